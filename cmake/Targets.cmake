@@ -1,0 +1,69 @@
+# The few kinds of target that the project is made of. A target takes every .cpp file in its folder.
+
+# Builds a precompiled header for others to reuse, with the checksum that scripts/compile keys it by.
+function(vireluna_precompiled_header name)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "")
+  add_library(${name} OBJECT ${source})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+
+  set(checksum "")
+  foreach(header ${ARGN})
+    file(SHA256 ${header} hash)
+    string(APPEND checksum ${hash})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+  endforeach()
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT ${checksum})
+endfunction()
+
+vireluna_precompiled_header(precompiled ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+
+# Adds each sub-folder of `folder` that has a CMakeLists.txt.
+function(vireluna_add_folders folder)
+  file(GLOB lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
+  foreach(list ${lists})
+    cmake_path(GET list PARENT_PATH child)
+    add_subdirectory(${child})
+  endforeach()
+endfunction()
+
+# vireluna_module(NAME [USES module...] [PRIVATE library...])
+#
+# The code of this folder, apart from a main.cpp. Its headers are included by their path below src/
+# (or, for tools, below the root), and only by the modules that name it under USES: each module
+# publishes a folder that holds nothing but a link to its own sources.
+function(vireluna_module name)
+  cmake_parse_arguments(ARG "" "" "USES;PRIVATE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} OBJECT ${sources})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+  target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+  # Types register themselves, so a program takes every object file, whether it names it or not.
+  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^src/" "" path ${path})
+  set(link ${PROJECT_BINARY_DIR}/include/${name}/${path})
+  cmake_path(GET link PARENT_PATH linkFolder)
+  file(MAKE_DIRECTORY ${linkFolder})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${PROJECT_BINARY_DIR}/include/${name})
+endfunction()
+
+# vireluna_program(NAME module...): this folder's main.cpp, as build/<preset>/bin/NAME.
+function(vireluna_program name)
+  add_executable(${name} main.cpp)
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# vireluna_tests(NAME module...): the tests of this folder, each run in a process of its own.
+function(vireluna_tests name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_executable(${name} ${sources})
+  target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
+  target_link_libraries(${name} PRIVATE test_support ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+template <class T>
+class Fields;
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Stands in for bytes that are not UTF-8.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+/// Takes the first character off `text`, which must not be empty. A bad byte is taken alone.
+char32_t TakeCharacter(std::string_view& text);
+
+void AppendCharacter(std::string& text, char32_t character);
+
+/// `text` with each bad byte replaced.
+std::string ValidUtf8(std::string_view text);
+
+}  // namespace engine
