@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/render/lighting/light_probe.h"
+#include "engine/render/roster.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+/// A scene's sky, ambient light, fog and baked light. The one enabled last holds.
+class Environment : public Rostered<Environment> {
+ public:
+  static void Describe(Fields<Environment>& fields);
+
+  /// The one that holds. A scene without any is given one, with the values below.
+  static Environment& Current();
+
+  /// The light of the probes around `position`, the nearer ones counting for more.
+  LightProbe ProbeAt(Vector3 position) const;
+
+  Ref<Material> sky;
+
+  Color ambientSky{0.62f, 0.70f, 0.86f};
+  Color ambientEquator{0.60f, 0.62f, 0.68f};
+  Color ambientGround{0.48f, 0.45f, 0.40f};
+
+  Color fogColor{0.87f, 0.95f, 0.98f};
+  float fogStart = 20;  ///< The distance from the camera at which the haze begins,
+  float fogEnd = 220;   ///< and at which it hides everything.
+
+  /// Baked light, which adds to the ambient: see `BakedLighting`.
+  std::vector<Ref<Texture>> lightMaps;
+  /// Baked light for whatever has no light map: `probes[i]` stands at `probePositions[i]`.
+  std::vector<Vector3> probePositions;
+  std::vector<LightProbe> probes;
+};
+
+}  // namespace engine

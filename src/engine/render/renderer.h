@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/signal.h"
+#include "engine/render/image.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+
+class FramePipeline;
+struct IndirectDraw;
+struct Triangles;
+
+/// Draws the world's cameras, and then the screen's triangles, into the window.
+/// It does no work in a frame that is not drawn, and needs no window until one is.
+class Renderer : public System {
+ public:
+  static constexpr int kHighestQuality = 2;
+
+  Renderer();
+  ~Renderer() override;
+
+  /// Whether there is a window to draw and run kernels with.
+  static bool HasGpu();
+
+  /// From 0 to `kHighestQuality`; others are clamped. It decides shadows and anti-aliasing.
+  int QualityLevel() const { return qualityLevel; }
+  void SetQualityLevel(int level) { qualityLevel = Clamp(level, 0, kHighestQuality); }
+
+  /// Draws the world as it stands. Showing the result is the window's business.
+  void DrawFrame();
+  /// Waits until the GPU has done all that it was given.
+  void Finish();
+  /// The frame just drawn, if the window has not shown it yet.
+  Image ReadPixels();
+  /// Of the last drawn frame, with shadows and widgets.
+  int DrawCalls() const { return drawCalls; }
+
+  /// Raised as a frame begins to be drawn, after all its updates. This is the place for work on the
+  /// GPU, and for the calls below, which hold for that frame only.
+  Signal<> onDraw;
+
+  /// On top of everything, in the order of the calls. Positions are in screen space.
+  void DrawOnScreen(Triangles triangles);
+  /// Among the blended surfaces, sorted by the distance of `anchor`. Those with the same anchor
+  /// keep the order of the calls. Positions are in the world.
+  void DrawInWorld(Triangles triangles, Vector3 anchor, int layer);
+  void DrawIndirect(const IndirectDraw& draw);
+
+ private:
+  FramePipeline& Pipeline();
+
+  std::unique_ptr<FramePipeline> pipeline;
+  int qualityLevel = kHighestQuality;
+  int drawCalls = 0;
+};
+
+}  // namespace engine
