@@ -1,0 +1,90 @@
+#include "engine/platform/preferences.h"
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+namespace {
+
+/// A dragged slider changes a value in every frame, and each save waits for the disk.
+constexpr double kSecondsBetweenSaves = 1;
+
+}  // namespace
+
+Preferences::Preferences() {
+  if (!FindSystem<Application>()) return;
+  file = DataFolder() / "preferences.json";
+  Load();
+}
+
+Preferences::~Preferences() { Save(); }
+
+void Preferences::Load() {
+  try {
+    if (const auto text = ReadFileIfPresent(file)) values = Value::Parse(*text).AsRecord();
+  } catch (const Error& error) {
+    const std::filesystem::path aside = SetAside(file);
+    LogWarning("The preferences are damaged ({}); kept as {}", error.what(), aside.string());
+  }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const Value& value = values[key]["int"];
+  return value.IsNumber() ? ToInt(value.AsNumber()) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const Value& value = values[key]["float"];
+  return value.IsNumber() ? static_cast<float>(value.AsNumber()) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const Value& value = values[key]["string"];
+  return value.IsString() ? value.AsString() : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, "int", value); }
+
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, "float", value); }
+
+void Preferences::SetString(std::string_view key, std::string value) {
+  Set(key, "string", std::move(value));
+}
+
+void Preferences::Set(std::string_view key, std::string_view type, Value value) {
+  if (values[key][type] == value) return;
+  values.Set(key, Value::Members{{std::string(type), std::move(value)}});
+  isChanged = true;
+}
+
+void Preferences::Remove(std::string_view key) {
+  if (std::erase_if(values.AsRecord(), [&](const auto& entry) { return entry.first == key; })) {
+    isChanged = true;
+  }
+}
+
+void Preferences::Clear() {
+  values = Value::Members{};
+  isChanged = true;
+}
+
+void Preferences::Save() {
+  if (!std::exchange(isChanged, false) || file.empty()) return;
+  try {
+    WriteFileAtomically(file, values.ToJson());
+  } catch (const Error& error) {
+    LogError("The preferences were not saved: {}", error.what());
+  }
+}
+
+void Preferences::EndFrame() {
+  if (!isChanged || RealTime() < nextSaveTime) return;
+  nextSaveTime = RealTime() + kSecondsBetweenSaves;
+  Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/value.h"
+#include "engine/scene/system.h"
+
+namespace engine {
+
+/// Settings and small flags, by key, in "preferences.json" of the data folder. Changes reach the
+/// file within a second, and when the world ends. A world without an `Application` keeps them in
+/// memory only.
+class Preferences : public System {
+ public:
+  /// A damaged file is set aside, and the preferences start empty.
+  Preferences();
+  ~Preferences() override;
+
+  // A key that is missing, or that holds another type, gives `fallback`.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string value);
+
+  bool Has(std::string_view key) const { return values.Find(key) != nullptr; }
+  void Remove(std::string_view key);
+  void Clear();
+
+  /// Writes any changes now. A failure is logged.
+  void Save();
+
+ private:
+  void EndFrame() override;
+  void Load();
+  void Set(std::string_view key, std::string_view type, Value value);
+
+  std::filesystem::path file;
+  Value values = Value::Members{};  ///< Each is a record of one member, named after its type.
+  bool isChanged = false;
+  double nextSaveTime = 0;  ///< In real seconds.
+};
+
+inline Preferences& GetPreferences() { return GetSystem<Preferences>(); }
+
+}  // namespace engine
