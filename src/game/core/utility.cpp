@@ -1,0 +1,83 @@
+#include "game/core/utility.h"
+
+#include "engine/base/log.h"
+
+namespace core {
+namespace {
+
+/// The letters of `DATE_FORMAT` that stand for digits, from the year down to the second.
+constexpr std::string_view kDateLetters = "yMdHms";
+using DateFields = std::array<int, kDateLetters.size()>;
+
+std::optional<engine::DateTime> ParseDate(std::string_view text) {
+  if (text.size() != Utility::DATE_FORMAT.size()) return std::nullopt;
+  DateFields fields{};
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::size_t field = kDateLetters.find(Utility::DATE_FORMAT[at]);
+    if (field == std::string_view::npos) {
+      if (text[at] != Utility::DATE_FORMAT[at]) return std::nullopt;
+      continue;
+    }
+    if (text[at] < '0' || text[at] > '9') return std::nullopt;
+    fields[field] = fields[field] * 10 + (text[at] - '0');
+  }
+  return std::apply(engine::DateTime::From, fields);
+}
+
+struct SpanPart {
+  int count = 0;
+  std::string_view unit;  ///< Also the key of the unit's word.
+};
+
+/// The largest unit that is not zero and the one below it; under a minute, minutes and seconds.
+std::pair<SpanPart, SpanPart> LargestParts(float seconds) {
+  const auto span = engine::TimeSpan::FromSeconds(engine::CeilToInt(seconds));
+  if (span.Days() > 0) return {{span.Days(), "d"}, {span.Hours(), "h"}};
+  if (span.Hours() > 0) return {{span.Hours(), "h"}, {span.Minutes(), "m"}};
+  return {{std::max(span.Minutes(), 0), "m"}, {span.Seconds(), "s"}};
+}
+
+}  // namespace
+
+std::string Utility::ConvertToString(engine::DateTime dateTime) {
+  DateFields fields{dateTime.Year(), dateTime.Month(),  dateTime.Day(),
+                    dateTime.Hour(), dateTime.Minute(), dateTime.Second()};
+  std::string text(DATE_FORMAT);
+  for (auto letter = text.rbegin(); letter != text.rend(); ++letter) {
+    const std::size_t field = kDateLetters.find(*letter);
+    if (field == std::string_view::npos) continue;
+    *letter = static_cast<char>('0' + fields[field] % 10);
+    fields[field] /= 10;
+  }
+  return text;
+}
+
+engine::DateTime Utility::ConvertToDateTime(std::string_view value) {
+  if (value.empty()) return {};
+  const std::optional<engine::DateTime> date = ParseDate(value);
+  if (!date) engine::LogError("\"{}\" is not a date of the form {}", value, DATE_FORMAT);
+  return date.value_or(engine::DateTime());
+}
+
+std::string Utility::FloatToTimeShortFormat(float value) {
+  const auto [larger, smaller] = LargestParts(value);
+  return fmt::format("{:02}:{:02}", larger.count, smaller.count);
+}
+
+std::array<int, Utility::ORDER_MONEY.size()> Utility::ConvertMoney(int value) {
+  std::array<int, ORDER_MONEY.size()> coins{};
+  for (std::size_t index = 0; index < coins.size(); ++index) {
+    const int worth = ORDER_MONEY[index];
+    coins[index] = std::max(worth == 0 ? value : value / worth, 0);
+    value -= coins[index] * worth;
+  }
+  return coins;
+}
+
+bool Utility::ZoneContainsPoint(engine::Vector3 position, engine::Vector3 center,
+                                engine::Vector3 size) {
+  const engine::Vector3 distance = glm::abs(position - center);
+  return distance.x <= size.x / 2 && distance.z <= size.z / 2;
+}
+
+}  // namespace core
