@@ -8,8 +8,8 @@
 
 namespace core {
 
-/// The only road from gameplay to the screens, and between components that must not know each other.
-/// The handler interfaces are in events/.
+/// The only road from gameplay to the screens, and between components that must not know each
+/// other. The handler interfaces are in events/.
 ///
 ///     EventBus::Subscribe(this);
 ///     EventBus::RaiseEvent(&IShopUIHandler::CloseShop);

@@ -10,7 +10,7 @@
 #include "game/core/events/global_subscriber.h"
 
 namespace engine {
-class Texture;
+class Sprite;
 }
 
 namespace objects {
@@ -48,7 +48,7 @@ class IUIHandler : public virtual IGlobalSubscriber {
 /// The picture on the action button.
 class IActionButtonUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void OnChangeIcon(engine::Ref<engine::Texture> sprite) = 0;
+  virtual void OnChangeIcon(engine::Ref<engine::Sprite> sprite) = 0;
 };
 
 /// Shows items being picked up at a point of the world.
@@ -61,7 +61,8 @@ class IAddItemUIHundler : public virtual IGlobalSubscriber {
 /// The timer of a food's effect.
 class IBuffChangeHundler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowBuff(engine::Ref<engine::Texture> sprite, engine::DateTime startDate, float maxTime) = 0;
+  virtual void ShowBuff(engine::Ref<engine::Sprite> sprite, engine::DateTime startDate,
+                        float maxTime) = 0;
 };
 
 /// Whether the player stands where building is allowed.
@@ -92,16 +93,22 @@ class IEquipItemHandler : public virtual IGlobalSubscriber {
 /// The bar over the object that is being worked on.
 class IHealthChangeHundler : public virtual IGlobalSubscriber {
  public:
-  virtual void OnHealthChange(engine::Vector3 position, float startValue, float value, float maxValue) = 0;
-  virtual void OnTimeChange(engine::Vector3 position, float startValue, float value, float maxValue) = 0;
+  virtual void OnHealthChange(engine::Vector3 position, float startValue, float value,
+                              float maxValue) = 0;
+  virtual void OnTimeChange(engine::Vector3 position, float startValue, float value,
+                            float maxValue) = 0;
   virtual void OnHide() = 0;
 };
 
 /// The small loot panel over an object.
 class IMiniInventotyHundler : public virtual IGlobalSubscriber {
  public:
-  virtual void OnShowMiniInventory(engine::Vector3 position, engine::Ref<player::PlayerInventory> playerInventory, engine::Ref<Inventory> otherInventory) = 0;
-  virtual void OnShowMiniInventory(engine::Vector3 position, engine::Ref<player::PlayerInventory> playerInventory, engine::Ref<objects::InteractivePlayerDirt> interactivePlayerDirt) = 0;
+  virtual void OnShowMiniInventory(engine::Vector3 position,
+                                   engine::Ref<player::PlayerInventory> playerInventory,
+                                   engine::Ref<Inventory> otherInventory) = 0;
+  virtual void OnShowMiniInventory(
+      engine::Vector3 position, engine::Ref<player::PlayerInventory> playerInventory,
+      engine::Ref<objects::InteractivePlayerDirt> interactivePlayerDirt) = 0;
   virtual void OnHide() = 0;
 };
 
@@ -131,7 +138,8 @@ class ITargetUIHandler : public virtual IGlobalSubscriber {
 /// The timer over a world object.
 class ITimeChangeHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void OnTimeChange(engine::Ref<objects::InteractiveGameObject> interactiveGameObject, float value, float maxValue) = 0;
+  virtual void OnTimeChange(engine::Ref<objects::InteractiveGameObject> interactiveGameObject,
+                            float value, float maxValue) = 0;
   virtual void OnHide(engine::Ref<objects::InteractiveGameObject> interactiveGameObject) = 0;
 };
 

@@ -43,13 +43,15 @@ class INPCSocialUIHandler : public virtual IGlobalSubscriber {
 
 class INPCUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowNPCMenu(engine::Ref<characters::NPC> npc, engine::Ref<player::PlayerController> playerController) = 0;
+  virtual void ShowNPCMenu(engine::Ref<characters::NPC> npc,
+                           engine::Ref<player::PlayerController> playerController) = 0;
   virtual void CloseNPCMenu() = 0;
 };
 
 class IGiftUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowGift(engine::Ref<characters::NPC> npc, engine::Ref<player::PlayerController> playerController) = 0;
+  virtual void ShowGift(engine::Ref<characters::NPC> npc,
+                        engine::Ref<player::PlayerController> playerController) = 0;
   virtual void CloseGift() = 0;
   virtual void CloseAndGiveGift() = 0;
 };

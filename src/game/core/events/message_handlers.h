@@ -11,7 +11,7 @@
 #include "game/core/events/global_subscriber.h"
 
 namespace engine {
-class Texture;
+class Sprite;
 }
 
 namespace player {
@@ -29,10 +29,14 @@ class Item;
 class IMessageUIHandler : public virtual IGlobalSubscriber {
  public:
   virtual void ShowMessagePanel(std::string_view key) = 0;
-  virtual void ShowMessagePanel(std::string_view key, std::function<void()> yesClick, std::function<void()> noClick) = 0;
-  virtual void ShowMessagePanel(std::string_view key, std::function<void()> yesClick, std::function<void()> noClick, const std::vector<std::string>& arguments) = 0;
+  virtual void ShowMessagePanel(std::string_view key, std::function<void()> yesClick,
+                                std::function<void()> noClick) = 0;
+  virtual void ShowMessagePanel(std::string_view key, std::function<void()> yesClick,
+                                std::function<void()> noClick,
+                                const std::vector<std::string>& arguments) = 0;
   virtual void ShowMessagePanel(std::string_view message, std::function<void()> findResClick) = 0;
-  virtual void ShowMessagePanelSuccess(std::string_view key, const std::vector<std::string>& arguments) = 0;
+  virtual void ShowMessagePanelSuccess(std::string_view key,
+                                       const std::vector<std::string>& arguments) = 0;
   virtual void ShowMessagePanelError(std::string_view message) = 0;
   virtual void ShowMessage(std::string_view key) = 0;
   virtual void CloseMessage(std::string_view key) = 0;
@@ -42,12 +46,14 @@ class IMessageUIHandler : public virtual IGlobalSubscriber {
 /// The feed of gains and losses.
 class IGlobalMessageUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowMessage(engine::Ref<engine::Texture> sprite, std::string_view text) = 0;
+  virtual void ShowMessage(engine::Ref<engine::Sprite> sprite, std::string_view text) = 0;
   virtual void ShowNewQuestMessage(std::string_view nameQuest) = 0;
   virtual void AddItemMessage(engine::Ref<Item> item, int count) = 0;
   virtual void RemoveItemMessage(engine::Ref<Item> item, int count) = 0;
-  virtual void AddRelationMessage(engine::Ref<engine::Texture> sprite, std::string_view npc, int count) = 0;
-  virtual void RemoveRelationMessage(engine::Ref<engine::Texture> sprite, std::string_view npc, int count) = 0;
+  virtual void AddRelationMessage(engine::Ref<engine::Sprite> sprite, std::string_view npc,
+                                  int count) = 0;
+  virtual void RemoveRelationMessage(engine::Ref<engine::Sprite> sprite, std::string_view npc,
+                                     int count) = 0;
   virtual void AddEnergyMessage(int count) = 0;
   virtual void RemoveEnergyMessage(int count) = 0;
 };
@@ -55,7 +61,9 @@ class IGlobalMessageUIHandler : public virtual IGlobalSubscriber {
 /// The pop-up that offers food to a tired player.
 class INotEnergyUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void Show(engine::Ref<player::PlayerData> playerData, engine::Ref<player::PlayerStatus> playerStatus, engine::Ref<player::PlayerInventory> playerInventory) = 0;
+  virtual void Show(engine::Ref<player::PlayerData> playerData,
+                    engine::Ref<player::PlayerStatus> playerStatus,
+                    engine::Ref<player::PlayerInventory> playerInventory) = 0;
 };
 
 /// The pop-up that shows a reward.
@@ -75,7 +83,8 @@ class ILeaderboardRewardHandler : public virtual IGlobalSubscriber {
 /// Asks for a number from `min` to `max`.
 class ISelectValueUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowSelectValue(std::string_view key, int min, int max, std::function<void(int)> callback) = 0;
+  virtual void ShowSelectValue(std::string_view key, int min, int max,
+                               std::function<void(int)> callback) = 0;
   virtual void CloseSelectValuePanel() = 0;
 };
 

@@ -13,7 +13,7 @@
 #include "game/core/events/global_subscriber.h"
 
 namespace engine {
-class Texture;
+class Sprite;
 }
 
 namespace objects {
@@ -54,86 +54,120 @@ struct FastItem;
 /// Placing buildings, and laying out a garden.
 class IBuildUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowBuildMenu(engine::Ref<objects::BuildZone> zone, engine::Vector3 startPosition, engine::Ref<player::PlayerController> player, engine::Vector3 cameraOffsetPlayer, engine::Vector3 cameraOffsetBuild, engine::Vector3 cameraRotationBuild) = 0;
+  virtual void ShowBuildMenu(engine::Ref<objects::BuildZone> zone, engine::Vector3 startPosition,
+                             engine::Ref<player::PlayerController> player,
+                             engine::Vector3 cameraOffsetPlayer, engine::Vector3 cameraOffsetBuild,
+                             engine::Vector3 cameraRotationBuild) = 0;
   virtual void MovementObject(engine::Ref<objects::MovementBuildObject> movementBuildObject) = 0;
   virtual void CloseBuildMenu() = 0;
-  virtual void ShowGardenMenu(engine::Ref<objects::BuildZone> zone, engine::Vector3 startPosition, engine::Ref<player::PlayerController> player, engine::Ref<player::Dron> dron, engine::Vector3 cameraOffsetPlayer, engine::Vector3 cameraOffsetBuild, engine::Vector3 cameraRotationBuild) = 0;
+  virtual void ShowGardenMenu(engine::Ref<objects::BuildZone> zone, engine::Vector3 startPosition,
+                              engine::Ref<player::PlayerController> player,
+                              engine::Ref<player::Dron> dron, engine::Vector3 cameraOffsetPlayer,
+                              engine::Vector3 cameraOffsetBuild,
+                              engine::Vector3 cameraRotationBuild) = 0;
   virtual void CloseGardenMenu() = 0;
 };
 
 /// The menu of a building that cleans its zone.
 class IClearBuildUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowClearBuild(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::InteractiveClearBuild> clearBuild, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowClearBuild(engine::Ref<player::PlayerController> playerController,
+                              engine::Ref<objects::InteractiveClearBuild> clearBuild,
+                              engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseClearBuild() = 0;
 };
 
 class ICraftUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowCraft(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::CraftObject> craftObject, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowCraft(engine::Ref<player::PlayerController> playerController,
+                         engine::Ref<objects::CraftObject> craftObject,
+                         engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseCraft() = 0;
-  virtual void ShowTrader(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::TraderObject> traderObject, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowTrader(engine::Ref<player::PlayerController> playerController,
+                          engine::Ref<objects::TraderObject> traderObject,
+                          engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseTrader() = 0;
 };
 
 class IFactoryObjectUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowFactoryObject(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::InteractiveFactoryObject> factoryObject, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowFactoryObject(engine::Ref<player::PlayerController> playerController,
+                                 engine::Ref<objects::InteractiveFactoryObject> factoryObject,
+                                 engine::Vector3 cameraOffset,
+                                 engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseFactoryObject() = 0;
 };
 
 class IFactoryProductionUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowFactoryProduction(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::FactoryProductionObject> factoryProduction, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowFactoryProduction(
+      engine::Ref<player::PlayerController> playerController,
+      engine::Ref<objects::FactoryProductionObject> factoryProduction, engine::Vector3 cameraOffset,
+      engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseFactoryProduction() = 0;
 };
 
 class IFactoryStorageUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowFactoryStorage(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::FactoryStorageObject> factoryProduction, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowFactoryStorage(engine::Ref<player::PlayerController> playerController,
+                                  engine::Ref<objects::FactoryStorageObject> factoryProduction,
+                                  engine::Vector3 cameraOffset,
+                                  engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseFactoryStorage() = 0;
 };
 
 class IFastTravelUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowFastTravel(engine::Ref<objects::FastTravel> fastTravel, engine::Ref<player::PlayerController> playerController, const std::vector<engine::Ref<world::LocationData>>& locations, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowFastTravel(engine::Ref<objects::FastTravel> fastTravel,
+                              engine::Ref<player::PlayerController> playerController,
+                              const std::vector<engine::Ref<world::LocationData>>& locations,
+                              engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseFastTravel() = 0;
 };
 
 /// The menu of a construction site.
 class IFoundationUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowFoundation(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::FoundationObject> buildFoundation, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowFoundation(engine::Ref<player::PlayerController> playerController,
+                              engine::Ref<objects::FoundationObject> buildFoundation,
+                              engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseFoundation() = 0;
 };
 
 class IGarbageSortUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowGarbageSort(engine::Ref<puzzles::WasteRecyclingObject> wasteRecyclingObject, engine::Ref<player::PlayerController> playerController) = 0;
+  virtual void ShowGarbageSort(engine::Ref<puzzles::WasteRecyclingObject> wasteRecyclingObject,
+                               engine::Ref<player::PlayerController> playerController) = 0;
   virtual void HideGarbageSort() = 0;
 };
 
 class IGardenBedUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowGardenBed(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::GardenBed> gardenBed, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowGardenBed(engine::Ref<player::PlayerController> playerController,
+                             engine::Ref<objects::GardenBed> gardenBed,
+                             engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseGardenBed() = 0;
 };
 
 class IMailUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowMail(engine::Ref<objects::MailBox> mailBox, engine::Ref<player::PlayerController> playerController) = 0;
+  virtual void ShowMail(engine::Ref<objects::MailBox> mailBox,
+                        engine::Ref<player::PlayerController> playerController) = 0;
   virtual void CloseMail() = 0;
 };
 
 class IMiningUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowMining(engine::Ref<player::PlayerController> playerController, engine::Ref<objects::MiningObject> miningObject, engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
+  virtual void ShowMining(engine::Ref<player::PlayerController> playerController,
+                          engine::Ref<objects::MiningObject> miningObject,
+                          engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset) = 0;
   virtual void CloseMining() = 0;
 };
 
 class IStorageUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowStorage(engine::Ref<player::PlayerInventory> playerInventory, engine::Ref<objects::Container> container) = 0;
+  virtual void ShowStorage(engine::Ref<player::PlayerInventory> playerInventory,
+                           engine::Ref<objects::Container> container) = 0;
   virtual void CloseStorage() = 0;
 };
 
@@ -147,7 +181,9 @@ class ITimeShiftHandler : public virtual IGlobalSubscriber {
 /// Offers an upgrade for the price of `items`.
 class IUpgradeHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowUpgrade(engine::Ref<engine::Texture> sprite, std::string_view name, std::string_view description, std::string_view globalID, const std::vector<FastItem>& items, std::function<void()> onUpgrade) = 0;
+  virtual void ShowUpgrade(engine::Ref<engine::Sprite> sprite, std::string_view name,
+                           std::string_view description, std::string_view globalID,
+                           const std::vector<FastItem>& items, std::function<void()> onUpgrade) = 0;
   virtual void CloseUpgrade() = 0;
 };
 

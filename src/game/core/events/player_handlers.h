@@ -33,9 +33,12 @@ class ICameraHandler : public virtual IGlobalSubscriber {
   enum class ShowType { All, Player, Other };
 
   virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset) = 0;
-  virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset, engine::Vector3 rotation) = 0;
-  virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset, engine::Vector3 rotation, ShowType showType) = 0;
-  virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset, engine::Vector3 rotation, float fow, ShowType showType) = 0;
+  virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset,
+                         engine::Vector3 rotation) = 0;
+  virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset,
+                         engine::Vector3 rotation, ShowType showType) = 0;
+  virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset,
+                         engine::Vector3 rotation, float fow, ShowType showType) = 0;
   virtual void SetPlayer(engine::Ref<engine::Node> player, engine::Vector3 offset) = 0;
   virtual void SetRotation(engine::Vector3 direction) = 0;
   virtual void UpdateOffset() = 0;

@@ -35,7 +35,8 @@ class IQuestsUIHandler : public virtual IGlobalSubscriber {
 /// The order board.
 class IRandomQuestsUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowRandomQuests(engine::Ref<objects::RandomQuestObject> randomQuestObject, engine::Ref<player::PlayerController> playerController) = 0;
+  virtual void ShowRandomQuests(engine::Ref<objects::RandomQuestObject> randomQuestObject,
+                                engine::Ref<player::PlayerController> playerController) = 0;
   virtual void CloseRandomQuests() = 0;
 };
 
@@ -59,9 +60,11 @@ class ICutsceneHandler : public virtual IGlobalSubscriber {
 
 class ITutorialHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowTutorial(const std::vector<quests::TutorialQuestUIStage>& tutorialQuestUIStages) = 0;
+  virtual void ShowTutorial(
+      const std::vector<quests::TutorialQuestUIStage>& tutorialQuestUIStages) = 0;
   virtual void CloseTutorial() = 0;
-  virtual void ShowHandTutorial(const std::vector<quests::TutorialQuestUIStage>& tutorialQuestUIStages) = 0;
+  virtual void ShowHandTutorial(
+      const std::vector<quests::TutorialQuestUIStage>& tutorialQuestUIStages) = 0;
   virtual void CloseHandTutorial() = 0;
 };
 

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/object.h"
 #include "game/core/events/global_subscriber.h"
 
 namespace online {
-class Offer;
+struct Offer;
 }
 
 namespace core {
@@ -85,7 +84,7 @@ class INewVersionUIHandler : public virtual IGlobalSubscriber {
 
 class IOfferUIHandler : public virtual IGlobalSubscriber {
  public:
-  virtual void ShowDiscordOffer(engine::Ref<online::Offer> offer) = 0;
+  virtual void ShowDiscordOffer(const online::Offer& offer) = 0;
   virtual void CloseDiscordOffer() = 0;
 };
 

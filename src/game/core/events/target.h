@@ -7,7 +7,7 @@
 
 namespace engine {
 class Node;
-class Texture;
+class Sprite;
 }  // namespace engine
 
 namespace core {
@@ -18,7 +18,7 @@ struct Target {
   static constexpr int kNotShown = -1;
 
   std::string ID;                       ///< A marker is updated and hidden by this key.
-  engine::Ref<engine::Texture> Icon;    ///< Empty for a plain marker.
+  engine::Ref<engine::Sprite> Icon;     ///< Empty for a plain marker.
   engine::Ref<engine::Node> Transform;  ///< What the marker follows.
   engine::Vector3 Offset;               ///< From that node's position.
   float Time = kNotShown;               ///< Seconds left on the marker's timer.

@@ -23,8 +23,8 @@ class Inventory : public engine::Object {
   int CountBusySlots() const;
   virtual void AddSlots(int count);
 
-  /// Tops up the slots that hold the item, if `combine`, and then fills free ones. What does not fit
-  /// stays out: it is the stack's count less `countAdded`.
+  /// Tops up the slots that hold the item, if `combine`, and then fills free ones. What does not
+  /// fit stays out: it is the stack's count less `countAdded`.
   virtual ChangeResult AddItem(FastItem fastItem, bool combine);
   /// Adds each stack, combining.
   void AddItems(const std::vector<FastItem>& items);

@@ -40,8 +40,8 @@ struct FastItemAdditive {
   int count = 0;
 };
 
-/// One stack of items: in a slot, a cost, a reward or the save. A copy is what `Clone` gives: it has
-/// a count of its own, but shares the list of additive items.
+/// One stack of items: in a slot, a cost, a reward or the save. A copy is what `Clone` gives: it
+/// has a count of its own, but shares the list of additive items.
 struct FastItem {
   using Additives = std::vector<FastItemAdditive>;
 
@@ -52,7 +52,8 @@ struct FastItem {
   FastItem() = default;
   FastItem(int id, ItemType itemType, int count, Additives additiveItems = {},
            std::string lifetime = "");
-  FastItem(int id, ItemType itemType, int count, Additives additiveItems, engine::DateTime lifetime);
+  FastItem(int id, ItemType itemType, int count, Additives additiveItems,
+           engine::DateTime lifetime);
 
   int ID() const { return id; }
   ItemType GetItemType() const { return static_cast<ItemType>(type); }
