@@ -66,6 +66,7 @@ class Component : public Object {
 
  private:
   friend class Node;
+  friend class Scheduler;
   friend class World;
 
   // The per-frame hooks. One that is not overridden takes itself off the frame loop's list.

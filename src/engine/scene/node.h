@@ -204,6 +204,7 @@ class Node final : public Object {
   }
   void UpdatePose() const;
   void MarkMoved();
+  void SetWorldScale(Vector3 scale);
 
   void AddComponent(std::unique_ptr<Component> component);
   void RemoveComponent(Component& component);

@@ -73,8 +73,8 @@ class [[nodiscard]] Routine {
 class Routine::promise_type {
  public:
   struct WaitAwaiter {
-    bool await_ready() const { return wait.isOver && wait.isOver(); }
-    void await_suspend(Frame waiting);
+    bool await_ready() const { return false; }
+    bool await_suspend(Frame waiting);
     void await_resume() const {}
 
     Wait wait;

@@ -16,14 +16,15 @@ class Scheduler {
   RoutineHandle Start(Routine routine, Component& owner);
 
   /// Resumes the routines whose wait is over, apart from those that wait for the end of the frame.
-  void Step() { ResumeAll(false); }
-  void StepEndOfFrame() { ResumeAll(true); }
+  void Step();
+  void StepEndOfFrame();
 
   /// Frees the routines that have been stopped. None of them may be on the stack.
   void Sweep();
 
  private:
-  void ResumeAll(bool isEndOfFrame);
+  bool ResumeEach(bool (*isDue)(const Task&));
+  void ResumeFollowers();
   void Resume(std::shared_ptr<Task> task);
 
   std::vector<std::shared_ptr<Task>> waiting;  ///< In the order their waits began.

@@ -108,6 +108,7 @@ class World {
   void RunFrameHook(Component::FrameHook which, void (Component::*hook)());
   void Broadcast(void (Component::*hook)());
   void DestroyDoomed();
+  void DestroyScene();
   void SwapScene();
   void FreeDestroyed();
 

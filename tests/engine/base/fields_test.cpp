@@ -1,0 +1,119 @@
+#include "engine/base/fields.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Season { Spring, Autumn = 2 };
+
+struct Seed {
+  static void Describe(Fields<Seed>& fields) { fields.Optional("count", &Seed::count); }
+
+  int count = 5;
+};
+
+struct Plot {
+  static void Describe(Fields<Plot>& fields) {
+    fields.Required("name", &Plot::name);
+    fields.Optional("water", &Plot::water);
+    fields.Optional("season", &Plot::season);
+    fields.Optional("corner", &Plot::corner);
+    fields.Optional("spare", &Plot::spare);
+    fields.Optional("seeds", &Plot::seeds);
+  }
+
+  std::string name;
+  float water = 0.1f;
+  Season season = Season::Autumn;
+  Vector3 corner;
+  std::shared_ptr<Seed> spare;
+  std::vector<Seed> seeds;
+};
+
+struct Tool : Object {
+  static void Describe(Fields<Tool>& fields) { fields.Optional("weight", &Tool::weight); }
+
+  int weight = 0;
+};
+
+struct Spade : Tool {
+  static void Describe(Fields<Spade>& fields) {
+    fields.Base<Tool>();
+    fields.Optional("depth", &Spade::depth);
+  }
+
+  int depth = 0;
+};
+ENGINE_REGISTER(Spade);
+
+struct Rake : Tool {};
+ENGINE_REGISTER(Rake);
+
+template <class T>
+T FromContent(std::string_view json) {
+  struct : Linker {
+    Object* Resolve(const Value&, const Fits&) override { return nullptr; }
+  } linker;
+  T result;
+  Codec<T>::Read(result, Value::Parse(json), {&linker});
+  return result;
+}
+
+TEST(Fields, JsonKeepsOrderAndWritesAnAbsentRecordAsADefaultOne) {
+  const Plot plot{.name = "Грядка \"1\"\n\xFF", .corner = {1.5f, NAN, 1e20f}, .seeds = {{2}}};
+  const std::string json = ToJson(plot);
+  EXPECT_EQ(json, R"({"name":"Грядка \"1\"\n�","water":0.1,"season":2,)"
+                  R"("corner":{"x":1.5,"y":0,"z":1e+20},"spare":{"count":5},"seeds":[{"count":2}]})");
+  EXPECT_EQ(ToJson(FromJson<Plot>(json)), json);
+}
+
+TEST(Fields, AMissingMemberIsZeroInASaveAndKeepsItsInitialiserInContent) {
+  const auto saved = FromJson<Plot>(R"({"unknown":1,"seeds":[{},{"count":1e99}]})");
+  EXPECT_EQ(saved.water, 0);
+  EXPECT_EQ(saved.season, Season::Spring);
+  EXPECT_EQ(saved.spare->count, 0);
+  EXPECT_EQ(saved.seeds[0].count, 0);
+  EXPECT_EQ(saved.seeds[1].count, std::numeric_limits<int>::max());
+
+  const auto authored = FromContent<Plot>(R"({"name":"a","season":"Spring","corner":[1,2,3]})");
+  EXPECT_EQ(authored.water, 0.1f);
+  EXPECT_EQ(authored.season, Season::Spring);
+  EXPECT_EQ(authored.corner, Vector3(1, 2, 3));
+}
+
+TEST(Fields, MistakesInContentAreNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({})", R"(the field "name" is required)"},
+      {R"({"name":"a","wader":1})", R"(unknown field "wader")"},
+      {R"({"name":"a","season":"Monsoon"})", R"(season: Season has no value "Monsoon")"},
+      {R"({"name":"a","corner":[1,2]})", "corner: expected 3 numbers"},
+      {R"({"name":"a","seeds":[{},{"count":1.5}]})", "seeds: 2: count: expected a whole number"},
+      {R"({"name":7})", "name: expected a text, found a number"},
+  };
+  for (const auto& [json, message] : cases) {
+    EXPECT_THAT([&] { FromContent<Plot>(json); }, ThrowsMessage<Error>(HasSubstr(message)));
+  }
+}
+
+TEST(Fields, PolymorphicObjectsKeepTheirTypeThroughACopy) {
+  using Tools = std::vector<std::unique_ptr<Tool>>;
+  const char* json = R"([{"$type":"Spade","weight":2,"depth":3},{"$type":"Rake","weight":1}])";
+  EXPECT_EQ(ToJson(DeepCopy(FromContent<Tools>(json))), json);
+  EXPECT_THROW(FromContent<Tools>(R"([{"$type":"Node"}])"), Error);
+}
+
+TEST(Json, BadTextAndDeepNestingAreErrors) {
+  EXPECT_THAT([] { Value::Parse(std::string(100'000, '[')); },
+              ThrowsMessage<Error>(HasSubstr("nests deeper")));
+  for (const char* text : {"", "{\"a\":", "[1] x", "\"\xFF\""}) {
+    EXPECT_THROW(Value::Parse(text), Error) << text;
+  }
+}
+
+}  // namespace
+}  // namespace engine
