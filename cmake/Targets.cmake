@@ -40,7 +40,7 @@ function(vireluna_module name)
   target_precompile_headers(${name} REUSE_FROM precompiled)
   target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
   # Types register themselves, so a program takes every object file, whether it names it or not.
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
 
   file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "^src/" "" path ${path})

@@ -33,7 +33,8 @@ void ReadParts(std::initializer_list<T*> parts, std::string_view names, const Va
   }
   if (!isList && !value.IsNull()) {
     for (const auto& [name, member] : value.AsRecord()) {
-      const bool isKnown = name.size() == 1 && names.substr(0, parts.size()).find(name) != name.npos;
+      const bool isKnown =
+          name.size() == 1 && names.substr(0, parts.size()).find(name) != name.npos;
       if (reading.IsContent() && !isKnown) throw Error("unknown field \"{}\"", name);
     }
   }
@@ -72,7 +73,9 @@ void Codec<int>::Write(const int& from, JsonWriter& writer) { writer.Number(std:
 void Codec<std::int64_t>::Read(std::int64_t& to, const Value& value, Reading reading) {
   to = ReadNumber<std::int64_t>(value, reading);
 }
-void Codec<std::int64_t>::Write(const std::int64_t& from, JsonWriter& writer) { writer.Number(from); }
+void Codec<std::int64_t>::Write(const std::int64_t& from, JsonWriter& writer) {
+  writer.Number(from);
+}
 
 void Codec<float>::Read(float& to, const Value& value, Reading reading) {
   to = ReadNumber<float>(value, reading);

@@ -102,8 +102,8 @@ std::optional<DateTime> DateTime::FromIso(std::string_view text) {
 }
 
 std::string DateTime::ToIso() const {
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(),
-                     Second());
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(),
+                     Minute(), Second());
 }
 
 int DateTime::Year() const { return static_cast<int>(CalendarDay(microseconds).year()); }

@@ -20,7 +20,9 @@ std::string_view Shortest(T number, Digits& digits) {
   return {digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr};
 }
 
-bool IsPlain(unsigned char byte) { return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\'; }
+bool IsPlain(unsigned char byte) {
+  return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\';
+}
 
 void AppendEscaped(std::string& text, char32_t character) {
   if (character == '"' || character == '\\') {

@@ -68,7 +68,9 @@ Vector3 EulerAngles(Quaternion rotation) {
       isVertical ? 0 : std::atan2(axes[0].y, axes[1].y)};
 
   // Rounding noise just below zero would otherwise read as nearly a full turn.
-  const auto wrap = [](float angle) { return std::abs(angle) < 1e-4f ? 0 : Repeat(angle, kFullTurn); };
+  const auto wrap = [](float angle) {
+    return std::abs(angle) < 1e-4f ? 0 : Repeat(angle, kFullTurn);
+  };
   const Vector3 degrees(glm::degrees(radians));
   return {wrap(degrees.x), wrap(degrees.y), wrap(degrees.z)};
 }

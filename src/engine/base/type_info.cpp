@@ -96,7 +96,8 @@ void TypeInfo::Read(void* record, const Value& value, Reading reading) const {
   if (!value.IsNull()) {
     for (const auto& [name, member] : value.AsRecord()) {
       if (!reading.IsContent()) break;
-      if (!name.starts_with('$') && !HasField(*this, name)) throw Error("unknown field \"{}\"", name);
+      if (!name.starts_with('$') && !HasField(*this, name))
+        throw Error("unknown field \"{}\"", name);
     }
   }
   ReadFields(*this, record, value, reading);

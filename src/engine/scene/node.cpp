@@ -78,7 +78,8 @@ std::unique_ptr<Node> Node::Clone() const {
     auto copy = std::make_unique<Node>();
     pairs.emplace_back(&original, copy.get());
     for (const auto& component : original.components) {
-      std::unique_ptr<Component> twin(static_cast<Component*>(CreateObjectLike(*component).release()));
+      std::unique_ptr<Component> twin(
+          static_cast<Component*>(CreateObjectLike(*component).release()));
       pairs.emplace_back(component.get(), twin.get());
       copy->AddComponent(std::move(twin));
     }
@@ -207,7 +208,8 @@ void Node::MoveUnder(Ref<Node> newParent) {
   if (!parent || target.isInWorld != isInWorld) {
     throw Error("{} cannot be moved into or out of a template", Path());
   }
-  if (target.isDying) throw Error("{} cannot be moved below a node that is being destroyed", Path());
+  if (target.isDying)
+    throw Error("{} cannot be moved below a node that is being destroyed", Path());
   target.Adopt(Detach());
 }
 
@@ -219,7 +221,9 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   return adopted;
 }
 
-std::unique_ptr<Node> Node::Detach() { return TakeOut(std::exchange(parent, nullptr)->children, this); }
+std::unique_ptr<Node> Node::Detach() {
+  return TakeOut(std::exchange(parent, nullptr)->children, this);
+}
 
 bool Node::IsWithin(const Node& ancestor) const {
   return this == &ancestor || (parent && parent->IsWithin(ancestor));

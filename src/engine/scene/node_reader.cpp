@@ -79,7 +79,8 @@ Object* NodeReader::Choose(Node& node, const Fits& fits) {
 
 Object* NodeReader::Resolve(const Value& reference, const Fits& fits) {
   const Value* path = reference.Find("$ref");
-  return path ? Choose(FindNear(*holder, path->AsString()), fits) : assets->Resolve(reference, fits);
+  return path ? Choose(FindNear(*holder, path->AsString()), fits)
+              : assets->Resolve(reference, fits);
 }
 
 void NodeReader::CheckAsset(std::string_view name) { assets->CheckAsset(name); }

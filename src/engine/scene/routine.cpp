@@ -23,7 +23,8 @@ constexpr double kTimeTolerance = 1e-5;
 
 void LogFailure(const Task& task, const std::exception& failure) {
   const Component& owner = *task.owner;
-  LogError("{} (a routine of {}): {}", owner.GetNode().Path(), NameOf(typeid(owner)), failure.what());
+  LogError("{} (a routine of {}): {}", owner.GetNode().Path(), NameOf(typeid(owner)),
+           failure.what());
 }
 
 bool IsDueAfterUpdates(const Task& task) {
@@ -48,8 +49,12 @@ bool IsDueAfterUpdates(const Task& task) {
 Wait NextFrame() { return {Wait::Kind::Frame}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 Wait Seconds(double seconds) { return {Wait::Kind::GameTime, GameTime() + std::fmax(seconds, 0)}; }
-Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, RealTime() + std::fmax(seconds, 0)}; }
-Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
+Wait RealSeconds(double seconds) {
+  return {Wait::Kind::RealTime, RealTime() + std::fmax(seconds, 0)};
+}
+Wait Until(std::function<bool()> condition) {
+  return {Wait::Kind::Condition, 0, std::move(condition)};
+}
 
 bool RoutineHandle::IsRunning() const {
   const auto running = task.lock();

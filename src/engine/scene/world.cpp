@@ -226,7 +226,8 @@ System* FindSystem(int index) {
 System& AddSystem(int index, std::unique_ptr<System> system) {
   World& world = World::Current();
   System& added = *system;
-  if (FindSystem(index)) throw Error("{} comes too late: its place is taken", NameOf(typeid(added)));
+  if (FindSystem(index))
+    throw Error("{} comes too late: its place is taken", NameOf(typeid(added)));
 
   if (index >= std::ssize(world.systemsByIndex)) world.systemsByIndex.resize(index + 1);
   world.systemsByIndex[index] = &added;

@@ -67,8 +67,9 @@ T FromContent(std::string_view json) {
 TEST(Fields, JsonKeepsOrderAndWritesAnAbsentRecordAsADefaultOne) {
   const Plot plot{.name = "Грядка \"1\"\n\xFF", .corner = {1.5f, NAN, 1e20f}, .seeds = {{2}}};
   const std::string json = ToJson(plot);
-  EXPECT_EQ(json, R"({"name":"Грядка \"1\"\n�","water":0.1,"season":2,)"
-                  R"("corner":{"x":1.5,"y":0,"z":1e+20},"spare":{"count":5},"seeds":[{"count":2}]})");
+  EXPECT_EQ(json,
+            R"({"name":"Грядка \"1\"\n�","water":0.1,"season":2,)"
+            R"("corner":{"x":1.5,"y":0,"z":1e+20},"spare":{"count":5},"seeds":[{"count":2}]})");
   EXPECT_EQ(ToJson(FromJson<Plot>(json)), json);
 }
 

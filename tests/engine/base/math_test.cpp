@@ -23,14 +23,14 @@ TEST(Rotation, EulerAnglesReadBackWithinOneTurn) {
   EXPECT_THAT(EulerAngles(Euler(-30, -90, 400)), IsNear(Vector3(330, 270, 40), 1e-3));
   EXPECT_THAT(EulerAngles(Euler(0, 180, 0)), IsNear(Vector3(0, 180, 0), 1e-3));
   EXPECT_EQ(EulerAngles(Euler(0, -1e-6f, 0)), Vector3());
-  for (const Vector3 angles : {Vector3(90, 30, 10), Vector3(-90, 200, 45), Vector3(135, 5, 300)}) {
+  for (const Vector3& angles : {Vector3(90, 30, 10), Vector3(-90, 200, 45), Vector3(135, 5, 300)}) {
     EXPECT_LT(Angle(Euler(EulerAngles(Euler(angles))), Euler(angles)), 0.01f);
   }
 }
 
 TEST(Rotation, SurvivesZeroAndParallelVectors) {
   EXPECT_EQ(LookRotation({}), Quaternion());
-  for (const Vector3 direction : {kUp, -kUp, -kForward, Normalized(Vector3(1, 2, 3))}) {
+  for (const Vector3& direction : {kUp, -kUp, -kForward, Normalized(Vector3(1, 2, 3))}) {
     EXPECT_THAT(LookRotation(direction) * kForward, IsNear(direction, 1e-5));
     EXPECT_THAT(LookRotation(direction, direction) * kForward, IsNear(direction, 1e-5));
     EXPECT_THAT(FromToRotation(kUp, direction) * kUp, IsNear(direction, 1e-5));

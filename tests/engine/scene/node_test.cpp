@@ -32,8 +32,9 @@ struct Probe : Component, ILamp {
   void OnEnable() override { Say("enable"); }
   void Start() override { Say("start"); }
   void Update() override {
- Say("update");
- onUpdate(); }
+    Say("update");
+    onUpdate();
+  }
   void LateUpdate() override { Say("late"); }
   void OnDisable() override { Say("disable"); }
   void OnDestroy() override { Say("destroy"); }
@@ -101,7 +102,8 @@ TEST_F(NodeTest, DestructionWaitsForTheEndOfTheFrameAndTakesTheChildren) {
   EXPECT_TRUE(lamp);
 
   Step();
-  EXPECT_EQ(TakeTrace(), "A.update B.update A.late B.late A.disable B.disable A.destroy B.destroy ");
+  EXPECT_EQ(TakeTrace(),
+            "A.update B.update A.late B.late A.disable B.disable A.destroy B.destroy ");
   EXPECT_FALSE(node);
   EXPECT_FALSE(lamp);
 }
@@ -184,15 +186,18 @@ TEST_F(NodeTest, ReparentingKeepsTheWorldPoseAndAZeroScaleMakesNoNaN) {
 TEST_F(NodeTest, MistakesInATreeNameTheNode) {
   const std::pair<std::string, const char*> cases[] = {
       {R"({"$type":"Prob"})", R"(node Top/Inner: unknown type "Prob")"},
-      {R"({"$type":"Probe","peer":{"$ref":"Gone"}})", R"(Inner: Probe: peer: there is no node "Gone")"},
+      {R"({"$type":"Probe","peer":{"$ref":"Gone"}})",
+       R"(Inner: Probe: peer: there is no node "Gone")"},
       {R"({"$type":"Probe","peer":{"$ref":"Top"}})", R"("Top" is no Probe)"},
       {R"({"$type":"Probe","peer":{"$ref":"Twin"}})", "could mean Top/Twin or Top/Twin"},
       {R"({"$type":"Probe","onPoke":[{"target":{"$ref":"."},"action":"Sing"}]})", "no action"},
-      {R"({"$type":"Probe","onPoke":[{"target":{"$ref":"."},"action":"Say"}]})", "needs an argument"},
+      {R"({"$type":"Probe","onPoke":[{"target":{"$ref":"."},"action":"Say"}]})",
+       "needs an argument"},
   };
   for (const auto& [component, message] : cases) {
     const std::string json = R"({"name":"Top","children":[{"name":"Twin"},{"name":"Twin"},)"
-                             R"({"name":"Inner","components":[)" + component + "]}]}";
+                             R"({"name":"Inner","components":[)" +
+                             component + "]}]}";
     EXPECT_THAT([&] { Template(json); }, ThrowsMessage<Error>(HasSubstr(message)));
   }
 }

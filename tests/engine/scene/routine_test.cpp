@@ -65,7 +65,8 @@ TEST_F(RoutineTest, AStallHoldsBackGameSecondsButNotRealOnes) {
 }
 
 TEST_F(RoutineTest, WaitsForNestedAndStartedRoutinesWithoutLosingAFrame) {
-  runner->StartRoutine(runner->Around(runner->Around(runner->Say("now", Until([] { return true; })))));
+  runner->StartRoutine(
+      runner->Around(runner->Around(runner->Say("now", Until([] { return true; })))));
   EXPECT_EQ(std::exchange(runner->trace, {}), "((now))");
 
   const RoutineHandle started = runner->StartRoutine(runner->Around(runner->Say("x", NextFrame())));
