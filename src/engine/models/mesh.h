@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/asset.h"
+#include "engine/base/fields_fwd.h"
+#include "engine/models/geometry.h"
+
+namespace engine {
+
+class Model;
+
+/// Geometry that renderers and colliders can share. Content names the meshes of a model after their
+/// nodes, as in "models/windmill/Sails"; code makes its own with
+/// `std::make_unique<Mesh>(geometry)`.
+class Mesh : public Asset {
+ public:
+  static void Describe(Fields<Mesh>& fields);
+
+  Mesh() = default;
+  explicit Mesh(Geometry value) { SetGeometry(std::move(value)); }
+
+  /// Every list of vertex data is filled.
+  const Geometry& GetGeometry() const { return geometry; }
+  const Bounds& GetBounds() const { return bounds; }
+
+  /// Replaces the triangles for everyone who uses this mesh. Throws as `Geometry::Complete` does.
+  void SetGeometry(Geometry value);
+
+  /// Changes whenever the triangles do, so that copies of them know when they are stale.
+  int Version() const { return version; }
+
+ protected:
+  void OnLoaded() override;
+
+ private:
+  Ref<Model> model;  ///< Where an authored mesh comes from,
+  std::string node;  ///< and the node that holds it there.
+
+  Geometry geometry;
+  Bounds bounds;
+  int version = 1;
+};
+
+}  // namespace engine
