@@ -1,0 +1,38 @@
+#include "tools/support/scripted_game.h"
+
+#include <cstdlib>
+
+#include "engine/base/random.h"
+#include "engine/platform/http.h"
+
+namespace tools {
+
+ScriptedGame::ScriptedGame(Launch wanted) : launch(std::move(wanted)) {
+  launch.options.window.isOffscreen = true;
+  setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/false);
+  engine::SeedRandom(launch.seed);
+  engine::SetDeviceClock(launch.clock);
+  game.emplace(launch.options);
+}
+
+void ScriptedGame::Step() {
+  if (!HasQuit()) RunFrame();
+}
+
+void ScriptedGame::Wait(double seconds) {
+  const int count = std::max(1, engine::RoundToInt(seconds / kFrameSeconds));
+  for (int frame = 0; frame < count; ++frame) Step();
+}
+
+void ScriptedGame::Quit() {
+  game->Quit([this] { RunFrame(); });
+  game.reset();
+}
+
+void ScriptedGame::RunFrame() {
+  engine::GetSystem<engine::Http>().WaitForNews(kFrameSeconds);
+  engine::SetDeviceClock(launch.clock.AddSeconds(++frames * kFrameSeconds));
+  game->GetWorld().Step(kFrameSeconds);
+}
+
+}  // namespace tools

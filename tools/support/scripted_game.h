@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/game.h"
+#include "engine/base/date_time.h"
+
+namespace tools {
+
+/// All that decides how a scripted run goes, apart from its input and its files.
+struct Launch {
+  app::Options options;
+  int seed = 1;
+  engine::DateTime clock = *engine::DateTime::From(2026, 6, 1, 12);  ///< At the first frame.
+};
+
+/// The real game without display or sound, in frames of 1/60 s that run as fast as they can. The
+/// device clock moves with them.
+class ScriptedGame {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  explicit ScriptedGame(Launch launch);
+
+  const Launch& GetLaunch() const { return launch; }
+
+  /// Runs one undrawn frame, unless the game has asked to quit.
+  void Step();
+  /// Runs that many seconds of frames, and at least one.
+  void Wait(double seconds);
+
+  bool HasQuit() { return game->GetWorld().IsQuitRequested(); }
+  /// Ends the game as closing its window does. Nothing else may be called afterwards.
+  void Quit();
+
+ private:
+  void RunFrame();
+
+  Launch launch;
+  std::int64_t frames = 0;
+  std::optional<app::Game> game;
+};
+
+}  // namespace tools
