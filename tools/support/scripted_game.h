@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "app/game.h"
@@ -8,9 +9,10 @@
 
 namespace tools {
 
-/// All that decides how a scripted run goes, apart from its input and its files.
+/// How a scripted run is set up.
 struct Launch {
   app::Options options;
+  std::filesystem::path outFolder;  ///< For screenshots.
   int seed = 1;
   engine::DateTime clock = *engine::DateTime::From(2026, 6, 1, 12);  ///< At the first frame.
 };

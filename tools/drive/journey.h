@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tools/drive/game_process.h"
+
+namespace drive {
+
+/// What lasts through a script, from one run of the game to the next: the clock and the log.
+class Journey {
+ public:
+  explicit Journey(tools::Launch launch) : next(std::move(launch)) {}
+
+  /// How the game is started the next time.
+  tools::Launch& NextLaunch() { return next; }
+
+  void StartGame();
+  void QuitGame();
+
+  /// Runs one of the `GameVerbs`. Throws when it fails, or the game logs an unexpected error.
+  engine::Value Call(const std::string& verb, const Arguments& arguments);
+
+  /// From now on, error lines that contain `text` do not fail the journey. One has to come.
+  void ExpectError(const std::string& text) { expectedErrors[text] = false; }
+
+  /// All that the game has logged, a line each.
+  const std::string& Log() const { return log; }
+
+  /// Quits the game if it runs. Throws when an expected error has not come.
+  void Finish();
+
+ private:
+  void Hear(engine::LogLevel level, std::string_view text);
+  void ThrowUnexpectedError() const;
+
+  tools::Launch next;
+  std::optional<GameProcess> game;
+  std::string log;
+  std::map<std::string, bool> expectedErrors;  ///< And whether each has come.
+  std::optional<std::string> unexpectedError;  ///< The first.
+};
+
+}  // namespace drive
