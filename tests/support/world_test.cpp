@@ -1,7 +1,5 @@
 #include "tests/support/world_test.h"
 
-#include <cstdlib>
-
 #include "engine/base/random.h"
 #include "engine/scene/node_reader.h"
 
@@ -15,17 +13,6 @@ class NoAssets : public engine::Linker {
 };
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "vireluna-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw engine::Error("cannot make {}", pattern);
-  path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
 
 LogRecorder::~LogRecorder() {
   for (const std::string& error : errors) ADD_FAILURE() << "Unexpected error in the log: " << error;

@@ -10,23 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/scene/world.h"
 
 namespace tests {
 
-/// An empty folder that is removed again.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path; }
-
- private:
-  std::filesystem::path path;
-};
+using engine::TemporaryFolder;
 
 /// Collects the log, and fails the test for each error line that the test has not taken.
 class LogRecorder {

@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
   commandLine.Add("script", "SCRIPT.lua", "The journey to play",
                   [&](const std::string& text) { script = text; });
   launch.options.AddTo(commandLine);
-  commandLine.Add("--seed", "N", "Of the random numbers (default: 1)",
-                  [&](const std::string& text) { launch.seed = app::ReadNumber(text, 0, INT_MAX); });
+  commandLine.Add(
+      "--seed", "N", "Of the random numbers (default: 1)",
+      [&](const std::string& text) { launch.seed = app::ReadNumber(text, 0, INT_MAX); });
   commandLine.Add("--clock", "ISO-TIME", "The device clock (default: " + launch.clock.ToIso() + ")",
                   [&](const std::string& text) { launch.clock = ReadTime(text); });
   commandLine.Add("--out", "DIR", "For screenshots (default: journeys/SCRIPT in the build folder)",

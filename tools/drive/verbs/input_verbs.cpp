@@ -19,18 +19,10 @@ using Phase = engine::PointerInput::Phase;
 constexpr double kDragSeconds = 0.25;
 
 const std::map<std::string, Key> kKeys = {
-    {"W", Key::W},
-    {"A", Key::A},
-    {"S", Key::S},
-    {"D", Key::D},
-    {"Up", Key::Up},
-    {"Left", Key::Left},
-    {"Down", Key::Down},
-    {"Right", Key::Right},
-    {"LeftShift", Key::LeftShift},
-    {"Enter", Key::Enter},
-    {"Escape", Key::Escape},
-    {"Backspace", Key::Backspace},
+    {"W", Key::W},         {"A", Key::A},           {"S", Key::S},
+    {"D", Key::D},         {"Up", Key::Up},         {"Left", Key::Left},
+    {"Down", Key::Down},   {"Right", Key::Right},   {"LeftShift", Key::LeftShift},
+    {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace},
 };
 
 void Send(ScriptedGame& game, engine::InputEvent event) {

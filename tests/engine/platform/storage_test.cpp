@@ -1,0 +1,100 @@
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "tests/support/platform.h"
+#include "tests/support/world_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class Files : public testing::Test {
+ protected:
+  auto FileCount() const { return std::distance(fs::directory_iterator(folder.Path()), {}); }
+
+  TemporaryFolder folder;
+  fs::path file = folder.Path() / "save";
+};
+
+TEST_F(Files, AreReplacedWholeAndLeaveNothingBehind) {
+  EXPECT_EQ(ReadFileIfPresent(file), std::nullopt);
+  EXPECT_THROW(ReadFile(file), Error);
+
+  WriteFileAtomically(file, std::string(200'000, 'x'));
+  EXPECT_EQ(ReadFile(file).size(), 200'000u);
+  fs::create_hard_link(file, folder.Path() / "old");
+  WriteFileAtomically(file, "a\0b"s);
+
+  EXPECT_EQ(ReadFile(file), "a\0b"s);
+  EXPECT_EQ(fs::file_size(folder.Path() / "old"), 200'000u) << "the old bytes were written over";
+  EXPECT_EQ(FileCount(), 2);
+}
+
+TEST_F(Files, ThatCannotBeUsedAreErrorsRatherThanMissing) {
+  fs::create_directory(file);
+  EXPECT_THROW(ReadFileIfPresent(file), Error);
+  EXPECT_THROW(WriteFileAtomically(file, "x"), Error);
+  EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(Files, NamedFromOutsideStayWithinTheirFolder) {
+  for (const std::string& name : {""s, ".."s, "../x"s, "a/../../x"s, "/etc/x"s, "a/"s, "a\0b"s}) {
+    EXPECT_THROW(PathWithin("cache", name), Error) << name;
+  }
+  EXPECT_EQ(PathWithin("cache", "packs/..a.zip"), "cache/packs/..a.zip");
+}
+
+class StoredPreferences : public testing::Test {
+ protected:
+  StoredPreferences() { Restart(); }
+
+  void Restart() {
+    world.emplace();
+    tests::UseDataFolder(folder.Path());
+  }
+
+  tests::LogRecorder log;
+  TemporaryFolder folder;
+  fs::path file = folder.Path() / "preferences.json";
+  std::optional<World> world;
+};
+
+TEST_F(StoredPreferences, KeepTheirValuesAndTypesOverARestart) {
+  GetPreferences().SetInt("FPS", 1);
+  GetPreferences().SetFloat("Volume", 0.3f);
+  GetPreferences().SetString("Name", "Ива \"1\"");
+  GetPreferences().SetInt("Gone", 1);
+  GetPreferences().Remove("Gone");
+  Restart();
+
+  EXPECT_EQ(GetPreferences().GetInt("FPS"), 1);
+  EXPECT_EQ(GetPreferences().GetFloat("Volume"), 0.3f);
+  EXPECT_EQ(GetPreferences().GetString("Name"), "Ива \"1\"");
+  EXPECT_EQ(GetPreferences().GetInt("Volume", 7), 7);
+  EXPECT_FALSE(GetPreferences().Has("Gone"));
+
+  GetPreferences().Clear();
+  Restart();
+  EXPECT_FALSE(GetPreferences().Has("FPS"));
+}
+
+TEST_F(StoredPreferences, ReachTheDiskWithoutACleanQuit) {
+  for (const char* language : {"english", "russian"}) {
+    GetPreferences().SetString("Language", language);
+    world->Step(1);
+    EXPECT_THAT(ReadFile(file), testing::HasSubstr(language));
+  }
+}
+
+TEST_F(StoredPreferences, ThatAreDamagedAreSetAside) {
+  for (const auto& [text, aside] : {std::pair{"{\"FPS\":{\"in", ".damaged"}, {"7", ".damaged-2"}}) {
+    WriteFileAtomically(file, text);
+    Restart();
+    EXPECT_EQ(GetPreferences().GetInt("FPS", 5), 5);
+    EXPECT_EQ(ReadFile(file.string() + aside), text);
+  }
+}
+
+}  // namespace
+}  // namespace engine
