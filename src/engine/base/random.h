@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -12,5 +13,11 @@ int RandomRange(int min, int max);
 
 /// A number from `min` to `max`, both included.
 float RandomRange(float min, float max);
+
+/// One of `choices`, each as likely as the next; a default `T` when there are none.
+template <class T>
+T RandomOf(const std::vector<T>& choices) {
+  return choices.empty() ? T{} : choices[RandomRange(0, static_cast<int>(choices.size()))];
+}
 
 }  // namespace engine

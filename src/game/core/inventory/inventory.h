@@ -33,7 +33,7 @@ class Inventory : public engine::Object {
 
   /// Removes the stacks that expire within a second, and gives the item of each.
   std::vector<engine::Ref<Item>> UpdateInventory();
-  /// Replaces all slots with new ones. No signal is raised.
+  /// Replaces all slots with new ones. The old ones go without a signal.
   void Clear();
 
   /// The first slot that holds the item.
