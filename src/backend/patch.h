@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/value.h"
+
+namespace backend {
+
+/// Applies a patch to a stored state, entry by entry:
+///
+///     {"data": [{"path": "mail.data", "type": "array", "data": {...}}, ...]}
+///
+/// A path is dotted, with list elements by index, and has to lead to a place that exists; the empty
+/// path is the whole state. The type "array" appends the data to the list at that place; "object"
+/// and "primitive" replace what is there, with data of the same shape.
+///
+/// Throws `engine::Error` when any entry is bad, and changes nothing then.
+void ApplyPatch(engine::Value& state, const engine::Value& patch);
+
+}  // namespace backend

@@ -1,0 +1,99 @@
+#include "engine/dialogue/quest_log.h"
+
+#include "engine/base/fields.h"
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+template <class Entries>
+auto* FindIn(Entries& entries, std::string_view name) {
+  const auto found = std::ranges::find(entries, name, &QuestEntry::name);
+  return found == entries.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void QuestEntry::Describe(Fields<QuestEntry>& list) {
+  list.Required("name", &QuestEntry::name);
+  list.Optional("state", &QuestEntry::state);
+  list.Optional("fields", &QuestEntry::fields);
+}
+
+void QuestLog::Describe(Fields<QuestLog>& fields) {
+  fields.Optional("changed", &QuestLog::changed);
+  fields.Optional("deleted", &QuestLog::deleted);
+}
+
+void QuestLog::Add(const std::string& name, std::string description, QuestState state) {
+  Delete(name);
+  changed.push_back({name, state, {{"Description", std::move(description)}}});
+  onStateSet();
+}
+
+void QuestLog::Delete(std::string_view name) {
+  if (FindAuthored(name)) deleted.emplace_back(name);
+  std::erase_if(changed, [&](const QuestEntry& entry) { return entry.name == name; });
+}
+
+bool QuestLog::Contains(std::string_view name) const {
+  return FindIn(changed, name) || FindAuthored(name);
+}
+
+std::vector<std::string> QuestLog::Names(QuestState mask) const {
+  std::vector<std::string> names;
+  for (const QuestEntry& entry : authored) {
+    if (FindAuthored(entry.name) && IsAnyOf(State(entry.name), mask)) names.push_back(entry.name);
+  }
+  for (const QuestEntry& entry : changed) {
+    if (IsAnyOf(entry.state, mask) && !FindAuthored(entry.name)) names.push_back(entry.name);
+  }
+  return names;
+}
+
+QuestState QuestLog::State(std::string_view name) const {
+  const QuestEntry* entry = FindIn(changed, name);
+  if (!entry) entry = FindAuthored(name);
+  return entry ? entry->state : QuestState::Unassigned;
+}
+
+void QuestLog::SetState(std::string_view name, QuestState state) {
+  QuestEntry* entry = Edit(name);
+  if (!entry) {
+    LogWarning("The quest log has no quest \"{}\"", name);
+    return;
+  }
+  entry->state = state;
+  onStateSet();
+}
+
+ScriptValue QuestLog::Field(std::string_view name, std::string_view field) const {
+  const QuestEntry* entry = FindIn(changed, name);
+  if (!entry || !entry->fields.contains(field)) entry = FindAuthored(name);
+  return entry ? ScriptValue(entry->fields, field) : ScriptValue();
+}
+
+void QuestLog::SetField(std::string_view name, std::string_view field, Value value) {
+  if (QuestEntry* entry = Edit(name)) entry->fields[std::string(field)] = std::move(value);
+}
+
+bool QuestLog::IsTrackingEnabled(std::string_view name) const {
+  return Field(name, "Trackable").AsBool() && Field(name, "Track").AsBool();
+}
+
+void QuestLog::Restore(QuestLog other) {
+  changed = std::move(other.changed);
+  deleted = std::move(other.deleted);
+}
+
+const QuestEntry* QuestLog::FindAuthored(std::string_view name) const {
+  return std::ranges::find(deleted, name) == deleted.end() ? FindIn(authored, name) : nullptr;
+}
+
+QuestEntry* QuestLog::Edit(std::string_view name) {
+  if (QuestEntry* entry = FindIn(changed, name)) return entry;
+  const QuestEntry* original = FindAuthored(name);
+  return original ? &changed.emplace_back(QuestEntry{original->name, original->state}) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "game/core/loading_manager.h"
+
+#include "engine/base/fields.h"
+#include "engine/base/log.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/shell_handlers.h"
+#include "game/core/save/data.h"
+#include "game/core/save/save_manager.h"
+#include "game/world/content/bundles_manager.h"
+#include "game/world/locations/location_data.h"
+#include "game/world/locations/location_manager.h"
+
+namespace core {
+
+using world::LocationManager;
+
+ENGINE_REGISTER(LoadingManager);
+
+void LoadingManager::OnCreate() { EventBus::RaiseEvent(&ILoadingUIHandler::ShowLoading); }
+
+void LoadingManager::Start() { StartRoutine(LoadNextScene()); }
+
+engine::Routine LoadingManager::LoadNextScene() {
+  co_await engine::Until(&SaveManager::IsInitialized);
+  co_await engine::NextFrame();
+
+  const save::Player& player = SaveManager::GetData().Player();
+  if (player.GetSkin().IsEmpty()) {
+    LocationManager::LoadCustomizationScene();
+    co_return;
+  }
+  if (!LocationManager::GetLocationByID(player.LocationID())) {
+    engine::LogError("The save names the unknown location {}", player.LocationID());
+    SaveManager::MoveToStartLocation();
+  }
+  const auto location = LocationManager::GetLocationByID(player.LocationID());
+  world::BundlesManager::LoadContentSceneAsync(location->SceneName());
+}
+
+}  // namespace core

@@ -1,0 +1,182 @@
+// The half of the save manager that runs after a sign-in.
+
+#include "engine/base/log.h"
+#include "engine/dialogue/dialogue.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/message_handlers.h"
+#include "game/core/events/shell_handlers.h"
+#include "game/core/save/data.h"
+#include "game/core/save/local_file_database.h"
+#include "game/core/save/migrations.h"
+#include "game/core/save/save_manager.h"
+#include "game/online/server/server_database.h"
+#include "game/player/player_data.h"
+#include "game/player/player_manager.h"
+#include "game/player/status/status_value.h"
+#include "game/quests/tutorial/tutorial_manager.h"
+#include "game/world/locations/level_manager.h"
+#include "game/world/locations/location_data.h"
+#include "game/world/locations/location_manager.h"
+
+namespace core {
+namespace {
+
+constexpr double kLoadDelay = 1;  ///< Seconds for which the wait sign shows before the read.
+
+/// The quests start over, so their old text gets a file of its own. Returns whether it did.
+bool KeepUnreadableQuests(std::string_view text) {
+  try {
+    const std::filesystem::path file = engine::DataFolder() / "Quests.txt";
+    engine::WriteFileAtomically(file, text);
+    engine::LogInfo("The unreadable quests are kept as {}", engine::SetAside(file).string());
+    return true;
+  } catch (const engine::Error& error) {
+    engine::LogError("{}", error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+void SaveManager::SingIn(const online::AuthorizationAccount* account) {
+  if (account) StartRoutine(Load());
+}
+
+engine::Routine SaveManager::Load() {
+  WriteGuestFile();
+  StopRecording();
+  guestHandOver.Stop();
+  const int load = ++loadCount;
+  engine::LogInfo("Load save data");
+  co_await engine::NextFrame();
+
+  EventBus::RaiseEvent(&ILoadbarUIHandler::ShowLoadbar);
+  co_await engine::Seconds(kLoadDelay);
+
+  // What arrives after a later sign-in belongs to another account.
+  co_await Database().GetData([this, load](std::shared_ptr<Data> stored) {
+    if (load == loadCount) LoadData(std::move(stored));
+  });
+  co_await Database().GetNickName([this, load](std::string id, std::string name) {
+    if (load == loadCount) LoadNickname(std::move(id), std::move(name));
+  });
+
+  EventBus::RaiseEvent(&ILoadbarUIHandler::CloseLoadbar);
+  engine::LogInfo("Load data success");
+}
+
+void SaveManager::LoadNickname(std::string id, std::string name) {
+  userId = std::move(id);
+  nickname = std::move(name);
+  if (nickname.empty()) SetRandomNickname();
+  EventBus::RaiseEvent(&ILoadingUIHandler::UpdatePlayerID);
+}
+
+void SaveManager::LoadData(std::shared_ptr<Data> newData) {
+  if (localFileDatabase->IsEmpty() || &Database() == localFileDatabase.Get()) {
+    SelectData(std::move(newData));
+    return;
+  }
+
+  // An account meets a guest's progress. That wins if the account has none, or if it is being
+  // played.
+  if (newData->IsNeverSaved()) {
+    quests::TutorialManager::ResetTutorial();
+    MoveGuestToAccount();
+  } else if (world::LevelManager::Instance()) {
+    MoveGuestToAccount();
+  } else {
+    quests::TutorialManager::ResetTutorial();
+    StartRoutine(localFileDatabase->DeleteSave({}));
+    SelectData(std::move(newData));
+    if (!world::LocationManager::IsStartScene()) world::LocationManager::LoadLoadingScene();
+  }
+}
+
+void SaveManager::MoveGuestToAccount() {
+  std::shared_ptr<Data> progress = IsGuestData() ? data : localFileDatabase->Read();
+  StartRoutine(serverDatabase->DeleteSave({}));
+  StartRoutine(serverDatabase->SetAllValue(*progress));
+  guestHandOver = StartRoutine(DeleteGuestFileOnceUploaded());
+  SelectData(std::move(progress));
+}
+
+engine::Routine SaveManager::DeleteGuestFileOnceUploaded() {
+  co_await engine::Until([this] { return serverDatabase->IsSettled(); });
+  co_await localFileDatabase->DeleteSave({});
+}
+
+void SaveManager::SelectData(std::shared_ptr<Data> newData) {
+  dataStore = &Database();
+  data = IsNeedResetData(newData->Version()) ? ResetSave() : std::move(newData);
+  isInitialized = true;
+
+  if (data->IsNeverSaved()) {
+    OnNewPlayer();
+  } else {
+    ApplyQuests();
+  }
+  RecalculateNPCObjects();
+  ResetPlayerBuilds(data->Version());
+  data->SetVersion();
+  player::PlayerManager::Instance()->Init();
+}
+
+std::shared_ptr<Data> SaveManager::ResetSave() {
+  std::shared_ptr<Data> fresh = Data::Default();
+  StartRoutine(dataStore->DeleteSave(
+      [] { EventBus::RaiseEvent(&IMessageUIHandler::ShowMessagePanel, "ResetSave"); }));
+  StartRoutine(dataStore->SetAllValue(*fresh));
+  return fresh;
+}
+
+void SaveManager::OnNewPlayer() {
+  // A first save that was cut off may have stored the money but not the date. It must not be added
+  // to that list a second time.
+  const bool isHalfStored = data->Inventory().MoneyInventory().Count() > 0;
+  data = Data::Default();
+  if (isHalfStored) StartRoutine(dataStore->SetAllValue(*data));
+
+  isNewPlayer = true;
+  MoveToStartLocation();
+  const auto energy = static_cast<float>(playerData->MaxEnergy());
+  data->Player().SetEnergy(std::make_shared<player::StatusValue>(energy, energy));
+  data->Inventory().SetCountMainInventory(playerData->StartSlotMainInventory());
+  for (const FastItem& money : playerData->MoneyInventory()) {
+    data->Inventory().MoneyInventory().Add(money);
+  }
+
+  engine::GetDialogue().Reset();
+  SetRandomNickname();
+  Save(true, true);
+}
+
+void SaveManager::MoveToStartLocation() {
+  const engine::Ref<world::LocationData> start = world::LocationManager::StartLocation();
+  save::Player& saved = GetData().Player();
+  saved.SetLocationID(start->LocationID());
+  saved.SetPosition(start->StartPosition());
+  saved.SetRotation(start->StartRotation());
+}
+
+void SaveManager::ApplyQuests() {
+  const std::string text = data->Quests().Value();
+  try {
+    engine::GetDialogue().ApplySaveString(text);
+  } catch (const engine::Error& error) {
+    engine::LogError("The saved quests are unreadable: {}", error.what());
+    engine::GetDialogue().Reset();
+    if (KeepUnreadableQuests(text)) data->Quests().SetValue("");
+  }
+}
+
+void SaveManager::ResetPlayerBuilds(std::string_view currentVersion) {
+  if (!IsNeedResetBuildData(currentVersion)) return;
+  RefitObjectsToScenes();
+  EventBus::RaiseEvent(&IMessageUIHandler::ShowMessagePanel, "ResetPlayerBuilds");
+  Save(false, true);
+}
+
+}  // namespace core

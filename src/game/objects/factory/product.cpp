@@ -1,0 +1,14 @@
+#include "game/objects/factory/product.h"
+
+#include "engine/base/fields.h"
+
+namespace objects {
+
+void Product::Describe(engine::Fields<Product>& fields) {
+  fields.Optional("recipeID", &Product::recipeID);
+  fields.Optional("startCraftRecipe", &Product::startCraftRecipe);
+  fields.Optional("stopCraftRecipe", &Product::stopCraftRecipe);
+  fields.Optional("stopedTime", &Product::stopedTime);
+}
+
+}  // namespace objects

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/singleton.h"
+#include "game/online/mail/letter.h"
+
+namespace online {
+
+/// Delivers letters. Not built yet: `ReadLetter`, `OnUpdateMail` and the letters of a new version.
+class MailManager : public core::Singleton<MailManager> {
+ public:
+  /// Adds the letter to the save, unless one with its text was sent before.
+  static void SendLetter(Letter newLetter);
+};
+
+}  // namespace online

@@ -1,0 +1,19 @@
+#include "game/world/locations/level_manager.h"
+
+#include "engine/base/fields.h"
+#include "game/world/locations/location_data.h"
+
+namespace world {
+
+ENGINE_REGISTER(LevelManager);
+
+void LevelManager::Describe(engine::Fields<LevelManager>& fields) {
+  fields.Required("locationData", &LevelManager::locationData);
+}
+
+int LevelManager::LevelID() {
+  const engine::Ref<LevelManager> level = Instance();
+  return level ? level->locationData->LocationID() : -1;
+}
+
+}  // namespace world
