@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/signal.h"
+#include "engine/widgets/controls/control.h"
+
+namespace engine {
+
+class Label;
+class Widget;
+
+/// One line of text. A press starts the editing; Enter, Escape or a press elsewhere ends it.
+class TextField : public Control {
+ public:
+  static void Describe(Fields<TextField>& fields);
+
+  const std::string& Text() const { return text; }
+  /// Drops control characters and what is beyond the length limit.
+  void SetText(std::string_view value);
+
+  bool IsEditing() const { return isEditing; }
+
+  Signal<const std::string&> onValueChanged;
+  Signal<const std::string&> onEndEdit;
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override { EndEditing(); }
+  void Update() override;
+  void OnPointerDown(const PointerEvent& event) override;
+
+  void EndEditing();
+  void UpdateView();
+
+  std::string text;
+  int maxLength = 24;  ///< In characters.
+  Ref<Label> label;    ///< Aligned to the left.
+  Ref<Node> placeholder;
+  Ref<Widget> caret;  ///< Anchored to the label's left edge.
+  bool isEditing = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/widgets/pointer/drag_relay.h"
+
+#include "engine/base/fields.h"
+
+namespace engine {
+
+ENGINE_REGISTER(DragRelay);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class Font { Body, Bold, Heading };
+
+}  // namespace engine
