@@ -27,8 +27,8 @@ class StateBehaviour : public Object {
 ///     AnimationGraph {
 ///       parameters = { "Speed", "Crouch" }, triggers = { "Wave" },
 ///       states = {
-///         { name = "Move", blendBy = "Speed", clips = { { clip = idle }, { clip = run, at = 1 } } },
-///         { name = "Wave", clips = { { clip = wave } } },
+///         { name = "Move", blendBy = "Speed", clips = { { clip = idle }, { clip = run, at = 1 } }
+///         }, { name = "Wave", clips = { { clip = wave } } },
 ///       },
 ///       transitions = {
 ///         { from = { "Move" }, to = "Wave", when = { { parameter = "Wave" } } },

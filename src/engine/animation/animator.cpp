@@ -120,7 +120,8 @@ void Animator::LeaveState() {
 
 void Animator::Advance(Playback& playback) const {
   const Blend blend = BlendOf(playback);
-  playback.passes += DeltaTime() / Lerp(SecondsOf(blend.lower), SecondsOf(blend.upper), blend.upperShare);
+  playback.passes +=
+      DeltaTime() / Lerp(SecondsOf(blend.lower), SecondsOf(blend.upper), blend.upperShare);
   playback.elapsed += DeltaTime();
 }
 

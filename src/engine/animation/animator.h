@@ -83,7 +83,7 @@ class Animator : public Animated {
   std::map<int, float> parameters;
   std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours;  ///< By state.
   std::vector<Playback> playbacks;  ///< The last is the current state; the others fade out.
-  bool isInState = false;           ///< Its behaviours have been told of the entry and not the exit.
+  bool isInState = false;  ///< Its behaviours have been told of the entry and not the exit.
   Rig rig;
 };
 

@@ -45,8 +45,8 @@ void Rig::Mix(Node& root, const Clip& clip, float time, float weight) {
     Pose pose = joint.rest;
     if (tracks[index] != kNoTrack) {
       const JointTrack& track = clip.Tracks()[tracks[index]];
-      pose = {track.position.Sample(time, pose.position), track.rotation.Sample(time, pose.rotation),
-              track.scale.Sample(time, pose.scale)};
+      pose = {track.position.Sample(time, pose.position),
+              track.rotation.Sample(time, pose.rotation), track.scale.Sample(time, pose.scale)};
     }
     if (share < 1) {
       pose = {Lerp(joint.mixed.position, pose.position, share),

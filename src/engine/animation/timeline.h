@@ -29,9 +29,9 @@ class Timeline : public Animated {
   float Time() const { return time; }
   bool IsPlaying() const { return IsAnimating(); }
 
-  void Play();   ///< From where it was paused or put; from the start after its end.
+  void Play();  ///< From where it was paused or put; from the start after its end.
   void Pause();
-  void Stop();   ///< The next `Play` starts from the beginning.
+  void Stop();  ///< The next `Play` starts from the beginning.
   void Seek(float seconds);
   void SetSpeed(float factor) { speed = factor; }
   void SetPlaysOnStart(bool value) { playsOnStart = value; }

@@ -128,7 +128,9 @@ class AnimationTrack : public KeyedTrack<ClipKey> {
     fields.Required("keys", &AnimationTrack::keys);
   }
 
-  float End() const override { return keys.empty() ? 0 : keys.back().time + keys.back().clip->Length(); }
+  float End() const override {
+    return keys.empty() ? 0 : keys.back().time + keys.back().clip->Length();
+  }
 
   void Show(float time) override {
     const ClipKey* key = KeyAt(time);

@@ -20,8 +20,8 @@ class Speakers : public System {
   Speakers();
   ~Speakers() override;
 
-  /// Plays `sound` with the loudness and place of `source`, until it ends or the source is disabled.
-  /// It is dropped when too many sounds are playing.
+  /// Plays `sound` with the loudness and place of `source`, until it ends or the source is
+  /// disabled. It is dropped when too many sounds are playing.
   void Play(SoundSource& source, const Sound& sound, float volume, bool isLooping);
   /// Ends all that `source` is playing.
   void Stop(const SoundSource& source);

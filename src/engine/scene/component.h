@@ -70,10 +70,10 @@ class Component : public Object {
   friend class World;
 
   // The per-frame hooks. One that is not overridden takes itself off the frame loop's list.
-  enum FrameHook : std::uint8_t { kFixedStep, kUpdate, kLateUpdate, kFrameHookCount };
-  virtual void FixedStep() { isUnused[kFixedStep] = true; }
-  virtual void Update() { isUnused[kUpdate] = true; }
-  virtual void LateUpdate() { isUnused[kLateUpdate] = true; }
+  enum FrameHook : std::uint8_t { kFixedHook, kUpdateHook, kLateHook, kFrameHookCount };
+  virtual void FixedStep() { isUnused[kFixedHook] = true; }
+  virtual void Update() { isUnused[kUpdateHook] = true; }
+  virtual void LateUpdate() { isUnused[kLateHook] = true; }
 
   /// The node's world pose has changed, for the first time since anyone read it. Only take note:
   /// more changes may follow, and the tree must not be altered from here.

@@ -50,14 +50,14 @@ void World::Step(double realSeconds) {
   RunSystems(&System::DispatchInput);
 
   for (; clock.unstepped + kStepTolerance >= kFixedStep; clock.unstepped -= kFixedStep) {
-    RunFrameHook(Component::kFixedStep, &Component::FixedStep);
+    RunFrameHook(Component::kFixedHook, &Component::FixedStep);
     RunSystems(&System::FixedStep);
   }
 
-  RunFrameHook(Component::kUpdate, &Component::Update);
+  RunFrameHook(Component::kUpdateHook, &Component::Update);
   scheduler.Step();
   RunSystems(&System::Animate);
-  RunFrameHook(Component::kLateUpdate, &Component::LateUpdate);
+  RunFrameHook(Component::kLateHook, &Component::LateUpdate);
   RunSystems(&System::Settle);
   scheduler.StepEndOfFrame();
 

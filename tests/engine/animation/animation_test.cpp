@@ -27,7 +27,8 @@ struct Witness : StateBehaviour {
   void OnStateEnter(Animator& animator) override { animator.GetComponent<Diary>()->Note("enter"); }
   void OnStateExit(Animator& animator) override { animator.GetComponent<Diary>()->Note("exit"); }
   void OnStateUpdate(Animator& animator, float time) override {
-    if (time >= 0.5f && !std::exchange(isHalfWay, true)) animator.GetComponent<Diary>()->Note("half");
+    if (time >= 0.5f && !std::exchange(isHalfWay, true))
+      animator.GetComponent<Diary>()->Note("half");
   }
 
   bool isHalfWay = false;
@@ -63,7 +64,9 @@ class AnimationTest : public tests::WorldTest {
     return figure;
   }
 
-  Ref<Animator> Walker() { return Figure(R"({"$type":"Animator","graph":"graph"})")->Get<Animator>(); }
+  Ref<Animator> Walker() {
+    return Figure(R"({"$type":"Animator","graph":"graph"})")->Get<Animator>();
+  }
   float ArmHeight() const { return figure->Find("Arm")->Position().y; }
   std::string TakeDiary() { return std::exchange(figure->Get<Diary>()->text, {}); }
 
@@ -106,7 +109,8 @@ TEST_F(AnimationTest, ATriggerCrossFadesOnceAndTellsTheStatesBehaviours) {
 TEST_F(AnimationTest, APlacedFootReachesItsGoalWithTheKneeForward) {
   const Ref<Animator> animator = Walker();
   const Vector3 goal{0.3f, 0.6f, 0};
-  animator->onPosed.Add(animator.Get(), [goal](Animator& posed) { posed.PlaceFoot(Foot::Left, goal, {}); });
+  animator->onPosed.Add(animator.Get(),
+                        [goal](Animator& posed) { posed.PlaceFoot(Foot::Left, goal, {}); });
   Step();
   EXPECT_THAT(figure->Find("LeftFoot")->Position(), IsNear(goal, 1e-3));
   EXPECT_GT(figure->Find("Shin")->Position().z, 0.5f);

@@ -56,7 +56,8 @@ TEST_F(AudioTest, ASourceIsHeardAtItsVolumeAndFromItsSide) {
   for (int attempt = 0; attempt < 1000 && ears[1] == 0; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const std::string bytes = ReadFile(recording);
-    if (bytes.size() >= sizeof ears) std::memcpy(&ears, &bytes[bytes.size() - sizeof ears], sizeof ears);
+    if (bytes.size() >= sizeof ears)
+      std::memcpy(&ears, &bytes[bytes.size() - sizeof ears], sizeof ears);
   }
   EXPECT_NEAR(ears[1], kLevel * 0.5, 300);
   EXPECT_NEAR(ears[0], kLevel * 0.2, 300);
