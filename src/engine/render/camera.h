@@ -53,11 +53,13 @@ class Camera : public Rostered<Camera> {
   /// z is the distance along the view, which is negative behind the camera.
   Vector3 WorldToScreenPoint(Vector3 point) const;
 
+  /// How far right and up the top right corner of the view lies, at a distance of 1.
+  Vector2 ViewSlope() const;
   Matrix WorldToClip() const;
   Frustum GetFrustum() const { return Frustum(WorldToClip()); }
 
  private:
-  Vector2 ScreenSize() const;
+  Vector2 PictureSize() const;
   Matrix WorldToView() const;
 
   float fieldOfView = 60;

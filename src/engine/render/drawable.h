@@ -32,7 +32,14 @@ class Drawable : public Rostered<Drawable> {
   /// Adds what `camera` should draw. Only drawn frames call this.
   virtual void Submit(DrawList& list, const Camera& camera) = 0;
 
+ protected:
+  /// What a slot is drawn with: its own material, or else the last one, or else the default.
+  Material& MaterialFor(int slot) const;
+
  private:
+  /// The name of the asset that stands in for a missing material.
+  virtual std::string_view DefaultMaterial() const = 0;
+
   std::vector<Ref<Material>> materials;
   std::vector<std::unique_ptr<Material>> copies;  ///< By slot.
 };

@@ -35,6 +35,7 @@ class Material : public Asset, public ShaderProperties {
   void SetShader(Ref<Shader> value) { shader = value; }
   Blend GetBlend() const { return blend; }
   bool IsTwoSided() const { return isTwoSided; }
+  void SetTwoSided(bool value) { isTwoSided = value; }
   bool CastsShadows() const { return castsShadows && blend == Blend::Opaque; }
   /// Among blended surfaces, lower orders are drawn first, whatever their distance.
   int Order() const { return order; }

@@ -8,8 +8,7 @@ namespace engine {
 
 class Mesh;
 
-/// Draws a mesh, each sub-mesh with the material of the same slot, or else with the last one.
-/// Without any it uses "materials/lit".
+/// Draws a mesh, each of its parts with the material of the same slot.
 class MeshRenderer : public Drawable {
  public:
   static void Describe(Fields<MeshRenderer>& fields);
@@ -20,12 +19,13 @@ class MeshRenderer : public Drawable {
   bool CastsShadows() const { return castsShadows; }
   void SetCastsShadows(bool value) { castsShadows = value; }
 
-  /// Static renderers are merged with their neighbours into few draws. They may still move, change
-  /// or go, but each time the merging is done again.
+  /// Static renderers are merged with their neighbours into few draws. One that moves is drawn by
+  /// itself until it has settled; each change means merging its neighbours again.
   void SetStatic(bool value) { isStatic = value; }
 
   /// Lights it from a light map, whose texels from `firstTexel` on belong to its vertices.
   void SetLightMap(int index, int firstTexel);
+  bool HasLightMap() const { return lightMap >= 0; }
 
   /// The box around it in the world.
   Bounds WorldBounds() const;
@@ -33,6 +33,8 @@ class MeshRenderer : public Drawable {
   void Submit(DrawList& list, const Camera& camera) override;
 
  private:
+  std::string_view DefaultMaterial() const override { return "materials/lit"; }
+
   Ref<Mesh> mesh;
   bool castsShadows = true;
   bool isStatic = false;
@@ -40,6 +42,7 @@ class MeshRenderer : public Drawable {
   int firstLightTexel = 0;
 
   std::size_t drawnShape = 0;    ///< A hash of the pose and mesh that were last drawn,
+  Bounds drawnBounds;  ///< their box,
   std::int64_t movingUntil = 0;  ///< and the frame in which their last change is forgotten.
 };
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class FramePipeline;
+struct FrameExtras;
 struct IndirectDraw;
 struct Triangles;
 
@@ -49,9 +50,10 @@ class Renderer : public System {
   void DrawIndirect(const IndirectDraw& draw);
 
  private:
-  FramePipeline& Pipeline();
+  void BeginFrame() override;
 
   std::unique_ptr<FramePipeline> pipeline;
+  std::unique_ptr<FrameExtras> extras;
   int qualityLevel = kHighestQuality;
   int drawCalls = 0;
 };

@@ -28,7 +28,6 @@ class PropertyId {
   auto operator<=>(const PropertyId&) const = default;
 
  private:
-  friend class ShaderProperties;
   int index;
 };
 
@@ -69,11 +68,13 @@ class ShaderProperties {
   /// Equal for equal sets of values.
   std::size_t Hash() const;
 
+ protected:
+  std::map<PropertyId, Property> properties;
+
  private:
   template <class T>
   T Get(PropertyId id) const;
 
-  std::map<PropertyId, Property> properties;
   mutable std::size_t hash = 0;  ///< 0 when it has to be worked out anew.
 };
 

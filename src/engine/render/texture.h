@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -16,9 +15,13 @@ enum class TextureFormat {
   Rgba8,    ///< A `Pixel`.
   Alpha8,   ///< One byte, which shaders read as white with that alpha.
   Float32,  ///< One float, which shaders read as red.
+  Depth,    ///< For the renderer: depth and stencil.
+  Shadow,   ///< For the renderer: depth, read by comparison.
 };
 
 struct TextureSettings {
+  static void Describe(Fields<TextureSettings>& fields);
+
   Vector2Int size{1, 1};  ///< In texels.
   TextureFormat format = TextureFormat::Rgba8;
   bool isSmooth = true;  ///< Whether neighbouring texels are blended.
@@ -42,11 +45,6 @@ class Texture : public Asset {
   const TextureSettings& Settings() const { return settings; }
   Vector2Int Size() const { return settings.size; }
 
-  /// The widths of a nine-slice frame, in texels: left, bottom, right, top.
-  Vector4 Border() const { return border; }
-  /// Texels to one unit of screen space. Drawings are rasterised finer than they are authored.
-  float Density() const { return density; }
-
   /// Replaces all texels, or a rectangle of them, with tightly packed rows in the texture's format.
   void Write(std::span<const std::byte> data) { Write({0, 0}, Size(), data); }
   void Write(Vector2Int corner, Vector2Int size, std::span<const std::byte> data);
@@ -60,6 +58,7 @@ class Texture : public Asset {
 
   /// For the renderer: the GL texture, brought up to date.
   unsigned Upload() const;
+  unsigned GlFormat() const;
 
  private:
   std::size_t TexelBytes() const;
@@ -68,8 +67,6 @@ class Texture : public Asset {
   void UploadChangedRows() const;
 
   TextureSettings settings;
-  Vector4 border;
-  float density = 1;
   std::string file;  ///< The raw texels in the pack; none for a blank texture.
 
   mutable std::string texels;

@@ -32,11 +32,17 @@ class Environment : public Rostered<Environment> {
   float fogStart = 20;  ///< The distance from the camera at which the haze begins,
   float fogEnd = 220;   ///< and at which it hides everything.
 
-  /// Baked light, which adds to the ambient: see `BakedLighting`.
+  /// How far ahead of the camera the sun casts shadows. Less makes them sharper.
+  float shadowDistance = 45;
+
+  /// Baked light, which adds to the ambient: see `LightSet`.
   std::vector<Ref<Texture>> lightMaps;
   /// Baked light for whatever has no light map: `probes[i]` stands at `probePositions[i]`.
   std::vector<Vector3> probePositions;
   std::vector<LightProbe> probes;
+
+ private:
+  void OnCreate() override;
 };
 
 }  // namespace engine

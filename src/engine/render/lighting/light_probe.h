@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/base/color.h"
-#include "engine/base/fields_fwd.h"
 #include "engine/base/math.h"
 
 namespace engine {

@@ -1,0 +1,2 @@
+-- Whatever has no special needs.
+return Material { shader = "shaders/lit" }

@@ -1,0 +1,2 @@
+-- Soft particles: smoke, dust and smog.
+return Material { shader = "shaders/particle", blend = "Alpha", properties = { _Softness = 1, _NearFade = 5 } }

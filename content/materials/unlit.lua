@@ -1,0 +1,2 @@
+-- Colours that no light changes.
+return Material { shader = "shaders/unlit" }

@@ -1,0 +1,23 @@
+// Leaves and stalks that sway. A vertex's u says how freely, from 0 to 1.
+
+#include "_common.glsl"
+#include "_lighting.glsl"
+
+#ifdef VERTEX
+#include "_mesh.glsl"
+#include "_wind.glsl"
+
+#pragma default _Color 1 1 1 1
+uniform vec4 _Color;
+uniform float _Sway;  // In world units.
+
+void main() {
+  vec3 position = worldPosition();
+  position += windAt(position) * (_Sway * vertexUv.x);
+  // Leaves let light through, so their undersides are never as dark as those of a solid.
+  vec3 normal = normalize(worldNormal() + vec3(0.0, 0.35, 0.0));
+  lightVertex(position, normal, vertexColor.rgb * _Color.rgb, vec3(0.0));
+}
+#else
+void main() { outColor = vec4(shade(vec3(1.0)), 1.0); }
+#endif

@@ -1,0 +1,14 @@
+#include "engine/render/effects/post_effect.h"
+
+#include "engine/base/fields.h"
+#include "engine/render/material.h"
+
+namespace engine {
+
+ENGINE_REGISTER(PostEffect);
+
+void PostEffect::Describe(Fields<PostEffect>& fields) {
+  fields.Required("material", &PostEffect::material);
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/render/pipeline/camera_view.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/outline.h"
+#include "engine/render/hash.h"
+#include "engine/render/lighting/environment.h"
+#include "engine/render/lighting/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/pipeline/view_uniforms.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+namespace {
+
+/// Draws can share a call when they have the same material, and no baked light of their own.
+std::size_t LookOf(const MeshDraw& draw) {
+  const bool hasOwnLight = draw.lightMap >= 0 || !Environment::Current().probes.empty();
+  return HashOf(draw.material->Fingerprint(), hasOwnLight ? &draw : nullptr);
+}
+
+}  // namespace
+
+void CameraView::Draw(const gl::RenderTarget& target, const FrameExtras& extras,
+                      const Quality& quality) {
+  Collect(extras);
+  pass = {ViewUniforms(camera, Environment::Current())};
+  pass.uniforms.SetVector("_TargetSize", Vector2(target.Size()));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  DrawShadows(quality);
+
+  target.Bind();
+  Clear();
+  DrawOpaque();
+  DrawSky();
+  DrawBlended(target);
+  DrawOutlines();
+  glDisable(GL_DEPTH_TEST);
+}
+
+bool CameraView::Sees(int layer) const { return (camera.CullingMask() & MaskOf(layer)) != 0; }
+
+void CameraView::Collect(const FrameExtras& extras) {
+  list.meshes.clear();
+  list.triangles.clear();
+  list.indirect.clear();
+  for (Drawable* drawable : Drawable::Enabled()) {
+    if (Sees(drawable->GetNode().Layer())) drawable->Submit(list, camera);
+  }
+  for (const TrianglesDraw& draw : extras.inWorld) {
+    if (Sees(draw.layer)) list.triangles.push_back(draw);
+  }
+  for (const IndirectDraw& draw : extras.indirect) {
+    if (Sees(draw.layer) && camera.GetFrustum().Touches(draw.bounds)) list.indirect.push_back(draw);
+  }
+  batcher.Merge(list.meshes);
+  batcher.ForgetUnused();
+}
+
+void CameraView::DrawShadows(const Quality& quality) {
+  const Light* sun = FindSun();
+  if (!sun || sun->ShadowStrength() <= 0) return;
+  if (!shadowMap || shadowMap->Size() != quality.shadowMapSize) {
+    shadowMap = std::make_unique<ShadowMap>(quality.shadowMapSize);
+  }
+  shadowMap->Aim(camera, sun->GetNode().Rotation(), Environment::Current().shadowDistance);
+  shadowMap->Draw(painter, list, pass.uniforms);
+  pass.defines += fmt::format("#define SHADOW_TAPS {}\n", quality.shadowTaps);
+}
+
+void CameraView::Clear() const {
+  const Color color = camera.BackgroundColor();
+  const bool keepsColor = camera.GetBackground() == Background::Keep;
+  glClearColor(color.r, color.g, color.b, color.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (keepsColor ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+std::vector<const MeshDraw*> CameraView::VisibleMeshes(bool areOpaque) const {
+  const Frustum frustum = camera.GetFrustum();
+  std::vector<const MeshDraw*> visible;
+  for (const MeshDraw& draw : list.meshes) {
+    const bool isOpaque = draw.material->GetBlend() == Blend::Opaque;
+    if (isOpaque == areOpaque && frustum.Touches(draw.bounds)) visible.push_back(&draw);
+  }
+  return visible;
+}
+
+void CameraView::DrawOpaque() {
+  // By their far sides, so that the ground comes after all that stands on it.
+  const Vector3 viewer = camera.GetNode().Position();
+  std::vector<const MeshDraw*> visible = VisibleMeshes(true);
+  std::ranges::stable_sort(visible, {}, [&](const MeshDraw* draw) {
+    return glm::distance(draw->bounds.Center(), viewer) + glm::length(draw->bounds.Size()) / 2;
+  });
+  for (const Instances& instances : GroupInstances(visible, &LookOf)) DrawLit(instances);
+  for (const IndirectDraw& draw : list.indirect) painter.Draw(pass, draw);
+}
+
+void CameraView::DrawLit(const Instances& instances) {
+  const Environment& environment = Environment::Current();
+  const MeshDraw& first = *instances.front();
+  ShaderProperties own;
+  if (first.lightMap >= 0 && first.lightMap < std::ssize(environment.lightMaps)) {
+    own.SetTexture("_LightMap", environment.lightMaps[first.lightMap]);
+    own.SetInt("_FirstLightTexel", first.firstLightTexel);
+  } else if (!environment.probes.empty()) {
+    SetAmbient(own, environment, environment.ProbeAt(first.bounds.Center()));
+  }
+  painter.Draw(pass, instances, *first.material, own);
+}
+
+void CameraView::DrawSky() {
+  const Ref<Material> sky = Environment::Current().sky;
+  if (sky && camera.GetBackground() == Background::Sky) painter.Cover(pass, *sky);
+}
+
+void CameraView::DrawBlended(const gl::RenderTarget& target) {
+  struct Surface {
+    int order;
+    float distance;
+    const MeshDraw* mesh;
+    const Triangles* triangles;
+  };
+  const Vector3 viewer = camera.GetNode().Position();
+  std::vector<Surface> surfaces;
+  for (const MeshDraw* draw : VisibleMeshes(false)) {
+    surfaces.push_back({draw->material->Order(), glm::distance(draw->bounds.Center(), viewer), draw});
+  }
+  for (const auto& [triangles, anchor, layer] : list.triangles) {
+    surfaces.push_back(
+        {triangles.material->Order(), glm::distance(anchor, viewer), nullptr, &triangles});
+  }
+  std::ranges::stable_sort(
+      surfaces, {}, [](const Surface& each) { return std::pair(each.order, -each.distance); });
+
+  if (camera.HasDepthTexture() && !surfaces.empty()) CopyDepth(target);
+  for (const Surface& surface : surfaces) {
+    surface.mesh ? DrawLit({surface.mesh}) : painter.Draw(pass, *surface.triangles);
+  }
+}
+
+void CameraView::CopyDepth(const gl::RenderTarget& target) {
+  if (!depthCopy || depthCopy->Size() != target.Size()) {
+    depthCopy = std::make_unique<Texture>(
+        TextureSettings{.size = target.Size(), .format = TextureFormat::Depth, .isSmooth = false});
+  }
+  target.CopyTo(gl::RenderTarget(nullptr, depthCopy.get()), GL_DEPTH_BUFFER_BIT);
+  target.Bind();
+  pass.uniforms.SetTexture("_DepthTexture", depthCopy.get());
+  pass.defines += "#define HAS_DepthTexture\n";
+}
+
+/// Marks each object's silhouette in the stencil, and draws a swollen copy outside the mark.
+void CameraView::DrawOutlines() {
+  if (Outline::Enabled().empty()) return;
+  Material material(LoadAsset<Shader>("shaders/engine/outline"), Blend::Alpha);
+  material.SetTwoSided(true);
+  glEnable(GL_STENCIL_TEST);
+  int mark = 0;
+  for (Outline* outline : Outline::Enabled()) {
+    const std::vector<MeshDraw> hulls = outline->Hulls(camera.CullingMask());
+    glStencilFunc(GL_NOTEQUAL, ++mark, 0xFF);
+    for (const float width : {0.0f, outline->Width()}) {
+      material.SetFloat("_Width", width);
+      material.SetColor("_Color", width > 0 ? outline->GetColor() : kBlack.WithAlpha(0));
+      glStencilOp(GL_KEEP, width > 0 ? GL_KEEP : GL_REPLACE, GL_REPLACE);
+      for (const MeshDraw& hull : hulls) painter.Draw(pass, {&hull}, material);
+    }
+  }
+  glDisable(GL_STENCIL_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/frustum.h"
+#include "engine/render/pipeline/quality.h"
+#include "engine/render/pipeline/shadow_map.h"
+#include "engine/render/pipeline/static_batcher.h"
+
+namespace engine {
+
+class Environment;
+
+/// Draws what one camera sees: shadows, opaque surfaces from near to far, the sky where they left
+/// room, blended surfaces from far to near, and outlines. It holds what is kept between frames.
+class CameraView {
+ public:
+  CameraView(const Camera& camera, Painter& painter) : camera(camera), painter(painter) {}
+
+  void Draw(const gl::RenderTarget& target, const FrameExtras& extras, const Quality& quality);
+
+ private:
+  bool Sees(int layer) const;
+  void Collect(const FrameExtras& extras);
+  void DrawShadows(const Quality& quality);
+  void Clear() const;
+  void DrawOpaque();
+  void DrawSky();
+  void DrawBlended(const gl::RenderTarget& target);
+  void CopyDepth(const gl::RenderTarget& target);
+  void DrawLit(const Instances& instances);
+  void DrawOutlines();
+  std::vector<const MeshDraw*> VisibleMeshes(bool areOpaque) const;
+
+  const Camera& camera;
+  Painter& painter;
+  StaticBatcher batcher;
+  std::unique_ptr<ShadowMap> shadowMap;
+  std::unique_ptr<Texture> depthCopy;
+
+  // Of the frame that is being drawn.
+  DrawList list;
+  Painter::Pass pass;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/compute/indirect_draw.h"
+#include "engine/render/triangles.h"
+
+namespace engine {
+
+/// One part of a mesh, in one place.
+struct MeshDraw {
+  const Mesh* mesh = nullptr;
+  int part = 0;
+  const Material* material = nullptr;
+  Matrix matrix;
+  Bounds bounds;          ///< In the world.
+  std::size_t shape = 0;  ///< A hash that changes when the triangles or their place do.
+  bool castsShadows = false;
+  bool isStatic = false;
+  bool isMoving = false;
+  int lightMap = -1;
+  int firstLightTexel = 0;
+};
+
+struct TrianglesDraw {
+  Triangles triangles;
+  Vector3 anchor;  ///< The point by which it is sorted.
+  int layer = 0;
+};
+
+/// All that one camera may see in one frame.
+class DrawList {
+ public:
+  std::vector<MeshDraw> meshes;
+  std::vector<TrianglesDraw> triangles;
+  std::vector<IndirectDraw> indirect;
+};
+
+/// What code has handed to the `Renderer` for one frame.
+struct FrameExtras {
+  std::vector<Triangles> onScreen;
+  std::vector<TrianglesDraw> inWorld;
+  std::vector<IndirectDraw> indirect;
+};
+
+}  // namespace engine

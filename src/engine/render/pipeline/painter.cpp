@@ -1,0 +1,183 @@
+#include "engine/render/pipeline/painter.h"
+
+#include "engine/assets/assets.h"
+#include "engine/models/mesh.h"
+#include "engine/render/compute/compute_shader.h"
+#include "engine/render/gl/buffer.h"
+#include "engine/render/hash.h"
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+// The locations that content/shaders/_mesh.glsl and _triangles.glsl declare.
+enum Location { kPosition, kNormalOrExtra, kColor, kUv };
+constexpr int kLocationCount = 16;
+constexpr int kIndirectWords = 5;
+
+const PropertyId kMainTexture = "_MainTex";
+const PropertyId kInstances = "_Instances";
+
+/// The three rows of an affine matrix.
+using InstanceRows = glm::mat3x4;
+
+bool IsMirrored(const MeshDraw& draw) { return glm::determinant(glm::mat3(draw.matrix)) < 0; }
+
+/// Feeds a location from the bound array buffer.
+void Feed(int location, int components, GLenum type, int stride, std::size_t offset) {
+  const auto* start = reinterpret_cast<const void*>(offset);
+  if (type == GL_INT) {
+    glVertexAttribIPointer(location, components, type, stride, start);
+  } else {
+    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, stride, start);
+  }
+  glVertexAttribDivisor(location, location >= gl::kFirstInstanceLocation ? 1 : 0);
+  glEnableVertexAttribArray(location);
+}
+
+void StopFeedingInstances() {
+  for (int location = gl::kFirstInstanceLocation; location < kLocationCount; ++location) {
+    glDisableVertexAttribArray(location);
+  }
+}
+
+void SetBlend(Blend blend) {
+  glDepthMask(blend == Blend::Opaque);
+  if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(blend == Blend::Premultiplied ? GL_ONE : GL_SRC_ALPHA,
+                      blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
+}
+
+/// "#define HAS_Name" for each texture "_Name" that is set.
+std::string TextureDefines(const ShaderProperties& properties) {
+  std::string defines;
+  for (const auto& [id, property] : properties.All()) {
+    const auto* texture = std::get_if<Ref<Texture>>(&property);
+    if (texture && *texture) defines += "#define HAS" + id.Name() + "\n";
+  }
+  return defines;
+}
+
+}  // namespace
+
+std::vector<Instances> GroupInstances(std::span<const MeshDraw* const> draws,
+                                      std::size_t (*keyOf)(const MeshDraw&)) {
+  std::vector<Instances> groups;
+  std::unordered_map<std::size_t, std::size_t> groupIndices;
+  for (const MeshDraw* draw : draws) {
+    const std::size_t key = HashOf(draw->mesh, draw->part, IsMirrored(*draw), keyOf(*draw));
+    const auto [entry, isNew] = groupIndices.try_emplace(key, groups.size());
+    if (isNew) groups.emplace_back();
+    groups[entry->second].push_back(draw);
+  }
+  return groups;
+}
+
+void Painter::BeginFrame() {
+  drawCalls = 0;
+  meshes.ForgetDestroyed();
+  glBindVertexArray(vertexArray.Name());
+}
+
+const gl::Program* Painter::Apply(const Pass& pass, const Material& material,
+                                  const ShaderProperties& own) {
+  const Shader& shader = *material.GetShader();
+  const gl::Program* program =
+      shader.Compiled(pass.defines + TextureDefines(material) + TextureDefines(own));
+  if (!program) return nullptr;
+
+  program->Use({&own, &material, &pass.uniforms, &shader.Defaults()});
+  SetBlend(material.GetBlend());
+  material.IsTwoSided() ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  StopFeedingInstances();
+  ++drawCalls;
+  return program;
+}
+
+const GpuMesh& Painter::BindMesh(const Mesh& mesh) {
+  using Vertex = GpuMesh::Vertex;
+  const GpuMesh& copy = meshes.Get(mesh);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.Name());
+  Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Feed(kNormalOrExtra, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  Feed(kColor, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
+  Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  return copy;
+}
+
+void Painter::Draw(const Pass& pass, const Instances& instances, const Material& material,
+                   const ShaderProperties& own) {
+  if (!Apply(pass, material, own)) return;
+  const MeshDraw& first = *instances.front();
+  const GpuMesh::Part part = BindMesh(*first.mesh).parts[first.part];
+  if (IsMirrored(first)) glFrontFace(GL_CCW);
+
+  std::vector<InstanceRows> rows;
+  for (const MeshDraw* draw : instances) rows.emplace_back(glm::transpose(draw->matrix));
+  gl::Fill(streamedVertices, GL_ARRAY_BUFFER, rows);
+  for (int row = 0; row < InstanceRows::length(); ++row) {
+    Feed(gl::kFirstInstanceLocation + row, 4, GL_FLOAT, sizeof(InstanceRows), row * sizeof(Vector4));
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(part.firstIndex * sizeof(GLuint)),
+                          rows.size());
+}
+
+void Painter::Draw(const Pass& pass, const Triangles& triangles) {
+  using Vertex = Triangles::Vertex;
+  ShaderProperties own;
+  if (triangles.texture) own.SetTexture(kMainTexture, triangles.texture);
+  if (triangles.indices.empty() || !Apply(pass, *triangles.material, own)) return;
+  glDisable(GL_CULL_FACE);
+
+  gl::Fill(streamedIndices, GL_ELEMENT_ARRAY_BUFFER, triangles.indices);
+  gl::Fill(streamedVertices, GL_ARRAY_BUFFER, triangles.vertices);
+  Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  Feed(kNormalOrExtra, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, extra));
+  Feed(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  glDrawElements(GL_TRIANGLES, triangles.indices.size(), GL_UNSIGNED_INT, nullptr);
+}
+
+void Painter::Cover(const Pass& pass, Material& material, Ref<Texture> texture) {
+  // One triangle, big enough to hold the whole view.
+  Draw(pass, Triangles{.vertices = {{{-1, -1, 1}, {0, 0}}, {{3, -1, 1}, {2, 0}}, {{-1, 3, 1}, {0, 2}}},
+                       .indices = {0, 1, 2},
+                       .material = &material,
+                       .texture = texture});
+}
+
+ComputeBuffer& Painter::ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances) {
+  if (!clampedArguments) {
+    clampedArguments = std::make_unique<ComputeBuffer>(kIndirectWords, sizeof(GLuint));
+  }
+  Kernel kernel = LoadAsset<ComputeShader>("shaders/engine/clamp_draw")->FindKernel("ClampDraw");
+  kernel.SetBuffer("_Asked", draw.arguments);
+  kernel.SetBuffer("_Clamped", clampedArguments.get());
+  kernel.SetInt("_Capacity", instances.Count());
+  kernel.Dispatch(1);
+  return *clampedArguments;
+}
+
+void Painter::Draw(const Pass& pass, const IndirectDraw& draw) {
+  ComputeBuffer& instances = *draw.material->GetBuffer(kInstances);
+  ComputeBuffer& arguments = ClampedArguments(draw, instances);
+  const gl::Program* program = Apply(pass, *draw.material, {});
+  if (!program) return;
+
+  BindMesh(*draw.mesh);
+  glBindBuffer(GL_ARRAY_BUFFER, instances.Upload());
+  std::size_t offset = 0;
+  for (const auto& [location, components, isInteger] : program->InstanceAttributes()) {
+    Feed(location, components, isInteger ? GL_INT : GL_FLOAT, instances.Stride(), offset);
+    offset += components * sizeof(GLfloat);
+  }
+  glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments.Upload());
+  glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/compute/compute_buffer.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/pipeline/draw_list.h"
+#include "engine/render/pipeline/mesh_cache.h"
+
+namespace engine {
+
+/// Draws of the same part of the same mesh, which one call can make.
+using Instances = std::vector<const MeshDraw*>;
+
+/// Gathers the draws that can be instanced, keeping the order of each group's first. They also have
+/// to agree in what `keyOf` gives.
+std::vector<Instances> GroupInstances(std::span<const MeshDraw* const> draws,
+                                      std::size_t (*keyOf)(const MeshDraw&));
+
+/// Makes the draw calls, into whichever target is bound. The material decides the shader, blending,
+/// culling and depth writes; the depth test is the caller's business.
+class Painter {
+ public:
+  /// What all draws of a pass share.
+  struct Pass {
+    ShaderProperties uniforms;
+    std::string defines;
+  };
+
+  void BeginFrame();
+  int DrawCalls() const { return drawCalls; }
+
+  /// `own` holds values for this call alone, which come before the material's.
+  void Draw(const Pass& pass, const Instances& instances, const Material& material,
+            const ShaderProperties& own = {});
+  void Draw(const Pass& pass, const Triangles& triangles);
+  void Draw(const Pass& pass, const IndirectDraw& draw);
+
+  /// Covers the target at the far plane. The shader's positions are already in clip space.
+  void Cover(const Pass& pass, Material& material, Ref<Texture> texture = {});
+
+ private:
+  const gl::Program* Apply(const Pass& pass, const Material& material, const ShaderProperties& own);
+  const GpuMesh& BindMesh(const Mesh& mesh);
+  ComputeBuffer& ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances);
+
+  gl::Handle vertexArray{gl::Handle::Kind::VertexArray};
+  gl::Handle streamedVertices;
+  gl::Handle streamedIndices;
+  std::unique_ptr<ComputeBuffer> clampedArguments;
+  MeshCache meshes;
+  int drawCalls = 0;
+};
+
+}  // namespace engine

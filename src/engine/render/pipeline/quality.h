@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// What a quality level stands for.
+struct Quality {
+  int shadowMapSize;
+  int shadowTaps;  ///< 1 or 4. More make the edges softer.
+  int samples;     ///< To a pixel; 0 for no multisampling.
+};
+
+inline constexpr std::array<Quality, Renderer::kHighestQuality + 1> kQualities = {{
+    {.shadowMapSize = 1024, .shadowTaps = 1, .samples = 0},
+    {.shadowMapSize = 1536, .shadowTaps = 4, .samples = 0},
+    {.shadowMapSize = 1536, .shadowTaps = 4, .samples = 4},
+}};
+
+}  // namespace engine

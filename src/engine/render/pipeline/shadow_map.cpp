@@ -1,0 +1,91 @@
+#include "engine/render/pipeline/shadow_map.h"
+
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/hash.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+namespace {
+
+// The map's width, and how far ahead its centre lies, as shares of the shadow distance.
+constexpr float kWidthShare = 1.4f;
+constexpr float kAheadShare = 0.42f;
+/// The map moves by this share of its width at a time: a whole number of texels, so that the edges
+/// of shadows stay where they are.
+constexpr float kStepShare = 1.0f / 8;
+/// Casters count this far towards the sun and away from it.
+constexpr float kReach = 120;
+constexpr float kSlopeBias = 2, kConstantBias = 4;
+
+TextureSettings SettingsFor(int size) {
+  return {.size = Vector2Int(size), .format = TextureFormat::Shadow};
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap(int size) : still(SettingsFor(size)), complete(SettingsFor(size)) {}
+
+void ShadowMap::Aim(const Camera& camera, Quaternion sunRotation, float distance) {
+  const float width = std::max(distance, 1.0f) * kWidthShare;
+  const float step = width * kStepShare;
+  const Quaternion toSun = glm::inverse(sunRotation);
+  const Vector3 ahead =
+      camera.GetNode().Position() + camera.GetNode().Forward() * (distance * kAheadShare);
+  const Vector3 center = glm::round(toSun * ahead / step) * step;
+
+  const Vector3 extent(width / 2, width / 2, kReach);
+  worldToClip = glm::translate(glm::scale(Matrix(1), 1.0f / extent), -center) * glm::mat4_cast(toSun);
+  texelWidth = width / Size();
+}
+
+void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms) {
+  const Frustum frustum(worldToClip);
+  std::vector<const MeshDraw*> standing, moving;
+  std::size_t hash = HashOf(worldToClip);
+  for (const MeshDraw& draw : list.meshes) {
+    if (!draw.castsShadows || !frustum.Touches(draw.bounds)) continue;
+    (draw.isMoving ? moving : standing).push_back(&draw);
+    if (!draw.isMoving) hash += draw.shape;
+  }
+  std::vector<IndirectDraw> indirect = list.indirect;
+  std::erase_if(indirect, [](const IndirectDraw& draw) { return !draw.material->CastsShadows(); });
+
+  Painter::Pass pass{uniforms};
+  pass.uniforms.SetMatrix("_WorldToClip", worldToClip);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kSlopeBias, kConstantBias);
+  if (std::exchange(stillHash, hash) != hash) {
+    stillTarget.Bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(painter, pass, standing);
+  }
+  const bool hasMoving = !moving.empty() || !indirect.empty();
+  if (hasMoving) {
+    stillTarget.CopyTo(completeTarget, GL_DEPTH_BUFFER_BIT);
+    DrawCasters(painter, pass, moving);
+    for (const IndirectDraw& draw : indirect) painter.Draw(pass, draw);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  const Matrix clipToTexture = glm::scale(glm::translate(Matrix(1), Vector3(0.5f)), Vector3(0.5f));
+  uniforms.SetTexture("_ShadowMap", hasMoving ? &complete : &still);
+  uniforms.SetMatrix("_WorldToShadow", clipToTexture * worldToClip);
+  uniforms.SetVector("_ShadowTexel", Vector2(1.0f / Size(), texelWidth));
+}
+
+void ShadowMap::DrawCasters(Painter& painter, const Painter::Pass& pass,
+                            const std::vector<const MeshDraw*>& casters) const {
+  const auto sidesOf = [](const MeshDraw& draw) -> std::size_t {
+    return draw.material->IsTwoSided();
+  };
+  Material depthOnly(LoadAsset<Shader>("shaders/engine/depth"));
+  for (const Instances& instances : GroupInstances(casters, sidesOf)) {
+    depthOnly.SetTwoSided(instances.front()->material->IsTwoSided());
+    painter.Draw(pass, instances, depthOnly);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/gl/render_target.h"
+#include "engine/render/pipeline/painter.h"
+
+namespace engine {
+
+class Camera;
+
+/// The sun's shadows around one camera. Those of things that stand still are kept from frame to
+/// frame, until one of them changes or the camera has gone some way; the rest are drawn on a copy.
+class ShadowMap {
+ public:
+  explicit ShadowMap(int size);
+
+  int Size() const { return still.Size().x; }
+
+  /// Places the map so that it reaches about `distance` ahead of the camera.
+  void Aim(const Camera& camera, Quaternion sunRotation, float distance);
+  /// Brings the map up to date, and gives `uniforms` what shaders need to read it.
+  void Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms);
+
+ private:
+  void DrawCasters(Painter& painter, const Painter::Pass& pass,
+                   const std::vector<const MeshDraw*>& casters) const;
+
+  Texture still;
+  Texture complete;
+  gl::RenderTarget stillTarget{nullptr, &still};
+  gl::RenderTarget completeTarget{nullptr, &complete};
+  Matrix worldToClip;
+  float texelWidth = 0;  ///< In the world.
+  std::size_t stillHash = 0;
+};
+
+}  // namespace engine

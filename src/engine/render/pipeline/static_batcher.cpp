@@ -1,0 +1,89 @@
+#include "engine/render/pipeline/static_batcher.h"
+
+#include "engine/render/hash.h"
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+/// Larger cells save draw calls, but send more unseen triangles through the GPU.
+constexpr float kCellSize = 20;
+
+bool CanMerge(const MeshDraw& draw) {
+  const Vector3 size = draw.bounds.Size();
+  return draw.isStatic && !draw.isMoving && draw.lightMap < 0 &&
+         draw.material->GetBlend() == Blend::Opaque && std::max(size.x, size.z) < kCellSize;
+}
+
+std::size_t GroupOf(const MeshDraw& draw) {
+  const Vector3 cell = draw.bounds.Center() / kCellSize;
+  return HashOf(FloorToInt(cell.x), FloorToInt(cell.z), draw.material->Fingerprint(),
+                draw.castsShadows);
+}
+
+/// One part of `whole`, with only the vertices that it uses.
+Geometry PartOf(const Geometry& whole, int part) {
+  constexpr std::uint32_t kNotTaken = ~0u;
+  std::vector<std::uint32_t> taken(whole.positions.size(), kNotTaken);
+  Geometry result;
+  Geometry::Indices& indices = result.parts.emplace_back();
+  for (const std::uint32_t index : whole.parts[part]) {
+    if (taken[index] == kNotTaken) {
+      taken[index] = result.positions.size();
+      result.positions.push_back(whole.positions[index]);
+      result.normals.push_back(whole.normals[index]);
+      result.colors.push_back(whole.colors[index]);
+      result.uvs.push_back(whole.uvs[index]);
+    }
+    indices.push_back(taken[index]);
+  }
+  return result;
+}
+
+}  // namespace
+
+void StaticBatcher::Merge(std::vector<MeshDraw>& draws) {
+  std::vector<MeshDraw> result;
+  std::vector<std::vector<const MeshDraw*>> groups;  // In the order of their first members.
+  std::unordered_map<std::size_t, std::size_t> groupIndices;
+  for (const MeshDraw& draw : draws) {
+    if (!CanMerge(draw)) {
+      result.push_back(draw);
+      continue;
+    }
+    const auto [entry, isNew] = groupIndices.try_emplace(GroupOf(draw), groups.size());
+    if (isNew) groups.emplace_back();
+    groups[entry->second].push_back(&draw);
+  }
+  for (const auto& members : groups) {
+    result.push_back(members.size() == 1 ? *members.front() : Merged(members));
+  }
+  draws = std::move(result);
+}
+
+MeshDraw StaticBatcher::Merged(const std::vector<const MeshDraw*>& members) {
+  std::size_t shape = 0;
+  for (const MeshDraw* member : members) shape += member->shape;
+
+  Batch& batch = batches[shape];
+  batch.isUsed = true;
+  if (!batch.mesh) {
+    Geometry geometry;
+    for (const MeshDraw* member : members) {
+      geometry.Append(PartOf(member->mesh->GetGeometry(), member->part), member->matrix);
+    }
+    batch.mesh = std::make_unique<Mesh>(std::move(geometry));
+  }
+  return {.mesh = batch.mesh.get(),
+          .material = members.front()->material,
+          .bounds = batch.mesh->GetBounds(),
+          .shape = shape,
+          .castsShadows = members.front()->castsShadows};
+}
+
+void StaticBatcher::ForgetUnused() {
+  std::erase_if(batches, [](const auto& entry) { return !entry.second.isUsed; });
+  for (auto& [shape, batch] : batches) batch.isUsed = false;
+}
+
+}  // namespace engine
