@@ -42,7 +42,7 @@ class MeshRenderer : public Drawable {
   int firstLightTexel = 0;
 
   std::size_t drawnShape = 0;    ///< A hash of the pose and mesh that were last drawn,
-  Bounds drawnBounds;  ///< their box,
+  Bounds drawnBounds;            ///< their box,
   std::int64_t movingUntil = 0;  ///< and the frame in which their last change is forgotten.
 };
 

@@ -21,11 +21,16 @@ struct FormatInfo {
 
 FormatInfo InfoOf(TextureFormat format) {
   switch (format) {
-    case TextureFormat::Rgba8: return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, sizeof(Pixel)};
-    case TextureFormat::Alpha8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
-    case TextureFormat::Float32: return {GL_R32F, GL_RED, GL_FLOAT, sizeof(float)};
-    case TextureFormat::Depth: return {GL_DEPTH24_STENCIL8};
-    case TextureFormat::Shadow: return {GL_DEPTH_COMPONENT16};
+    case TextureFormat::Rgba8:
+      return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, sizeof(Pixel)};
+    case TextureFormat::Alpha8:
+      return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
+    case TextureFormat::Float32:
+      return {GL_R32F, GL_RED, GL_FLOAT, sizeof(float)};
+    case TextureFormat::Depth:
+      return {GL_DEPTH24_STENCIL8};
+    case TextureFormat::Shadow:
+      return {GL_DEPTH_COMPONENT16};
   }
   throw Error("there is no texture format {}", static_cast<int>(format));
 }
@@ -47,7 +52,8 @@ void SetSampling(const TextureSettings& settings) {
     set(axis, settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
   if (settings.format == TextureFormat::Alpha8) {
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+    for (const GLenum channel :
+         {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
       set(channel, GL_ONE);
     }
     set(GL_TEXTURE_SWIZZLE_A, GL_RED);

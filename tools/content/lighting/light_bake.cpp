@@ -107,7 +107,8 @@ void BakeLightSet(SceneJob& job, engine::Component& component) {
   });
 
   const std::string name = job.Name() + "/light/" + set.GetNode().Path();
-  AddTexture(job, name, {.size = map.size, .isSmooth = false}, std::as_bytes(std::span(map.pixels)));
+  AddTexture(job, name, {.size = map.size, .isSmooth = false},
+             std::as_bytes(std::span(map.pixels)));
   job.SetField(component, "lightMaps", engine::Value::List{name});
 }
 

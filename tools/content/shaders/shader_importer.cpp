@@ -36,8 +36,9 @@ std::string Expanded(Job& job, const std::filesystem::path& path, int depth) {
 void ImportShader(Job& job, const std::string& path) {
   const std::string source = Expanded(job, path, 0);
   const bool hasKernels = source.find("#pragma kernel ") != std::string::npos;
-  job.AddAsset(job.Name(), engine::Value::Members{{"$type", hasKernels ? "ComputeShader" : "Shader"},
-                                                  {"source", source}});
+  job.AddAsset(job.Name(),
+               engine::Value::Members{{"$type", hasKernels ? "ComputeShader" : "Shader"},
+                                      {"source", source}});
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ class Cloud {
     for (int index = 0; index < kPuffs; ++index) {
       const float along = Lerp(-0.85f, 0.85f, index / (kPuffs - 1.0f));
       const float bulk = std::exp(-3.2f * (along - peak) * (along - peak));
-      const float radius = Lerp(0.1f, 0.3f, bulk) * Lerp(0.7f, 1.2f, Chance(recipe.seed, number, index));
+      const float radius =
+          Lerp(0.1f, 0.3f, bulk) * Lerp(0.7f, 1.2f, Chance(recipe.seed, number, index));
       puffs[index] = {{along, radius * Lerp(0.35f, 0.95f, bulk)}, radius};
     }
   }
@@ -80,7 +81,8 @@ class Cloud {
 
     const float light = glm::smoothstep(-0.35f, 0.55f, 0.55f * upwards / total + 1.5f * point.y);
     const float clearness = Lerp(0.55f, 1.0f, place.y / kMiddleHeight);
-    return Over(sky, Lerp(look.shade, look.color, light).WithAlpha(look.color.a), cover * clearness);
+    return Over(sky, Lerp(look.shade, look.color, light).WithAlpha(look.color.a),
+                cover * clearness);
   }
 
  private:
@@ -99,7 +101,8 @@ class Cloud {
 class SkyPainter {
  public:
   explicit SkyPainter(const SkyRecipe& recipe) : recipe(recipe), blur(110.0f / recipe.size) {
-    for (int number = 0; number < recipe.clouds.count; ++number) clouds.emplace_back(recipe, number);
+    for (int number = 0; number < recipe.clouds.count; ++number)
+      clouds.emplace_back(recipe, number);
   }
 
   Color ColorAt(Vector3 direction) const {
@@ -137,7 +140,8 @@ class SkyPainter {
     const Vector3 toSun = engine::Euler(-sun.height, sun.heading, 0) * engine::kForward;
     const float angle = engine::Angle(direction, toSun);
     const Color glowing = Over(sky, sun.glow, std::exp(-angle / sun.glowRadius));
-    return Over(glowing, sun.color, 1 - glm::smoothstep(sun.radius - blur, sun.radius + blur, angle));
+    return Over(glowing, sun.color,
+                1 - glm::smoothstep(sun.radius - blur, sun.radius + blur, angle));
   }
 
   /// Long, level streaks, thickest low down.

@@ -45,7 +45,8 @@ std::vector<MeshDraw> Outline::Hulls(LayerMask layers) {
   std::vector<MeshDraw> draws;
   for (const auto& renderer : GetNode().GetAllInChildren<MeshRenderer>()) {
     const Node& node = renderer->GetNode();
-    if (!renderer->IsEnabled() || !renderer->GetMesh() || !(layers & MaskOf(node.Layer()))) continue;
+    if (!renderer->IsEnabled() || !renderer->GetMesh() || !(layers & MaskOf(node.Layer())))
+      continue;
     draws.push_back({.mesh = &HullOf(*renderer->GetMesh()), .matrix = node.LocalToWorld()});
   }
   return draws;

@@ -160,7 +160,9 @@ void ParticleEmitter::AddQuad(Triangles& quads, const Particle& particle, const 
   const Quaternion facing = camera.GetNode().Rotation() * AngleAxis(turn, kForward);
   const auto corner = [&](float u, float v) {
     return Triangles::Vertex{center + facing * Vector3(u - 0.5f, v - 0.5f, 0) * width,
-                             {u, v}, Pixel::From(color), Vector4(width, progress, 0, 0)};
+                             {u, v},
+                             Pixel::From(color),
+                             Vector4(width, progress, 0, 0)};
   };
   quads.AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
 }

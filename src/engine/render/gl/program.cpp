@@ -174,17 +174,23 @@ void Program::Assign(const Uniform& uniform, const Property* property) {
 
   const auto vector = ValueOf<Vector4>(property);
   switch (uniform.type) {
-    case GL_FLOAT: return glUniform1f(location, vector.x);
-    case GL_FLOAT_VEC2: return glUniform2fv(location, 1, &vector.x);
-    case GL_FLOAT_VEC3: return glUniform3fv(location, 1, &vector.x);
-    case GL_FLOAT_VEC4: return glUniform4fv(location, 1, &vector.x);
-    case GL_INT: return glUniform1i(location, ToInt(vector.x));
+    case GL_FLOAT:
+      return glUniform1f(location, vector.x);
+    case GL_FLOAT_VEC2:
+      return glUniform2fv(location, 1, &vector.x);
+    case GL_FLOAT_VEC3:
+      return glUniform3fv(location, 1, &vector.x);
+    case GL_FLOAT_VEC4:
+      return glUniform4fv(location, 1, &vector.x);
+    case GL_INT:
+      return glUniform1i(location, ToInt(vector.x));
     case GL_IMAGE_2D:
       glActiveTexture(GL_TEXTURE0);
       return BindImage(uniform.unit, ValueOf<Ref<Texture>>(property));
     case GL_FLOAT_MAT4:
       return glUniformMatrix4fv(location, 1, GL_FALSE, &ValueOf<Matrix>(property)[0].x);
-    default: throw Error("the uniform \"{}\" is of a type that cannot be set", uniform.id.Name());
+    default:
+      throw Error("the uniform \"{}\" is of a type that cannot be set", uniform.id.Name());
   }
 }
 

@@ -8,7 +8,7 @@ namespace {
 /// The linear tint of something that glows at `kelvin`, with its brightest channel at 1.
 Vector3 TemperatureTint(float kelvin) {
   constexpr float kWhiteKelvin = 6500;
-  constexpr float kRadiationConstant = 14388;     // In micrometre kelvins.
+  constexpr float kRadiationConstant = 14388;      // In micrometre kelvins.
   const Vector3 wavelengths(0.61f, 0.55f, 0.46f);  // Of red, green and blue, in micrometres.
 
   // Wien's approximation, as a ratio to white.

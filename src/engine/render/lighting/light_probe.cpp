@@ -10,8 +10,8 @@ constexpr int kConstant = 0, kHeight = 1, kHeightSquared = 6;
 
 std::array<float, kCount> BasisAt(Vector3 direction) {
   const auto [x, y, z] = std::tuple(direction.x, direction.y, direction.z);
-  return {1, y, z, x, x * y, y * z, 3 * y * y - glm::dot(direction, direction), x * z,
-          x * x - z * z};
+  return {
+      1, y, z, x, x * y, y * z, 3 * y * y - glm::dot(direction, direction), x * z, x * x - z * z};
 }
 
 }  // namespace
@@ -28,9 +28,9 @@ LightProbe LightProbe::FromAmbient(Color sky, Color equator, Color ground) {
 
 void LightProbe::AddDirectionalLight(Vector3 direction, Color color, float intensity) {
   // Each basis function's share of max(cosine, 0).
-  constexpr std::array<float, kCount> kShares = {
-      1 / 4.0f,   1 / 2.0f,  1 / 2.0f,   1 / 2.0f,  15 / 16.0f,
-      15 / 16.0f, 5 / 64.0f, 15 / 16.0f, 15 / 64.0f};
+  constexpr std::array<float, kCount> kShares = {1 / 4.0f,  1 / 2.0f,   1 / 2.0f,
+                                                 1 / 2.0f,  15 / 16.0f, 15 / 16.0f,
+                                                 5 / 64.0f, 15 / 16.0f, 15 / 64.0f};
   const std::array basis = BasisAt(Normalized(direction));
   for (int index = 0; index < kCount; ++index) {
     coefficients[index] += ToLinear(color) * (intensity * kShares[index] * basis[index]);

@@ -10,7 +10,8 @@ class MeshRenderer;
 class Texture;
 
 /// Has the content compiler bake the `isBaked` lights on and below its node into a light map for
-/// the meshes below `surfaces`. Several sets may share their surfaces; enabling one shows its light.
+/// the meshes below `surfaces`. Several sets may share their surfaces; enabling one shows its
+/// light.
 ///
 /// The light is kept at the vertices, so large floors and walls need one about every unit.
 class LightSet : public Component {

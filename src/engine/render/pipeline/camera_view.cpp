@@ -127,7 +127,8 @@ void CameraView::DrawBlended(const gl::RenderTarget& target) {
   const Vector3 viewer = camera.GetNode().Position();
   std::vector<Surface> surfaces;
   for (const MeshDraw* draw : VisibleMeshes(false)) {
-    surfaces.push_back({draw->material->Order(), glm::distance(draw->bounds.Center(), viewer), draw});
+    surfaces.push_back(
+        {draw->material->Order(), glm::distance(draw->bounds.Center(), viewer), draw});
   }
   for (const auto& [triangles, anchor, layer] : list.triangles) {
     surfaces.push_back(

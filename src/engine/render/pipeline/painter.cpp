@@ -120,7 +120,8 @@ void Painter::Draw(const Pass& pass, const Instances& instances, const Material&
   for (const MeshDraw* draw : instances) rows.emplace_back(glm::transpose(draw->matrix));
   gl::Fill(streamedVertices, GL_ARRAY_BUFFER, rows);
   for (int row = 0; row < InstanceRows::length(); ++row) {
-    Feed(gl::kFirstInstanceLocation + row, 4, GL_FLOAT, sizeof(InstanceRows), row * sizeof(Vector4));
+    Feed(gl::kFirstInstanceLocation + row, 4, GL_FLOAT, sizeof(InstanceRows),
+         row * sizeof(Vector4));
   }
   glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(part.firstIndex * sizeof(GLuint)),
@@ -145,10 +146,11 @@ void Painter::Draw(const Pass& pass, const Triangles& triangles) {
 
 void Painter::Cover(const Pass& pass, Material& material, Ref<Texture> texture) {
   // One triangle, big enough to hold the whole view.
-  Draw(pass, Triangles{.vertices = {{{-1, -1, 1}, {0, 0}}, {{3, -1, 1}, {2, 0}}, {{-1, 3, 1}, {0, 2}}},
-                       .indices = {0, 1, 2},
-                       .material = &material,
-                       .texture = texture});
+  Draw(pass,
+       Triangles{.vertices = {{{-1, -1, 1}, {0, 0}}, {{3, -1, 1}, {2, 0}}, {{-1, 3, 1}, {0, 2}}},
+                 .indices = {0, 1, 2},
+                 .material = &material,
+                 .texture = texture});
 }
 
 ComputeBuffer& Painter::ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances) {

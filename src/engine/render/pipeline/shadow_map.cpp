@@ -36,7 +36,8 @@ void ShadowMap::Aim(const Camera& camera, Quaternion sunRotation, float distance
   const Vector3 center = glm::round(toSun * ahead / step) * step;
 
   const Vector3 extent(width / 2, width / 2, kReach);
-  worldToClip = glm::translate(glm::scale(Matrix(1), 1.0f / extent), -center) * glm::mat4_cast(toSun);
+  worldToClip =
+      glm::translate(glm::scale(Matrix(1), 1.0f / extent), -center) * glm::mat4_cast(toSun);
   texelWidth = width / Size();
 }
 
