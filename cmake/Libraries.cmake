@@ -15,7 +15,7 @@ function(vireluna_library name)
   endif()
 endfunction()
 
-vireluna_library(bullet PACKAGES bullet)
+vireluna_library(bullet PACKAGES bullet-float64)
 vireluna_library(crypto PACKAGES libcrypto)
 vireluna_library(curl PACKAGES libcurl)
 vireluna_library(fmt PACKAGES fmt)
