@@ -32,6 +32,7 @@ struct RoundShape {
 
 struct MeshShape {
   Ref<Mesh> mesh;
+  int version = 0;  ///< Of the mesh.
   Vector3 scale;
 
   bool operator==(const MeshShape&) const = default;
@@ -77,9 +78,6 @@ class Collider : public Component {
   /// The node's world scale without its signs.
   Vector3 Stretch() const { return glm::abs(GetNode().WorldScale()); }
 
-  /// What the simulation knows of this collider; none while it is off.
-  detail::Volume* GetVolume() const { return volume.get(); }
-
  private:
   friend class Body;
 
@@ -87,7 +85,7 @@ class Collider : public Component {
 
   Vector3 center;
   bool isTrigger = false;
-  std::unique_ptr<detail::Volume> volume;
+  std::unique_ptr<detail::Volume> volume;  ///< What the simulation knows of it, while it is on.
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/base/fields.h"
 #include "engine/models/mesh.h"
-#include "engine/physics/detail/physics_system.h"
 
 namespace engine {
 
@@ -67,11 +66,11 @@ void MeshCollider::Describe(Fields<MeshCollider>& fields) {
 
 void MeshCollider::SetMesh(Ref<Mesh> value) {
   mesh = value;
-  GetSystem<detail::PhysicsSystem>().Shapes().Forget(mesh);
-  if (detail::Volume* active = GetVolume()) active->builtFrom.reset();
   MarkChanged();
 }
 
-ColliderShape MeshCollider::Shape() const { return MeshShape{mesh, GetNode().WorldScale()}; }
+ColliderShape MeshCollider::Shape() const {
+  return MeshShape{mesh, mesh ? mesh->Version() : 0, GetNode().WorldScale()};
+}
 
 }  // namespace engine

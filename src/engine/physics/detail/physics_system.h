@@ -22,7 +22,6 @@ class PhysicsSystem : public System {
   std::vector<Volume*> Within(const Bounds& area);
   std::vector<Volume*> Along(Vector3 from, Vector3 to);
 
-  ShapeFactory& Shapes() { return shapes; }
   Dynamics& GetDynamics() { return dynamics; }
 
   void FixedStep() override;

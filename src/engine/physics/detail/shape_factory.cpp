@@ -25,7 +25,7 @@ std::shared_ptr<btCollisionShape> BuildRound(const RoundShape& shape) {
 std::shared_ptr<btCollisionShape> BuildHull(const MeshShape& shape) {
   auto hull = std::make_shared<btConvexHullShape>();
   hull->setMargin(0);
-  for (const Vector3& position : shape.mesh->Positions()) {
+  for (const Vector3& position : shape.mesh->GetGeometry().positions) {
     hull->addPoint(ToBullet(position * shape.scale), false);
   }
   hull->optimizeConvexHull();
@@ -36,11 +36,11 @@ std::shared_ptr<btCollisionShape> BuildHull(const MeshShape& shape) {
 }  // namespace
 
 struct ShapeFactory::TriangleTree {
-  explicit TriangleTree(const Mesh& mesh) {
-    for (const Vector3& position : mesh.Positions()) {
+  explicit TriangleTree(const Geometry& geometry) {
+    for (const Vector3& position : geometry.positions) {
       triangles.findOrAddVertex(ToBullet(position), false);
     }
-    const auto& indices = mesh.Indices();
+    const Geometry::Indices indices = geometry.AllIndices();
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
       triangles.addTriangleIndices(indices[first], indices[first + 1], indices[first + 2]);
     }
@@ -56,16 +56,17 @@ std::shared_ptr<btCollisionShape> ShapeFactory::Build(const ColliderShape& shape
   if (const auto* box = std::get_if<BoxShape>(&shape)) return BuildBox(*box);
   if (const auto* round = std::get_if<RoundShape>(&shape)) return BuildRound(*round);
   const auto& meshShape = std::get<MeshShape>(shape);
-  if (!meshShape.mesh || meshShape.mesh->Indices().size() < 3) return nullptr;
+  if (!meshShape.mesh || meshShape.mesh->GetGeometry().TriangleCount() == 0) return nullptr;
   return mustBeConvex ? BuildHull(meshShape) : BuildTriangles(meshShape);
 }
 
 std::shared_ptr<btCollisionShape> ShapeFactory::BuildTriangles(const MeshShape& shape) {
-  std::shared_ptr<TriangleTree> tree = trees[shape.mesh.GetIdentity()].lock();
+  const std::pair key(shape.mesh.GetIdentity(), shape.version);
+  std::shared_ptr<TriangleTree> tree = trees[key].lock();
   if (!tree) {
     std::erase_if(trees, [](const auto& entry) { return entry.second.expired(); });
-    tree = std::make_shared<TriangleTree>(*shape.mesh);
-    trees[shape.mesh.GetIdentity()] = tree;
+    tree = std::make_shared<TriangleTree>(shape.mesh->GetGeometry());
+    trees[key] = tree;
   }
   if (shape.scale == Vector3(1)) return {tree, &*tree->shape};
 

@@ -14,15 +14,13 @@ class ShapeFactory {
   /// None for a mesh without triangles.
   std::shared_ptr<btCollisionShape> Build(const ColliderShape& shape, bool mustBeConvex);
 
-  /// Has the next shape of `mesh` read its triangles afresh.
-  void Forget(Ref<Mesh> mesh) { trees.erase(mesh.GetIdentity()); }
-
  private:
   struct TriangleTree;
 
   std::shared_ptr<btCollisionShape> BuildTriangles(const MeshShape& shape);
 
-  std::map<Identity, std::weak_ptr<TriangleTree>> trees;
+  /// By mesh and version.
+  std::map<std::pair<Identity, int>, std::weak_ptr<TriangleTree>> trees;
 };
 
 }  // namespace engine::detail

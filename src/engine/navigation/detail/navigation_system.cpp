@@ -1,0 +1,52 @@
+#include "engine/navigation/detail/navigation_system.h"
+
+#include <climits>
+
+namespace engine::detail {
+namespace {
+
+constexpr int kTilesPerFrame = 4;
+
+}  // namespace
+
+void NavigationSystem::Use(NavMeshSurface& newSurface, NavGrid grid) {
+  surface = &newSurface;
+  mesh.emplace(std::move(grid));
+  for (const auto& [obstacle, footprint] : carved) mesh->Carve(footprint);
+}
+
+void NavigationSystem::Drop(NavMeshSurface& oldSurface) {
+  if (surface == &oldSurface) mesh.reset();
+}
+
+void NavigationSystem::MarkChanged(NavObstacle& obstacle) {
+  changed[obstacle.GetIdentity()] = &obstacle;
+}
+
+void NavigationSystem::Remove(NavObstacle& obstacle) {
+  changed.erase(obstacle.GetIdentity());
+  Uncarve(obstacle.GetIdentity());
+}
+
+const dtNavMeshQuery* NavigationSystem::Query() {
+  CatchUp(INT_MAX);
+  return mesh ? &mesh->Query() : nullptr;
+}
+
+void NavigationSystem::EndFrame() { CatchUp(kTilesPerFrame); }
+
+void NavigationSystem::CatchUp(int tileLimit) {
+  if (!mesh) return;
+  for (const auto& [identity, obstacle] : std::exchange(changed, {})) {
+    Uncarve(identity);
+    mesh->Carve(carved[identity] = obstacle->GetFootprint());
+  }
+  mesh->Build(tileLimit);
+}
+
+void NavigationSystem::Uncarve(Identity obstacle) {
+  const auto entry = carved.extract(obstacle);
+  if (entry && mesh) mesh->Mend(entry.mapped());
+}
+
+}  // namespace engine::detail

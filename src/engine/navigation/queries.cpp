@@ -1,0 +1,129 @@
+#include "engine/navigation/queries.h"
+
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include "engine/navigation/detail/navigation_system.h"
+#include "engine/physics/queries.h"
+
+namespace engine {
+namespace {
+
+constexpr float kAnyDistance = 10'000;
+constexpr float kNearMesh = 2;  ///< How far from the mesh the ends of a path may be.
+constexpr int kMaxPolygons = 2048;
+using detail::kHeightTolerance;
+
+const dtQueryFilter kAnyArea;
+
+struct Place {
+  dtPolyRef polygon = 0;
+  Vector3 point;
+};
+
+const dtNavMeshQuery* CurrentQuery() { return GetSystem<detail::NavigationSystem>().Query(); }
+
+/// The polygons are flat, so they cut through hills and hollows. This finds the ground itself.
+Vector3 OnGround(Vector3 point) {
+  const QueryFilter scenery{.layers = GetSystem<detail::NavigationSystem>().GroundLayers(),
+                            .accepts = &Collider::IsScenery};
+  const Ray down{point + kUp * kHeightTolerance, -kUp};
+  const std::optional<Hit> ground = CastRay(down, 2 * kHeightTolerance, scenery);
+  return ground ? Vector3(point.x, ground->point.y, point.z) : point;
+}
+
+std::optional<Place> NearestPlace(const dtNavMeshQuery& query, Vector3 position, float reach) {
+  if (!std::isfinite(position.x + position.y + position.z)) return {};
+  // Detour visits every tile of the box that it is given, so the search widens bit by bit.
+  for (float range = kNearMesh;; range *= 4) {
+    const Vector3 halfSize(std::min(range, reach));
+    Place place;
+    query.findNearestPoly(&position.x, &halfSize.x, &kAnyArea, &place.polygon, &place.point.x);
+    if (place.polygon && glm::distance(place.point, position) <= halfSize.x) return place;
+    if (range >= reach) return {};
+  }
+}
+
+bool IsInPlainView(const dtNavMeshQuery& query, const Place& from, const Place& to) {
+  std::array<dtPolyRef, kMaxPolygons> crossed;
+  dtRaycastHit hit{.path = crossed.data(), .maxPath = kMaxPolygons};
+  query.raycast(from.polygon, &from.point.x, &to.point.x, &kAnyArea, 0, &hit);
+  constexpr float kWholeWay = 0.9999f;  // A corner lies on the very edge of the mesh.
+  if (hit.t < kWholeWay || hit.pathCount == 0) return false;
+
+  // The ray knows no height, and may have ended on another storey.
+  Vector3 end;
+  query.closestPointOnPoly(crossed[hit.pathCount - 1], &to.point.x, &end.x, nullptr);
+  return glm::distance(end, to.point) <= kHeightTolerance;
+}
+
+std::vector<Place> CornersOf(const dtNavMeshQuery& query, std::span<const dtPolyRef> corridor,
+                             Vector3 start, Vector3 finish) {
+  const int capacity = static_cast<int>(corridor.size()) + 1;
+  std::vector<Vector3> points(capacity);
+  std::vector<dtPolyRef> polygons(capacity);
+  int count = 0;
+  query.findStraightPath(&start.x, &finish.x, corridor.data(), capacity - 1, &points[0].x, nullptr,
+                         polygons.data(), &count, capacity);
+  std::vector<Place> corners;
+  for (int index = 0; index < count; ++index) corners.push_back({polygons[index], points[index]});
+  return corners;
+}
+
+/// A corridor of square tiles bends where the ground does not; this keeps the real corners only.
+std::vector<Vector3> Straightened(const dtNavMeshQuery& query, const std::vector<Place>& corners) {
+  std::vector<Vector3> points;
+  for (std::size_t from = 0; from < corners.size();) {
+    points.push_back(OnGround(corners[from].point));
+    std::size_t to = corners.size() - 1;
+    while (to > from + 1 && !IsInPlainView(query, corners[from], corners[to])) --to;
+    from = std::max(to, from + 1);
+  }
+  return points;
+}
+
+}  // namespace
+
+std::optional<Vector3> NearestNavPoint(Vector3 position, float maxDistance) {
+  const dtNavMeshQuery* query = CurrentQuery();
+  if (!query) return {};
+  const float reach = Clamp(maxDistance, 0.0f, kAnyDistance) + kHeightTolerance;
+  const std::optional<Place> place = NearestPlace(*query, position, reach);
+  if (!place) return {};
+  const Vector3 point = OnGround(place->point);
+  if (glm::distance(point, position) > maxDistance) return {};
+  return point;
+}
+
+std::optional<Vector3> NearestNavEdge(Vector3 position) {
+  const dtNavMeshQuery* query = CurrentQuery();
+  const auto place = query ? NearestPlace(*query, position, kAnyDistance) : std::nullopt;
+  if (!place) return {};
+  float distance = 0;
+  Vector3 edge = place->point;
+  Vector3 normal;
+  query->findDistanceToWall(place->polygon, &place->point.x, kAnyDistance, &kAnyArea, &distance,
+                            &edge.x, &normal.x);
+  return OnGround(edge);
+}
+
+NavPath FindNavPath(Vector3 start, Vector3 finish) {
+  const dtNavMeshQuery* query = CurrentQuery();
+  if (!query) return {};
+  const std::optional<Place> from = NearestPlace(*query, start, kNearMesh);
+  const std::optional<Place> to = NearestPlace(*query, finish, kNearMesh);
+  if (!from || !to) return {};
+
+  std::vector<dtPolyRef> corridor(kMaxPolygons);
+  int length = 0;
+  query->findPath(from->polygon, to->polygon, &from->point.x, &to->point.x, &kAnyArea,
+                  corridor.data(), &length, kMaxPolygons);
+  if (length == 0) return {};
+  corridor.resize(length);
+
+  const bool isComplete = corridor.back() == to->polygon;
+  Vector3 end = to->point;
+  if (!isComplete) query->closestPointOnPoly(corridor.back(), &to->point.x, &end.x, nullptr);
+  return {Straightened(*query, CornersOf(*query, corridor, from->point, end)), isComplete};
+}
+
+}  // namespace engine
