@@ -15,7 +15,8 @@ void NavWalker::Describe(Fields<NavWalker>& fields) {
 
 std::string NavGrid::ToBytes() const {
   std::string bytes(reinterpret_cast<const char*>(&walker), sizeof walker);
-  for (const Floor& floor : floors) bytes.append(reinterpret_cast<const char*>(&floor), sizeof floor);
+  for (const Floor& floor : floors)
+    bytes.append(reinterpret_cast<const char*>(&floor), sizeof floor);
   return bytes;
 }
 

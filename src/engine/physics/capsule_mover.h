@@ -15,7 +15,8 @@ class CapsuleMover : public CapsuleCollider {
   static void Describe(Fields<CapsuleMover>& fields);
 
   /// Moves the node by as much of `offset` as the solid colliders allow, at once. However hard it
-  /// is pushed down, it neither sinks into walkable ground nor slides on it. Does nothing while off.
+  /// is pushed down, it neither sinks into walkable ground nor slides on it. Does nothing while
+  /// off.
   void Move(Vector3 offset);
 
   /// Whether the last move ended by standing on something.

@@ -35,7 +35,8 @@ Triangles TrianglesOf(const engine::RoundShape& round) {
   constexpr int kSides = 12;
   std::vector<Vector3> outline;
   for (int side = 0; side < kSides; ++side) {
-    outline.push_back(engine::Euler(0, 360.0f * side / kSides, 0) * engine::kForward * round.radius);
+    outline.push_back(engine::Euler(0, 360.0f * side / kSides, 0) * engine::kForward *
+                      round.radius);
   }
   return Prism(outline, round.halfSpine + round.radius);
 }

@@ -26,8 +26,8 @@ struct Polygons {
   bool Build(NavGrid::Floor& floor, int climb) {
     dtTileCacheLayerHeader header{.width = NavGrid::kTileCells, .height = NavGrid::kTileCells};
     NavGrid::Floor::Cells regions;
-    dtTileCacheLayer layer{&header,           0, floor.heights.data(), floor.areas.data(),
-                           floor.links.data(), regions.data()};
+    dtTileCacheLayer layer{
+        &header, 0, floor.heights.data(), floor.areas.data(), floor.links.data(), regions.data()};
     return dtStatusSucceed(dtBuildTileCacheRegions(&allocator, layer, climb)) &&
            dtStatusSucceed(
                dtBuildTileCacheContours(&allocator, layer, climb, kOutlineError, *contours)) &&
@@ -54,7 +54,8 @@ CarvedMesh::CarvedMesh(NavGrid grid)
                                .tileHeight = NavGrid::kTileSize,
                                .maxTiles = static_cast<int>(std::bit_ceil(grid.floors.size())),
                                .maxPolys = kMaxPolygonsInTile};
-  if (dtStatusFailed(mesh->init(&params)) || dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
+  if (dtStatusFailed(mesh->init(&params)) ||
+      dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
     throw Error("a navigation mesh of {} tiles is too large", grid.floors.size());
   }
 }

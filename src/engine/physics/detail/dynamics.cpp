@@ -122,7 +122,8 @@ void Dynamics::Step() {
     if (!each->rigid) each->Build(shapes);
     each->ReadNode();
   }
-  if (std::ranges::none_of(bodies, [](const auto& each) { return each->rigid->isActive(); })) return;
+  if (std::ranges::none_of(bodies, [](const auto& each) { return each->rigid->isActive(); }))
+    return;
 
   world.stepSimulation(kFixedStep, 0);
   for (const auto& each : bodies) {

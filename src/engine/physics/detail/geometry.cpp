@@ -104,7 +104,8 @@ std::optional<Impact> TraceTriangles(const Ray& ray, float reach, const btCollis
                                   mesh.getCollisionShape(), mesh.getWorldTransform(), result);
   if (!result.hasHit()) return {};
   return Impact{static_cast<float>(result.m_closestHitFraction * reach),
-                FromBullet(result.m_hitPointWorld), Normalized(FromBullet(result.m_hitNormalWorld))};
+                FromBullet(result.m_hitPointWorld),
+                Normalized(FromBullet(result.m_hitNormalWorld))};
 }
 
 }  // namespace

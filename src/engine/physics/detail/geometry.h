@@ -26,11 +26,12 @@ bool Overlaps(const Convex& convex, const btCollisionObject& other);
 /// One of the two has to be convex.
 bool Overlaps(const btCollisionObject& first, const btCollisionObject& second);
 
-/// The way out of `other`, or of the triangle that `convex` is deepest in; zero when they are apart.
+/// The way out of `other`, or of the triangle that `convex` is deepest in; zero when they are
+/// apart.
 Vector3 Escape(const Convex& convex, const btCollisionObject& other);
 
-/// Where `convex`, moving up to `reach` along `direction`, first presses on `other`. What it already
-/// touches stops it only if it moves further in.
+/// Where `convex`, moving up to `reach` along `direction`, first presses on `other`. What it
+/// already touches stops it only if it moves further in.
 std::optional<Impact> Sweep(const Convex& convex, Vector3 direction, float reach,
                             const btCollisionObject& other);
 

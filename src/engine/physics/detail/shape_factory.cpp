@@ -8,7 +8,8 @@ namespace {
 /// Bullet divides by a scale, so that a flattened node keeps a trace of thickness.
 btVector3 NonZero(Vector3 scale) {
   constexpr float kLeast = 1e-4f;
-  return ToBullet(glm::mix(scale, Vector3(kLeast), glm::lessThan(glm::abs(scale), Vector3(kLeast))));
+  return ToBullet(
+      glm::mix(scale, Vector3(kLeast), glm::lessThan(glm::abs(scale), Vector3(kLeast))));
 }
 
 std::shared_ptr<btCollisionShape> BuildBox(const BoxShape& shape) {

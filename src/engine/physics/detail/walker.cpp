@@ -44,7 +44,8 @@ Stance Walker::Move(Stance stance, Vector3 offset) const {
 Vector3 Walker::Freed(Vector3 center) const {
   for (int attempt = 0; attempt < kMaxDeflections; ++attempt) {
     const Vector3 before = center;
-    for (Volume* volume : GetSystem<PhysicsSystem>().Within(Convex{capsule, At(center)}.Swept({}))) {
+    for (Volume* volume :
+         GetSystem<PhysicsSystem>().Within(Convex{capsule, At(center)}.Swept({}))) {
       if (!IsObstacle(*volume)) continue;
       const Vector3 way = Escape({capsule, At(center)}, volume->object);
       const Vector3 normal = Normalized(way);
@@ -145,7 +146,8 @@ bool Walker::IsFooting(const Impact& impact, Vector3 center) const {
   // The round foot meets the edge of a step at a steep angle. What counts is the tread behind it.
   constexpr float kInset = 0.02f;
   constexpr float kProbeHeight = 0.1f;
-  const Vector3 above = impact.point - Normalized(Flat(impact.normal)) * kInset + kUp * kProbeHeight;
+  const Vector3 above =
+      impact.point - Normalized(Flat(impact.normal)) * kInset + kUp * kProbeHeight;
   const QueryFilter filter{.layers = kAllLayers,
                            .skipTriggers = true,
                            .accepts = [&](const Collider& other) { return &other != &mover; }};
