@@ -39,7 +39,7 @@ class Job {
 
 /// A job on a scene or template whose nodes are built, in a world of its own where assets load as
 /// in the game. The tree is outside that world, so no hook has run and only `IsActiveSelf` tells.
-class SceneJob : public Job {
+class SceneJob : public virtual Job {
  public:
   virtual engine::Node& Root() = 0;
 

@@ -72,6 +72,7 @@ class Assets : public System, public Linker {
   Object* Choose(std::string_view name, const Fits& fits);
   void InBatch(const std::function<void()>& work);
   void Read(const std::string& name);
+  void RequireAsset(std::string_view name) const;
   Value ReadDocument(std::string_view name) const;
   const FileStore* StoreOf(std::string_view file) const;
   void Keep(std::string name, std::unique_ptr<Object> object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,12 @@ inline constexpr std::string_view kAssetExtension = ".asset";
 
 inline std::string AssetFileName(std::string_view asset) {
   return std::string(asset).append(kAssetExtension);
+}
+
+/// The name of the asset that `file` holds, if it holds one.
+inline std::optional<std::string> AssetInFile(std::string_view file) {
+  if (!file.ends_with(kAssetExtension)) return std::nullopt;
+  return std::string(file.substr(0, file.size() - kAssetExtension.size()));
 }
 
 /// Compiled content as named files: a pack, or what the content compiler is working on.

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+inline constexpr std::string_view kSceneFolder = "scenes/";
+
 /// Creates a copy of a template, as `Node::Instantiate` does, at the end of the next frame, after
 /// that frame's destructions. It fails, without a log line, when `parent` is gone by then.
 Operation<Ref<Node>> InstantiateAsync(const AssetReference& reference, Ref<Node> parent = {});

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +14,8 @@
 #include "engine/scene/system.h"
 
 namespace engine {
+
+struct HttpResponse;
 
 /// The compiled content of this build, wherever the program was started from.
 std::filesystem::path ShippedContentFolder();
@@ -57,16 +59,19 @@ class RemoteContent : public System {
  private:
   struct Transfer;
 
+  bool IsMounted(const PackInfo& pack) const;
+  void MountFrom(const std::filesystem::path& folder, const PackInfo& pack);
   void MountPacksOnDevice();
-  bool MountFromCache(const PackInfo& pack);
   std::vector<PackInfo> MissingPacks(std::string_view label) const;
   void Advance(Transfer& transfer);
-  void Install(const PackInfo& pack, const std::string& bytes);
+  void Install(const PackInfo& pack, const HttpResponse& response);
+  Operation<HttpResponse> Fetch(std::string_view file, double timeout) const;
 
   Settings settings;
-  Catalogue catalogue;
+  Catalogue shipped;
+  Catalogue current;
   std::optional<Catalogue> update;
-  std::set<std::string> mounted;  ///< The hashes of the packs in `Assets`.
+  std::map<std::string, std::string> mountedHashes;  ///< By the names of the packs.
   std::vector<std::unique_ptr<Transfer>> transfers;
 };
 

@@ -1,0 +1,11 @@
+-- A file goes into the pack with the longest prefix that its name starts with, or else into the first.
+-- Packs are downloaded by label: "first_start" is what a new player needs, "all" is everything.
+-- With a content host, a pack with `isShipped = false` is not on the device until it is downloaded.
+local everyone = { "first_start", "all" }
+
+return {
+  { name = "base", labels = everyone },
+  { name = "fonts", labels = everyone, prefixes = { "fonts/" } },
+  { name = "models", labels = everyone, prefixes = { "models/" } },
+  { name = "sounds", labels = everyone, prefixes = { "sounds/" } },
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/base/object.h"
+
+namespace content {
+
+struct Folders {
+  std::filesystem::path source;
+  std::filesystem::path output;  ///< For the packs and the catalogue.
+  std::filesystem::path cache;
+};
+
+struct CompileResult {
+  engine::Problems problems;  ///< Each names its file. With any, nothing has been written.
+  int jobsRun = 0;            ///< Scripts, imports, recipes and bakes that were not in the cache.
+};
+
+/// Compiles, bakes, checks and packs the content. It makes worlds of its own, so none may exist.
+CompileResult Compile(const Folders& folders);
+
+}  // namespace content

@@ -1,0 +1,20 @@
+# Writes what the content compiler knows of its own sources into the folder OUT.
+cmake_minimum_required(VERSION 3.25)
+
+set(hashes "")
+file(GLOB topics RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*)
+foreach(topic ${topics})
+  file(GLOB_RECURSE files ${CMAKE_CURRENT_LIST_DIR}/${topic}/*)
+  set(hash "")
+  foreach(file ${files})
+    file(SHA256 ${file} fileHash)
+    string(SHA256 hash "${hash}${fileHash}")
+  endforeach()
+  if(files)
+    string(APPEND hashes "{\"${topic}\", \"${hash}\"},\n")
+  endif()
+endforeach()
+file(CONFIGURE OUTPUT ${OUT}/topic_hashes.inc CONTENT "@hashes@" @ONLY)
+
+file(READ ${CMAKE_CURRENT_LIST_DIR}/lua/basics.lua basics)
+file(CONFIGURE OUTPUT ${OUT}/basics_lua.inc CONTENT "R\"lua(@basics@)lua\"\n" @ONLY)

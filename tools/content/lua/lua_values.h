@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/value.h"
+
+struct lua_State;
+
+namespace content {
+
+/// The Lua value at `index` as plain data, with the members of each record sorted. Throws for what
+/// is not plain data: a function, a list with holes, a table that is both list and record.
+engine::Value ToValue(lua_State* lua, int index);
+
+void PushValue(lua_State* lua, const engine::Value& value);
+
+}  // namespace content
