@@ -38,7 +38,9 @@ Pack::Pack(const std::filesystem::path& path)
 void Pack::Write(const std::filesystem::path& path,
                  const std::map<std::string, std::string>& files) {
   Archive archive = Open(path, ZIP_CREATE | ZIP_TRUNCATE);
-  const auto add = [&](const auto& file) { return AddEntry(archive.get(), file.first, file.second); };
+  const auto add = [&](const auto& file) {
+    return AddEntry(archive.get(), file.first, file.second);
+  };
   if (!std::ranges::all_of(files, add) || zip_close(archive.get()) != 0) {
     throw Error("cannot write {}: {}", path.string(), zip_strerror(archive.get()));
   }

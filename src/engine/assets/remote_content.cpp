@@ -95,7 +95,8 @@ std::int64_t RemoteContent::DownloadSize(std::string_view label) const {
 }
 
 Operation<> RemoteContent::Download(std::string_view label) {
-  transfers.push_back(std::make_unique<Transfer>(Transfer{std::string(label), DownloadSize(label)}));
+  transfers.push_back(
+      std::make_unique<Transfer>(Transfer{std::string(label), DownloadSize(label)}));
   return transfers.back()->operation;
 }
 

@@ -150,14 +150,14 @@ template <class T>
 struct Codec<std::optional<T>> {
   static void Read(std::optional<T>& to, const Value& value, Reading reading) {
     to.reset();
-    if (!value.IsNull()) Codec<T>::Read(to.emplace(), value, reading);
+    if (!value.IsNull()) Codec<T>::Read(to.emplace(T{}), value, reading);
   }
   static void Write(const std::optional<T>& from, JsonWriter& writer) {
     from ? Codec<T>::Write(*from, writer) : Codec<T>::Write(T{}, writer);
   }
   static void Copy(const std::optional<T>& from, std::optional<T>& to, const Copies& copies) {
     to.reset();
-    if (from) Codec<T>::Copy(*from, to.emplace(), copies);
+    if (from) Codec<T>::Copy(*from, to.emplace(T{}), copies);
   }
 };
 

@@ -142,15 +142,19 @@ TEST_F(CompilerTest, NamesEachMistakeOnceWithItsFileAndPlace) {
   struct Case {
     std::string file, text, expected;
   };
-  const auto stoveWith = [](std::string part) { return "return node 'A' { node 'B' { " + part + " } }"; };
+  const auto stoveWith = [](std::string part) {
+    return "return node 'A' { node 'B' { " + part + " } }";
+  };
   const Case cases[] = {
-      {"stove.lua", "\nreturn node 'A' { TestStoev {} }", ":2: there is no type, kit or variable \"TestStoev\""},
+      {"stove.lua", "\nreturn node 'A' { TestStoev {} }",
+       ":2: there is no type, kit or variable \"TestStoev\""},
       {"stove.lua", "return node 'A' {", "stove.lua:1:"},
       {"stove.lua", "node 'A' {}", "is a return missing?"},
       {"stove.lua", "return node 'A' { use 'stove' }", "\"stove\" includes itself"},
       {"x.lua", stoveWith("TestStove { colour = 1 }"), "node A/B: TestStove: "},
       {"x.lua", stoveWith("TestStove { size = 'big' }"), "node A/B: TestStove: size"},
-      {"x.lua", stoveWith("TestStove { size = print }"), "B: components: TestStove: size: a function"},
+      {"x.lua", stoveWith("TestStove { size = print }"),
+       "B: components: TestStove: size: a function"},
       {"x.lua", stoveWith("TestStove { door = ref 'Hatch' }"), "no node \"Hatch\""},
       {"x.lua", stoveWith("TestStove { fuel = 'fuel/peat' }"), "no asset \"fuel/peat\""},
       {"x.lua", stoveWith("TestStove { fuel = 'stove' }"), "node A/B: TestStove: fuel"},
@@ -162,7 +166,8 @@ TEST_F(CompilerTest, NamesEachMistakeOnceWithItsFileAndPlace) {
       {"x.lua", "return TestFuel { heat = 1, ash = 'ash' }", "no asset \"ash\""},
       {"x.lua", "return TestFuel { heat = 1, title = 'Peat' }", "has no key \"Peat\""},
       {"fuel/oak.lua", "return TestFuel { heat = 1 }", "content/fuel.lua makes \"fuel/oak\" too"},
-      {"strings/Items/x.lua", "return { Peat = { en = 'Peat' } }", "Peat: it has no text in \"ru\""},
+      {"strings/Items/x.lua", "return { Peat = { en = 'Peat' } }",
+       "Peat: it has no text in \"ru\""},
       {"strings/Items/x.lua", "return { Peat = { en = '{0}', ru = '' } }", "placeholders"},
       {"strings/Items/x.lua", "return { Coal = { en = '', ru = '' } }", "Items/fuel.lua has other"},
   };
@@ -182,9 +187,11 @@ TEST_F(CompilerTest, TemplatesThatIncludeEachOtherFail) {
 }
 
 TEST_F(CompilerTest, ShippedContentMayOnlyNameWhatIsNotShipped) {
-  Write({{"_packs.lua", "return { { name = 'base' }, { name = 'far', isShipped = false, prefixes = { 'far/' } } }"},
-         {"far/peat.lua", "return TestFuel { heat = 1 }"},
-         {"x.lua", "return TestFuel { heat = 1, ash = 'far/peat' }"}});
+  Write(
+      {{"_packs.lua",
+        "return { { name = 'base' }, { name = 'far', isShipped = false, prefixes = { 'far/' } } }"},
+       {"far/peat.lua", "return TestFuel { heat = 1 }"},
+       {"x.lua", "return TestFuel { heat = 1, ash = 'far/peat' }"}});
   EXPECT_THAT(Compile().problems, IsEmpty());
 
   Write({{"x.lua", "return node 'A' { TestStove { fuel = 'far/peat' } }"}});

@@ -22,9 +22,12 @@ void Report::Attempt(std::string_view source, const std::function<void()>& work)
 engine::Problems Report::Lines() const {
   std::set<std::string> lines;
   for (const Entry& entry : entries) {
-    const auto isCause = [&](const Entry& other) { return entry.text.ends_with(": " + other.text); };
+    const auto isCause = [&](const Entry& other) {
+      return entry.text.ends_with(": " + other.text);
+    };
     if (std::ranges::any_of(entries, isCause)) continue;
-    lines.insert(entry.text.starts_with(entry.place) ? entry.text : entry.place + ": " + entry.text);
+    lines.insert(entry.text.starts_with(entry.place) ? entry.text
+                                                     : entry.place + ": " + entry.text);
   }
   return {lines.begin(), lines.end()};
 }

@@ -61,7 +61,8 @@ engine::Problems ProblemsOfAsset(const std::string& name) {
   const auto root = engine::LoadAsset<engine::Node>(name);
   for (const auto& each : root->GetAllInChildren<engine::Component>(engine::Search::All)) {
     const engine::Component& component = *each;
-    const std::string where = fmt::format("{}: {}: {}", place, component.GetNode().Path(), engine::NameOf(typeid(component)));
+    const std::string where = fmt::format("{}: {}: {}", place, component.GetNode().Path(),
+                                          engine::NameOf(typeid(component)));
     std::ranges::move(ProblemsOf(component, where), std::back_inserter(problems));
   }
   return problems;

@@ -7,8 +7,8 @@ class PackPlan;
 class Report;
 
 /// Loads every asset as the game would, but also checks the names of templates and the string keys,
-/// and asks each asset and component to validate itself. What is shipped must load without the packs
-/// that are not.
+/// and asks each asset and component to validate itself. What is shipped must load without the
+/// packs that are not.
 void ValidateContent(const Output& output, const PackPlan& plan, Report& report);
 
 }  // namespace content
