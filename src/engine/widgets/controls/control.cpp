@@ -1,7 +1,9 @@
 #include "engine/widgets/controls/control.h"
 
+#include "engine/audio/sound.h"
 #include "engine/base/fields.h"
 #include "engine/widgets/appearance.h"
+#include "engine/widgets/controls/click_sounds.h"
 
 namespace engine {
 
@@ -13,8 +15,15 @@ bool Control::Accepts(const PointerEvent& event) const {
   return event.IsPrimary() && interactable && Appearance::Of(GetNode()).isInteractable;
 }
 
+void Clickable::Describe(Fields<Clickable>& fields) {
+  fields.Base<Control>();
+  fields.Optional("sound", &Clickable::sound);
+}
+
 void Clickable::OnPointerClick(const PointerEvent& event) {
-  if (Accepts(event)) Click();
+  if (!Accepts(event)) return;
+  if (sound) GetSystem<ClickSounds>().Play(sound);
+  Click();
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Sound;
+
 /// What buttons, toggles, sliders and inputs share. One that cannot be used is drawn grey.
 /// A graphic on or below its node has to block the pointer.
 class Control : public Component, public PressHandler {
@@ -29,6 +31,8 @@ class Control : public Component, public PressHandler {
 /// A control that is worked by a click, and looks pushed in while it is held.
 class Clickable : public Control, public ClickHandler {
  public:
+  static void Describe(Fields<Clickable>& fields);
+
   bool LooksPressed() const override { return isHeld; }
 
  protected:
@@ -40,6 +44,7 @@ class Clickable : public Control, public ClickHandler {
   void OnPointerUp(const PointerEvent& /*event*/) override { isHeld = false; }
   void OnPointerClick(const PointerEvent& event) override;
 
+  Ref<Sound> sound;
   bool isHeld = false;
 };
 

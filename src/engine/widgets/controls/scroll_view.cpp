@@ -1,5 +1,7 @@
 #include "engine/widgets/controls/scroll_view.h"
 
+#include <utility>
+
 #include "engine/base/fields.h"
 #include "engine/widgets/canvases.h"
 #include "engine/widgets/widget.h"

@@ -1,5 +1,7 @@
 #include "engine/widgets/controls/text_field.h"
 
+#include <utility>
+
 #include "engine/base/fields.h"
 #include "engine/base/utf8.h"
 #include "engine/widgets/pointer/pointer_router.h"

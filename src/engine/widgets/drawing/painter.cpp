@@ -1,5 +1,7 @@
 #include "engine/widgets/drawing/painter.h"
 
+#include <utility>
+
 #include "engine/assets/assets.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"

@@ -1,5 +1,7 @@
 #include "engine/widgets/drawing/polygon.h"
 
+#include <utility>
+
 namespace engine {
 
 Polygon::Polygon(const Rect& rect, const Rect& uv)

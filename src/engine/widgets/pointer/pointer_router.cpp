@@ -1,6 +1,10 @@
 #include "engine/widgets/pointer/pointer_router.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/canvases.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/widget.h"
@@ -64,7 +68,16 @@ Ref<Node> PointerRouter::WidgetAt(Vector2 position) {
   return topmost;
 }
 
-Ref<Node> PointerRouter::NodeAt(Vector2 position) { return WidgetAt(position); }
+Ref<Node> PointerRouter::NodeAt(Vector2 position) {
+  if (const Ref<Node> widget = WidgetAt(position)) return widget;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  const QueryFilter seen{.layers = camera->CullingMask() & kDefaultCastLayers,
+                         .skipTriggers = true};
+  const std::optional<Hit> hit =
+      CastRay(camera->ScreenPointToRay(position), camera->FarClip(), seen);
+  return hit ? &hit->collider->GetNode() : nullptr;
+}
 
 void PointerRouter::DispatchInput() {
   for (const InputEvent& input : GetInput().Events()) {

@@ -1,6 +1,7 @@
 #include "engine/widgets/text/label.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/assets/localization.h"
 #include "engine/base/fields.h"
