@@ -1,6 +1,7 @@
 #include "engine/navigation/queries.h"
 
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourNode.h>
 
 #include "engine/navigation/detail/navigation_system.h"
 #include "engine/physics/queries.h"
@@ -54,6 +55,27 @@ bool IsInPlainView(const dtNavMeshQuery& query, const Place& from, const Place& 
   Vector3 end;
   query.closestPointOnPoly(crossed[hit.pathCount - 1], &to.point.x, &end.x, nullptr);
   return glm::distance(end, to.point) <= kHeightTolerance;
+}
+
+std::vector<dtPolyRef> Corridor(const dtNavMeshQuery& query, const Place& from, const Place& to) {
+  std::vector<dtPolyRef> polygons(kMaxPolygons);
+  int count = 0;
+  query.findPath(from.polygon, to.polygon, &from.point.x, &to.point.x, &kAnyArea, polygons.data(),
+                 &count, kMaxPolygons);
+  polygons.resize(count);
+  return polygons;
+}
+
+/// The nearest to `goal` that the last search has come. Detour's own choice goes by the middles of
+/// edges, and can be half a tile off.
+Place NearestReached(const dtNavMeshQuery& query, Place nearest, Vector3 goal) {
+  const dtNodePool& searched = *query.getNodePool();
+  for (int index = 1; index <= searched.getNodeCount(); ++index) {
+    Place place{searched.getNodeAtIdx(index)->id};
+    query.closestPointOnPoly(place.polygon, &goal.x, &place.point.x, nullptr);
+    if (glm::distance(place.point, goal) < glm::distance(nearest.point, goal)) nearest = place;
+  }
+  return nearest;
 }
 
 std::vector<Place> CornersOf(const dtNavMeshQuery& query, std::span<const dtPolyRef> corridor,
@@ -113,17 +135,14 @@ NavPath FindNavPath(Vector3 start, Vector3 finish) {
   const std::optional<Place> to = NearestPlace(*query, finish, kNearMesh);
   if (!from || !to) return {};
 
-  std::vector<dtPolyRef> corridor(kMaxPolygons);
-  int length = 0;
-  query->findPath(from->polygon, to->polygon, &from->point.x, &to->point.x, &kAnyArea,
-                  corridor.data(), &length, kMaxPolygons);
-  if (length == 0) return {};
-  corridor.resize(length);
-
-  const bool isComplete = corridor.back() == to->polygon;
-  Vector3 end = to->point;
-  if (!isComplete) query->closestPointOnPoly(corridor.back(), &to->point.x, &end.x, nullptr);
-  return {Straightened(*query, CornersOf(*query, corridor, from->point, end)), isComplete};
+  Place end = *to;
+  std::vector<dtPolyRef> corridor = Corridor(*query, *from, end);
+  const bool isComplete = !corridor.empty() && corridor.back() == to->polygon;
+  if (!isComplete) {
+    end = NearestReached(*query, *from, to->point);
+    corridor = Corridor(*query, *from, end);
+  }
+  return {Straightened(*query, CornersOf(*query, corridor, from->point, end.point)), isComplete};
 }
 
 }  // namespace engine
