@@ -50,7 +50,9 @@ class PhysicsTest : public WorldTest {
   /// The height of the first scenery below `point`.
   static float GroundBelow(engine::Vector3 point) {
     const engine::QueryFilter scenery{.accepts = &engine::Collider::IsScenery};
-    return engine::CastRay({point + engine::kUp * 10.0f, -engine::kUp}, 30, scenery).value().point.y;
+    return engine::CastRay({point + engine::kUp * 10.0f, -engine::kUp}, 30, scenery)
+        .value()
+        .point.y;
   }
 
   std::unique_ptr<engine::Mesh> hills;
