@@ -10,10 +10,10 @@ namespace {
 using engine::Quaternion;
 using engine::Vector4;
 
-/// Builds a closed surface from round cross-sections.
+/// Builds a surface from round cross-sections.
 class Sweep {
  public:
-  explicit Sweep(int sides) : sides(sides) {
+  explicit Sweep(int sides, bool isCapped = true) : sides(sides), isCapped(isCapped) {
     if (sides < 3) throw engine::Error("it needs at least 3 sides");
   }
 
@@ -40,10 +40,11 @@ class Sweep {
 
  private:
   void Cap(std::vector<int> loop, std::optional<Color> color) {
-    if (loop.size() > 1) surface.faces.push_back({std::move(loop), color});
+    if (isCapped && loop.size() > 1) surface.faces.push_back({std::move(loop), color});
   }
 
   int sides;
+  bool isCapped;
   Surface surface;
   std::vector<int> last;
 };
@@ -65,11 +66,12 @@ class LathedProfile : public Shape {
   static void Describe(engine::Fields<LathedProfile>& fields) {
     fields.Required("profile", &LathedProfile::profile);
     fields.Optional("sides", &LathedProfile::sides);
+    fields.Optional("capped", &LathedProfile::capped);
   }
 
   Surface Build() const override {
     if (profile.size() < 2) throw engine::Error("a lathe needs at least two points");
-    Sweep sweep(sides);
+    Sweep sweep(sides, capped);
     std::optional<Color> color = profile.front().color;
     for (const ProfilePoint& point : profile) {
       sweep.Add({0, point.height, 0}, {}, point.radius, color);
@@ -81,6 +83,7 @@ class LathedProfile : public Shape {
  private:
   std::vector<ProfilePoint> profile;  ///< Up the outside, and down the inside of a vessel.
   int sides = 8;
+  bool capped = true;
 };
 
 class CurvedTube : public Shape {

@@ -1,0 +1,21 @@
+local land = require "_land"
+
+--- Spreads the unit square into a fan in front of the camera, wide enough for 21:9.
+local function fan(across, away)
+  local distance = 9 * math.exp(1.6 * away + 1.2 * away ^ 4)
+  return (0.7 * across + 0.3 * across ^ 3) * (0.85 * distance + 3), land.eye[3] + distance
+end
+
+local function color(x, z, y)
+  local patches = 0.7 * chance.noise(x, z, 6) + 0.3 * chance.noise(x, z, 1.9)
+  local grass = patches > 0 and palette.mix(palette.grass, palette.grass_light, patches * 1.3)
+    or palette.mix(palette.grass, palette.grass_dark, -patches * 0.8)
+  local edge = 0.15 * chance.noise(x, z, 0.9)
+  local trodden = palette.mix(grass, palette.path, curve.ease(1.05, 0.6, land.from_path(x, z) + edge))
+  local bed = palette.mix(palette.sand, palette.machine, curve.ease(land.water_level, -1.1, y))
+  return palette.mix(trodden, bed, curve.ease(1.2, 1.08, land.from_pond(x, z)))
+end
+
+return shape.model { occlusion = 0, shadows = false,
+  shape.ground { from = { -1, 0 }, to = { 1, 1 }, step = 1 / 52, warp = fan, height = land.height, color = color },
+}

@@ -1,0 +1,3 @@
+local parts = require "_parts"
+
+return shape.model { parts.bush(), sway = 0.2 }

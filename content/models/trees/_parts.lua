@@ -1,0 +1,56 @@
+-- What the trees and bushes share.
+
+local parts = {}
+
+parts.green = { palette.leaf_dark, palette.leaf, palette.leaf_light }
+
+--- Masses of leaves, each { x, y, z, width }. `color` is a gradient, and `detail` as for a blob.
+function parts.crowns(given)
+  return shape.each(#given, function(i, roll)
+    local x, y, z, width = table.unpack(given[i])
+    return shape.blob {
+      at = { x, y, z }, size = { width, width * (given.height or 0.8), width }, turn = roll(180),
+      detail = given.detail, cut = 0.14, lumps = 0.2,
+      color = given.color or parts.green, material = "foliage", smooth = 0.45, jitter = 0.03,
+    }
+  end)
+end
+
+--- Roots that spread from a trunk of that radius.
+function parts.roots(radius)
+  return shape.radial { count = 5, color = palette.bark, function(_, roll)
+    return shape.tube { { 0, radius * 1.7, radius * 0.3 }, { 0, radius * 0.4, radius * 1.2 }, { roll(0.1), -0.12, radius * roll(2, 2.6) },
+      radius = { radius * 0.6, radius * 0.2 }, sides = 4 }
+  end }
+end
+
+--- A broad tree with a forked trunk, about 6 tall.
+function parts.broad_tree(color)
+  return {
+    shape.group { color = { palette.bark, palette.wood }, jitter = 0.05,
+      shape.tube { { 0, -0.3, 0, 0.46 }, { 0.12, 1, 0.05, 0.33 }, { -0.1, 2.1, 0, 0.3 }, { 0.15, 4, 0, 0.16 }, steps = 2, sides = 7 },
+      shape.tube { { -0.05, 1.7, 0 }, { -0.9, 2.4, 0.2 }, { -1.4, 3.3, 0.3 }, radius = { 0.2, 0.1 }, sides = 5 },
+      shape.tube { { 0, 2, 0 }, { 0.9, 2.6, -0.1 }, { 1.4, 3.5, -0.2 }, radius = { 0.19, 0.1 }, sides = 5 },
+    },
+    parts.roots(0.36),
+    parts.crowns { color = color,
+      { 0, 4.8, 0, 3.3 }, { -1.55, 3.7, 0.3, 2.5 }, { 1.6, 3.9, -0.2, 2.6 },
+      { 0.3, 3.6, 1.4, 2.2 }, { -0.3, 3.8, -1.4, 2.3 }, { 0.9, 5.5, 0.4, 1.7 },
+    },
+  }
+end
+
+--- The tiers of a conifer, from `bottom` to `top`.
+function parts.tiers(given)
+  local spacing = (given.top - given.bottom) / (given.count + 0.7)
+  return shape.each(given.count, function(i, roll)
+    local radius = given.radius * (1 - (i - 1) / (given.count + 0.6))
+    return shape.lathe { { 0, 0.25 * spacing }, { radius, 0 }, { radius * 0.5, spacing * 0.85 }, { 0, spacing * 1.8 },
+      at = { roll(0.06), given.bottom + (i - 1) * spacing, roll(0.06) }, turn = { roll(4), roll(180), roll(4) },
+      sides = given.sides, rough = radius * 0.07, material = "foliage", smooth = 0.25, jitter = 0.04,
+      color = { palette.mix(palette.pine, palette.pine_light, (i - 1) / given.count * 0.6), palette.pine_light },
+    }
+  end)
+end
+
+return parts

@@ -1,0 +1,3 @@
+return node "MainMenuScene" {
+  use "templates/menu/backdrop",
+}

@@ -1,0 +1,151 @@
+-- A corner of Willow Hollow as it could be, with its camera and its light. The middle is kept calm
+-- for the title and the buttons.
+
+local layout = require "models/menu/_land"
+local land = scenery.on(layout.height)
+local pond = scenery.on(function() return layout.water_level end)
+
+local HOUSE_TURN = 205
+
+local function playing(name, clip, speed)
+  return model(name) { ClipPlayer { clip = name .. "/clips/" .. clip, speed = speed } }
+end
+
+local smoke = ParticleEmitter {
+  materials = { "materials/smoke" }, isPrewarmed = true,
+  rate = 3, lifetime = { 4, 5 }, speed = { 0.55, 0.7 }, spread = 8, wind = { 0.3, 0, 0.1 }, flutter = 0.2,
+  size = { 0.5, 0.7 }, growth = 3.2, startColor = "#FFFFFFC8", fade = { 0.05, 0.7 },
+}
+
+--- A spot { x, z } given to the right of the house's middle and in front of it, as its door sees it.
+local function by_house(right, ahead)
+  local sin, cos = math.sin(math.rad(HOUSE_TURN)), math.cos(math.rad(HOUSE_TURN))
+  return { layout.house[1] + right * cos + ahead * sin, layout.house[2] - right * sin + ahead * cos }
+end
+
+local homestead = node "Homestead" {
+  land.place { model "models/buildings/cottage" { inside "ChimneyTop" { smoke } }, at = layout.house, turn = HOUSE_TURN },
+  land.place { "models/props/bench", at = by_house(1, 2.7), turn = HOUSE_TURN, scale = 0.9 },
+  land.place { "models/props/barrel", at = by_house(-2.7, 1.8) },
+  land.place { "models/props/crate", at = by_house(-3.6, 1.9), turn = 10 },
+  land.place { "models/props/log_pile", at = by_house(2.8, -1), turn = HOUSE_TURN + 90 },
+  land.place { "models/plants/rose_bush", at = by_house(2.7, 2), turn = 60, scale = 0.9 },
+  land.place { "models/plants/rose_bush", at = by_house(-5, 1.4) },
+  land.place { "models/props/lantern", at = { 3.4, 3.4 }, turn = 110 },
+  land.along { "models/rocks/paving_stone", line = layout.path, step = 0.85, spread = 0.22, scale = { 0.75, 1.1 } },
+}
+
+local garden = node "Garden" {
+  land.place { "models/farm/carrot_row", at = { 7.9, -0.2 }, turn = 12 },
+  land.place { "models/farm/cabbage_row", at = { 7.6, -1.2 }, turn = 12 },
+  land.place { "models/farm/pumpkin_row", at = { 7.3, -2.3 }, turn = 12 },
+  land.place { "models/farm/scarecrow", at = { 10.2, 0.2 }, turn = 205 },
+  land.place { "models/plants/sunflower", at = { 10.9, -0.9 }, turn = 200 },
+  land.place { "models/plants/sunflower", at = { 11.4, -0.2 }, turn = 220, scale = 1.2 },
+  land.place { "models/plants/sunflower", at = { 11.8, -1.1 }, turn = 190, scale = 0.9 },
+  land.place { "models/farm/haystack", at = { 14.2, 3.4 } },
+  land.fence { { 4.7, -4.4 }, { 8, -4.6 }, { 11.5, -3.4 }, { 15, -0.5 }, { 18, 4 } },
+  land.fence { { -1.1, 11.5 }, { -4, 10.6 }, { -8, 11.5 }, { -14, 10 }, { -20, 7 } },
+}
+
+local function is_dry(x, z) return layout.from_pond(x, z) > 1 end
+
+local waterside = node "Waterside" {
+  pond.place { "models/props/jetty", at = { 2.9, -0.4 }, turn = 262 },
+  pond.place { "models/props/rowing_boat", at = { -0.2, 1.2 }, turn = 292 },
+  pond.place { "models/plants/lily_pads", at = { -7, -2.4 } },
+  pond.place { "models/plants/lily_pads", at = { -5.4, 1.6 }, turn = 100 },
+  pond.place { "models/plants/lily_pads", at = { -1.2, -3 }, turn = 220, scale = 0.85 },
+  land.cluster { "models/plants/reeds", at = { -9, -1.4 }, radius = 1.1, count = 5 },
+  land.cluster { "models/plants/reeds", at = { -2.6, 4.2 }, radius = 0.9, count = 4 },
+  land.cluster { "models/plants/reeds", at = { -5.4, -4.6 }, radius = 0.7, count = 3 },
+  land.cluster { "models/plants/reeds", at = { 1.2, -3 }, radius = 0.4, count = 2, scale = { 0.7, 0.9 } },
+  land.place { "models/rocks/boulder", at = { -5.2, 4 }, turn = 170 },
+  land.place { "models/rocks/boulder", at = { -7.6, -5.2 }, turn = 200, scale = 0.9 },
+  land.cluster { "models/rocks/rock", at = { 0.4, 3.6 }, radius = 0.9, count = 3 },
+  land.cluster { "models/rocks/rock", at = { -0.6, -4.4 }, radius = 0.9, count = 2, where = is_dry },
+}
+
+local trees = node "Trees" {
+  land.place { "models/trees/willow", at = { -9.2, 3.4 }, turn = 10, scale = 1.15 },
+  land.place { "models/trees/cherry", at = { -5.2, 15 }, turn = 30 },
+  land.place { "models/trees/cherry", at = { 15.6, 8 }, turn = 150, scale = 1.1 },
+  land.place { "models/trees/oak", at = { 13.4, 14.5 }, turn = 20, scale = 1.35 },
+  land.place { "models/trees/oak", at = { -17.5, 11 }, turn = 160, scale = 1.2 },
+  land.place { "models/trees/oak", at = { 21, 10 }, turn = 80, scale = 1.1 },
+  land.place { "models/trees/birch", at = { 5.2, 15 }, turn = 0, scale = 0.95 },
+  land.place { "models/trees/birch", at = { -14.6, 3 }, turn = 120, scale = 1.1 },
+  land.place { "models/trees/birch", at = { -16.4, 1.6 }, turn = 250, scale = 0.9 },
+  land.cluster { "models/trees/pine", at = { -17, 21 }, radius = 5, count = 4 },
+  land.cluster { "models/trees/pine", at = { 22, 20 }, radius = 5, count = 4, scale = { 1, 1.35 } },
+  land.cluster { "models/plants/bush", at = { -12, -0.6 }, radius = 1.6, count = 3 },
+  land.cluster { "models/plants/bush", at = { -7, 9.4 }, radius = 1.6, count = 2 },
+  land.cluster { "models/plants/bush", at = { 3.6, 12.5 }, radius = 1.4, count = 2 },
+  land.place { "models/plants/rose_bush", at = { 8.2, -5.6 } },
+  land.place { "models/props/stump", at = { -10.4, -4.2 } },
+  land.place { "models/plants/mushrooms", at = { -9.5, -4.7 } },
+}
+
+local function flowers(kind, x, z, radius, count)
+  return land.cluster { "models/plants/" .. kind, at = { x, z }, radius = radius, count = count, where = layout.is_meadow }
+end
+
+local meadow = node "Meadow" {
+  flowers("tuft", 0, 0, 17, 260),
+  flowers("tuft", -3, -6.5, 3.5, 30),
+  flowers("daisies", -2.6, -6.2, 1.6, 6),
+  flowers("daisies", 6.6, 2.4, 1.4, 5),
+  flowers("daisies", -3, 7.4, 2, 5),
+  flowers("buttercups", 0.4, -5.8, 1, 3),
+  flowers("buttercups", 0.6, 5.6, 1.4, 4),
+  flowers("buttercups", -11, 0.8, 1.6, 3),
+  flowers("poppies", 5.2, -5.8, 1.3, 5),
+  flowers("poppies", 10, 2.6, 1.3, 4),
+  flowers("lupins", -5.6, -6.2, 1, 4),
+  flowers("lupins", 3.2, 8, 0.9, 3),
+  flowers("lupins", 6.8, -5.3, 0.6, 2),
+}
+
+local function wood(x, z, radius, count)
+  return land.cluster { "models/trees/far_oak", "models/trees/far_pine", at = { x, z }, radius = radius, count = count, scale = { 0.7, 1.1 } }
+end
+
+local distance = node "Distance" {
+  wood(-32, 26, 9, 9),
+  wood(-33, 54, 11, 12),
+  wood(16, 46, 8, 9),
+  wood(38, 34, 11, 12),
+  wood(8, 84, 9, 9),
+  wood(-62, 74, 14, 12),
+  wood(56, 76, 16, 12),
+  model "models/landscape/far_hills" { position = { -10, -1, 170 }, scale = { 1.2, 0.8, 1 } },
+  model "models/landscape/far_hills" { position = { -100, -1, 150 }, rotation = { 0, 170, 0 }, scale = { 1.3, 1.3, 1 } },
+  model "models/landscape/far_hills" { position = { 90, -1, 155 }, rotation = { 0, 190, 0 }, scale = { 1.4, 1.4, 1 } },
+}
+
+local life = node "Life" {
+  land.place { playing("models/buildings/windmill", "Turn"), at = { -11, 58 }, turn = 160 },
+  pond.place { playing("models/animals/duck", "Paddle"), at = { -4.2, -1.2 }, turn = 110, scale = 1.1 },
+  pond.place { playing("models/animals/duck", "Paddle", 1.3), at = { -5.1, -0.6 }, turn = 130, scale = 0.7 },
+  node "Petals" { position = { 0, 3, 3 },
+    ParticleEmitter { isPrewarmed = true, rate = 3, boxSize = { 26, 4, 14 }, lifetime = { 6, 9 }, speed = { 0, 0.1 },
+      wind = { 0.5, -0.25, -0.1 }, flutter = 0.5, size = { 0.07, 0.11 }, startColor = "#FFE6EE" },
+  },
+}
+
+return node "Backdrop" {
+  node "Camera" { tag = "MainCamera", position = layout.eye, rotation = { 7.5, 0, 0 },
+    Camera { fieldOfView = 36, nearClip = 2 },
+    PostEffect { material = "materials/grade" },
+  },
+  node "Sun" { rotation = { 36, 58, 0 },
+    Light { color = "#FFEDCF", intensity = 1.05, shadowStrength = 0.95 },
+    Environment { sky = "materials/sky", fogColor = "#D2ECF8", fogStart = 28, fogEnd = 380 },
+  },
+  node "Scenery" { StaticBatch {},
+    model "models/menu/ground",
+    model "models/menu/pond",
+    homestead, garden, waterside, trees, meadow, distance,
+  },
+  life,
+}
