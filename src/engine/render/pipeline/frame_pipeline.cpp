@@ -1,6 +1,8 @@
 #include "engine/render/pipeline/frame_pipeline.h"
 
+#include "engine/assets/assets.h"
 #include "engine/platform/screen.h"
+#include "engine/render/shader.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/post_effect.h"
 #include "engine/render/material.h"
@@ -15,7 +17,7 @@ TextureSettings DepthSettings(Vector2Int size) {
 }  // namespace
 
 FramePipeline::SceneBuffers::SceneBuffers(Vector2Int size, int samples)
-    : samples(samples), color(TextureSettings{.size = size}), depth(DepthSettings(size)) {
+    : samples(samples), color(TextureSettings{.size = size}), halfway(color.Settings()), depth(DepthSettings(size)) {
   if (samples > 0) multisampled = std::make_unique<gl::RenderTarget>(size, samples);
 }
 
@@ -64,11 +66,25 @@ void FramePipeline::DrawScene(const std::vector<Camera*>& cameras, const FrameEx
   for (const Camera* camera : cameras) ViewOf(*camera).Draw(target, extras, quality);
   if (scene->multisampled) target.CopyTo(scene->plain, GL_COLOR_BUFFER_BIT);
 
-  if (PostEffect::Enabled().empty()) return scene->plain.CopyTo(window, GL_COLOR_BUFFER_BIT);
+  Filter(window, quality);
+}
+
+void FramePipeline::Filter(const gl::RenderTarget& window, const Quality& quality) {
+  Material smoothing(LoadAsset<Shader>("shaders/engine/smooth_edges"));
+  std::vector<Material*> filters;
+  if (quality.smoothsEdges) filters.push_back(&smoothing);
+  if (!PostEffect::Enabled().empty()) filters.push_back(&*PostEffect::Enabled().back()->GetMaterial());
+  if (filters.empty()) return scene->plain.CopyTo(window, GL_COLOR_BUFFER_BIT);
+
   Painter::Pass pass;
   pass.uniforms.SetVector("_TargetSize", Vector2(window.Size()));
+  Texture* source = &scene->color;
+  if (filters.size() > 1) {
+    const gl::RenderTarget between(&scene->halfway, nullptr);
+    painter.Cover(pass, *filters.front(), std::exchange(source, &scene->halfway));
+  }
   window.Bind();
-  painter.Cover(pass, *PostEffect::Enabled().back()->GetMaterial(), &scene->color);
+  painter.Cover(pass, *filters.back(), source);
 }
 
 void FramePipeline::DrawOnScreen(const std::vector<Triangles>& batches, Vector2Int size) {

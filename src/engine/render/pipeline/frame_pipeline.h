@@ -21,6 +21,7 @@ class FramePipeline {
 
     int samples;
     Texture color;
+    Texture halfway;  ///< Between two filters.
     Texture depth;
     gl::RenderTarget plain{&color, &depth};
     std::unique_ptr<gl::RenderTarget> multisampled;
@@ -30,6 +31,7 @@ class FramePipeline {
   void DrawIntoTexture(const Camera& camera, const FrameExtras& extras, const Quality& quality);
   void DrawScene(const std::vector<Camera*>& cameras, const FrameExtras& extras,
                  const gl::RenderTarget& window, const Quality& quality);
+  void Filter(const gl::RenderTarget& window, const Quality& quality);
   void DrawOnScreen(const std::vector<Triangles>& batches, Vector2Int size);
 
   Painter painter;

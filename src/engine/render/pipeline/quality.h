@@ -11,11 +11,12 @@ struct Quality {
   int shadowMapSize;
   int shadowTaps;  ///< 1 or 4. More make the edges softer.
   int samples;     ///< To a pixel; 0 for no multisampling.
+  bool smoothsEdges;  ///< With a filter over the finished picture.
 };
 
 inline constexpr std::array<Quality, Renderer::kHighestQuality + 1> kQualities = {{
     {.shadowMapSize = 1024, .shadowTaps = 1, .samples = 0},
-    {.shadowMapSize = 1536, .shadowTaps = 4, .samples = 0},
+    {.shadowMapSize = 1536, .shadowTaps = 4, .samples = 0, .smoothsEdges = true},
     {.shadowMapSize = 1536, .shadowTaps = 4, .samples = 4},
 }};
 
