@@ -72,7 +72,7 @@ TEST_F(Compute, AnAppendPastTheCapacityIsCountedButNeitherStoredNorDrawn) {
   Draw();
 
   int shown = 0;
-  for (const float x : {-6, -3, 0, 3, 6}) shown += At({x, 0, 3}).g > 0.9f;
+  for (const float x : {-6, -3, 0, 3, 6}) shown += At({x, 0, 3}).y > 0.9f;
   EXPECT_EQ(shown, 3);
   EXPECT_THAT(At({}), Shows(kBlack)) << "where a record of zeros would be";
 

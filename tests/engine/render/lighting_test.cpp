@@ -38,12 +38,12 @@ TEST_F(Lighting, ShadowsFallAwayFromTheSunAndFollowTheirCasters) {
   air.ambientSky = {0, 0, 0.5f};
   const auto sun = AddLight({}, {45, 90, 0});
   const auto roof = AddSquare({-3, 3, 0}, kWhite);
-  const auto isShaded = [&](Vector3 point) { return At(point).r < 0.1f; };
+  const auto isShaded = [&](Vector3 point) { return At(point).x < 0.1f; };
   for (int level = 0; level <= Renderer::kHighestQuality; ++level) {
     Renderer().SetQualityLevel(level);
     Draw();
     EXPECT_THAT(At({}), Shows({0, 0, 0.5f}));
-    EXPECT_GT(At({0, 0, 3}).r, 0.8f);
+    EXPECT_GT(At({0, 0, 3}).x, 0.8f);
   }
 
   roof->GetNode().SetPosition({-3, 3, 3});
@@ -59,7 +59,7 @@ TEST_F(Lighting, ShadowsFallAwayFromTheSunAndFollowTheirCasters) {
   sun->SetColorTemperature(2500);
   sun->SetUsesColorTemperature(true);
   Draw();
-  EXPECT_GT(At({}).r, At({}).g + 0.15f);
+  EXPECT_GT(At({}).x, At({}).y + 0.15f);
 }
 
 TEST_F(Lighting, HazeHidesWhatIsFar) {
@@ -76,7 +76,7 @@ TEST_F(Lighting, PointLightsReachAsFarAsTheirRange) {
   AddSquare({7, 0.1f, 0}, kWhite, "materials/lit");
   AddSquare({-7, 0.1f, 0}, kWhite, "materials/lit");
   Draw();
-  EXPECT_GT(At({7, 0.1f, 0}).r, 0.3f);
+  EXPECT_GT(At({7, 0.1f, 0}).x, 0.3f);
   EXPECT_THAT(At({-7, 0.1f, 0}), Shows(kBlack));
 }
 
