@@ -6,8 +6,8 @@
 
 layout(local_size_x = 5) in;
 
-BUFFER(0, _Asked, int, asked);
-BUFFER(1, _Clamped, int, clamped);
+BUFFER(2, _Asked, int, asked);
+BUFFER(3, _Clamped, int, clamped);
 uniform int _Capacity;
 
 void ClampDraw() {

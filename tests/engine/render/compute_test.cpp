@@ -18,11 +18,11 @@ layout(local_size_x = 1) in;
 
 #ifdef KERNEL_Scatter
 struct Spot { float x, y, z; int isGreen; };
-APPEND_BUFFER(0, 1, _Instances, Spot, addSpot)
-void Scatter() { addSpot(Spot(3.0 * float(gl_WorkGroupID.x) - 6.0, 0.0, 3.0, 1)); }
+APPEND_BUFFER(_Instances, _InstancesCounter, Spot)
+void Scatter() { append(Spot(3.0 * float(gl_WorkGroupID.x) - 6.0, 0.0, 3.0, 1)); }
 #else
 layout(r32f, binding = 0) writeonly uniform image2D _Texture;
-BUFFER(0, _Heights, float, heights);
+BUFFER(2, _Heights, float, heights);
 uniform int _Scale;
 void Paint() {
   ivec2 texel = ivec2(gl_WorkGroupID.xy);

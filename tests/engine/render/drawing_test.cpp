@@ -121,8 +121,8 @@ TEST_F(Drawing, ScreenTrianglesAreClippedAndSeeTexelsWrittenLater) {
                  .texture = &texture,
                  .clip = Vector4(0, 0, 12, 24)};
   const Pixel white = Pixel::From(kWhite);
-  quad.AddQuad({{0, 0, 0}, {0, 0}, white}, {{24, 0, 0}, {1, 0}, white},
-               {{24, 24, 0}, {1, 1}, white}, {{0, 24, 0}, {0, 1}, white});
+  quad.AddQuad({{0, 0, 0.5f}, {0, 0}, white}, {{24, 0, 0.5f}, {1, 0}, white},
+               {{24, 24, 0.5f}, {1, 1}, white}, {{0, 24, 0.5f}, {0, 1}, white});
   Renderer().onDraw.Add(&texture, [&] { Renderer().DrawOnScreen(quad); });
   Draw();
 
