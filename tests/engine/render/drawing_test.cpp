@@ -84,7 +84,8 @@ TEST_F(Drawing, StaticMeshesAreMergedAndStillFollowChanges) {
   std::vector<Ref<MeshRenderer>> squares;
   for (const float x : {1, 3, 5, 7}) {
     squares.push_back(AddSquare({x, 0, 1}, kRed));
-    squares.back()->SetMesh(meshes.emplace_back(std::make_unique<Mesh>(square->GetGeometry())).get());
+    squares.back()->SetMesh(
+        meshes.emplace_back(std::make_unique<Mesh>(square->GetGeometry())).get());
     squares.back()->SetStatic(true);
   }
   Renderer().SetQualityLevel(0);
@@ -150,7 +151,8 @@ TEST_F(Drawing, ABrokenShaderIsNamedOnceAndTheRestIsDrawn) {
   AddSquare({3, 0, 0}, kGreen);
   Draw();
   Draw();
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("shaders/broken"), HasSubstr("error"))));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("shaders/broken"), HasSubstr("error"))));
   EXPECT_THAT(At({3, 0, 0}), Shows(kGreen));
 }
 
@@ -158,8 +160,9 @@ TEST_F(Drawing, EveryShippedShaderCompiles) {
   for (const std::string& name : GetSystem<Assets>().Names("shaders/")) {
     const Shader& shader = *LoadAsset<Shader>(name);
     if (typeid(shader) != typeid(Shader)) continue;
-    for (const char* defines : {"", "#define SHADOW_TAPS 1\n#define HAS_LightMap\n",
-                                "#define SHADOW_TAPS 4\n#define HAS_MainTex\n#define HAS_DepthTexture\n"}) {
+    for (const char* defines :
+         {"", "#define SHADOW_TAPS 1\n#define HAS_LightMap\n",
+          "#define SHADOW_TAPS 4\n#define HAS_MainTex\n#define HAS_DepthTexture\n"}) {
       EXPECT_NE(shader.Compiled(defines), nullptr);
     }
   }

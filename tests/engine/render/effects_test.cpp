@@ -30,10 +30,11 @@ TEST_F(Effects, AnOutlineSurroundsOnlyWhatIsVisible) {
 }
 
 TEST_F(Effects, ParticlesFlyAndDieWhetherOrNotFramesAreDrawn) {
-  const auto emitter = Place(R"({"rotation": [0, 0, -90], "components": [{"$type": "ParticleEmitter",
+  const auto emitter =
+      Place(R"({"rotation": [0, 0, -90], "components": [{"$type": "ParticleEmitter",
       "playsOnEnable": false, "rate": 20, "lifetime": [3, 3], "speed": [2, 2], "spread": 0,
       "size": [1, 1], "fade": [0, 0], "startColor": "#00FF00"}]})")
-                           ->Get<ParticleEmitter>();
+          ->Get<ParticleEmitter>();
   Draw();
   EXPECT_THAT(At({}), Shows(kBlack));
 

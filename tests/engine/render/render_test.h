@@ -29,9 +29,9 @@ class RenderTest : public WorldTest {
     UseOffscreenWindow();
     engine::MountContent();
     square = engine::GetSystem<engine::Assets>().Add(
-        "square", std::make_unique<engine::Mesh>(
-                      engine::Geometry{.positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
-                                       .parts = {{0, 1, 2, 0, 2, 3}}}));
+        "square", std::make_unique<engine::Mesh>(engine::Geometry{
+                      .positions = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}},
+                      .parts = {{0, 1, 2, 0, 2, 3}}}));
     camera = Place(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "components": [
                          {"$type": "Camera", "backgroundColor": "#000000"}]})")
                  ->Get<engine::Camera>();

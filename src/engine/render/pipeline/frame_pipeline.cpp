@@ -2,10 +2,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/platform/screen.h"
-#include "engine/render/shader.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/post_effect.h"
 #include "engine/render/material.h"
+#include "engine/render/shader.h"
 
 namespace engine {
 namespace {
@@ -17,7 +17,10 @@ TextureSettings DepthSettings(Vector2Int size) {
 }  // namespace
 
 FramePipeline::SceneBuffers::SceneBuffers(Vector2Int size, int samples)
-    : samples(samples), color(TextureSettings{.size = size}), halfway(color.Settings()), depth(DepthSettings(size)) {
+    : samples(samples),
+      color(TextureSettings{.size = size}),
+      halfway(color.Settings()),
+      depth(DepthSettings(size)) {
   if (samples > 0) multisampled = std::make_unique<gl::RenderTarget>(size, samples);
 }
 
@@ -73,7 +76,8 @@ void FramePipeline::Filter(const gl::RenderTarget& window, const Quality& qualit
   Material smoothing(LoadAsset<Shader>("shaders/engine/smooth_edges"));
   std::vector<Material*> filters;
   if (quality.smoothsEdges) filters.push_back(&smoothing);
-  if (!PostEffect::Enabled().empty()) filters.push_back(&*PostEffect::Enabled().back()->GetMaterial());
+  if (!PostEffect::Enabled().empty())
+    filters.push_back(&*PostEffect::Enabled().back()->GetMaterial());
   if (filters.empty()) return scene->plain.CopyTo(window, GL_COLOR_BUFFER_BIT);
 
   Painter::Pass pass;

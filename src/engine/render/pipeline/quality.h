@@ -9,8 +9,8 @@ namespace engine {
 /// What a quality level stands for.
 struct Quality {
   int shadowMapSize;
-  int shadowTaps;  ///< 1 or 4. More make the edges softer.
-  int samples;     ///< To a pixel; 0 for no multisampling.
+  int shadowTaps;     ///< 1 or 4. More make the edges softer.
+  int samples;        ///< To a pixel; 0 for no multisampling.
   bool smoothsEdges;  ///< With a filter over the finished picture.
 };
 
