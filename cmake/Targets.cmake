@@ -6,17 +6,15 @@ function(vireluna_precompiled_header name)
   file(CONFIGURE OUTPUT ${source} CONTENT "")
   add_library(${name} OBJECT ${source})
   target_precompile_headers(${name} PRIVATE ${ARGN})
-
-  set(checksum "")
-  foreach(header ${ARGN})
-    file(SHA256 ${header} hash)
-    string(APPEND checksum ${hash})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
-  endforeach()
-  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT ${checksum})
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
 endfunction()
 
-vireluna_precompiled_header(precompiled ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+# Outside headers that nearly every file needs. Our own stay out, so that editing one is cheap.
+set(commonHeaders
+  <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory>
+  <numbers> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
+  <fmt/format.h> <glm/glm.hpp> <glm/gtc/matrix_transform.hpp> <glm/gtc/quaternion.hpp>)
+vireluna_precompiled_header(precompiled ${commonHeaders})
 
 # Adds each sub-folder of `folder` that has a CMakeLists.txt.
 function(vireluna_add_folders folder)
@@ -63,6 +61,7 @@ function(vireluna_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_executable(${name} ${sources})
   target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
+  target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE test_support ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
