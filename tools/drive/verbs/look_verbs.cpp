@@ -45,8 +45,9 @@ Value Screenshot(ScriptedGame& game, const Arguments& arguments) {
   renderer.ReadPixels().SavePng(file);
 
   fmt::print(stderr, "Screenshot: {}\n", file.string());
-  for (const std::string& overflow : engine::FindOverflowingText()) {
-    fmt::print(stderr, "  Text does not fit: {}\n", overflow);
+
+  if (const auto overflows = engine::FindOverflowingText(); !overflows.empty()) {
+    throw engine::Error("text does not fit: {}", fmt::join(overflows, "; "));
   }
   return file.string();
 }
