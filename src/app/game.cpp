@@ -2,6 +2,7 @@
 
 #include "engine/assets/loading.h"
 #include "engine/assets/remote_content.h"
+#include "engine/audio/speakers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/network_http.h"
@@ -18,6 +19,7 @@ void ProvideDevice(const Options& options) {
   engine::ProvideSystem(std::make_unique<engine::Window>(options.window));
   engine::GetSystem<engine::Input>();
   engine::GetSystem<engine::Preferences>();
+  if (options.hasSound) engine::GetSystem<engine::Speakers>();
 }
 
 void ProvideOnlineServices(const Options& options) {

@@ -17,6 +17,7 @@ struct Options {
   std::filesystem::path dataFolder;  ///< Empty for the player's own.
   std::string server;                ///< Without a closing '/'. Empty for the built-in backend.
   engine::WindowOptions window{.title = "Vireluna"};
+  bool hasSound = true;
 };
 
 /// "vireluna" in the XDG data folder.

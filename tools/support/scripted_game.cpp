@@ -9,7 +9,7 @@ namespace tools {
 
 ScriptedGame::ScriptedGame(Launch wanted) : launch(std::move(wanted)) {
   launch.options.window.isOffscreen = true;
-  setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/false);
+  launch.options.hasSound = std::getenv("SDL_AUDIODRIVER") != nullptr;  // "disk" records it.
   engine::SeedRandom(launch.seed);
   engine::SetDeviceClock(launch.clock);
   game.emplace(launch.options);
