@@ -63,8 +63,8 @@ TEST_F(Hands, CannotTapWhatAPlayerCouldNot) {
   AddButton("Cover", {10, 10});
 
   const std::pair<std::string, const char*> cases[] = {
-      {"Off", "hidden"},  {"Far", "off the screen"},
-      {"Faded", "hidden"}, {"Under", "would land on TestScreen/Cover"},
+      {"Off", "hidden"},      {"Far", "off the screen"},
+      {"Faded", "hidden"},    {"Under", "would land on TestScreen/Cover"},
       {"Nothing", "no node"},
   };
   for (const auto& each : cases) {
