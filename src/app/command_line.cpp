@@ -66,4 +66,13 @@ int ReadNumber(const std::string& text, int min, int max) {
   return number;
 }
 
+engine::Vector2Int ReadSize(const std::string& text) {
+  constexpr int kShortestSide = 64;
+  constexpr int kLongestSide = 8192;
+  const std::size_t cross = text.find('x');
+  if (cross == text.npos) throw engine::Error("\"{}\" is not a size such as 1280x720", text);
+  return {ReadNumber(text.substr(0, cross), kShortestSide, kLongestSide),
+          ReadNumber(text.substr(cross + 1), kShortestSide, kLongestSide)};
+}
+
 }  // namespace app

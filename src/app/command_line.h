@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/math.h"
+
 namespace CLI {
 class App;
 }
@@ -34,5 +36,8 @@ class CommandLine {
 
 /// Throws unless all of `text` is a whole number within the bounds.
 int ReadNumber(const std::string& text, int min, int max);
+
+/// Reads a size in pixels, such as "1280x720".
+engine::Vector2Int ReadSize(const std::string& text);
 
 }  // namespace app

@@ -8,16 +8,6 @@
 namespace app {
 namespace {
 
-constexpr int kShortestSide = 64;
-constexpr int kLongestSide = 8192;
-
-engine::Vector2Int ReadSize(const std::string& text) {
-  const std::size_t cross = text.find('x');
-  if (cross == text.npos) throw engine::Error("\"{}\" is not a size such as 1280x720", text);
-  return {ReadNumber(text.substr(0, cross), kShortestSide, kLongestSide),
-          ReadNumber(text.substr(cross + 1), kShortestSide, kLongestSide)};
-}
-
 std::string ReadServer(std::string text) {
   while (text.ends_with('/')) text.pop_back();
   if (!text.starts_with("https://") && !text.starts_with("http://")) {
