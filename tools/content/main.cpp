@@ -21,9 +21,12 @@ content::Folders DefaultFolders() {
 }
 
 void AddFolders(app::CommandLine& commandLine, content::Folders& folders) {
-  commandLine.Add("--source", "DIR", "The authored content", [&](Text text) { folders.source = text; });
-  commandLine.Add("--packs", "DIR", "Where the packs and the catalogue go", [&](Text text) { folders.output = text; });
-  commandLine.Add("--cache", "DIR", "What earlier builds have made (or $VIRELUNA_CONTENT_CACHE)", [&](Text text) { folders.cache = text; });
+  commandLine.Add("--source", "DIR", "The authored content",
+                  [&](Text text) { folders.source = text; });
+  commandLine.Add("--packs", "DIR", "Where the packs and the catalogue go",
+                  [&](Text text) { folders.output = text; });
+  commandLine.Add("--cache", "DIR", "What earlier builds have made (or $VIRELUNA_CONTENT_CACHE)",
+                  [&](Text text) { folders.cache = text; });
 }
 
 void CompileOrThrow(const content::Folders& folders) {
@@ -62,16 +65,25 @@ engine::Vector3 ReadPoint(Text text) {
 }
 
 void AddPreviewOptions(app::CommandLine& line, content::PreviewOptions& options) {
-  line.Add("NAME", "NAME,...", "Models, sprites, templates, screens, scenes, or folders of them", [&](Text text) { options.names = ReadList(text); });
-  line.Add("--size", "WxH", "Of each picture", [&](Text text) { options.size = app::ReadSize(text); });
+  line.Add("NAME", "NAME,...", "Models, sprites, templates, screens, scenes, or folders of them",
+           [&](Text text) { options.names = ReadList(text); });
+  line.Add("--size", "WxH", "Of each picture",
+           [&](Text text) { options.size = app::ReadSize(text); });
   line.Add("--language", "CODE", "Such as ru", [&](Text text) { options.language = text; });
-  line.Add("--yaw", "DEGREES,...", "Around the subject; 0 faces its front, which is +Z", [&](Text text) { options.yaws = ReadFloats(text); });
-  line.Add("--pitch", "DEGREES", "To look down", [&](Text text) { options.pitch = ReadFloat(text); });
-  line.Add("--zoom", "FACTOR", "1 shows it whole", [&](Text text) { options.zoom = ReadFloat(text); });
-  line.Add("--target", "X,Y,Z", "The point to look at", [&](Text text) { options.target = ReadPoint(text); });
-  line.Add("--time", "SECONDS,...", "To run before drawing", [&](Text text) { options.times = ReadFloats(text); });
-  line.Add("--clip", "NAME", "A clip to pose it in, at that time", [&](Text text) { options.clip = text; });
-  line.Add("--show", "PATH,...", "Nodes to switch on and fade in", [&](Text text) { options.shown = ReadList(text); });
+  line.Add("--yaw", "DEGREES,...", "Around the subject; 0 faces its front, which is +Z",
+           [&](Text text) { options.yaws = ReadFloats(text); });
+  line.Add("--pitch", "DEGREES", "To look down",
+           [&](Text text) { options.pitch = ReadFloat(text); });
+  line.Add("--zoom", "FACTOR", "1 shows it whole",
+           [&](Text text) { options.zoom = ReadFloat(text); });
+  line.Add("--target", "X,Y,Z", "The point to look at",
+           [&](Text text) { options.target = ReadPoint(text); });
+  line.Add("--time", "SECONDS,...", "To run before drawing",
+           [&](Text text) { options.times = ReadFloats(text); });
+  line.Add("--clip", "NAME", "A clip to pose it in, at that time",
+           [&](Text text) { options.clip = text; });
+  line.Add("--show", "PATH,...", "Nodes to switch on and fade in",
+           [&](Text text) { options.shown = ReadList(text); });
   line.AddFlag("--game-code", "Run the game's components too", options.runsGameCode);
 }
 
@@ -91,7 +103,8 @@ int RunPreview(int argc, char** argv) {
   content::PreviewOptions options;
   std::filesystem::path picture = folders.output.parent_path() / "preview.png";
   AddPreviewOptions(commandLine, options);
-  commandLine.Add("--out", "FILE", "The picture (default: build/<preset>/preview.png)", [&](Text text) { picture = std::filesystem::absolute(text); });
+  commandLine.Add("--out", "FILE", "The picture (default: build/<preset>/preview.png)",
+                  [&](Text text) { picture = std::filesystem::absolute(text); });
   AddFolders(commandLine, folders);
   return commandLine.Run(argc, argv, [&] {
     CompileOrThrow(folders);

@@ -91,11 +91,15 @@ std::unique_ptr<Node> Overlay(double bottom, double top, Value graphic) {
 std::unique_ptr<Node> TreeOf(const std::string& asset) {
   const std::string type = TypeOf(asset);
   if (type != "Sprite") return AllAssets().ReadTree(type == "Model" ? asset + "/nodes" : asset);
-  return Overlay(0.18, 0.94, Value::Members{{"$type", "Picture"}, {"sprite", asset}, {"isIcon", true}});
+  return Overlay(0.18, 0.94,
+                 Value::Members{{"$type", "Picture"}, {"sprite", asset}, {"isIcon", true}});
 }
 
 void AddCaption(const std::string& text) {
-  Overlay(0.01, 0.16, Value::Members{{"$type", "Label"}, {"text", text}, {"fontSize", 56}, {"color", "#22303A"}})->Instantiate();
+  Overlay(
+      0.01, 0.16,
+      Value::Members{{"$type", "Label"}, {"text", text}, {"fontSize", 56}, {"color", "#22303A"}})
+      ->Instantiate();
 }
 
 void Step(int frames) {
@@ -148,7 +152,8 @@ Image Draw(const Shot& shot, const PreviewOptions& options, bool isOnSheet) {
   const bool keepsOwnView = Camera::Main() && !shot.yaw && !options.pitch && !options.target;
   SetUpStage(subject);
   if (!keepsOwnView) {
-    AimCamera(subject, {shot.yaw.value_or(kUsualYaw), options.pitch.value_or(kUsualPitch), options.zoom, options.target});
+    AimCamera(subject, {shot.yaw.value_or(kUsualYaw), options.pitch.value_or(kUsualPitch),
+                        options.zoom, options.target});
   }
   const std::string measures = HasMeshes(subject) ? "\n" + MeasuresOf(subject) : "";
   if (isOnSheet || (HasMeshes(subject) && !keepsOwnView)) AddCaption(shot.name + measures);
@@ -162,7 +167,8 @@ Image Draw(const Shot& shot, const PreviewOptions& options, bool isOnSheet) {
 
 void Paste(Image& sheet, const Image& picture, Vector2Int corner) {
   for (int y = 0; y < picture.size.y; ++y) {
-    for (int x = 0; x < picture.size.x; ++x) sheet.At(corner.x + x, corner.y + y) = picture.At(x, y);
+    for (int x = 0; x < picture.size.x; ++x)
+      sheet.At(corner.x + x, corner.y + y) = picture.At(x, y);
   }
 }
 
@@ -185,7 +191,8 @@ Sheet PlanSheet(const std::filesystem::path& contentFolder, const PreviewOptions
   const int columns = std::min(count, CeilToInt(std::sqrt(count * (isWide ? 1 : aspect))));
   const int width = kSheetWidth / columns;
   const Vector2Int cell{width, isWide ? RoundToInt(width / aspect) : width};
-  return {std::move(shots), {columns, (count + columns - 1) / columns},
+  return {std::move(shots),
+          {columns, (count + columns - 1) / columns},
           options.size.value_or(count == 1 ? kSingleSize : cell)};
 }
 

@@ -91,7 +91,8 @@ void AimCamera(const Node& subject, const View& view) {
   const float distance =
       FittingDistance(subject, bounds.Center(), rotation, camera.ViewSlope()) / view.zoom;
   camera.GetNode().SetRotation(rotation);
-  camera.GetNode().SetPosition(view.target.value_or(bounds.Center()) - rotation * kForward * distance);
+  camera.GetNode().SetPosition(view.target.value_or(bounds.Center()) -
+                               rotation * kForward * distance);
   camera.SetNearClip(distance / 20);
   camera.SetFarClip(distance + 2 * glm::length(bounds.Size()));
 
