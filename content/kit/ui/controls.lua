@@ -23,7 +23,7 @@ end
 local function caption(o, tone, font_size)
   local text = o.text
   return {
-    RowLayout { gap = 12, padding = { text and 32 or 16, 4 } },
+    RowLayout { gap = 12, padding = { text and 32 or 22, 4 } },
     icon_of(o, 44, tone.ink),
     text ~= nil and ui.heading "Text" {
       text = text, font_size = o.font_size or font_size, color = tone.ink,

@@ -3,7 +3,6 @@
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
-#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include "engine/base/error.h"
@@ -16,6 +15,8 @@ constexpr std::array kFiles{FONT_FOLDER "/andika/Andika-Regular.ttf",
                             FONT_FOLDER "/andika/Andika-Bold.ttf",
                             FONT_FOLDER "/comfortaa/Comfortaa-Bold.ttf"};
 constexpr float kLargestGlyph = 512;
+/// In font sizes. Even the bold cut of the heading font is too slender for chunky buttons.
+constexpr float kHeadingWeight = 0.018f;
 
 /// FreeType counts in sixty-fourths of a pixel.
 FT_F26Dot6 ToFixed(float pixels) { return RoundToInt(pixels * 64); }
@@ -68,7 +69,8 @@ GlyphImage Fonts::Render(const GlyphStyle& style) {
       FT_Get_Glyph(face->glyph, &glyph)) {
     return {};
   }
-  if (style.outline > 0) Fatten(library, glyph, style.outline);
+  const float weight = style.font == Font::Heading ? kHeadingWeight * style.size : 0;
+  if (style.outline + weight > 0) Fatten(library, glyph, style.outline + weight);
 
   FT_Vector shift{ToFixed(1.0f * style.phase / GlyphStyle::kPhases), 0};
   GlyphImage result;
