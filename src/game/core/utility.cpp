@@ -1,6 +1,8 @@
 #include "game/core/utility.h"
 
+#include "engine/assets/localization.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 
 namespace core {
 namespace {
@@ -37,6 +39,10 @@ std::pair<SpanPart, SpanPart> LargestParts(float seconds) {
   return {{std::max(span.Minutes(), 0), "m"}, {span.Seconds(), "s"}};
 }
 
+std::string InWords(SpanPart part) {
+  return fmt::format("{}{}", part.count, engine::Translate("UI", part.unit));
+}
+
 }  // namespace
 
 std::string Utility::ConvertToString(engine::DateTime dateTime) {
@@ -59,6 +65,11 @@ engine::DateTime Utility::ConvertToDateTime(std::string_view value) {
   return date.value_or(engine::DateTime());
 }
 
+std::string Utility::FloatToTimeFormat(float value) {
+  const auto [larger, smaller] = LargestParts(value);
+  return larger.count == 0 ? InWords(smaller) : InWords(larger) + " " + InWords(smaller);
+}
+
 std::string Utility::FloatToTimeShortFormat(float value) {
   const auto [larger, smaller] = LargestParts(value);
   return fmt::format("{:02}:{:02}", larger.count, smaller.count);
@@ -72,6 +83,15 @@ std::array<int, Utility::ORDER_MONEY.size()> Utility::ConvertMoney(int value) {
     value -= coins[index] * worth;
   }
   return coins;
+}
+
+engine::Vector2 Utility::WorldToScreenPosition(engine::Vector3 position) {
+  return WorldToScreenPosition(*engine::Camera::Main(), position);
+}
+
+engine::Vector2 Utility::WorldToScreenPosition(const engine::Camera& camera,
+                                               engine::Vector3 position) {
+  return engine::Vector2(camera.WorldToScreenPoint(position));
 }
 
 bool Utility::ZoneContainsPoint(engine::Vector3 position, engine::Vector3 center,

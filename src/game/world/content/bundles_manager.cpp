@@ -16,4 +16,14 @@ bool BundlesManager::IsLoadingScene() {
   return manager && manager->sceneLoad && !manager->sceneLoad->IsDone();
 }
 
+void BundlesManager::InstantiateAsync(const engine::AssetReference& reference,
+                                      engine::Vector3 position, engine::Quaternion rotation,
+                                      engine::Ref<engine::Node> parent,
+                                      std::function<void(engine::Ref<engine::Node>)> spawned) {
+  engine::InstantiateAsync(reference, position, rotation, parent)
+      .WhenDone(&*Instance(), [spawned = std::move(spawned)](const auto& creation) {
+        if (creation.Succeeded()) spawned(creation.Result());
+      });
+}
+
 }  // namespace world

@@ -15,8 +15,12 @@ class LevelManager : public core::Singleton<LevelManager> {
   /// The id of the loaded location; -1 outside one.
   static int LevelID();
 
+  /// Shows or hides the location's post effects, if it has any.
+  static void SetEnablePostEffect(bool value);
+
  private:
   engine::Ref<LocationData> locationData;
+  engine::Ref<engine::Node> postEffects;
 };
 
 }  // namespace world

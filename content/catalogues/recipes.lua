@@ -1,0 +1,1 @@
+return RecipesData { folder = "recipes" }

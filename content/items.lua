@@ -1,0 +1,88 @@
+-- Saves know an item by its id, so an id never changes. The catalogue is in the order of the ids.
+-- `price` is what an item is worth in coins; the trader's own rates are in recipes/trader.lua.
+
+local items = {}
+
+--- Adds an item. Its icon and texts follow from its name: "grow_mix" has the icon icons/grow_mix,
+--- and the keys GrowMix and GrowMixDescription.
+local function add(name, item)
+  local key = ("_" .. name):gsub("_(%l)", string.upper)
+  item.nameItem, item.descriptionItem, item.icon = key, key .. "Description", "icons/" .. name
+  items[name] = item
+end
+
+--- A constructor for items that have `shared` in common.
+local function family(Type, shared)
+  return function(fields)
+    for field, value in pairs(shared) do
+      if fields[field] == nil then fields[field] = value end
+    end
+    return Type(fields)
+  end
+end
+
+local money = family(Item, { itemType = "Money", maxCountOnSlot = 1000000 })
+local gear = family(Item, { maxCountOnSlot = 1, useInRandomQuests = false, convertTrash = "items/scrap",
+  timeToStartTrash = 540 })
+local food = family(FoodItem, { itemType = "Food", maxCountOnSlot = 30, convertTrash = "items/compost" })
+local material = family(Item, { itemType = "Resources", maxCountOnSlot = 50, convertTrash = "items/scrap",
+  timeToStartTrash = 180 })
+local organic = family(material, { convertTrash = "items/compost" })
+local mineral = family(material, { convertTrash = "items/stone" })
+local seeds = family(organic, { useInRandomQuests = false })
+local trash = family(Item, { itemType = "Trash", maxCountOnSlot = 1, useInRandomQuests = false })
+
+add("gold", money { id = 1, moneyType = "Soft", iconMoney = { "icons/gold", "icons/silver", "icons/bronze" } })
+add("crystal", money { id = 2, moneyType = "Hard", rareItemType = "Epic" })
+add("ticket", money { id = 3, moneyType = "Ticket", rareItemType = "Rare" })
+
+add("axe", gear { id = 10, itemType = "Tool", price = 40 })
+add("pickaxe", gear { id = 11, itemType = "Tool", price = 40 })
+add("hoverboard", gear { id = 12, itemType = "Hoverboard", rareItemType = "Epic", price = 500, lifetimePerDay = 3 })
+add("overalls", gear { id = 13, itemType = "Body", rareItemType = "Uncommon", price = 150, skinKey = "Overalls" })
+
+add("berries", food { id = 20, price = 3, addEnergy = 5, timeAddEnergy = 1 })
+add("ration", food { id = 21, price = 20, addEnergy = 30, timeAddEnergy = 5, useInRandomQuests = false,
+  convertTrash = "items/plastic" })
+add("bread", food { id = 22, rareItemType = "Uncommon", price = 45, addEnergy = 40, timeAddEnergy = 8 })
+add("tea", food { id = 23, rareItemType = "Uncommon", price = 20, addMaxEnergy = 25, timeAddMaxEnergy = 300 })
+add("soup", food { id = 24, rareItemType = "Rare", price = 120, addEnergy = 80, timeAddEnergy = 10,
+  addMaxEnergy = 40, timeAddMaxEnergy = 600 })
+
+add("carrot", food { id = 30, price = 12, addEnergy = 8, timeAddEnergy = 2 })
+add("wheat", organic { id = 31, price = 10 })
+add("tomato", food { id = 32, rareItemType = "Uncommon", price = 18, addEnergy = 12, timeAddEnergy = 3 })
+add("pumpkin", organic { id = 33, rareItemType = "Rare", price = 80, maxCountOnSlot = 20 })
+
+add("carrot_seeds", seeds { id = 40, price = 8 })
+add("wheat_seeds", seeds { id = 41, price = 14 })
+add("tomato_seeds", seeds { id = 42, rareItemType = "Uncommon", price = 45 })
+add("pumpkin_seeds", seeds { id = 43, rareItemType = "Rare", price = 50 })
+
+add("water", organic { id = 50, price = 1, isWater = true, useInRandomQuests = false })
+add("compost", organic { id = 51, price = 5, isFertilizer = true, fertilizerMultiplierGrow = 1.25,
+  fertilizerMultiplierWater = 0.75 })
+-- Faster than compost, but thirsty, and hard on the land.
+add("grow_mix", mineral { id = 52, rareItemType = "Rare", price = 15, isFertilizer = true,
+  fertilizerMultiplierGrow = 2, fertilizerMultiplierWater = 1.5, pollutionGround = 0.3, pollutionWater = 0.2 })
+
+add("wood", organic { id = 60, price = 3, isFuel = true, timeBurning = 30, pollutionAir = 0.5 })
+add("stone", mineral { id = 61, price = 3 })
+add("ore", mineral { id = 62, rareItemType = "Uncommon", price = 10 })
+add("scrap", material { id = 63, price = 4 })
+add("plastic", material { id = 64, price = 3, convertTrash = "items/plastic" })
+
+add("charcoal", mineral { id = 70, rareItemType = "Uncommon", price = 8, isFuel = true, timeBurning = 120,
+  pollutionAir = 1 })
+add("biofuel", organic { id = 71, rareItemType = "Rare", price = 40, isFuel = true, timeBurning = 300 })
+
+add("plank", organic { id = 80, price = 4 })
+add("brick", mineral { id = 81, rareItemType = "Uncommon", price = 10 })
+add("ingot", material { id = 82, rareItemType = "Rare", price = 32 })
+add("filter", material { id = 83, rareItemType = "Uncommon", price = 22, maxCountOnSlot = 10,
+  convertTrash = "items/plastic" })
+
+add("trash_bag", trash { id = 90, price = 2, countGarbageSort = 3, priceReturn = 2, timeSort = 20 })
+add("trash_sack", trash { id = 91, price = 4, countGarbageSort = 5, priceReturn = 4, timeSort = 45 })
+
+return assets(items)

@@ -1,0 +1,11 @@
+return ObjectData {
+  id = 1,
+  nameBuild = "DroppedPile",
+  descriptionBuild = "DroppedPileDescription",
+  icon = "icons/trash_bag",
+  actionIcon = "icons/actions/pick_up",
+
+  showMiniInventory = true,
+  isDirtOrClearObject = true,
+  groundPollutionPerMinute = 0.1,
+}

@@ -1,0 +1,30 @@
+return ObjectData {
+  id = 13,
+  nameBuild = "Kiln",
+  descriptionBuild = "KilnDescription",
+  icon = "icons/objects/kiln",
+  actionIcon = "icons/objects/kiln",
+
+  canBuild = true,
+  useFoundation = true,
+  priceBuild = 150,
+  buildResurces = goods.list { stone = 10, wood = 4 },
+  timeBuild = 5,
+  countBuildOnLevelFarms = { { levelFarm = 0, count = 2 } },
+  priceBuySlot = 5,
+  priceBuySlotFactor = 2,
+
+  canCraft = true,
+  useFuel = true,
+  actionPickupHand = "icons/actions/pick_up",
+  recipes = {
+    "recipes/kiln/charcoal",
+    "recipes/kiln/brick",
+    "recipes/kiln/tea",
+    "recipes/kiln/bread",
+    "recipes/kiln/ingot",
+    "recipes/kiln/soup",
+    "recipes/kiln/biofuel",
+  },
+  upgrades = { goods.list { brick = 6, scrap = 4 } },
+}

@@ -1,0 +1,13 @@
+local function by_hand(id, result, inputs)
+  return RecipeData { id = id, timePlayerCraft = 2, energy = 1,
+    result = goods.result(result), resurces = goods.inputs(inputs) }
+end
+
+return assets {
+  plank = by_hand(100, { plank = 1 }, { wood = 1 }),
+  filter = by_hand(101, { filter = 1 }, { plastic = 3, scrap = 2 }),
+  compost = by_hand(102, { compost = 2 }, { berries = 2, wood = 1 }),
+  carrot_seeds = by_hand(103, { carrot_seeds = 2 }, { carrot = 1 }),
+  axe = by_hand(104, { axe = 1 }, { scrap = 4 }),
+  pickaxe = by_hand(105, { pickaxe = 1 }, { scrap = 4, wood = 2 }),
+}

@@ -1,0 +1,54 @@
+#include "game/core/settings/music_manager.h"
+
+#include "engine/audio/sound.h"
+#include "engine/audio/sound_source.h"
+#include "engine/base/fields.h"
+#include "engine/base/random.h"
+#include "game/core/settings/setting_manager.h"
+
+namespace core {
+
+ENGINE_REGISTER(MusicManager);
+
+void MusicManager::Describe(engine::Fields<MusicManager>& fields) {
+  fields.Optional("clips", &MusicManager::clips);
+}
+
+float MusicManager::SoundVolume() { return Instance() ? Instance()->soundVolume : 1; }
+
+void MusicManager::SetSoundValue(float volume) {
+  if (!Instance()) return;
+  Instance()->soundVolume = volume;
+  OnUpdateSound(volume);
+}
+
+void MusicManager::SetMusicValue(float volume) {
+  if (Instance()) Instance()->audioSource->SetVolume(volume);
+}
+
+engine::Ref<engine::Sound> MusicManager::Sound() const { return engine::RandomOf(clips); }
+
+void MusicManager::PlayMusic() {
+  const engine::Ref<engine::Sound> clip = Sound();
+  if (!clip) return;
+  audioSource->SetSound(clip);
+  audioSource->Play();
+  nextMusic.Stop();
+  nextMusic = StartRoutine(IENextMusic(clip->Length()));
+}
+
+void MusicManager::AwakeSingletone() { audioSource = GetNode().GetOrAdd<engine::SoundSource>(); }
+
+void MusicManager::Start() { StartRoutine(PlayOnceVolumeIsSet()); }
+
+engine::Routine MusicManager::PlayOnceVolumeIsSet() {
+  co_await engine::Until(&SettingManager::IsInit);
+  PlayMusic();
+}
+
+engine::Routine MusicManager::IENextMusic(float timeAwait) {
+  co_await engine::RealSeconds(timeAwait);
+  PlayMusic();
+}
+
+}  // namespace core
