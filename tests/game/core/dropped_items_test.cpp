@@ -1,0 +1,48 @@
+#include "catalogue_fixture.h"
+#include "game/objects/dirt/interactive_player_dirt.h"
+#include "game/player/player_controller.h"
+
+namespace core {
+namespace {
+
+using Pile = objects::InteractivePlayerDirt;
+
+class DroppedItemsTest : public tests::CatalogueFixture {
+ protected:
+  DroppedItemsTest() {
+    Spawn(R"({"components": [{"$type": "BundlesManager"}]})");
+    engine::Node::Create("Player")->Add<player::PlayerController>();
+  }
+
+  static engine::Ref<Pile> PileAt(float x) {
+    return engine::Instantiate(engine::LoadAsset<Pile>("pile"), engine::Vector3(x, 0, 0),
+                               engine::Quaternion());
+  }
+};
+
+TEST_F(DroppedItemsTest, TheNearestPileWithinReachTakesTheStack) {
+  PileAt(3);
+  EXPECT_FALSE(ItemManager::CanSpawnTrash());
+  PileAt(2.9f);
+  EXPECT_TRUE(ItemManager::CanSpawnTrash());
+
+  const engine::Ref<Pile> nearest = PileAt(-1);
+  ItemManager::SpawnTrash(Stack(kWood, 4));
+  EXPECT_EQ(nearest->GetInventory().GetCount(kWood), 4);
+}
+
+TEST_F(DroppedItemsTest, ANewPileGoesToTheFirstSideWithFreeGround) {
+  Spawn(R"({"layer": 8, "position": [0, -0.5, 0],
+            "components": [{"$type": "BoxCollider", "size": [20, 1, 20]}]})");
+  Spawn(R"({"name": "Wall", "position": [0, 1, 2.3],
+            "components": [{"$type": "BoxCollider", "size": [20, 2, 1]}]})");
+  ItemManager::SpawnTrash(Stack(kWood, 4));
+  Step(3);
+
+  const engine::Ref<Pile> pile = engine::FindComponent<Pile>();
+  EXPECT_THAT(pile->GetNode().Position(), tests::IsNear(engine::kRight, 1e-3f));
+  EXPECT_EQ(pile->GetInventory().GetCount(kWood), 4);
+}
+
+}  // namespace
+}  // namespace core
