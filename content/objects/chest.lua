@@ -1,19 +1,15 @@
-return ObjectData {
+local kinds = require "objects/_kinds"
+
+return kinds.building(3, {
   id = 15,
   nameBuild = "Chest",
   descriptionBuild = "ChestDescription",
   icon = "icons/objects/chest",
-  actionIcon = "icons/objects/chest",
 
-  canBuild = true,
-  useFoundation = true,
   priceBuild = 50,
   buildResurces = goods.list { plank = 4 },
   timeBuild = 3,
-  countBuildOnLevelFarms = { { levelFarm = 0, count = 3 } },
-  priceBuySlot = 5,
-  priceBuySlotFactor = 2,
 
   isStorage = true,
   maxCountSlotsInInventory = 12,
-}
+})

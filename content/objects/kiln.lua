@@ -1,18 +1,14 @@
-return ObjectData {
+local kinds = require "objects/_kinds"
+
+return kinds.building(2, {
   id = 13,
   nameBuild = "Kiln",
   descriptionBuild = "KilnDescription",
   icon = "icons/objects/kiln",
-  actionIcon = "icons/objects/kiln",
 
-  canBuild = true,
-  useFoundation = true,
   priceBuild = 150,
   buildResurces = goods.list { stone = 10, wood = 4 },
   timeBuild = 5,
-  countBuildOnLevelFarms = { { levelFarm = 0, count = 2 } },
-  priceBuySlot = 5,
-  priceBuySlotFactor = 2,
 
   canCraft = true,
   useFuel = true,
@@ -27,4 +23,4 @@ return ObjectData {
     "recipes/kiln/biofuel",
   },
   upgrades = { goods.list { brick = 6, scrap = 4 } },
-}
+})

@@ -1,18 +1,14 @@
-return ObjectData {
+local kinds = require "objects/_kinds"
+
+return kinds.building(1, {
   id = 14,
   nameBuild = "Well",
   descriptionBuild = "WellDescription",
   icon = "icons/objects/well",
-  actionIcon = "icons/objects/well",
 
-  canBuild = true,
-  useFoundation = true,
   priceBuild = 100,
   buildResurces = goods.list { stone = 6, plank = 2 },
   timeBuild = 4,
-  countBuildOnLevelFarms = { { levelFarm = 0, count = 1 } },
-  priceBuySlot = 5,
-  priceBuySlotFactor = 2,
 
   isMining = true,
   minigResurces = goods.list { water = 2 },
@@ -20,4 +16,4 @@ return ObjectData {
   maxSlotsMining = 3,
   upgrades = { goods.list { brick = 4, filter = 1 } },
   countsInSlotOnMinig = { 20, 40 },
-}
+})

@@ -1,18 +1,14 @@
-return ObjectData {
+local kinds = require "objects/_kinds"
+
+return kinds.building(1, {
   id = 12,
   nameBuild = "Workbench",
   descriptionBuild = "WorkbenchDescription",
   icon = "icons/objects/workbench",
-  actionIcon = "icons/objects/workbench",
 
-  canBuild = true,
-  useFoundation = true,
   priceBuild = 60,
   buildResurces = goods.list { wood = 6, scrap = 2 },
   timeBuild = 4,
-  countBuildOnLevelFarms = { { levelFarm = 0, count = 1 } },
-  priceBuySlot = 5,
-  priceBuySlotFactor = 2,
 
   canCraft = true,
   actionPickupHand = "icons/actions/pick_up",
@@ -24,4 +20,4 @@ return ObjectData {
     "recipes/workbench/axe",
     "recipes/workbench/pickaxe",
   },
-}
+})

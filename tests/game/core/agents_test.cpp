@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/base/fields.h"
 #include "game/core/agents/agent_controller.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/core/agents/animation_marks.h"
-#include "engine/base/fields.h"
 #include "tests/support/world_test.h"
 
 namespace core {

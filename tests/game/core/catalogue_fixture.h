@@ -20,11 +20,14 @@ class CatalogueFixture : public WorldTest {
     AddItem("stone", kStone, R"("itemType": "Resources")");
     AddItem("hat", kHat, R"("itemType": "Head")");
     AddItem("coat", kCoat, R"("itemType": "Body")");
-    AddItem("board", kBoard, R"("itemType": "Hoverboard", "lifetimePerDay": 1, "maxCountOnSlot": 1)");
+    AddItem("board", kBoard,
+            R"("itemType": "Hoverboard", "lifetimePerDay": 1, "maxCountOnSlot": 1)");
     Add("catalogue", R"("$type": "ItemsData", "folder": "items")");
     Add("pile", R"("components": [{"$type": "InteractivePlayerDirt"}])");
-    Add("pile_kind", R"("$type": "ObjectData", "id": 1, "nameBuild": "", "assetReferencePrefab": "pile")");
-    Add("manager", R"("components": [{"$type": "ItemManager", "items": "catalogue", "playerTrash": "pile_kind"}])");
+    Add("pile_kind",
+        R"("$type": "ObjectData", "id": 1, "nameBuild": "", "assetReferencePrefab": "pile")");
+    Add("manager",
+        R"("components": [{"$type": "ItemManager", "items": "catalogue", "playerTrash": "pile_kind"}])");
     engine::LoadAsset<engine::Node>("manager")->Instantiate();
   }
 
@@ -40,7 +43,9 @@ class CatalogueFixture : public WorldTest {
                     members));
   }
 
-  static engine::Ref<core::Item> ItemOf(int id) { return core::ItemManager::Items()->GetItemByID(id); }
+  static engine::Ref<core::Item> ItemOf(int id) {
+    return core::ItemManager::Items()->GetItemByID(id);
+  }
   static core::FastItem Stack(int id, int count) { return ItemOf(id)->GetFastItem(count); }
 
   /// The id and count of each stack.

@@ -24,7 +24,8 @@ class CatalogueTest : public tests::CatalogueFixture {
   }
 
   engine::Ref<RecipeData> StoneRecipe(std::string members) {
-    return Make<RecipeData>(R"("id": 1, "result": {"item": "items/stone", "count": 1}, )" + members);
+    return Make<RecipeData>(R"("id": 1, "result": {"item": "items/stone", "count": 1}, )" +
+                            members);
   }
 
   static engine::Problems ProblemsOf(engine::Ref<engine::Asset> asset) {
@@ -75,7 +76,8 @@ TEST_F(CatalogueTest, ARollAddsUpRepeatsAndLeavesOutZeros) {
 }
 
 TEST_F(CatalogueTest, AKindKnowsItsLimitsAndPrices) {
-  const auto kind = Kind(R"("priceBuySlot": 100, "priceBuySlotFactor": 2, "countBuildOnLevelFarms": [
+  const auto kind =
+      Kind(R"("priceBuySlot": 100, "priceBuySlotFactor": 2, "countBuildOnLevelFarms": [
       {"levelFarm": 1, "count": 2}, {"levelFarm": 2, "count": 2}, {"levelFarm": 3, "count": 4}])");
   EXPECT_EQ(kind->GetPriceUnlockBuild(3, 5), 100);
   EXPECT_EQ(kind->GetPriceUnlockBuild(7, 5), 400);
@@ -108,7 +110,7 @@ TEST_F(CatalogueTest, AKindKnowsWhatItCanGive) {
 }
 
 TEST_F(CatalogueTest, AnEmptyKindIsLoggedAndPassedOver) {
-  const auto kinds = Make<AllObjectData>(R"("datas": ["", "pile_kind"])");
+  const auto kinds = Make<AllObjectData>(R"("datas": [null, "pile_kind"])");
   EXPECT_EQ(kinds->GetDataByID(1), LoadAsset<ObjectData>("pile_kind"));
   EXPECT_THAT(log.TakeErrors(), ElementsAre("CHECK ALL OBJECTS DATA!!!"));
 }
@@ -133,7 +135,8 @@ TEST_F(CatalogueTest, ChecksItems) {
 
 TEST_F(CatalogueTest, ChecksSeeds) {
   const auto crop = Kind(R"("growResurces": [{}])");
-  Add("plant", fmt::format(R"("components": [{{"$type": "GrowGardenObject", "data": "{}"}}])", crop->Name()));
+  Add("plant", fmt::format(R"("components": [{{"$type": "GrowGardenObject", "data": "{}"}}])",
+                           crop->Name()));
   EXPECT_THAT(ProblemsOf(StoneRecipe(R"("isSeed": true, "timesGrow": [5], "prefab": "plant")")),
               ElementsAre(HasSubstr("seconds per unit"), HasSubstr("growResurces")));
 }

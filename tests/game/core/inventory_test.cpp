@@ -19,8 +19,9 @@ class InventoryTest : public tests::CatalogueFixture {
 TEST_F(InventoryTest, AStackKeepsItsStoredFormAndSharesItsContentsWithClones) {
   const FastItem bag(7, ItemType::Trash, 1);
   bag.Clone().AdditiveItems().push_back({4, ItemType::Resources, 3});
-  EXPECT_EQ(engine::ToJson(bag),
-            R"({"id":7,"type":256,"count":1,"lifetime":"","additiveItems":[{"id":4,"type":2,"count":3}]})");
+  EXPECT_EQ(
+      engine::ToJson(bag),
+      R"({"id":7,"type":256,"count":1,"lifetime":"","additiveItems":[{"id":4,"type":2,"count":3}]})");
   EXPECT_EQ(bag, FastItem(7, ItemType::None, 99));
   EXPECT_EQ(bag.Lifetime().Year(), 9999);
 }
@@ -39,7 +40,8 @@ TEST_F(InventoryTest, RemovingWalksTheSlotsAndAnnouncesEachChange) {
   bag.AddItem(Stack(kWood, 5), false);
   bag.AddItem(Stack(kWood, 10), false);
   std::string heard;
-  bag.OnRemoveItem.Add(&bag, [&](Slot& slot) { heard += fmt::format("emptied {} ", slot.IndexSlot()); });
+  bag.OnRemoveItem.Add(&bag,
+                       [&](Slot& slot) { heard += fmt::format("emptied {} ", slot.IndexSlot()); });
   bag.OnUpdateItem.Add(&bag, [&](Slot& slot) { heard += fmt::format("left {}", slot.Count()); });
 
   EXPECT_EQ(bag.RemoveItemCount(kWood, 12).countRemoved, 12);

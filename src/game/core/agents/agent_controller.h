@@ -46,7 +46,8 @@ class AgentController : public engine::Component {
   /// Makes a `T(agent, animationController, extras...)`.
   template <class T, class... Extras>
   void AddState(Extras&&... extras) {
-    states.push_back(std::make_unique<T>(this, animationController, std::forward<Extras>(extras)...));
+    states.push_back(
+        std::make_unique<T>(this, animationController, std::forward<Extras>(extras)...));
   }
 
   // Both are on the same node, if the agent has them.

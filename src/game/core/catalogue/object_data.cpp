@@ -173,7 +173,9 @@ std::string ObjectData::DescriptionBuild() const {
   return engine::Translate(kTextTable, descriptionBuild);
 }
 
-engine::Ref<engine::Sound> ObjectData::DamageSound() const { return engine::RandomOf(damageSounds); }
+engine::Ref<engine::Sound> ObjectData::DamageSound() const {
+  return engine::RandomOf(damageSounds);
+}
 
 engine::Ref<engine::Sound> ObjectData::BuildSound() const { return engine::RandomOf(buildSounds); }
 

@@ -67,7 +67,8 @@ ChangeResult Inventory::RemoveItemCount(int itemID, int count) {
   int removed = 0;
   for (const engine::Ref<Slot> slot : SlotsWhere(Holds(itemID))) {
     if (removed >= count) break;
-    if (slot && slot->IsEqualsItem(itemID)) removed += slot->RemoveCount(count - removed).countRemoved;
+    if (slot && slot->IsEqualsItem(itemID))
+      removed += slot->RemoveCount(count - removed).countRemoved;
   }
   return {.itemID = itemID, .countRemoved = removed};
 }

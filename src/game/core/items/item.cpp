@@ -79,16 +79,17 @@ void Item::Validate(engine::Problems& problems) const {
   require(IsResources() || !(isWater || isFertilizer), "water and fertilizer must be Resources");
   require(!IsSkin() || !skinKey.empty(), "clothing needs a skinKey");
   require(!IsTrash() || countGarbageSort > 0, "trash needs a countGarbageSort above 0");
-  require(!IsMoney() || moneyType != MoneyType::Soft ||
-              iconMoney.size() == Utility::ORDER_MONEY.size(),
-          "gold needs an iconMoney for each of its three denominations");
+  require(
+      !IsMoney() || moneyType != MoneyType::Soft || iconMoney.size() == Utility::ORDER_MONEY.size(),
+      "gold needs an iconMoney for each of its three denominations");
   require(convertTrash || IsTrash() || IsMoney() || isQuestItem,
           "an item that can be dropped needs a convertTrash");
   require(convertTrashCount <= kMaxConvertTrashCount, "convertTrashCount must be at most 1000");
 }
 
 FastItem Item::GetFastItem(int count, FastItem::Additives additiveItems) const {
-  if (!IsHoverboard() && lifetimePerDay <= 0) return {id, itemType, count, std::move(additiveItems)};
+  if (!IsHoverboard() && lifetimePerDay <= 0)
+    return {id, itemType, count, std::move(additiveItems)};
   const engine::DateTime expiry = TimeTick::Now() + engine::TimeSpan::FromDays(lifetimePerDay);
   return {id, itemType, count, std::move(additiveItems), expiry};
 }
@@ -117,7 +118,8 @@ void FoodItem::Describe(engine::Fields<FoodItem>& fields) {
 void FoodItem::Validate(engine::Problems& problems) const {
   Item::Validate(problems);
   if (timeAddEnergy > 0 && addEnergy % timeAddEnergy != 0) {
-    problems.push_back("energy is paid in whole points a second: timeAddEnergy must divide addEnergy");
+    problems.push_back(
+        "energy is paid in whole points a second: timeAddEnergy must divide addEnergy");
   }
 }
 

@@ -48,8 +48,8 @@ std::optional<engine::Vector3> FindPlaceForPile(engine::LayerMask layers) {
   for (int angle = 0; angle < kFullTurn; angle += kProbeTurn) {
     const engine::Vector3 place = player.Position() + engine::Euler(0, angle, 0) * player.Forward();
     const engine::Ray down{place + engine::kUp * kProbeHeight, -engine::kUp};
-    const auto hit =
-        engine::CastSphere(down, kProbeRadius, kProbeDepth, {.layers = layers, .skipTriggers = true});
+    const auto hit = engine::CastSphere(down, kProbeRadius, kProbeDepth,
+                                        {.layers = layers, .skipTriggers = true});
     if (hit && hit->collider->GetNode().Layer() == engine::kGroundLayer) return place;
   }
   return std::nullopt;

@@ -32,7 +32,8 @@ void ItemsData::Validate(engine::Problems& problems) const {
   }
 
   const auto lacksColor = [this](const Item& item) {
-    return std::ranges::count(rareTypeColors, item.GetRareItemType(), &RareTypeColor::rareItemType) == 0;
+    return std::ranges::count(rareTypeColors, item.GetRareItemType(),
+                              &RareTypeColor::rareItemType) == 0;
   };
   if (const engine::Ref<Item> item = FindFirst(items, lacksColor)) {
     problems.push_back(fmt::format("the rarity of {} has no colour", item->Name()));

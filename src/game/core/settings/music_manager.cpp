@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/fields.h"
 #include "engine/base/random.h"
+#include "engine/widgets/controls/click_sounds.h"
 #include "game/core/settings/setting_manager.h"
 
 namespace core {
@@ -19,6 +20,7 @@ float MusicManager::SoundVolume() { return Instance() ? Instance()->soundVolume 
 void MusicManager::SetSoundValue(float volume) {
   if (!Instance()) return;
   Instance()->soundVolume = volume;
+  engine::GetSystem<engine::ClickSounds>().SetVolume(volume);
   OnUpdateSound(volume);
 }
 

@@ -70,7 +70,8 @@ void SettingManager::Start() { StartRoutine(ApplyStoredSettings()); }
 
 engine::Routine SettingManager::ApplyStoredSettings() {
   using world::BundlesManager;
-  co_await engine::Until([] { return !BundlesManager::Instance() || BundlesManager::IsInitialized(); });
+  co_await engine::Until(
+      [] { return !BundlesManager::Instance() || BundlesManager::IsInitialized(); });
 
   SetSoundVolume(GetSoundVolume());
   SetMusicVolume(GetMusicVolume());
@@ -139,7 +140,9 @@ int SettingManager::GetGrassQuality() {
   return NearestLevel(level, CustomGrassQualitySettings());
 }
 
-void SettingManager::SetGrassQuality(int level) { GetPreferences().SetInt(kGrassQualityKey, level); }
+void SettingManager::SetGrassQuality(int level) {
+  GetPreferences().SetInt(kGrassQualityKey, level);
+}
 
 int SettingManager::GetGrassQualityDensity() {
   return CustomGrassQualitySettings().at(GetGrassQuality()).qualityDensity;

@@ -1,0 +1,27 @@
+-- What several kinds of object share.
+local kinds = {}
+
+--- A kind that the player buys and then builds on a construction site. `most` of them may stand;
+--- each further place costs crystals.
+function kinds.building(most, fields)
+  fields.canBuild, fields.useFoundation = true, true
+  fields.countBuildOnLevelFarms = { { levelFarm = 0, count = most } }
+  fields.priceBuySlot, fields.priceBuySlotFactor = 5, 2
+  fields.actionIcon = fields.icon
+  return ObjectData(fields)
+end
+
+--- A building that cleans its zone while it burns fuel.
+function kinds.cleaner(fields)
+  fields.isDirtOrClearObject, fields.useFuel, fields.timeBuild = true, true, 5
+  return kinds.building(2, fields)
+end
+
+--- A garden bed that takes every crop.
+function kinds.bed(most, fields)
+  fields.canCraft, fields.isGarden = true, true
+  fields.recipes = { "recipes/crops/carrot", "recipes/crops/wheat", "recipes/crops/tomato", "recipes/crops/pumpkin" }
+  return kinds.building(most, fields)
+end
+
+return kinds
