@@ -18,6 +18,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kFaces = 6;
+constexpr float kDegreesAcrossAFace = 90;
 constexpr int kLargestSize = 2048;
 constexpr float kMiddleHeight = 13;  ///< Where the gradient has its middle colour,
 constexpr float kZenithHeight = 55;  ///< and from where on its top colour.
@@ -100,7 +101,7 @@ class Cloud {
 
 class SkyPainter {
  public:
-  explicit SkyPainter(const SkyRecipe& recipe) : recipe(recipe), blur(110.0f / recipe.size) {
+  explicit SkyPainter(const SkyRecipe& recipe) : recipe(recipe), blur(kDegreesAcrossAFace / recipe.size) {
     for (int number = 0; number < recipe.clouds.count; ++number)
       clouds.emplace_back(recipe, number);
   }

@@ -24,9 +24,9 @@ class Environment : public Rostered<Environment> {
 
   Ref<Material> sky;
 
-  Color ambientSky{0.62f, 0.70f, 0.86f};
-  Color ambientEquator{0.60f, 0.62f, 0.68f};
-  Color ambientGround{0.48f, 0.45f, 0.40f};
+  Color ambientSky{0.64f, 0.73f, 0.93f};
+  Color ambientEquator{0.72f, 0.72f, 0.78f};
+  Color ambientGround{0.62f, 0.58f, 0.48f};
 
   Color fogColor{0.87f, 0.95f, 0.98f};
   float fogStart = 20;  ///< The distance from the camera at which the haze begins,
