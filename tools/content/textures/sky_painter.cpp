@@ -52,10 +52,10 @@ class Cloud {
 
     const float peak = Lerp(-0.3f, 0.3f, Chance(recipe.seed, number, -1));
     for (int index = 0; index < kPuffs; ++index) {
-      const float along = Lerp(-0.85f, 0.85f, index / (kPuffs - 1.0f));
+      const float along = Lerp(-0.72f, 0.72f, index / (kPuffs - 1.0f));
       const float bulk = std::exp(-3.2f * (along - peak) * (along - peak));
       const float radius =
-          Lerp(0.1f, 0.3f, bulk) * Lerp(0.7f, 1.2f, Chance(recipe.seed, number, index));
+          Lerp(0.16f, 0.33f, bulk) * Lerp(0.7f, 1.2f, Chance(recipe.seed, number, index));
       puffs[index] = {{along, radius * Lerp(0.35f, 0.95f, bulk)}, radius};
     }
   }
@@ -101,7 +101,8 @@ class Cloud {
 
 class SkyPainter {
  public:
-  explicit SkyPainter(const SkyRecipe& recipe) : recipe(recipe), blur(kDegreesAcrossAFace / recipe.size) {
+  explicit SkyPainter(const SkyRecipe& recipe)
+      : recipe(recipe), blur(kDegreesAcrossAFace / recipe.size) {
     for (int number = 0; number < recipe.clouds.count; ++number)
       clouds.emplace_back(recipe, number);
   }

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
-#include "engine/render/frustum.h"
 #include "engine/render/pipeline/quality.h"
 #include "engine/render/pipeline/shadow_map.h"
 #include "engine/render/pipeline/static_batcher.h"
 
 namespace engine {
-
-class Environment;
 
 /// Draws what one camera sees: shadows, opaque surfaces from near to far, the sky where they left
 /// room, blended surfaces from far to near, and outlines. It holds what is kept between frames.

@@ -20,7 +20,8 @@ FramePipeline::SceneBuffers::SceneBuffers(Vector2Int size, int samples)
     : samples(samples),
       color(TextureSettings{.size = size}),
       halfway(color.Settings()),
-      depth(DepthSettings(size)) {
+      depth(DepthSettings(size)),
+      plain(&color, samples > 0 ? nullptr : &depth) {
   if (samples > 0) multisampled = std::make_unique<gl::RenderTarget>(size, samples);
 }
 

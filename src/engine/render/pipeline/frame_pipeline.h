@@ -23,7 +23,7 @@ class FramePipeline {
     Texture color;
     Texture halfway;  ///< Between two filters.
     Texture depth;
-    gl::RenderTarget plain{&color, &depth};
+    gl::RenderTarget plain;
     std::unique_ptr<gl::RenderTarget> multisampled;
   };
 
