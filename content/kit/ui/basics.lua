@@ -1,15 +1,16 @@
 -- Text, pictures and layout.
 local theme = require "kit/ui/theme"
 local widget = require "kit/ui/widget"
-local define, pair, color = widget.define, widget.pair, theme.color
+local define, pair, paint = widget.define, widget.pair, theme.paint
 
 local ui = {}
 
 --- A text from the string table "UI", with the arguments for its placeholders.
-function ui.key(key, ...) return { key = key, arguments = ... and { ... } } end
-
---- A colour of the theme by its name, or any "#RRGGBB".
-local function paint(name) return color[name] or name end
+function ui.key(key, ...)
+  local arguments = { ... }
+  for index, argument in ipairs(arguments) do arguments[index] = tostring(argument) end
+  return { key = key, arguments = arguments }
+end
 
 local function text_word(defaults)
   return define(defaults, function(o, children)

@@ -13,7 +13,7 @@ ui.world_canvas = define({ scale = 0.01 }, function(_, children)
 end)
 
 ui.backdrop = define({ at = "fill", color = "#1E2A2299" }, function(o, children)
-  return { Picture { color = color[o.color] or o.color, blocksPointer = true }, children }
+  return { Picture { color = theme.paint(o.color), blocksPointer = true }, children }
 end)
 
 ui.title = define({ height = 120, min_size = { 480, 0 } }, function(o, children)
@@ -55,7 +55,7 @@ ui.well = define({ layout = "column", gap = 16, padding = 24 }, function(o, chil
 end)
 
 ui.pill = define({ layout = "row", gap = 8, padding = { 20, 0 }, height = 56 }, function(o, children)
-  local tint = color[o.color] or o.color or color.text .. "C0"
+  local tint = theme.paint(o.color) or color.text .. "C0"
   return { Picture { sprite = "ui/frames/pill", color = tint }, ui.layout_of(o), children }
 end)
 
@@ -83,7 +83,8 @@ ui.cell = define({ size = 128 }, function(o, children)
       ui.picture "Rarity" { at = "fill", margin = { 8, 8, 8, 13 }, sprite = "ui/frames/tile", color = "sand" },
     },
     ui.picture "Selected" { at = "fill", margin = -6, sprite = "ui/frames/selection", active = o.selected or false },
-    ui.icon "Icon" { at = "fill", margin = 16, sprite = sprite, FadeGroup {} },
+    -- Not stretched, so that it keeps its size when a drag takes it out of the cell.
+    ui.icon "Icon" { at = "center", size = 0.75 * pair(o.size)[2], sprite = sprite, FadeGroup {} },
     ui.pill "Count" {
       at = "bottom_right", margin = { 2, 4 }, height = 38, padding = { 12, 0 }, active = count ~= nil,
       ui.label "CountText" { text = count and tostring(count), font = "Bold", font_size = 28, color = "white" },

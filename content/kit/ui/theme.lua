@@ -1,5 +1,5 @@
 -- The colours and measures that the screen kit and its art share.
-return {
+local theme = {
   color = {
     cream = "#FFF6E3", sand = "#F0DFBB", tan = "#D9BF92", wood = "#A9744A",
     text = "#4A3728", faint = "#8F775C", white = "#FFFFFF", clear = "#00000000",
@@ -18,3 +18,8 @@ return {
   overhang = { panel = 40, card = 12, button = 20 },
   touch = 88, -- The smallest thing that a finger should have to hit.
 }
+
+--- A colour of the theme by its name, or any "#RRGGBB".
+function theme.paint(name) return theme.color[name] or name end
+
+return theme
