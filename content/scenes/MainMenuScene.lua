@@ -1,3 +1,4 @@
 return node "MainMenuScene" {
   use "templates/menu/backdrop",
+  use "screens/Title",
 }

@@ -1,4 +1,4 @@
 -- The game's logo, over the main menu's scenery.
 return ui.screen "Title" {
-  ui.icon "Logo" { sprite = "ui/logo", at = "top", margin = 40, size = { 952, 384 } },
+  ui.icon "Logo" { sprite = "ui/logo", at = "top", margin = 20, size = { 793, 320 } },
 }

@@ -2,7 +2,7 @@
 
 local parts = {}
 
-local TILE_WIDTH, TILE_LENGTH = 0.62, 0.56
+local TILE_WIDTH, TILE_LENGTH = 0.72, 0.66
 
 --- A tiled roof with its ridge along Z, over walls `width` apart whose tops are at y = 0.
 function parts.roof(given)
@@ -21,7 +21,7 @@ function parts.roof(given)
       color = palette.shade(palette.mix(color, palette.orange, roll(0, 0.22)), roll(0.95, 1.08)),
     }
   end)
-  local verge = shape.box { size = { slope + 0.05, 0.26, 0.14 }, bevel = 0.03, color = palette.wood_dark }
+  local verge = shape.box { size = { slope + 0.05, 0.26, 0.14 }, color = palette.wood_dark }
 
   return shape.group { at = given.at, turn = given.turn,
     shape.mirror { at = { 0, given.rise, 0 },
@@ -68,8 +68,8 @@ function parts.flower_box(given)
   return shape.group { at = given.at, turn = given.turn,
     shape.box { at = { 0, 0, 0.16 }, size = { 0.95, 0.2, 0.26 }, taper = 1.1, color = palette.wood },
     shape.blob { at = { 0, 0.14, 0.18 }, size = { 1.1, 0.3, 0.36 }, detail = 1, color = palette.leaf },
-    shape.row { at = { 0, 0.24, 0.27 }, count = 4, step = { 0.24, 0, 0 }, function(i, roll)
-      return shape.blob { at = { 0, roll(0.04), 0 }, size = 0.19, detail = 1, color = i % 2 == 0 and palette.pink or palette.red }
+    shape.row { at = { 0, 0.24, 0.27 }, count = 3, step = { 0.3, 0, 0 }, function(i, roll)
+      return shape.blob { at = { 0, roll(0.04), 0 }, size = 0.23, detail = 1, color = i % 2 == 0 and palette.pink or palette.red }
     end },
   }
 end

@@ -15,7 +15,7 @@ local gable = shape.group { at = { 0, HEIGHT, FRONT }, color = palette.wood_dark
   parts.window { at = { 0, 0.66, 0 }, scale = 0.8 },
 }
 
-local chimney = shape.group { at = { 1.05, 3.3, -0.7 }, color = { palette.stone, palette.stone_light },
+local chimney = shape.group { at = { -1.15, 3.3, 0.3 }, color = { palette.stone, palette.stone_light },
   shape.box { on = { 0, 0, 0 }, size = { 0.85, 2.1, 0.85 }, taper = 0.8, bevel = 0.06, rough = 0.015 },
   shape.box { on = { 0, 2.05, 0 }, size = { 0.9, 0.2, 0.9 }, bevel = 0.05, color = palette.stone },
   shape.cylinder { at = { 0, 2.25, 0 }, radius = 0.22, top = 0.18, height = 0.3, sides = 6, color = palette.roof },
@@ -24,12 +24,12 @@ local chimney = shape.group { at = { 1.05, 3.3, -0.7 }, color = { palette.stone,
 
 local wing = shape.group { at = { -3.05, 0, -0.35 },
   parts.walls { width = 3, length = 2.6, height = 2.1, rise = 1.3, turn = 90 },
-  parts.roof { at = { 0, 2.1, 0 }, width = 3, length = 2.6, rise = 1.3, eaves = 0.32, turn = 90 },
+  parts.roof { at = { 0, 2.1, 0 }, width = 3, length = 2.6, rise = 1.3, eaves = 0.3, turn = 90 },
   parts.window { at = { -0.15, 1.25, 1.5 }, scale = 0.9, shutters = palette.machine },
   parts.window { at = { -1.3, 1.3, 0 }, turn = -90 },
 }
 
-return shape.model {
+return shape.model { occlusion = 0.6,
   parts.walls { width = WIDTH, length = LENGTH, height = HEIGHT, rise = RISE },
   parts.roof { at = { 0, HEIGHT, 0 }, width = WIDTH, length = LENGTH, rise = RISE },
   gable,
@@ -43,5 +43,4 @@ return shape.model {
   parts.window { at = { 0.9, 1.6, FRONT }, shutters = palette.machine },
   parts.flower_box { at = { 0.9, 0.98, FRONT } },
   parts.window { at = { WIDTH / 2, 1.5, 0 }, turn = 90, shutters = palette.machine },
-  parts.flower_box { at = { WIDTH / 2, 0.88, 0 }, turn = 90 },
 }

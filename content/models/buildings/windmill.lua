@@ -10,7 +10,7 @@ local sail = shape.group {
   },
 }
 
-return shape.model {
+return shape.model { occlusion = 0.5,
   shape.lathe { { 2.2, -1, palette.stone }, { 2.1, 0.8, palette.stone }, { 1.95, 0.85 }, { 1.7, 3.2, palette.wood_dark },
     { 1.68, 3.45 }, { 1.35, 6 }, color = palette.plaster },
   shape.lathe { { 1.8, 5.8 }, { 1.75, 6 }, { 1.15, 7.2 }, { 0, 8.2 }, color = palette.roof, jitter = 0.06 },

@@ -1,4 +1,4 @@
-return shape.model {
+return shape.model { occlusion = 0.4,
   shape.box { on = { 0, -0.2, 0 }, size = { 0.08, 1.5, 0.08 }, color = palette.wood_dark },
   shape.box { on = { 0, 0.7, 0 }, size = { 0.5, 0.6, 0.28 }, taper = 0.8, bevel = 0.06, color = palette.blue },
   shape.cone { at = { 0, 0.52, 0 }, radius = 0.26, height = 0.6, sides = 6, rough = 0.03, color = palette.straw },

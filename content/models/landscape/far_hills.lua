@@ -7,5 +7,5 @@ end
 
 return shape.model { occlusion = 0, shadows = false,
   shape.ground { from = { -62, -26 }, to = { 62, 26 }, step = 6, height = height, smooth = 0.3, material = "lit",
-    color = function(_, _, y) return palette.mix("#4F9A72", "#7FB2A4", y / 20) end },
+    color = function(_, _, y) return palette.mix("#3F8F70", "#5F94A8", y / 20) end },
 }

@@ -8,12 +8,14 @@ end
 
 local function color(x, z, y)
   local patches = 0.7 * chance.noise(x, z, 6) + 0.3 * chance.noise(x, z, 1.9)
-  local grass = patches > 0 and palette.mix(palette.grass, palette.grass_light, patches * 1.3)
-    or palette.mix(palette.grass, palette.grass_dark, -patches * 0.8)
+  local lawn = palette.mix(palette.grass, "#8DBB4C", 0.6)
+  local grass = patches > 0 and palette.mix(lawn, "#B4CF5C", patches * 1.3) or palette.mix(lawn, palette.grass_dark, -patches * 1.2)
+  grass = palette.mix(grass, palette.grass_dark, 0.6 * curve.ease(-3.5, -8, z))
+  grass = palette.mix(grass, palette.straw, land.in_wheat(x, z))
   local edge = 0.15 * chance.noise(x, z, 0.9)
-  local trodden = palette.mix(grass, palette.path, curve.ease(1.05, 0.6, land.from_path(x, z) + edge))
+  local trodden = palette.mix(grass, palette.path, curve.ease(0.95, 0.68, land.from_path(x, z) + edge))
   local bed = palette.mix(palette.sand, palette.machine, curve.ease(land.water_level, -1.1, y))
-  return palette.mix(trodden, bed, curve.ease(1.2, 1.08, land.from_pond(x, z)))
+  return palette.mix(trodden, bed, curve.ease(1.15, 1.08, land.from_pond(x, z)))
 end
 
 return shape.model { occlusion = 0, shadows = false,

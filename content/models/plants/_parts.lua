@@ -5,7 +5,7 @@ local parts = {}
 --- `count` blades of grass that fan out from the origin.
 function parts.blades(count, height, width, color)
   return shape.scatter { count = count, radius = width * 1.3, vary = 0.3, material = "foliage", upward = 0.85,
-    color = color or { palette.shade(palette.grass, 0.92), "#B8E070" },
+    color = color or { palette.grass_dark, "#A9DA62" },
     function(_, roll)
       return shape.faces { twoSided = true, faces = { { 1, 2, 3 } },
         points = { { -width / 2, -0.03, 0 }, { roll(0.1), height, height * roll(0.15, 0.5) }, { width / 2, -0.03, 0 } } }
@@ -16,10 +16,10 @@ end
 --- A clump of `count` stalks, each of which carries `head`.
 function parts.flowers(count, height, head)
   return shape.model { occlusion = 0, shadows = false, sway = 0.5, material = "foliage",
-    parts.blades(6, height * 0.7, 0.13),
+    parts.blades(6, height * 0.8, 0.13),
     shape.scatter { count = count, radius = 0.34, vary = 0.25,
-      shape.tube { { 0, -0.03, 0, 0.02 }, { 0, height, 0.06, 0 }, sides = 3, color = palette.grass_dark, upward = 0.6 },
-      head { at = { 0, height, 0.06 }, turn = { 16, 0, 0 } },
+      shape.tube { { 0, -0.03, 0, 0.022 }, { 0, height, 0.06, 0.012 }, sides = 3, color = palette.grass_dark, upward = 0.6 },
+      head { at = { 0, height, 0.06 }, turn = { 24, 0, 0 } },
     },
   }
 end
@@ -28,9 +28,10 @@ end
 function parts.blossom(color, heart)
   local points, faces = { { 0, -0.02, 0 } }, {}
   for petal = 0, 4 do
-    table.insert(points, curve.around(petal * 72 - 28, 0.13, 0.02))
-    table.insert(points, curve.around(petal * 72 + 28, 0.13, 0.02))
-    table.insert(faces, { 1, #points - 1, #points })
+    table.insert(points, curve.around(petal * 72 - 27, 0.1, 0.02))
+    table.insert(points, curve.around(petal * 72, 0.13, 0.035))
+    table.insert(points, curve.around(petal * 72 + 27, 0.1, 0.02))
+    table.insert(faces, { 1, #points - 2, #points - 1, #points })
   end
   return shape.group { upward = 0.7,
     shape.faces { points = points, faces = faces, twoSided = true, color = color },

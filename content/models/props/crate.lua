@@ -1,4 +1,4 @@
-return shape.model { color = palette.wood_light, jitter = 0.04,
+return shape.model { color = palette.wood_light, jitter = 0.04, occlusion = 0.4,
   shape.box { at = { 0, 0.35, 0 }, size = 0.64, color = palette.wood },
   shape.radial { count = 4,
     shape.box { on = { 0.31, 0, 0.31 }, size = { 0.11, 0.71, 0.11 } },

@@ -10,8 +10,8 @@ function parts.crowns(given)
     local x, y, z, width = table.unpack(given[i])
     return shape.blob {
       at = { x, y, z }, size = { width, width * (given.height or 0.8), width }, turn = roll(180),
-      detail = given.detail, cut = 0.14, lumps = 0.2,
-      color = given.color or parts.green, material = "foliage", smooth = 0.45, jitter = 0.03,
+      detail = given.detail, cut = 0.04, lumps = 0.22,
+      color = given.color or parts.green, material = "foliage", smooth = 0.3, jitter = 0.04,
     }
   end)
 end

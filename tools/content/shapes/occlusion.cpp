@@ -12,7 +12,7 @@ constexpr float kLift = 0.002f;      ///< Keeps a ray from meeting the face that
 /// The corner of a face is often buried in its neighbour, so it is measured a little further in.
 constexpr float kInset = 0.3f;
 /// Shade is cool, as if lit by the sky alone.
-constexpr engine::Color kDeepestShade{0.36f, 0.38f, 0.5f};
+constexpr engine::Color kDeepestShade{0.52f, 0.51f, 0.6f};
 
 /// Directions around +Z on an even spiral, denser where light counts for more.
 const std::array<Vector3, kRays> kDirections = [] {
