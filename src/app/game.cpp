@@ -19,7 +19,6 @@ void ProvideDevice(const Options& options) {
   engine::ProvideSystem(std::make_unique<engine::Window>(options.window));
   engine::GetSystem<engine::Input>();
   engine::GetSystem<engine::Preferences>();
-  if (options.hasSound) engine::GetSystem<engine::Speakers>();
 }
 
 void ProvideOnlineServices(const Options& options) {
@@ -35,6 +34,8 @@ void ProvideOnlineServices(const Options& options) {
 Game::Game(const Options& options) {
   ProvideDevice(options);
   ProvideOnlineServices(options);
+  // Last, so that a sound driver's chatter does not bury the reason for a failed start.
+  if (options.hasSound) engine::GetSystem<engine::Speakers>();
 
   const engine::Operation<> loading = engine::LoadScene(kFirstScene);
   while (!loading.IsDone()) world.Step(0);

@@ -5,6 +5,7 @@
 #include <link.h>
 #include <malloc.h>
 
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window_input.h"
 #include "engine/scene/world.h"
@@ -44,6 +45,13 @@ void StartVideo(bool isOffscreen) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("no display: {}", SDL_GetError());
 }
 
+/// Without a display, SDL goes over to drawing off screen and says nothing.
+void WarnIfUnseen() {
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+    LogWarning("There is no display, so the game runs unseen");
+  }
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
@@ -55,6 +63,7 @@ Window::Window(const WindowOptions& options) {
     Close();
     throw Error("no window with OpenGL ES 3.1: {}", reason);
   }
+  WarnIfUnseen();
   KeepLibrariesLoaded();
   SDL_GL_SetSwapInterval(0);  // The frame cap sets the pace.
   input = std::make_unique<WindowInput>(window);
