@@ -47,7 +47,8 @@ void StartVideo(bool isOffscreen) {
 
 /// Without a display, SDL goes over to drawing off screen and says nothing.
 void WarnIfUnseen() {
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+      SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
     LogWarning("There is no display, so the game runs unseen");
   }
 }
