@@ -5,7 +5,6 @@ local everyone = { "first_start", "all" }
 
 return {
   { name = "base", labels = everyone },
-  { name = "fonts", labels = everyone, prefixes = { "fonts/" } },
   { name = "models", labels = everyone, prefixes = { "models/" } },
   { name = "sounds", labels = everyone, prefixes = { "sounds/" } },
 }

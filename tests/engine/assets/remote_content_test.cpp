@@ -1,0 +1,134 @@
+#include "engine/assets/remote_content.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/pack.h"
+#include "engine/assets/sha256.h"
+#include "engine/base/fields.h"
+#include "engine/platform/files.h"
+#include "engine/platform/in_process_http.h"
+#include "tests/support/world_test.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using std::filesystem::path;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// A shipped pack and one that is not, both on the device's disk and on a host.
+struct RemoteContentTest : WorldTest {
+  RemoteContentTest() {
+    Publish(shipped, {{"town", "old town"}});
+    Publish(host, {{"town", "old town"}});
+    ProvideSystem<Http>(std::make_unique<InProcessHttp>([this](const HttpRequest& request) {
+      const auto body = ReadFileIfPresent(host / path(request.url).filename());
+      return HttpResponse{body ? 200 : 404, body.value_or("")};
+    }));
+  }
+
+  static void Publish(const path& to, const std::map<std::string, std::string>& far) {
+    create_directories(to);
+    Pack::Write(to / "base.pack", {{"home", "home"}});
+    Pack::Write(to / "far.pack", far);
+    Catalogue catalogue{{{"base", {"first", "all"}, true}, {"far", {"all"}, false}}};
+    for (PackInfo& pack : catalogue.packs) {
+      pack.size = std::ssize(ReadFile(to / pack.FileName()));
+      pack.sha256 = Sha256(ReadFile(to / pack.FileName()));
+    }
+    WriteFileAtomically(to / "catalogue.json", ToJson(catalogue));
+  }
+
+  RemoteContent& Start(std::string url = "https://host/content") {
+    return ProvideSystem(std::make_unique<RemoteContent>(RemoteContent::Settings{shipped, cache, url}));
+  }
+
+  std::int64_t SizeAfterRestart() {
+    return RemoteContent({shipped, cache, "https://host"}).DownloadSize("all");
+  }
+
+  template <class T>
+  Operation<T> Finish(Operation<T> operation) {
+    EXPECT_TRUE(StepUntil([&] { return operation.IsDone(); }));
+    return operation;
+  }
+
+  const path shipped = folder.Path() / "shipped";
+  const path host = folder.Path() / "host";
+  const path cache = folder.Path() / "cache";
+};
+
+TEST_F(RemoteContentTest, WithoutAHostEverythingIsOnTheDevice) {
+  RemoteContent& content = Start("");
+  EXPECT_EQ(content.DownloadSize("all"), 0);
+  EXPECT_FALSE(content.CheckForCatalogueUpdate().Result());
+  EXPECT_EQ(ReadAssetFile("town"), "old town");
+}
+
+TEST_F(RemoteContentTest, DownloadsWhatIsNotShippedOnce) {
+  RemoteContent& content = Start();
+  EXPECT_EQ(content.DownloadSize("first"), 0);
+  EXPECT_EQ(content.DownloadSize("all"), file_size(host / "far.pack"));
+  content.Download("all");
+  Step(5);
+  EXPECT_THROW(ReadAssetFile("town"), Error) << "a dropped download is cancelled";
+
+  EXPECT_TRUE(Finish(content.Download("all")).Succeeded());
+  EXPECT_EQ(ReadAssetFile("town"), "old town");
+  EXPECT_EQ(SizeAfterRestart(), 0);
+
+  resize_file(cache / "far.pack", 10);
+  EXPECT_GT(SizeAfterRestart(), 0);
+}
+
+TEST_F(RemoteContentTest, ABadDownloadIsNotKeptAndCanBeTriedAgain) {
+  RemoteContent& content = Start();
+  Publish(host, {{"town", "bad town"}});
+  EXPECT_THAT(Finish(content.Download("all")).ErrorText(), HasSubstr("hash"));
+  resize_file(host / "far.pack", 10);
+  EXPECT_THAT(Finish(content.Download("all")).ErrorText(), HasSubstr("10 bytes"));
+  remove(host / "far.pack");
+  EXPECT_THAT(Finish(content.Download("all")).ErrorText(), HasSubstr("404"));
+  EXPECT_FALSE(exists(cache));
+
+  Publish(host, {{"town", "old town"}});
+  EXPECT_TRUE(Finish(content.Download("all")).Succeeded());
+}
+
+TEST_F(RemoteContentTest, ANewCatalogueBringsNewPacks) {
+  RemoteContent& content = Start();
+  Finish(content.Download("all"));
+  EXPECT_FALSE(Finish(content.CheckForCatalogueUpdate()).Result());
+
+  Publish(host, {{"town", "new town"}});
+  EXPECT_TRUE(Finish(content.CheckForCatalogueUpdate()).Result());
+  EXPECT_TRUE(Finish(content.UpdateCatalogue()).Succeeded());
+  EXPECT_EQ(content.DownloadSize("first"), 0);
+  Finish(content.Download("all"));
+  EXPECT_EQ(ReadAssetFile("town"), "new town");
+}
+
+TEST_F(RemoteContentTest, RefusesNamesThatLeaveTheCache) {
+  RemoteContent& content = Start();
+  const Catalogue escaping{{{"../x", {"all"}, false, 1, Sha256("x")}}};
+  for (const std::string& json : {ToJson(escaping), std::string(100'000, '['), std::string("{}")}) {
+    WriteFileAtomically(host / "catalogue.json", json);
+    EXPECT_THAT(Finish(content.CheckForCatalogueUpdate()).ErrorText(), HasSubstr("catalogue"));
+  }
+
+  Publish(host, {{"../x", "x"}});
+  Finish(content.CheckForCatalogueUpdate());
+  content.UpdateCatalogue();
+  EXPECT_THAT(Finish(content.Download("all")).ErrorText(), HasSubstr("../x"));
+  EXPECT_FALSE(exists(folder.Path() / "x"));
+}
+
+TEST_F(RemoteContentTest, DamagedOrMissingShippedContentIsAnError) {
+  resize_file(shipped / "base.pack", 10);
+  EXPECT_THAT([&] { Start(); }, ThrowsMessage<Error>(HasSubstr("\"base\" is damaged")));
+  remove_all(shipped);
+  EXPECT_THAT([&] { Start(); }, ThrowsMessage<Error>(HasSubstr("content is missing")));
+}
+
+}  // namespace
+}  // namespace tests
