@@ -6,5 +6,6 @@ local everyone = { "first_start", "all" }
 return {
   { name = "base", labels = everyone },
   { name = "models", labels = everyone, prefixes = { "models/" } },
+  { name = "skies", labels = everyone, prefixes = { "skies/" } },
   { name = "sounds", labels = everyone, prefixes = { "sounds/" } },
 }

@@ -9,7 +9,7 @@ local TOUCH = theme.touch
 local function tone_of(o) return theme.tones[o.tone] or error(('there is no tone "%s"'):format(o.tone), 0) end
 
 local function button_of(o)
-  return Button { onClick = o.on_click and { o.on_click }, interactable = o.interactable }
+  return Button { sound = "sounds/click", onClick = o.on_click and { o.on_click }, interactable = o.interactable }
 end
 
 --- The icon that the option `sprite` or `glyph` asks for, if either does.
@@ -75,7 +75,7 @@ end
 local TAB = { size = { 0, TOUCH } }
 ui.tab = define(TAB, function(o, children) return { tab_face(o), button_of(o), children } end)
 ui.choice = define(TAB, function(o, children)
-  return { tab_face(o), Toggle { isOn = o.on, onView = ref "Selected" }, children }
+  return { tab_face(o), Toggle { sound = "sounds/click", isOn = o.on, onView = ref "Selected" }, children }
 end)
 ui.tabs = define({ layout = "row", gap = 12 }, function(o, children)
   return { ui.layout_of(o), ToggleGroup {}, children }
@@ -94,7 +94,7 @@ ui.toggle = define({ size = { 128, TOUCH } }, function(o, children)
     }
   end
   return {
-    hit_area(), Toggle { isOn = o.on, onView = ref "On", offView = ref "Off" },
+    hit_area(), Toggle { sound = "sounds/click", isOn = o.on, onView = ref "On", offView = ref "Off" },
     side("Off", not o.on, "track", "left"), side("On", o.on or false, "fill", "right"), children,
   }
 end)

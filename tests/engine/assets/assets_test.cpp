@@ -37,7 +37,8 @@ struct AssetsTest : WorldTest {
   AssetsTest() {
     assets.AddJson("seed", R"({"$type": "Seed", "plant": "plant", "parent": "wild"})");
     assets.AddJson("wild", R"({"$type": "Seed"})");
-    assets.AddJson("plant", R"({"name": "Plant", "components": [{"$type": "Plant", "seed": "seed"}]})");
+    assets.AddJson("plant",
+                   R"({"name": "Plant", "components": [{"$type": "Plant", "seed": "seed"}]})");
   }
 
   Assets& assets = GetSystem<Assets>();
@@ -75,7 +76,8 @@ TEST_F(AssetsTest, CreationEndsInALaterFrameAfterItsDestructions) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("weed")));
 
   std::optional<Operation<Ref<Node>>> second;
-  InstantiateAsync({"plant"}).WhenDone(&assets, [&](auto) { second = InstantiateAsync({"plant"}); });
+  InstantiateAsync({"plant"}).WhenDone(&assets,
+                                       [&](auto) { second = InstantiateAsync({"plant"}); });
   Step();
   EXPECT_FALSE(second.value().IsDone()) << "asked for within this frame";
 }

@@ -40,7 +40,8 @@ struct RemoteContentTest : WorldTest {
   }
 
   RemoteContent& Start(std::string url = "https://host/content") {
-    return ProvideSystem(std::make_unique<RemoteContent>(RemoteContent::Settings{shipped, cache, url}));
+    return ProvideSystem(
+        std::make_unique<RemoteContent>(RemoteContent::Settings{shipped, cache, url}));
   }
 
   std::int64_t SizeAfterRestart() {

@@ -45,7 +45,8 @@ void AddReverb(Samples& samples, float amount) {
     std::vector<float> wet(dry.size());
     for (const int delay : kEchoDelays) AddEchoes(dry, delay + side * kRightSideLag, wet);
     for (const int delay : kSmearDelays) Smear(wet, delay + side * kRightSideLag);
-    for (std::size_t index = 0; index < wet.size(); ++index) samples[index][side] += wet[index] * amount;
+    for (std::size_t index = 0; index < wet.size(); ++index)
+      samples[index][side] += wet[index] * amount;
   }
 }
 

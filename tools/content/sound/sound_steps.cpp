@@ -43,7 +43,8 @@ void GenerateSound(Job& job, const engine::Value& recipe) {
   const std::string file = job.Name() + ".wav";
   const double length = static_cast<double>(samples.size()) / kSampleRate;
   job.AddFile(file, EncodeWav(samples));
-  job.AddAsset(job.Name(), engine::Value::Members{{"$type", "Sound"}, {"file", file}, {"length", length}});
+  job.AddAsset(job.Name(),
+               engine::Value::Members{{"$type", "Sound"}, {"file", file}, {"length", length}});
 }
 
 }  // namespace

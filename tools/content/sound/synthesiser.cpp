@@ -17,7 +17,9 @@ constexpr float kReverbTail = 3;
 constexpr float kVibratoRate = 5;  ///< Per second.
 constexpr float kSilence = 1e-4f;
 
-std::size_t SamplesIn(float seconds) { return std::max(engine::RoundToInt(seconds * kSampleRate), 0); }
+std::size_t SamplesIn(float seconds) {
+  return std::max(engine::RoundToInt(seconds * kSampleRate), 0);
+}
 
 /// In cycles a sample.
 double FrequencyOf(float pitch) { return 440 * std::exp2((pitch - 69) / 12) / kSampleRate; }
@@ -66,16 +68,20 @@ void Play(const Track& track, const Note& note, Samples& mix) {
 
   for (std::size_t index = 0; index < SamplesIn(end); ++index) {
     const float time = static_cast<float>(index) / kSampleRate;
-    const float vibrato = instrument.vibrato * Fade(time, 0.5f) * std::sin(2 * kPi * kVibratoRate * time);
-    const double frequency = FrequencyOf(note.pitch + vibrato + instrument.slide * Fade(time, note.length));
+    const float vibrato =
+        instrument.vibrato * Fade(time, 0.5f) * std::sin(2 * kPi * kVibratoRate * time);
+    const double frequency =
+        FrequencyOf(note.pitch + vibrato + instrument.slide * Fade(time, note.length));
     cycles += frequency;
 
-    float sample = noiseLevel > kSilence ? noise.Next(frequency, instrument.noise.width) * noiseLevel : 0;
+    float sample =
+        noiseLevel > kSilence ? noise.Next(frequency, instrument.noise.width) * noiseLevel : 0;
     noiseLevel *= noiseLevel > kSilence ? noiseDecay : 0;
     for (Partial& partial : partials) {
       // One above half the sample rate would be heard at a wrong pitch.
       if (partial.level < kSilence || frequency * partial.ratio >= 0.5) continue;
-      sample += partial.level * std::sin(2 * kPi * static_cast<float>(glm::fract(cycles * partial.ratio)));
+      sample += partial.level *
+                std::sin(2 * kPi * static_cast<float>(glm::fract(cycles * partial.ratio)));
       partial.level *= partial.decay;
     }
     const float envelope = Fade(time, instrument.attack) * Fade(end - time, instrument.release);
@@ -90,7 +96,8 @@ void WrapAround(Samples& mix, std::size_t length) {
 
 void ScaleToPeak(Samples& mix, float peak) {
   float loudest = 0;
-  for (const Vector2& sample : mix) loudest = std::max({loudest, std::abs(sample.x), std::abs(sample.y)});
+  for (const Vector2& sample : mix)
+    loudest = std::max({loudest, std::abs(sample.x), std::abs(sample.y)});
   if (loudest == 0) throw engine::Error("it is silent");
   for (Vector2& sample : mix) sample *= engine::Clamp01(peak) / loudest;
 }

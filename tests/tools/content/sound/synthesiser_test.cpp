@@ -14,7 +14,8 @@ Score LoudScore() {
 float LargestStep(const Samples& samples) {
   float largest = 0;
   for (std::size_t index = 0; index < samples.size(); ++index) {
-    largest = std::max(largest, std::abs(samples[(index + 1) % samples.size()].x - samples[index].x));
+    largest =
+        std::max(largest, std::abs(samples[(index + 1) % samples.size()].x - samples[index].x));
   }
   return largest;
 }
