@@ -27,7 +27,7 @@
 --   leaf { from, to, width, arch }        a two-sided blade with a fold (8)
 --   faces { points, faces, colors, uvs, twoSided }     polygons, clockwise from the front
 --   ground { ... }, water { ... }         height fields: see shape/fields.lua
--- A `size` or `scale` is { x, y, z } or one number.
+-- A `size` or `scale` is { x, y, z } or one number. A beam or leaf is placed by its two ends alone.
 --
 -- GROUPS hold shapes and plain lists of them
 --   group { ... }                         calling a shape, `post { at = ... }`, is short for this
@@ -228,6 +228,7 @@ shape.ring = define("lathe", function(own)
 end)
 
 shape.ball = define("lathe", function(own)
+  assert(not own.scale, "a ball takes a size, not a scale")
   own.sides, own.scale = own.sides or 10, take(own, "size")
   if own.smooth == nil then own.smooth = true end
   local bands, points = math.max(3, own.sides // 2), {}
