@@ -6,6 +6,6 @@ local everyone = { "first_start", "all" }
 return {
   { name = "base", labels = everyone },
   { name = "models", labels = everyone, prefixes = { "models/" } },
-  { name = "skies", labels = everyone, prefixes = { "skies/" } },
+  { name = "skies", labels = everyone, prefixes = { "skies/", "templates/menu/sky" } },
   { name = "sounds", labels = everyone, prefixes = { "sounds/" } },
 }

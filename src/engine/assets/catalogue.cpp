@@ -1,6 +1,5 @@
 #include "engine/assets/catalogue.h"
 
-#include "engine/assets/sha256.h"
 #include "engine/base/fields.h"
 
 namespace engine {
@@ -37,11 +36,11 @@ void PackInfo::Describe(Fields<PackInfo>& fields) {
   fields.Optional("sha256", &PackInfo::sha256);
 }
 
-void PackInfo::Verify(std::string_view bytes) const {
-  if (std::ssize(bytes) != size) {
-    throw Error("the pack \"{}\" is damaged: it has {} bytes, not {}", name, bytes.size(), size);
+void PackInfo::Verify(std::int64_t foundSize, std::string_view foundHash) const {
+  if (foundSize != size) {
+    throw Error("the pack \"{}\" is damaged: it has {} bytes, not {}", name, foundSize, size);
   }
-  if (Sha256(bytes) != sha256) {
+  if (foundHash != sha256) {
     throw Error("the pack \"{}\" is damaged: its hash is not the catalogue's", name);
   }
 }

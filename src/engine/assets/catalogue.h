@@ -14,8 +14,8 @@ struct PackInfo {
 
   /// In a content folder, and under the content host's address.
   std::string FileName() const { return name + ".pack"; }
-  /// Throws unless `bytes` have this size and hash.
-  void Verify(std::string_view bytes) const;
+  /// Throws unless a copy with that size and hash is this pack.
+  void Verify(std::int64_t foundSize, std::string_view foundHash) const;
   bool operator==(const PackInfo&) const = default;
 
   std::string name;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/pack.h"
+#include "engine/assets/sha256.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/platform/files.h"
@@ -23,7 +24,9 @@ Catalogue ReadCatalogue(const fs::path& folder) {
 
 void MountPack(const fs::path& folder, const PackInfo& pack) {
   const fs::path path = folder / pack.FileName();
-  pack.Verify(ReadFile(path));
+  const std::string hash = Sha256OfFile(path);
+  if (hash.empty()) throw Error("the content is missing: cannot read {}", path.string());
+  pack.Verify(static_cast<std::int64_t>(file_size(path)), hash);
   GetSystem<Assets>().Mount(std::make_shared<Pack>(path));
 }
 
@@ -170,7 +173,7 @@ void RemoteContent::Advance(Transfer& transfer) {
 
 void RemoteContent::Install(const PackInfo& pack, const HttpResponse& response) {
   if (!response.IsSuccess()) throw Error("the pack \"{}\": {}", pack.name, response.ErrorText());
-  pack.Verify(response.body);
+  pack.Verify(std::ssize(response.body), Sha256(response.body));
   WriteFileAtomically(settings.cacheFolder / pack.FileName(), response.body);
   MountFrom(settings.cacheFolder, pack);
 }

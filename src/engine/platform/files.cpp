@@ -48,6 +48,8 @@ std::optional<std::string> ReadFileIfPresent(const fs::path& file) {
   if (!source.IsOpen()) throw Failure("read", file);
 
   std::string bytes;
+  std::error_code unknown;
+  if (const auto size = fs::file_size(file, unknown); !unknown) bytes.reserve(size);
   std::array<char, 1 << 16> chunk;
   while (const ssize_t count = read(source.descriptor, chunk.data(), chunk.size())) {
     if (count < 0 && errno != EINTR) throw Failure("read", file);

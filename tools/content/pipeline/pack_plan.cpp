@@ -18,15 +18,13 @@ std::string WritePack(const fs::path& path, const std::vector<std::string>& name
                       const Output& output, const Cache& cache) {
   std::string key = "pack";
   for (const std::string& name : names) key += "\n" + name + output.files.at(name).hash;
-  const auto hashOnDisk = [&] {
-    return engine::Sha256(engine::ReadFileIfPresent(path).value_or(""));
-  };
-  if (const auto known = cache.Recall(key); known && known == hashOnDisk()) return *known;
+  if (const auto known = cache.Recall(key); known && known == engine::Sha256OfFile(path))
+    return *known;
 
   std::map<std::string, std::string> files;
   for (const std::string& name : names) files[name] = output.Read(name);
   engine::Pack::Write(path, files);
-  std::string hash = hashOnDisk();
+  std::string hash = engine::Sha256OfFile(path);
   cache.Remember(key, hash);
   return hash;
 }
