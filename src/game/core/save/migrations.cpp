@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#include "game/core/catalogue/all_object_data.h"
+#include "game/core/catalogue/object_data.h"
+#include "game/core/inventory/inventory_kinds.h"
+#include "game/core/items/item_manager.h"
 #include "game/core/save/data.h"
 #include "game/core/save/save_manager.h"
 #include "game/online/mail/mail_manager.h"
@@ -40,6 +44,67 @@ NPCObject CharacterFrom(const LocationObject& record, int locationID) {
   return character;
 }
 
+bool HasKey(const LocationObject& record, std::string_view objectKey) {
+  return record.GlobalID.find(objectKey) != std::string::npos;
+}
+
+/// Whether an authored object that the save lacks was used up by the player, and must stay away.
+bool IsUsedUp(const LocationObject& authored) {
+  return HasKey(authored, "LOOT_BOX") || HasKey(authored, "STATIC_DESTRUCTION") ||
+         HasKey(authored, "TRASH");
+}
+
+/// The nearest record that is of the building's kind, or of the kind that it is built on.
+Records::iterator FindSite(Records& scene, const LocationObject& building) {
+  const engine::Ref<ObjectData> kind =
+      ItemManager::GetAllObjectData()->GetDataByID(building.ObjectID);
+  const engine::Ref<ObjectData> parent = kind ? kind->FoundationOrParent() : nullptr;
+  const auto distanceTo = [&](const LocationObject& site) {
+    return glm::distance(site.Position, building.Position);
+  };
+
+  auto nearest = scene.end();
+  for (auto site = scene.begin(); site != scene.end(); ++site) {
+    const bool fits =
+        site->ObjectID == building.ObjectID || (parent && site->ObjectID == parent->ID());
+    if (fits && (nearest == scene.end() || distanceTo(*site) < distanceTo(*nearest)))
+      nearest = site;
+  }
+  return nearest;
+}
+
+/// The location's new objects. What has no place in it is added to `basket` or `refund`.
+Records Refit(const world::LocationData& location, Records& basket, Inventory& refund) {
+  Records saved = location.GetObjectsLocation();
+  std::ranges::reverse(saved);
+  Records scene = location.ObjectsOnScene();
+  Records kept;
+
+  for (LocationObject& record : saved) {
+    if (record.GlobalID.empty()) continue;
+    const bool isBuilding = HasKey(record, "BUILD_PLAYER") && record.ObjectID >= 0;
+    if (!isBuilding && HasKey(record, "GROW")) {
+      refund.AddItems(record.Inventory);
+      continue;
+    }
+
+    const auto place = isBuilding
+                           ? FindSite(scene, record)
+                           : std::ranges::find(scene, record.GlobalID, &LocationObject::GlobalID);
+    if (place != scene.end()) {
+      record.Position = place->Position;
+      record.Rotation = place->Rotation;
+      scene.erase(place);
+      kept.push_back(std::move(record));
+    } else if (isBuilding) {
+      basket.push_back(std::move(record));
+    }
+  }
+
+  std::ranges::remove_copy_if(scene, std::back_inserter(kept), IsUsedUp);
+  return kept;
+}
+
 }  // namespace
 
 bool IsVersionBelow(std::string_view version, std::string_view minimum) {
@@ -65,6 +130,19 @@ void RecalculateNPCObjects() {
   SaveManager::Save(false, false);
 }
 
-void RefitObjectsToScenes() {}
+void RefitObjectsToScenes() {
+  Data& data = SaveManager::GetData();
+  Records basket;
+  InfinityInventory refund(0);
+  for (const engine::Ref<world::LocationData>& location : world::LocationManager::AllLocation()) {
+    if (location->IsFirstEnter()) continue;
+    data.Locations().UpdateObjects(location->LocationID(), Refit(*location, basket, refund));
+  }
+
+  data.BuildBasket().AddObjects(std::move(basket));
+  if (refund.IsEmpty()) return;
+  online::MailManager::SendLetter(
+      {"RESET_SAVE", online::TypeLetter::System, refund.GetFastItems()});
+}
 
 }  // namespace core

@@ -1,5 +1,6 @@
 // The half of the save manager that runs after a sign-in.
 
+#include "engine/base/fields.h"
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/platform/application.h"
@@ -133,11 +134,11 @@ std::shared_ptr<Data> SaveManager::ResetSave() {
 }
 
 void SaveManager::OnNewPlayer() {
-  // A first save that was cut off may have stored the money but not the date. It must not be added
-  // to that list a second time.
-  const bool isHalfStored = data->Inventory().MoneyInventory().Count() > 0;
-  data = Data::Default();
-  if (isHalfStored) StartRoutine(dataStore->SetAllValue(*data));
+  // The changes below are patches to a default tree, but a first save that was cut off may have
+  // left more in the store. The energy, which holds a timestamp, is kept out of the comparison.
+  const std::shared_ptr<Data> stored = std::exchange(data, Data::Default());
+  *stored->Player().Energy() = engine::DeepCopy(*data->Player().Energy());
+  if (stored->ToJson() != data->ToJson()) StartRoutine(dataStore->SetAllValue(*data));
 
   isNewPlayer = true;
   MoveToStartLocation();

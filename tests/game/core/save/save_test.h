@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/assets/loading.h"
+#include "engine/platform/files.h"
+#include "game/core/save/change_queue.h"
+#include "game/core/save/data.h"
+#include "game/core/save/local_file_database.h"
+#include "game/core/save/save_manager.h"
+#include "save_scene.h"
+#include "tests/support/platform.h"
+#include "tests/support/world_test.h"
+
+namespace tests {
+
+class SaveTest : public WorldTest {
+ protected:
+  static constexpr auto kGuest = online::AuthorizationType::Guest;
+  static constexpr auto kAccount = online::AuthorizationType::Google;
+
+  SaveTest() { UseDataFolder(folder.Path()); }
+
+  /// Signs in, and waits until the tree is loaded and all that the load changed is stored.
+  void SignIn(online::AuthorizationType type, std::string_view settings = "") {
+    if (!server) server = CreateSaveScene(settings);
+    AnnounceSignIn(type);
+    ASSERT_TRUE(StepUntil(&core::SaveManager::IsInitialized));
+    SaveAll();
+  }
+
+  void SaveAll() {
+    core::SaveManager::Save(false, false);
+    ASSERT_TRUE(StepUntil([] { return !core::SaveManager::IsSaving(); }));
+    Step(5);
+  }
+
+  void EnterScene(std::string_view name) {
+    engine::LoadScene(name);
+    ASSERT_TRUE(StepUntil([&] { return world.SceneName() == name; }));
+  }
+
+  static core::Data& Tree() { return core::SaveManager::GetData(); }
+  static std::filesystem::path File() { return core::LocalFileDatabase::FILE_PATH(); }
+  static std::shared_ptr<core::Data> TreeInFile() {
+    return core::Data::Parse(engine::ReadFile(File()));
+  }
+  std::shared_ptr<core::Data> TreeOnServer() const {
+    return core::Data::Parse(server->state.ToJson());
+  }
+
+  /// A tree that has been saved, and that can be told from others by its slot count.
+  static std::shared_ptr<core::Data> Progress(int slots) {
+    std::shared_ptr<core::Data> data = core::Data::Default();
+    data->Inventory().SetCountMainInventory(slots);
+    data->SetDate();
+    return data;
+  }
+
+  static core::LocationObject Object(std::string globalID, int objectID = -1) {
+    core::LocationObject object;
+    object.GlobalID = std::move(globalID);
+    object.ObjectID = objectID;
+    return object;
+  }
+
+  engine::Ref<FakeServer> server;
+};
+
+}  // namespace tests
