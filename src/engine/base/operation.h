@@ -29,13 +29,11 @@ class Operation {
 
   /// Calls `callback(operation)` when it ends, or at once if it has, unless `owner` is gone by
   /// then.
-  template <class Callback>
-  void WhenDone(const Object* owner, Callback callback) const {
-    if (IsDone()) {
-      callback(*this);
-    } else {
-      state->done.Add(owner, std::move(callback));
-    }
+  /// It may also be a method of `owner`.
+  template <class Owner, class Callback>
+  void WhenDone(Owner* owner, Callback callback) const {
+    state->done.Add(owner, std::move(callback));
+    if (IsDone()) Announce();
   }
 
   // For the worker. Only the first ending counts.

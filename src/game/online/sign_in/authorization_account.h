@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/base/date_time.h"
 #include "engine/base/fields_fwd.h"
 
 namespace online {
@@ -9,9 +11,17 @@ namespace online {
 /// The numbers are stored.
 enum class AuthorizationType { Guest = 0, Google = 1, Facebook = 2, Apple = 3 };
 
-/// Who is signed in. Not built yet: its constructor, `ToJson` and `Parse`.
+/// Who is signed in.
 struct AuthorizationAccount {
   static void Describe(engine::Fields<AuthorizationAccount>& fields);
+
+  AuthorizationAccount() = default;
+  AuthorizationAccount(AuthorizationType type, std::string name, std::string tokenID,
+                       engine::DateTime life);
+
+  /// Throws `engine::Error` for a text that is no account of a known kind.
+  static AuthorizationAccount Parse(std::string_view data);
+  std::string ToJson() const;
 
   AuthorizationType Type = AuthorizationType::Guest;
   std::string Name;

@@ -1,0 +1,168 @@
+#include "backend/backend.h"
+
+#include "backend/patch.h"
+#include "engine/assets/catalogue.h"
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/files.h"
+
+namespace backend {
+namespace {
+
+using engine::HttpResponse;
+using engine::Value;
+
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr int kUnauthorized = 401;
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+
+constexpr double kGameSecondsPerSecond = 12;
+constexpr size_t kLongestName = 256;  ///< Bytes of a login or a nickname.
+
+/// A request that is turned down.
+struct Refusal {
+  int status;
+  std::string reason;
+};
+
+HttpResponse Json(Value::Members members, int status = kOk) {
+  return {status, Value(std::move(members)).ToJson()};
+}
+
+/// Runs `read` on what a client has sent: any error in it is the client's.
+template <class Read>
+auto FromClient(Read read) {
+  try {
+    return read();
+  } catch (const engine::Error& error) {
+    throw Refusal{kBadRequest, error.what()};
+  }
+}
+
+std::string NameIn(const std::string& body, std::string_view member) {
+  std::string name = FromClient([&] { return Value::Parse(body)[member].AsString(); });
+  if (name.size() > kLongestName) throw Refusal{kBadRequest, "the name is too long"};
+  return name;
+}
+
+std::string_view PathOf(std::string_view url) {
+  if (url.starts_with('/')) return url;
+  const size_t host = url.find("://");
+  const size_t path = host == url.npos ? url.npos : url.find('/', host + 3);
+  return path == url.npos ? "/" : url.substr(path);
+}
+
+std::string_view BearerToken(const engine::HttpRequest& request) {
+  constexpr std::string_view kScheme = "Bearer ";
+  const auto header = request.headers.find("Authorization");
+  if (header == request.headers.end() || !header->second.starts_with(kScheme)) return {};
+  return std::string_view(header->second).substr(kScheme.size());
+}
+
+}  // namespace
+
+Backend::Backend(Settings wanted) : settings(std::move(wanted)), accounts(settings.dataFolder) {}
+
+HttpResponse Backend::Answer(const engine::HttpRequest& request) {
+  try {
+    return Route(request);
+  } catch (const Refusal& refusal) {
+    return Json({{"error", refusal.reason}}, refusal.status);
+  } catch (const std::exception& failure) {
+    engine::LogError("The backend failed: {}", failure.what());
+    return Json({{"error", "the server failed"}}, kServerError);
+  }
+}
+
+HttpResponse Backend::Route(const engine::HttpRequest& request) {
+  constexpr std::string_view kContent = "GET /content/";
+  const std::string_view path = PathOf(request.url);
+  const std::string call = fmt::format("{} {}", request.method, path);
+
+  if (call == "GET /api/times") return Times();
+  if (call == "POST /api/sign-in") return SignIn(request.body);
+  if (call == fmt::format("GET /fenwick-game/Assets/{}", kVersionFile)) return VersionFile();
+  if (call.starts_with(kContent)) return ContentFile(call.substr(kContent.size()));
+  if (!path.starts_with("/api/public/")) throw Refusal{kNotFound, "no such call"};
+
+  Account* account = accounts.FindByToken(BearerToken(request));
+  if (!account) throw Refusal{kUnauthorized, "no valid token"};
+  return AnswerPlayer(call, *account, request.body);
+}
+
+HttpResponse Backend::AnswerPlayer(std::string_view call, Account& account, const std::string& body) {
+  if (call == "GET /api/public/states") return ReadState(account);
+  if (call == "POST /api/public/states") return ReplaceState(account, body);
+  if (call == "POST /api/public/states/parts") return PatchState(account, body);
+  if (call == "DELETE /api/public/states") {
+    accounts.DeleteState(account);
+    return Json({});
+  }
+  if (call == "GET /api/public/users/profile") {
+    return Json({{"id", account.Id()}, {"nickname", account.nickname}});
+  }
+  if (call == "PATCH /api/public/users/profile") {
+    accounts.SetNickname(account, NameIn(body, "nickname"));
+    return Json({});
+  }
+  throw Refusal{kNotFound, "no such call"};
+}
+
+HttpResponse Backend::Times() const {
+  const engine::DateTime now = engine::DeviceNow();
+  const double gameSeconds = (now - startedAt).TotalSeconds() * kGameSecondsPerSecond;
+  const engine::DateTime gameTime = (startedAt.Date() + settings.timeOfDay).AddSeconds(gameSeconds);
+  return Json({{"gameTime", gameTime.ToIso()}, {"serverTime", now.ToIso()}});
+}
+
+HttpResponse Backend::SignIn(const std::string& body) {
+  return Json({{"token", accounts.SignIn(NameIn(body, "login"))}});
+}
+
+HttpResponse Backend::ReadState(const Account& account) const {
+  const std::optional<Value> state = accounts.ReadState(account);
+  if (!state) return Json({});
+  return Json({{"id", account.Id()}, {"data", *state}, {"createdAt", account.createdAt}});
+}
+
+HttpResponse Backend::ReplaceState(const Account& account, const std::string& body) const {
+  // As a patch of the whole state, so that the same shapes are refused.
+  Value state = Value::Members{};
+  FromClient([&] {
+    const Value entry = Value::Members{{"path", ""}, {"type", "object"}, {"data", Value::Parse(body)}};
+    ApplyPatch(state, Value::Members{{"data", Value::List{entry}}});
+  });
+  accounts.WriteState(account, state);
+  return Json({});
+}
+
+HttpResponse Backend::PatchState(const Account& account, const std::string& body) const {
+  std::optional<Value> state = accounts.ReadState(account);
+  if (!state) throw Refusal{kBadRequest, "there is no state to patch"};
+  FromClient([&] { ApplyPatch(*state, Value::Parse(body)); });
+  accounts.WriteState(account, *state);
+  return Json({});
+}
+
+HttpResponse Backend::VersionFile() const {
+  if (auto text = engine::ReadFileIfPresent(settings.dataFolder / kVersionFile)) return {kOk, *text};
+  return Json({{"currentVersion", engine::Application::Version()},
+               {"enadledVersion", Value::List()},
+               {"debugVersion", Value::List()},
+               {"updatetedIOS", false},
+               {"updatetedAndroid", false}});
+}
+
+HttpResponse Backend::ContentFile(std::string_view name) const {
+  const std::string catalogue = engine::ReadFile(settings.contentFolder / engine::Catalogue::kFileName);
+  if (name == engine::Catalogue::kFileName) return {kOk, catalogue};
+
+  for (const engine::PackInfo& pack : engine::Catalogue::Parse(catalogue).packs) {
+    if (name == pack.FileName()) return {kOk, engine::ReadFile(settings.contentFolder / pack.FileName())};
+  }
+  throw Refusal{kNotFound, "no such file"};
+}
+
+}  // namespace backend

@@ -1,0 +1,56 @@
+#include "game/online/server/server_records.h"
+
+#include "engine/base/fields.h"
+#include "game/core/save/data.h"
+
+namespace online {
+namespace {
+
+struct AccountResult {
+  static void Describe(engine::Fields<AccountResult>& fields) {
+    fields.Optional("id", &AccountResult::id);
+    fields.Optional("data", &AccountResult::data);
+  }
+
+  std::string id;  ///< Empty for a player without a state.
+  engine::Value data;
+};
+
+std::string_view NameOf(core::UploadData::TypeObject type) {
+  constexpr std::array kNames{"object", "array", "primitive"};
+  return kNames.at(static_cast<size_t>(type));
+}
+
+}  // namespace
+
+void UserState::Describe(engine::Fields<UserState>& fields) {
+  fields.Optional("id", &UserState::id);
+  fields.Optional("nickname", &UserState::nickname);
+}
+
+void Nick::Describe(engine::Fields<Nick>& fields) { fields.Optional("nickname", &Nick::nickname); }
+
+void EventError::Describe(engine::Fields<EventError>& fields) {
+  fields.Optional("serverError", &EventError::serverError);
+  fields.Optional("uid", &EventError::uid);
+  fields.Optional("stateJson", &EventError::stateJson);
+}
+
+std::string PatchBody(const std::vector<core::UploadData>& changes) {
+  std::vector<std::string> entries;
+  for (const core::UploadData& change : changes) {
+    entries.push_back(fmt::format(R"({{"path":{},"type":"{}","data":{}}})",
+                                  engine::ToJson(change.path), NameOf(change.typeObject), change.data));
+  }
+  return fmt::format(R"({{"data":[{}]}})", fmt::join(entries, ","));
+}
+
+std::shared_ptr<core::Data> ReadAccountResult(std::string_view body) {
+  if (body.empty()) return nullptr;
+  const auto result = engine::FromJson<AccountResult>(body);
+  if (result.id.empty()) return nullptr;
+  if (!result.data.IsRecord()) throw engine::Error("the stored state came without its data");
+  return core::Data::Parse(result.data.ToJson());
+}
+
+}  // namespace online
