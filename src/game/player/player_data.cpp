@@ -15,6 +15,7 @@ constexpr int kStartTickets = 2;
 ENGINE_REGISTER(PlayerData);
 
 void PlayerData::Describe(engine::Fields<PlayerData>& fields) {
+  fields.Optional("useDevURL", &PlayerData::useDevURL);
   fields.Optional("maxEnergy", &PlayerData::maxEnergy);
   fields.Optional("startSlotMainInventory", &PlayerData::startSlotMainInventory);
 }

@@ -12,6 +12,7 @@ class PlayerData : public engine::Asset {
  public:
   static void Describe(engine::Fields<PlayerData>& fields);
 
+  bool UseDevURL() const { return useDevURL; }  ///< Whether to play on the development server.
   int MaxEnergy() const { return maxEnergy; }
   int StartSlotMainInventory() const { return startSlotMainInventory; }
 
@@ -19,6 +20,7 @@ class PlayerData : public engine::Asset {
   std::vector<core::FastItem> MoneyInventory() const;
 
  private:
+  bool useDevURL = false;
   int maxEnergy = 100;
   int startSlotMainInventory = 8;
 };

@@ -11,6 +11,7 @@
 #include "game/core/save/migrations.h"
 #include "game/online/server/server_database.h"
 #include "game/online/sign_in/authorization_manager.h"
+#include "game/online/sign_in/stored_account.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
 #include "game/player/player_manager.h"
@@ -163,7 +164,7 @@ void SaveManager::Delete() {
   Instance()->StopRecording();
   Instance()->StartRoutine(Database().DeleteSave([] {
     engine::GetPreferences().Clear();
-    AuthorizationManager::DeleteStoredAccount();
+    online::RemoveStoredAccount();
     engine::Quit();
   }));
 }

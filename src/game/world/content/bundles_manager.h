@@ -14,6 +14,7 @@ class BundlesManager : public core::Singleton<BundlesManager> {
  public:
   static void LoadContentSceneAsync(std::string_view sceneName);
   static bool IsLoadingScene();
+  static bool IsInitialized() { return true; }
 
   /// Whether content can be loaded. Not built yet: there is no catalogue to wait for.
   static bool IsInitialized() { return true; }

@@ -1,0 +1,168 @@
+#include "game/online/server/server_database.h"
+
+#include "engine/platform/network_http.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/shell_handlers.h"
+#include "game/core/save/data.h"
+#include "game/online/server/hosts.h"
+#include "game/online/server/server_records.h"
+#include "game/online/sign_in/authorization_manager.h"
+#include "tests/support/world_test.h"
+#include "tools/server/http_host.h"
+
+namespace online {
+namespace {
+
+using core::UploadData;
+using engine::Value;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct ErrorPanel : engine::Object, core::IInternetErrorUIHandler {
+  void ShowInternetError() override { history += '!'; }
+  void CloseInternetError() override { history += '.'; }
+
+  std::string history;
+};
+
+/// The store against the real backend, over real HTTP.
+class ServerDatabaseTest : public tests::WorldTest {
+ protected:
+  ServerDatabaseTest() {
+    engine::ProvideSystem<engine::Http>(std::make_unique<engine::NetworkHttp>());
+    engine::GetSystem<Hosts>().production = host.Url();
+    store->GetNode().Add<AuthorizationManager>();
+    core::EventBus::Subscribe(&panel);
+  }
+
+  void StepUntilDone(const std::function<bool()>& isDone) {
+    const auto waitAndAsk = [&] {
+      engine::GetSystem<engine::Http>().WaitForNews(kFrameSeconds);
+      return isDone();
+    };
+    ASSERT_TRUE(StepUntil(waitAndAsk, 60));
+  }
+
+  void Run(engine::Routine routine) {
+    const engine::RoutineHandle handle = store->StartRoutine(std::move(routine));
+    StepUntilDone([&] { return !handle.IsRunning() && store->IsSettled(); });
+  }
+
+  std::string SignIn(const std::string& login) {
+    const auto call = engine::SendHttp({.method = "POST",
+                                        .url = host.Url() + "/api/sign-in",
+                                        .headers = {{"Content-Type", "application/json"}},
+                                        .body = R"({"login":")" + login + "\"}"});
+    StepUntilDone([&] { return call.IsDone(); });
+    const std::string token = Value::Parse(call.Result().body)["token"].AsString();
+    const AuthorizationAccount account{AuthorizationType::Google, login, token, {}};
+    AuthorizationManager::Instance()->OnSignInSuccess(&account);
+    return token;
+  }
+
+  std::shared_ptr<core::Data> Read() {
+    std::shared_ptr<core::Data> tree;
+    Run(store->GetData([&](std::shared_ptr<core::Data> read) { tree = read; }));
+    return tree;
+  }
+
+  engine::Routine SetVersion(const std::string& text) {
+    return store->SetValue(*defaults, UploadData{"version.value", Value(text).ToJson()});
+  }
+
+  server::HttpHost host{{.dataFolder = folder.Path()}, 0};
+  engine::Ref<ServerDatabase> store = engine::Node::Create("Store")->Add<ServerDatabase>();
+  std::shared_ptr<core::Data> defaults = core::Data::Default();
+  ErrorPanel panel;
+};
+
+TEST_F(ServerDatabaseTest, PatchesArriveInOrderThroughFailures) {
+  const std::string token = SignIn("anna");
+  EXPECT_TRUE(Read()->IsNeverSaved());
+  panel.history.clear();
+
+  host.Fail("states/parts", 4);
+  store->StartRoutine(SetVersion("first"));
+  const std::string awkward = "a \"quote\", a \\ and a\nbreak";
+  Run(SetVersion(awkward));
+
+  EXPECT_EQ(panel.history, "!!..");
+  EXPECT_EQ(Read()->Version(), awkward);
+  const std::vector<std::string> errors = log.TakeErrors();
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0], "UPLOAD HTTP 503\n{}\n"
+                       R"({"data":[{"path":"version.value","type":"object","data":"first"}]})");
+  EXPECT_THAT(log.Lines(), Each(Not(HasSubstr(token))));
+}
+
+TEST_F(ServerDatabaseTest, AQueuedRequestStaysWithTheAccountThatMadeIt) {
+  SignIn("anna");
+  Read();
+  host.Fail("states/parts", 100'000);
+  store->StartRoutine(SetVersion("Anna's"));
+  store->StartRoutine(SetVersion("Anna's too"));
+  SignIn("boris");
+  host.Fail("states/parts", 0);
+  EXPECT_EQ(Read()->Version(), defaults->Version());
+
+  SignIn("anna");
+  EXPECT_EQ(Read()->Version(), "Anna's too");
+  log.TakeErrors();
+}
+
+TEST_F(ServerDatabaseTest, AFailedReadNeverMakesANewPlayer) {
+  SignIn("anna");
+  Read();
+  Run(SetVersion("kept"));
+  host.Fail("GET /api/public/states", 2);
+  EXPECT_EQ(Read()->Version(), "kept");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: HTTP 503", "Error: HTTP 503"));
+
+  EXPECT_FALSE(ReadAccountResult(""));
+  EXPECT_FALSE(ReadAccountResult("{}"));
+  for (const char* garbled : {"<html>", "[1]", R"({"id":"1"})", R"({"id":"1","data":{"player":3}})"}) {
+    EXPECT_THROW(ReadAccountResult(garbled), engine::Error) << garbled;
+  }
+}
+
+TEST_F(ServerDatabaseTest, AStateThatCouldNotBeCreatedIsSentAheadOfItsPatches) {
+  SignIn("anna");
+  host.Fail("POST /api/public/states", 1);
+  Read();
+  Run(SetVersion("patched"));
+  EXPECT_EQ(Read()->Version(), "patched");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: HTTP 503"));
+}
+
+TEST_F(ServerDatabaseTest, AReplacementWaitsForTheDeleteAndAFailedDeleteIsAnError) {
+  SignIn("anna");
+  const auto tree = core::Data::Parse(R"({"version":{"value":"whole"}})");
+  store->StartRoutine(store->DeleteSave({}));
+  Run(store->SetAllValue(*tree));
+
+  host.Fail("DELETE", 1);
+  bool isCalledBack = false;
+  Run(store->DeleteSave([&] { isCalledBack = true; }));
+  EXPECT_TRUE(isCalledBack);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Delete ALL failed")));
+  EXPECT_EQ(Read()->Version(), "whole");
+}
+
+TEST_F(ServerDatabaseTest, TheNicknameIsWrittenAndReadThroughFailures) {
+  SignIn("anna");
+  host.Fail("PATCH", 2);
+  Run(store->SetNickName("Аня"));
+  EXPECT_EQ(panel.history, "!!.");
+
+  host.Fail("GET", 1);
+  std::string profile;
+  Run(store->GetNickName([&](std::string id, std::string name) { profile = id + ' ' + name; }));
+  EXPECT_EQ(profile, "1 Аня");
+  EXPECT_EQ(log.TakeErrors().back(), ":HTTP Error: HTTP 503");
+}
+
+}  // namespace
+}  // namespace online

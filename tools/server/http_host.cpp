@@ -1,0 +1,69 @@
+#include "tools/server/http_host.h"
+
+#include <httplib.h>
+
+#include "engine/base/error.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr size_t kLargestBody = 64 << 20;
+constexpr int kUnavailable = 503;
+
+/// Lets a restarted server have its port at once, but never lets two servers share one.
+void ReuseAddress(int socket) {
+  const int yes = 1;
+  setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
+
+HttpHost::HttpHost(backend::Backend::Settings settings, int wantedPort)
+    : backend(std::move(settings)), listener(std::make_unique<httplib::Server>()) {
+  const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+    const engine::HttpResponse answer = Answer(request);
+    response.status = answer.status;
+    response.set_content(answer.body, request.path.starts_with("/api/") ? "application/json"
+                                                                        : "application/octet-stream");
+  };
+  listener->Get(".*", handle).Post(".*", handle).Patch(".*", handle).Delete(".*", handle);
+  listener->set_payload_max_length(kLargestBody).set_socket_options(ReuseAddress);
+  listener->set_tcp_nodelay(true).set_keep_alive_max_count(1);
+
+  port = wantedPort == 0 ? listener->bind_to_any_port(kLoopback) : wantedPort;
+  if (port < 0 || (wantedPort != 0 && !listener->bind_to_port(kLoopback, port))) {
+    throw engine::Error("cannot listen on port {}", wantedPort);
+  }
+  thread = std::thread([this] { listener->listen_after_bind(); });
+  // Until then, it could not be stopped.
+  while (!listener->is_running()) std::this_thread::yield();
+}
+
+HttpHost::~HttpHost() {
+  listener->stop();
+  thread.join();
+}
+
+std::string HttpHost::Url() const { return fmt::format("http://{}:{}", kLoopback, port); }
+
+void HttpHost::Fail(const std::string& call, int times) {
+  const std::lock_guard lock(mutex);
+  failuresLeft[call] = times;
+}
+
+engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
+  const std::lock_guard lock(mutex);
+  const std::string call = request.method + ' ' + request.path;
+  for (auto& [part, left] : failuresLeft) {
+    if (left <= 0 || call.find(part) == call.npos) continue;
+    --left;
+    return {kUnavailable, "{}"};
+  }
+  return backend.Answer({.method = request.method,
+                         .url = request.path,
+                         .headers = {{"Authorization", request.get_header_value("Authorization")}},
+                         .body = request.body});
+}
+
+}  // namespace server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "backend/backend.h"
+
+namespace httplib {
+class Server;
+struct Request;
+}  // namespace httplib
+
+namespace server {
+
+/// Serves a backend over HTTP on loopback, from threads of its own, for as long as it lives.
+class HttpHost {
+ public:
+  /// Port 0 takes any that is free. Throws `engine::Error` when the port cannot be had.
+  HttpHost(backend::Backend::Settings settings, int port);
+  ~HttpHost();
+
+  int Port() const { return port; }
+  std::string Url() const;
+
+  /// Turns down the next requests that have `call` in them, such as "POST /api/public/states".
+  void Fail(const std::string& call, int times);
+
+ private:
+  engine::HttpResponse Answer(const httplib::Request& request);
+
+  std::mutex mutex;  ///< Over the backend and the failures.
+  backend::Backend backend;
+  std::map<std::string, int> failuresLeft;
+
+  std::unique_ptr<httplib::Server> listener;
+  int port = 0;
+  std::thread thread;
+};
+
+}  // namespace server
