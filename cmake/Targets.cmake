@@ -1,15 +1,20 @@
 # The few kinds of target that the project is made of. A target takes every .cpp file in its folder.
 
-# Builds a precompiled header for others to reuse, with the checksum that scripts/compile keys it by.
-function(vireluna_precompiled_header name)
-  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "")
-  add_library(${name} OBJECT ${source})
+# Gives a target a precompiled header of its own, with the checksum that scripts/compile keys it by.
+function(vireluna_precompile name)
   target_precompile_headers(${name} PRIVATE ${ARGN})
   file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
 endfunction()
 
-# Outside headers that nearly every file needs. Our own stay out, so that editing one is cheap.
+# A precompiled header for several targets to reuse.
+function(vireluna_precompiled_header name)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "")
+  add_library(${name} OBJECT ${source})
+  vireluna_precompile(${name} ${ARGN})
+endfunction()
+
+# Outside headers that nearly every file needs.
 set(commonHeaders
   <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory>
   <numbers> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
@@ -25,17 +30,21 @@ function(vireluna_add_folders folder)
   endforeach()
 endfunction()
 
-# vireluna_module(NAME [USES module...] [PRIVATE library...])
+# vireluna_module(NAME [USES module...] [PRIVATE library...] [PRECOMPILE header...])
 #
 # The code of this folder, apart from a main.cpp. Its headers are included by their path below src/
 # (or, for tools, below the root), and only by the modules that name it under USES: each module
 # publishes a folder that holds nothing but a link to its own sources.
 function(vireluna_module name)
-  cmake_parse_arguments(ARG "" "" "USES;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "USES;PRIVATE;PRECOMPILE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} OBJECT ${sources})
-  target_precompile_headers(${name} REUSE_FROM precompiled)
+  if(ARG_PRECOMPILE)
+    vireluna_precompile(${name} ${commonHeaders} ${ARG_PRECOMPILE})
+  else()
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
   # Types register themselves, so a program takes every object file, whether it names it or not.
   target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)

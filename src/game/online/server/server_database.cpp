@@ -16,13 +16,13 @@ namespace {
 
 using core::EventBus;
 using core::UploadData;
-using Call = engine::Operation<engine::HttpResponse>;
+using HttpCall = engine::Operation<engine::HttpResponse>;
 
 constexpr const char* kJson = "application/json";
 constexpr const char* kAnything = "*/*";
 constexpr double kDeleteTimeout = 5;
 
-Call Send(engine::HttpRequest request, const char* accept, const std::string& token) {
+HttpCall Send(engine::HttpRequest request, const char* accept, const std::string& token) {
   request.headers = {{"accept", accept}, {"Authorization", token}};
   if (!request.body.empty()) request.headers["Content-Type"] = kJson;
   return engine::SendHttp(std::move(request));
@@ -93,7 +93,7 @@ engine::Routine ServerDatabase::Deliver(RequestData request) {
     EventBus::RaiseEvent(&core::IMiniLoadbarUIHandler::ShowMiniLoadbar);
     LogDebug("Send {}: {}", isWhole ? "replace" : "upload", request.body);
     const std::string url = isWhole ? ServerManager::URL_STATES() : ServerManager::URL_STATES_PARTS();
-    const Call call = Send({.method = "POST", .url = url, .body = request.body}, kJson, request.token);
+    const HttpCall call = Send({.method = "POST", .url = url, .body = request.body}, kJson, request.token);
     co_await call;
 
     if (call.Result().IsSuccess()) {
@@ -120,7 +120,7 @@ engine::Routine ServerDatabase::GetData(DataCallback callback) {
   ++loadData;
   std::shared_ptr<core::Data> tree;
   while (true) {
-    const Call call = Send({.url = ServerManager::URL_STATES()}, kJson, token);
+    const HttpCall call = Send({.url = ServerManager::URL_STATES()}, kJson, token);
     co_await call;
     if (TryRead(call.Result(), [&](std::string_view body) { tree = ReadAccountResult(body); })) break;
     ShowInternetError();
@@ -143,7 +143,7 @@ engine::Routine ServerDatabase::ReleaseQueueNextFrame() {
 }
 
 engine::Routine ServerDatabase::CreateState(std::string tree, std::string token) {
-  const Call call = Send({.method = "POST", .url = ServerManager::URL_STATES(), .body = tree}, kJson, token);
+  const HttpCall call = Send({.method = "POST", .url = ServerManager::URL_STATES(), .body = tree}, kJson, token);
   co_await call;
   if (call.Result().IsSuccess()) {
     engine::LogInfo("New player");
@@ -158,7 +158,7 @@ engine::Routine ServerDatabase::DeleteSave(std::function<void()> callback) {
   LogDebug("Send delete ALL");
   ++isDeleteData;
   EventBus::RaiseEvent(&core::IMiniLoadbarUIHandler::ShowMiniLoadbar);
-  const Call call = Send({.method = "DELETE", .url = ServerManager::URL_STATES(), .timeout = kDeleteTimeout}, kAnything, GetToken());
+  const HttpCall call = Send({.method = "DELETE", .url = ServerManager::URL_STATES(), .timeout = kDeleteTimeout}, kAnything, GetToken());
   co_await call;
 
   if (call.Result().IsSuccess()) {
@@ -178,7 +178,7 @@ engine::Routine ServerDatabase::GetNickName(NickNameCallback callback) {
   UserState user;
   const auto read = [&user](std::string_view body) { user = engine::FromJson<UserState>(body); };
   while (true) {
-    const Call call = Send({.url = ServerManager::URL_PROFILE()}, kAnything, token);
+    const HttpCall call = Send({.url = ServerManager::URL_PROFILE()}, kAnything, token);
     co_await call;
     if (!call.Result().IsSuccess()) {
       ServerManager::LogReadFailure(call.Result());
@@ -195,7 +195,7 @@ engine::Routine ServerDatabase::SetNickName(std::string nickname) {
   const std::string token = GetToken();
   const std::string body = engine::ToJson(Nick{nickname});
   while (true) {
-    const Call call = Send({.method = "PATCH", .url = ServerManager::URL_PROFILE(), .body = body}, kAnything, token);
+    const HttpCall call = Send({.method = "PATCH", .url = ServerManager::URL_PROFILE(), .body = body}, kAnything, token);
     co_await call;
     const engine::HttpResponse& response = call.Result();
     if (response.IsSuccess()) {

@@ -17,7 +17,6 @@ class BundlesManager : public core::Singleton<BundlesManager> {
   static bool IsInitialized() { return true; }
 
   /// Whether content can be loaded. Not built yet: there is no catalogue to wait for.
-  static bool IsInitialized() { return true; }
 
   /// Creates a copy of a template in a later frame, and hands it to `spawned` unless that fails.
   static void InstantiateAsync(const engine::AssetReference& reference, engine::Vector3 position,

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/base/date_time.h"
+#include "engine/base/value.h"
+#include "tools/support/child_process.h"
+
+namespace drive {
+
+/// The game server of a journey, over real HTTP, in a process of its own. It keeps its port from one
+/// start to the next.
+class ServerProcess {
+ public:
+  /// Gives its address.
+  std::string Start(const std::filesystem::path& dataFolder, engine::DateTime clock);
+  void Stop() { process.reset(); }
+  bool IsRunning() const { return process.has_value(); }
+
+  /// Its clock stands still between these calls.
+  void SetClock(engine::DateTime clock);
+  /// See `HttpHost::Fail`.
+  void Fail(const std::string& call, int times);
+
+ private:
+  void Command(const engine::Value& command);
+
+  std::optional<tools::ChildProcess> process;
+  int port = 0;
+};
+
+}  // namespace drive

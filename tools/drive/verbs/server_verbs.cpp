@@ -1,0 +1,58 @@
+// A game server over real HTTP, in place of the built-in one.
+
+#include "backend/backend.h"
+#include "engine/base/math.h"
+#include "engine/platform/files.h"
+#include "tools/drive/journey.h"
+
+namespace drive {
+namespace {
+
+using engine::Value;
+
+std::filesystem::path ServerFolder(Journey& journey) {
+  return journey.NextLaunch().options.dataFolder / "server";
+}
+
+/// Each later start of the game uses this server, even while it is stopped.
+Value Start(Journey& journey, const Arguments&) {
+  journey.NextLaunch().options.server = journey.Server().Start(ServerFolder(journey), journey.Clock());
+  return {};
+}
+
+Value Stop(Journey& journey, const Arguments&) {
+  journey.Server().Stop();
+  return {};
+}
+
+/// server.fail("POST /api/public/states", 3): any part of the method and path will do.
+Value Fail(Journey& journey, const Arguments& arguments) {
+  journey.Server().Fail(arguments.Text(0), engine::ToInt(arguments.Number(1, 1)));
+  return {};
+}
+
+/// The save that the server holds for a login, "google" unless one is given; nil if it has none.
+Value State(Journey& journey, const Arguments& arguments) {
+  backend::Accounts accounts(ServerFolder(journey));
+  const backend::Account* account = accounts.FindByLogin(arguments[0].IsNull() ? "google" : arguments.Text(0));
+  return account ? accounts.ReadState(*account).value_or(Value()) : Value();
+}
+
+/// Serves that record as the version file; without one, the server's own again.
+Value Version(Journey& journey, const Arguments& arguments) {
+  const std::filesystem::path file = ServerFolder(journey) / backend::Backend::kVersionFile;
+  std::filesystem::remove(file);
+  if (!arguments[0].IsNull()) engine::WriteFileAtomically(file, arguments[0].ToJson());
+  return {};
+}
+
+const bool kIsAdded = AddScriptVerbs({
+    {"server.start", Start},
+    {"server.stop", Stop},
+    {"server.fail", Fail},
+    {"server.state", State},
+    {"server.version", Version},
+});
+
+}  // namespace
+}  // namespace drive
