@@ -56,6 +56,11 @@ int CommandLine::Run(int argc, char** argv, const std::function<void()>& program
   }
 }
 
+engine::DateTime ReadTime(const std::string& text) {
+  if (const auto time = engine::DateTime::FromIso(text)) return *time;
+  throw engine::Error("\"{}\" is not a time such as 2026-06-01T12:00:00", text);
+}
+
 int ReadNumber(const std::string& text, int min, int max) {
   int number = 0;
   const char* end = text.data() + text.size();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/date_time.h"
 #include "engine/base/math.h"
 
 namespace CLI {
@@ -39,5 +40,8 @@ int ReadNumber(const std::string& text, int min, int max);
 
 /// Reads a size in pixels, such as "1280x720".
 engine::Vector2Int ReadSize(const std::string& text);
+
+/// Throws unless `text` is a date and time in ISO form.
+engine::DateTime ReadTime(const std::string& text);
 
 }  // namespace app

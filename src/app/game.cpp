@@ -1,17 +1,26 @@
 #include "app/game.h"
 
+#include "app/desktop_sign_in.h"
+#include "backend/backend.h"
 #include "engine/assets/loading.h"
 #include "engine/assets/remote_content.h"
 #include "engine/audio/speakers.h"
 #include "engine/platform/application.h"
+#include "engine/platform/desktop_keyring.h"
+#include "engine/platform/in_process_http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/network_http.h"
 #include "engine/platform/preferences.h"
+#include "game/online/server/hosts.h"
 
 namespace app {
 namespace {
 
 constexpr std::string_view kFirstScene = "MainMenuScene";
+
+void ProvideDesktop() {
+  engine::ProvideSystem<engine::Keyring>(std::make_unique<engine::DesktopKeyring>(engine::DataFolder()));
+}
 
 void ProvideDevice(const Options& options) {
   const auto folder = options.dataFolder.empty() ? PlayersDataFolder() : options.dataFolder;
@@ -19,10 +28,25 @@ void ProvideDevice(const Options& options) {
   engine::ProvideSystem(std::make_unique<engine::Window>(options.window));
   engine::GetSystem<engine::Input>();
   engine::GetSystem<engine::Preferences>();
+  options.provideDesktop ? options.provideDesktop() : ProvideDesktop();
+}
+
+void UseBuiltInBackend(const Options& options) {
+  backend::Backend::Settings settings{.dataFolder = engine::DataFolder() / "server"};
+  settings.timeOfDay = options.timeOfDay.value_or(settings.timeOfDay);
+  engine::ProvideSystem<engine::Http>(std::make_unique<engine::InProcessHttp>(
+      std::bind_front(&backend::Backend::Answer, backend::Backend(settings))));
+}
+
+void UseServer(const std::string& url) {
+  engine::ProvideSystem<engine::Http>(std::make_unique<engine::NetworkHttp>());
+  auto& hosts = engine::GetSystem<online::Hosts>();
+  hosts.production = hosts.development = hosts.content = url;
 }
 
 void ProvideOnlineServices(const Options& options) {
-  engine::ProvideSystem<engine::Http>(std::make_unique<engine::NetworkHttp>());
+  options.server.empty() ? UseBuiltInBackend(options) : UseServer(options.server);
+  ProvideDesktopSignIn();
   engine::ProvideSystem(std::make_unique<engine::RemoteContent>(engine::RemoteContent::Settings{
       .cacheFolder = engine::GetSystem<engine::Application>().CacheFolder(),
       .url = options.server.empty() ? "" : options.server + "/content/",

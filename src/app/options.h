@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/base/date_time.h"
 #include "engine/platform/window.h"
 
 namespace app {
@@ -18,6 +21,10 @@ struct Options {
   std::string server;                ///< Without a closing '/'. Empty for the built-in backend.
   engine::WindowOptions window{.title = "Vireluna"};
   bool hasSound = true;
+  /// In the game, when the built-in backend starts. Absent for the usual one.
+  std::optional<engine::TimeSpan> timeOfDay;
+  /// Provides the systems that would reach the player's desktop. Empty for the real ones.
+  std::function<void()> provideDesktop;
 };
 
 /// "vireluna" in the XDG data folder.

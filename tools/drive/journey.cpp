@@ -6,6 +6,7 @@ namespace drive {
 
 void Journey::StartGame() {
   if (game) throw engine::Error("the game is running already");
+  if (server.IsRunning()) server.SetClock(next.clock);
   game.emplace(next, std::bind_front(&Journey::Hear, this));
   ThrowUnexpectedError();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/drive/game_process.h"
+#include "tools/drive/server_process.h"
 
 namespace drive {
 
@@ -15,6 +16,10 @@ class Journey {
 
   /// How the game is started the next time.
   tools::Launch& NextLaunch() { return next; }
+
+  ServerProcess& Server() { return server; }
+  /// The device clock, whether the game runs or not.
+  engine::DateTime Clock() const { return game ? game->Clock() : next.clock; }
 
   void StartGame();
   void QuitGame();
@@ -36,6 +41,7 @@ class Journey {
   void ThrowUnexpectedError() const;
 
   tools::Launch next;
+  ServerProcess server;
   std::optional<GameProcess> game;
   std::string log;
   std::map<std::string, bool> expectedErrors;  ///< And whether each has come.

@@ -9,11 +9,6 @@
 
 namespace {
 
-engine::DateTime ReadTime(const std::string& text) {
-  if (const auto time = engine::DateTime::FromIso(text)) return *time;
-  throw engine::Error("\"{}\" is not a time such as 2026-06-01T12:00:00", text);
-}
-
 /// A picture of where the script got stuck says more than its message.
 void TryToPictureFailure(drive::Journey& journey) {
   try {
@@ -56,7 +51,7 @@ int main(int argc, char** argv) {
       "--seed", "N", "Of the random numbers (default: 1)",
       [&](const std::string& text) { launch.seed = app::ReadNumber(text, 0, INT_MAX); });
   commandLine.Add("--clock", "ISO-TIME", "The device clock (default: " + launch.clock.ToIso() + ")",
-                  [&](const std::string& text) { launch.clock = ReadTime(text); });
+                  [&](const std::string& text) { launch.clock = app::ReadTime(text); });
   commandLine.Add("--out", "DIR", "For screenshots (default: journeys/SCRIPT in the build folder)",
                   [&](const std::string& text) { launch.outFolder = text; });
   return commandLine.Run(argc, argv, [&] { Drive(script, launch); });

@@ -4,11 +4,20 @@
 
 #include "engine/base/random.h"
 #include "engine/platform/http.h"
+#include "tools/support/recording_keyring.h"
 
 namespace tools {
+namespace {
+
+void ProvideRecorders() {
+  engine::ProvideSystem<engine::Keyring>(std::make_unique<RecordingKeyring>());
+}
+
+}  // namespace
 
 ScriptedGame::ScriptedGame(Launch wanted) : launch(std::move(wanted)) {
   launch.options.window.isOffscreen = true;
+  launch.options.provideDesktop = ProvideRecorders;
   launch.options.hasSound = std::getenv("SDL_AUDIODRIVER") != nullptr;  // "disk" records it.
   engine::SeedRandom(launch.seed);
   engine::SetDeviceClock(launch.clock);

@@ -1,0 +1,4 @@
+return node "OnlineManagers" {
+  AuthorizationManager { dontDestroyOnLoad = true },
+  ServerManager { dontDestroyOnLoad = true },
+}
