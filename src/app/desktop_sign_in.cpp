@@ -77,10 +77,11 @@ class DesktopGoogleClient : public engine::GoogleSignInClient {
   Operation<Answer> AnswerTo(const Operation<>& signIn) {
     const Operation<Answer> answer;
     signIn.WhenDone(this, [this, answer](const Operation<>& done) {
-      answer.Succeed(done.Succeeded() ? Answer{.displayName = kDisplayName, .idToken = account.Token()}
-                                      : Answer{.outcome = Answer::Outcome::Refused,
-                                               .statusCode = "Error",
-                                               .message = done.ErrorText()});
+      answer.Succeed(done.Succeeded()
+                         ? Answer{.displayName = kDisplayName, .idToken = account.Token()}
+                         : Answer{.outcome = Answer::Outcome::Refused,
+                                  .statusCode = "Error",
+                                  .message = done.ErrorText()});
     });
     return answer;
   }

@@ -19,7 +19,8 @@ namespace {
 constexpr std::string_view kFirstScene = "MainMenuScene";
 
 void ProvideDesktop() {
-  engine::ProvideSystem<engine::Keyring>(std::make_unique<engine::DesktopKeyring>(engine::DataFolder()));
+  engine::ProvideSystem<engine::Keyring>(
+      std::make_unique<engine::DesktopKeyring>(engine::DataFolder()));
 }
 
 void ProvideDevice(const Options& options) {

@@ -32,7 +32,8 @@ void Account::Describe(engine::Fields<Account>& fields) {
 Accounts::Accounts(std::filesystem::path accountFolder) : folder(std::move(accountFolder)) {
   const std::optional<std::string> list = engine::ReadFileIfPresent(ListFile());
   if (!list) return;
-  engine::ReadAt(ListFile().string(), [&] { accounts = engine::FromJson<std::vector<Account>>(*list); });
+  engine::ReadAt(ListFile().string(),
+                 [&] { accounts = engine::FromJson<std::vector<Account>>(*list); });
 }
 
 std::string Accounts::SignIn(std::string_view login) {
@@ -86,6 +87,8 @@ std::filesystem::path Accounts::StateFile(const Account& account) const {
   return folder / "states" / (account.Id() + ".json");
 }
 
-void Accounts::WriteList() const { engine::WriteFileAtomically(ListFile(), engine::ToJson(accounts)); }
+void Accounts::WriteList() const {
+  engine::WriteFileAtomically(ListFile(), engine::ToJson(accounts));
+}
 
 }  // namespace backend

@@ -92,7 +92,8 @@ HttpResponse Backend::Route(const engine::HttpRequest& request) {
   return AnswerPlayer(call, *account, request.body);
 }
 
-HttpResponse Backend::AnswerPlayer(std::string_view call, Account& account, const std::string& body) {
+HttpResponse Backend::AnswerPlayer(std::string_view call, Account& account,
+                                   const std::string& body) {
   if (call == "GET /api/public/states") return ReadState(account);
   if (call == "POST /api/public/states") return ReplaceState(account, body);
   if (call == "POST /api/public/states/parts") return PatchState(account, body);
@@ -131,7 +132,8 @@ HttpResponse Backend::ReplaceState(const Account& account, const std::string& bo
   // As a patch of the whole state, so that the same shapes are refused.
   Value state = Value::Members{};
   FromClient([&] {
-    const Value entry = Value::Members{{"path", ""}, {"type", "object"}, {"data", Value::Parse(body)}};
+    const Value entry =
+        Value::Members{{"path", ""}, {"type", "object"}, {"data", Value::Parse(body)}};
     ApplyPatch(state, Value::Members{{"data", Value::List{entry}}});
   });
   accounts.WriteState(account, state);
@@ -147,7 +149,8 @@ HttpResponse Backend::PatchState(const Account& account, const std::string& body
 }
 
 HttpResponse Backend::VersionFile() const {
-  if (auto text = engine::ReadFileIfPresent(settings.dataFolder / kVersionFile)) return {kOk, *text};
+  if (auto text = engine::ReadFileIfPresent(settings.dataFolder / kVersionFile))
+    return {kOk, *text};
   return Json({{"currentVersion", engine::Application::Version()},
                {"enadledVersion", Value::List()},
                {"debugVersion", Value::List()},
@@ -156,11 +159,13 @@ HttpResponse Backend::VersionFile() const {
 }
 
 HttpResponse Backend::ContentFile(std::string_view name) const {
-  const std::string catalogue = engine::ReadFile(settings.contentFolder / engine::Catalogue::kFileName);
+  const std::string catalogue =
+      engine::ReadFile(settings.contentFolder / engine::Catalogue::kFileName);
   if (name == engine::Catalogue::kFileName) return {kOk, catalogue};
 
   for (const engine::PackInfo& pack : engine::Catalogue::Parse(catalogue).packs) {
-    if (name == pack.FileName()) return {kOk, engine::ReadFile(settings.contentFolder / pack.FileName())};
+    if (name == pack.FileName())
+      return {kOk, engine::ReadFile(settings.contentFolder / pack.FileName())};
   }
   throw Refusal{kNotFound, "no such file"};
 }

@@ -14,12 +14,12 @@ namespace backend {
 /// The game server and the content host in one. It answers one request at a time.
 ///
 ///     GET    /api/times                     the date, and the time of day in the game
-///     POST   /api/sign-in                   {"login": name} -> {"token": ...}; no password is asked
-///     GET    /api/public/states             the account's save; POST replaces it, DELETE removes it
-///     POST   /api/public/states/parts       a patch, as patch.h describes it
-///     GET    /api/public/users/profile      its id and nickname; PATCH sets the nickname
-///     GET    /fenwick-game/Assets/versionConfig.txt
-///     GET    /content/catalogue.json        and each pack that it lists
+///     POST   /api/sign-in                   {"login": name} -> {"token": ...}; no password is
+///     asked GET    /api/public/states             the account's save; POST replaces it, DELETE
+///     removes it POST   /api/public/states/parts       a patch, as patch.h describes it GET
+///     /api/public/users/profile      its id and nickname; PATCH sets the nickname GET
+///     /fenwick-game/Assets/versionConfig.txt GET    /content/catalogue.json        and each pack
+///     that it lists
 ///
 /// All under /api/public needs the header "Authorization: Bearer TOKEN".
 class Backend {
@@ -41,7 +41,8 @@ class Backend {
 
  private:
   engine::HttpResponse Route(const engine::HttpRequest& request);
-  engine::HttpResponse AnswerPlayer(std::string_view call, Account& account, const std::string& body);
+  engine::HttpResponse AnswerPlayer(std::string_view call, Account& account,
+                                    const std::string& body);
   engine::HttpResponse Times() const;
   engine::HttpResponse SignIn(const std::string& body);
   engine::HttpResponse ReadState(const Account& account) const;

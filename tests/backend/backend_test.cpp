@@ -12,7 +12,8 @@ class BackendTest : public testing::Test {
  protected:
   engine::HttpResponse Call(const std::string& method, const std::string& path,
                             const std::string& token = "", const std::string& body = "") {
-    return backend.Answer({method, "https://host" + path, {{"Authorization", "Bearer " + token}}, body});
+    return backend.Answer(
+        {method, "https://host" + path, {{"Authorization", "Bearer " + token}}, body});
   }
 
   std::string SignIn(const std::string& login) {
@@ -66,7 +67,8 @@ TEST_F(BackendTest, ABadWriteGets400AndChangesNothing) {
       {"/api/public/states/parts", R"({"data":[{"path":"gold","type":"object","data":6},
                                                {"path":"silver.0","type":"object","data":1}]})"},
   };
-  for (const auto& [path, body] : writes) EXPECT_EQ(Call("POST", path, token, body).status, 400) << body;
+  for (const auto& [path, body] : writes)
+    EXPECT_EQ(Call("POST", path, token, body).status, 400) << body;
   EXPECT_EQ(StateOf(token), R"({"gold":5})");
 }
 
@@ -74,8 +76,9 @@ TEST_F(BackendTest, ServesOnlyTheFilesThatTheCatalogueLists) {
   SignIn("anna");
   engine::WriteFileAtomically(settings.contentFolder / "farm.pack", "bytes");
   engine::WriteFileAtomically(settings.contentFolder / "other.pack", "bytes");
-  engine::WriteFileAtomically(settings.contentFolder / "catalogue.json",
-                              R"({"packs":[{"name":"farm","size":5,"sha256":")" + std::string(64, 'a') + "\"}]}");
+  engine::WriteFileAtomically(
+      settings.contentFolder / "catalogue.json",
+      R"({"packs":[{"name":"farm","size":5,"sha256":")" + std::string(64, 'a') + "\"}]}");
   EXPECT_EQ(Call("GET", "/content/farm.pack").body, "bytes");
   EXPECT_EQ(Call("GET", "/content/other.pack").status, 404);
   EXPECT_EQ(Call("GET", "/content/../data/accounts.json").status, 404);

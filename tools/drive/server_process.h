@@ -10,8 +10,8 @@
 
 namespace drive {
 
-/// The game server of a journey, over real HTTP, in a process of its own. It keeps its port from one
-/// start to the next.
+/// The game server of a journey, over real HTTP, in a process of its own. It keeps its port from
+/// one start to the next.
 class ServerProcess {
  public:
   /// Gives its address.

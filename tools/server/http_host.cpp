@@ -24,8 +24,9 @@ HttpHost::HttpHost(backend::Backend::Settings settings, int wantedPort)
   const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
     const engine::HttpResponse answer = Answer(request);
     response.status = answer.status;
-    response.set_content(answer.body, request.path.starts_with("/api/") ? "application/json"
-                                                                        : "application/octet-stream");
+    response.set_content(answer.body, request.path.starts_with("/api/")
+                                          ? "application/json"
+                                          : "application/octet-stream");
   };
   listener->Get(".*", handle).Post(".*", handle).Patch(".*", handle).Delete(".*", handle);
   listener->set_payload_max_length(kLargestBody).set_socket_options(ReuseAddress);

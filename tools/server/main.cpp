@@ -22,7 +22,8 @@ sigset_t HoldQuitSignals() {
   return signals;
 }
 
-void Serve(const std::filesystem::path& dataFolder, int port, std::optional<engine::DateTime> clock) {
+void Serve(const std::filesystem::path& dataFolder, int port,
+           std::optional<engine::DateTime> clock) {
   const sigset_t quitSignals = HoldQuitSignals();
   const engine::Application application(dataFolder);
   const auto start = std::chrono::steady_clock::now();
@@ -43,10 +44,12 @@ int main(int argc, char** argv) {
   std::filesystem::path dataFolder;
   std::optional<engine::DateTime> clock;
 
-  app::CommandLine commandLine("vireluna-server", "Serves the game's backend over HTTP, on loopback.");
+  app::CommandLine commandLine("vireluna-server",
+                               "Serves the game's backend over HTTP, on loopback.");
   commandLine.Add("--port", "N", fmt::format("0 for any that is free (default: {})", kDefaultPort),
                   [&](const std::string& text) { port = app::ReadNumber(text, 0, kLastPort); });
-  commandLine.Add("--data-dir", "DIR", "For accounts and saves (default: server/ in the game's data folder)",
+  commandLine.Add("--data-dir", "DIR",
+                  "For accounts and saves (default: server/ in the game's data folder)",
                   [&](const std::string& text) { dataFolder = text; });
   commandLine.Add("--clock", "ISO-TIME", "Where its clock starts (default: now)",
                   [&](const std::string& text) { clock = app::ReadTime(text); });

@@ -62,7 +62,8 @@ class AppleSignInClient : public System {
     std::optional<std::string> identityToken;  ///< Absent unless it is an Apple ID credential.
   };
 
-  // These end from within `Update`. A failure's text is the error code's name, a blank and a message.
+  // These end from within `Update`. A failure's text is the error code's name, a blank and a
+  // message.
   virtual Operation<Credential> LogInWithNameAndEmail() = 0;
   virtual Operation<Credential> QuickLogIn() = 0;
   virtual void Update() = 0;

@@ -93,8 +93,9 @@ TEST_F(ServerDatabaseTest, PatchesArriveInOrderThroughFailures) {
   EXPECT_EQ(Read()->Version(), awkward);
   const std::vector<std::string> errors = log.TakeErrors();
   ASSERT_EQ(errors.size(), 4u);
-  EXPECT_EQ(errors[0], "UPLOAD HTTP 503\n{}\n"
-                       R"({"data":[{"path":"version.value","type":"object","data":"first"}]})");
+  EXPECT_EQ(errors[0],
+            "UPLOAD HTTP 503\n{}\n"
+            R"({"data":[{"path":"version.value","type":"object","data":"first"}]})");
   EXPECT_THAT(log.Lines(), Each(Not(HasSubstr(token))));
 }
 
@@ -123,7 +124,8 @@ TEST_F(ServerDatabaseTest, AFailedReadNeverMakesANewPlayer) {
 
   EXPECT_FALSE(ReadAccountResult(""));
   EXPECT_FALSE(ReadAccountResult("{}"));
-  for (const char* garbled : {"<html>", "[1]", R"({"id":"1"})", R"({"id":"1","data":{"player":3}})"}) {
+  for (const char* garbled :
+       {"<html>", "[1]", R"({"id":"1"})", R"({"id":"1","data":{"player":3}})"}) {
     EXPECT_THROW(ReadAccountResult(garbled), engine::Error) << garbled;
   }
 }

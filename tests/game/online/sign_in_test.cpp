@@ -13,7 +13,9 @@ using Type = AuthorizationType;
 
 struct MemoryKeyring : engine::Keyring {
   std::optional<std::string> Read(const std::string&) override { return secret; }
-  bool Write(const std::string&, const std::string& value) override { return (secret = value).has_value(); }
+  bool Write(const std::string&, const std::string& value) override {
+    return (secret = value).has_value();
+  }
   void Remove(const std::string&) override { secret.reset(); }
 
   std::optional<std::string> secret;
@@ -68,9 +70,10 @@ class SignInTest : public tests::WorldTest {
   void Launch() {
     if (node) node->DestroyNow();
     node = engine::Node::Create("Managers");
-    node->Add<AuthorizationManager>()->OnSignInSuccess.Add(node.Get(), [this](const AuthorizationAccount* account) {
-      reports.push_back(account ? account->TokenID : "failed");
-    });
+    node->Add<AuthorizationManager>()->OnSignInSuccess.Add(
+        node.Get(), [this](const AuthorizationAccount* account) {
+          reports.push_back(account ? account->TokenID : "failed");
+        });
     AuthorizationManager::SignIn();
   }
 

@@ -16,7 +16,8 @@ std::filesystem::path ServerFolder(Journey& journey) {
 
 /// Each later start of the game uses this server, even while it is stopped.
 Value Start(Journey& journey, const Arguments&) {
-  journey.NextLaunch().options.server = journey.Server().Start(ServerFolder(journey), journey.Clock());
+  journey.NextLaunch().options.server =
+      journey.Server().Start(ServerFolder(journey), journey.Clock());
   return {};
 }
 
@@ -34,7 +35,8 @@ Value Fail(Journey& journey, const Arguments& arguments) {
 /// The save that the server holds for a login, "google" unless one is given; nil if it has none.
 Value State(Journey& journey, const Arguments& arguments) {
   backend::Accounts accounts(ServerFolder(journey));
-  const backend::Account* account = accounts.FindByLogin(arguments[0].IsNull() ? "google" : arguments.Text(0));
+  const backend::Account* account =
+      accounts.FindByLogin(arguments[0].IsNull() ? "google" : arguments.Text(0));
   return account ? accounts.ReadState(*account).value_or(Value()) : Value();
 }
 

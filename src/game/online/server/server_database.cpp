@@ -33,8 +33,12 @@ void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
   if (core::SaveManager::ShowDebug()) engine::LogInfo(format, std::forward<Args>(args)...);
 }
 
-void ShowInternetError() { EventBus::RaiseEvent(&core::IInternetErrorUIHandler::ShowInternetError); }
-void CloseInternetError() { EventBus::RaiseEvent(&core::IInternetErrorUIHandler::CloseInternetError); }
+void ShowInternetError() {
+  EventBus::RaiseEvent(&core::IInternetErrorUIHandler::ShowInternetError);
+}
+void CloseInternetError() {
+  EventBus::RaiseEvent(&core::IInternetErrorUIHandler::CloseInternetError);
+}
 
 /// Runs `read` on the body of a successful answer. One that cannot be read counts as a failure.
 template <class Read>
@@ -66,7 +70,8 @@ std::string ServerDatabase::GetToken() {
 
 // The queue
 
-engine::Routine ServerDatabase::SetValue(const core::Data& data, std::vector<UploadData> uploadDatas,
+engine::Routine ServerDatabase::SetValue(const core::Data& data,
+                                         std::vector<UploadData> uploadDatas,
                                          UploadData::Type type) {
   const bool isWhole = type == UploadData::Type::Replace;
   needUploadDatas.push_back({type, isWhole ? data.ToJson() : PatchBody(uploadDatas), GetToken()});
@@ -92,8 +97,10 @@ engine::Routine ServerDatabase::Deliver(RequestData request) {
     ++attempts;
     EventBus::RaiseEvent(&core::IMiniLoadbarUIHandler::ShowMiniLoadbar);
     LogDebug("Send {}: {}", isWhole ? "replace" : "upload", request.body);
-    const std::string url = isWhole ? ServerManager::URL_STATES() : ServerManager::URL_STATES_PARTS();
-    const HttpCall call = Send({.method = "POST", .url = url, .body = request.body}, kJson, request.token);
+    const std::string url =
+        isWhole ? ServerManager::URL_STATES() : ServerManager::URL_STATES_PARTS();
+    const HttpCall call =
+        Send({.method = "POST", .url = url, .body = request.body}, kJson, request.token);
     co_await call;
 
     if (call.Result().IsSuccess()) {
@@ -122,7 +129,8 @@ engine::Routine ServerDatabase::GetData(DataCallback callback) {
   while (true) {
     const HttpCall call = Send({.url = ServerManager::URL_STATES()}, kJson, token);
     co_await call;
-    if (TryRead(call.Result(), [&](std::string_view body) { tree = ReadAccountResult(body); })) break;
+    if (TryRead(call.Result(), [&](std::string_view body) { tree = ReadAccountResult(body); }))
+      break;
     ShowInternetError();
   }
   CloseInternetError();
@@ -143,7 +151,8 @@ engine::Routine ServerDatabase::ReleaseQueueNextFrame() {
 }
 
 engine::Routine ServerDatabase::CreateState(std::string tree, std::string token) {
-  const HttpCall call = Send({.method = "POST", .url = ServerManager::URL_STATES(), .body = tree}, kJson, token);
+  const HttpCall call =
+      Send({.method = "POST", .url = ServerManager::URL_STATES(), .body = tree}, kJson, token);
   co_await call;
   if (call.Result().IsSuccess()) {
     engine::LogInfo("New player");
@@ -158,7 +167,9 @@ engine::Routine ServerDatabase::DeleteSave(std::function<void()> callback) {
   LogDebug("Send delete ALL");
   ++isDeleteData;
   EventBus::RaiseEvent(&core::IMiniLoadbarUIHandler::ShowMiniLoadbar);
-  const HttpCall call = Send({.method = "DELETE", .url = ServerManager::URL_STATES(), .timeout = kDeleteTimeout}, kAnything, GetToken());
+  const HttpCall call =
+      Send({.method = "DELETE", .url = ServerManager::URL_STATES(), .timeout = kDeleteTimeout},
+           kAnything, GetToken());
   co_await call;
 
   if (call.Result().IsSuccess()) {
@@ -195,7 +206,8 @@ engine::Routine ServerDatabase::SetNickName(std::string nickname) {
   const std::string token = GetToken();
   const std::string body = engine::ToJson(Nick{nickname});
   while (true) {
-    const HttpCall call = Send({.method = "PATCH", .url = ServerManager::URL_PROFILE(), .body = body}, kAnything, token);
+    const HttpCall call = Send(
+        {.method = "PATCH", .url = ServerManager::URL_PROFILE(), .body = body}, kAnything, token);
     co_await call;
     const engine::HttpResponse& response = call.Result();
     if (response.IsSuccess()) {

@@ -40,7 +40,8 @@ std::string PatchBody(const std::vector<core::UploadData>& changes) {
   std::vector<std::string> entries;
   for (const core::UploadData& change : changes) {
     entries.push_back(fmt::format(R"({{"path":{},"type":"{}","data":{}}})",
-                                  engine::ToJson(change.path), NameOf(change.typeObject), change.data));
+                                  engine::ToJson(change.path), NameOf(change.typeObject),
+                                  change.data));
   }
   return fmt::format(R"({{"data":[{}]}})", fmt::join(entries, ","));
 }

@@ -28,7 +28,8 @@ void AppleAuthorization::SignInSilently(const AuthorizationAccount& account) {
   client->QuickLogIn().WhenDone(this, &AppleAuthorization::OnAuthenticationFinished);
 }
 
-void AppleAuthorization::OnAuthenticationFinished(const engine::Operation<Client::Credential>& result) {
+void AppleAuthorization::OnAuthenticationFinished(
+    const engine::Operation<Client::Credential>& result) {
   if (!result.Succeeded() || !result.Result().identityToken) return ReportFailure();
   ReportNew("", *result.Result().identityToken);
 }

@@ -24,7 +24,9 @@ void FacebookAuthorization::InitCallback(const engine::Operation<>&) {
 
 void FacebookAuthorization::SignIn() {
   Attempt([this] {
-    Client().LogIn({"public_profile", "email"}).WhenDone(this, &FacebookAuthorization::OnAuthenticationFinished);
+    Client()
+        .LogIn({"public_profile", "email"})
+        .WhenDone(this, &FacebookAuthorization::OnAuthenticationFinished);
   });
 }
 
@@ -40,11 +42,14 @@ void FacebookAuthorization::OnAuthenticationFinished(const engine::Operation<>&)
     return ReportFailure();
   }
   Attempt([this] {
-    Client().GetFromGraph("/me?fields=first_name").WhenDone(this, &FacebookAuthorization::UpdateAuthorizationAccount);
+    Client()
+        .GetFromGraph("/me?fields=first_name")
+        .WhenDone(this, &FacebookAuthorization::UpdateAuthorizationAccount);
   });
 }
 
-void FacebookAuthorization::UpdateAuthorizationAccount(const engine::Operation<engine::Value>& profile) {
+void FacebookAuthorization::UpdateAuthorizationAccount(
+    const engine::Operation<engine::Value>& profile) {
   Attempt([&] {
     const engine::Value& name = profile.Result()["first_name"];
     ReportNew(name.IsString() ? name.AsString() : "", Client().AccessToken());

@@ -22,7 +22,9 @@ void GoogleAuthorization::Initialize() {
 
 void GoogleAuthorization::SignIn() {
   Attempt([this] {
-    engine::GetSystem<Client>().SignIn(configuration).WhenDone(this, &GoogleAuthorization::OnAuthenticationFinished);
+    engine::GetSystem<Client>()
+        .SignIn(configuration)
+        .WhenDone(this, &GoogleAuthorization::OnAuthenticationFinished);
   });
 }
 
@@ -30,11 +32,14 @@ void GoogleAuthorization::SignInSilently(const AuthorizationAccount&) {
   configuration.useGameSignIn = false;
   configuration.requestIdToken = true;
   Attempt([this] {
-    engine::GetSystem<Client>().SignInSilently(configuration).WhenDone(this, &GoogleAuthorization::OnAuthenticationFinished);
+    engine::GetSystem<Client>()
+        .SignInSilently(configuration)
+        .WhenDone(this, &GoogleAuthorization::OnAuthenticationFinished);
   });
 }
 
-void GoogleAuthorization::OnAuthenticationFinished(const engine::Operation<Client::Answer>& result) {
+void GoogleAuthorization::OnAuthenticationFinished(
+    const engine::Operation<Client::Answer>& result) {
   if (!result.Succeeded()) {
     engine::LogError("Got Unexpected Exception?!?{}", result.ErrorText());
     return ReportFailure();

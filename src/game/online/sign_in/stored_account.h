@@ -1,8 +1,8 @@
 #pragma once
 
 // The account that is kept from one run to the next. It lives in the keyring. Without one, the
-// preferences keep what is no secret: a guest's record, or just the kind of any other account, whose
-// service is then asked again at the next start.
+// preferences keep what is no secret: a guest's record, or just the kind of any other account,
+// whose service is then asked again at the next start.
 
 #include <optional>
 
