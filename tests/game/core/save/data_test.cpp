@@ -100,6 +100,15 @@ TEST_F(DataTest, QuestTextSurvivesTheStoredSwap) {
   EXPECT_EQ(engine::GetDialogue().Variable("Note").AsString(), awkward);
 }
 
+TEST_F(DataTest, ZoneAddedABatchAfterItsLocationArrivesOnce) {
+  SignIn(kAccount);
+  Tree().Locations().AddObject(Object("TRASH_1"), 7);
+  for (int count = 0; count < 120; ++count) Tree().Inventory().MainInventory().Add({});
+  Tree().Locations().AddZone({"Yard"}, 7);
+  SaveAll();
+  EXPECT_EQ(TreeOnServer()->Locations().GetZones(7).size(), 1);
+}
+
 void DataTest::ChangeAtRandom() {
   const int location = RandomRange(0, 12);
   const int number = RandomRange(0, 6);

@@ -21,6 +21,7 @@ class FakeServer : public online::ServerDatabase {
   engine::Routine SetAllValue(const core::Data& data) override;
   engine::Routine DeleteSave(std::function<void()> callback) override;
   engine::Routine GetNickName(NickNameCallback callback) override;
+  engine::Routine SetNickName(std::string) override { co_return; }
 
   engine::Value state;  ///< Null while the account has none.
   bool acceptsWrites = true;
