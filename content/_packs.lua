@@ -8,4 +8,5 @@ return {
   { name = "models", labels = everyone, prefixes = { "models/" } },
   { name = "skies", labels = everyone, prefixes = { "skies/", "templates/menu/sky" } },
   { name = "sounds", labels = everyone, prefixes = { "sounds/" } },
+  { name = "millbrook", labels = { "all" }, isShipped = false, prefixes = { "scenes/Millbrook" } },
 }

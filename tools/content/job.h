@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/value.h"
 
@@ -31,6 +32,9 @@ class Job {
 
   /// A source file, by its path under content/ or by an absolute one.
   virtual std::string ReadSource(std::string_view path) = 0;
+
+  /// The names of the sources that lie directly in a folder under content/, sorted.
+  virtual std::vector<std::string> NamesIn(std::string_view folder) = 0;
 
   /// What another source compiles to, before any scene bake. It is compiled now if need be.
   virtual engine::Value ReadAsset(std::string_view name) = 0;

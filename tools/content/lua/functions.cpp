@@ -18,6 +18,12 @@ const std::string& OnlyName(const Value::List& arguments) {
 /// `read "items/wood"`: a copy of another asset, as plain tables.
 Value Read(Job& job, const Value::List& arguments) { return job.ReadAsset(OnlyName(arguments)); }
 
+/// `names_in "screens"`: the names of the sources that lie directly in a folder.
+Value NamesIn(Job& job, const Value::List& arguments) {
+  const std::vector<std::string> names = job.NamesIn(OnlyName(arguments));
+  return Value::List(names.begin(), names.end());
+}
+
 /// `pack_file "/usr/share/fonts/x.ttf"`: puts a file into the pack, and gives its name there.
 Value PackFile(Job& job, const Value::List& arguments) {
   const std::filesystem::path path = OnlyName(arguments);
@@ -29,6 +35,7 @@ Value PackFile(Job& job, const Value::List& arguments) {
 }  // namespace
 
 CONTENT_FUNCTION("read", Read);
+CONTENT_FUNCTION("names_in", NamesIn);
 CONTENT_FUNCTION("pack_file", PackFile);
 
 }  // namespace content

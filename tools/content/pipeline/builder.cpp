@@ -75,6 +75,14 @@ const Builder::SourceFile& Builder::ReadSource(const std::string& path) {
   return file;
 }
 
+std::vector<std::string> Builder::NamesIn(std::string_view folder) const {
+  std::vector<std::string> names;
+  for (const std::string& path : sources) {
+    if (fs::path(path).parent_path() == folder) names.push_back(WithoutExtension(path));
+  }
+  return names;
+}
+
 std::string Builder::Fingerprint(Input::Kind kind, const std::string& name,
                                  const std::string& requester) {
   switch (kind) {
@@ -86,6 +94,8 @@ std::string Builder::Fingerprint(Input::Kind kind, const std::string& name,
       return StepVersions(name);
     case Input::Kind::Type:
       return IsRegisteredType(name) ? "registered" : "";
+    case Input::Kind::Folder:
+      return fmt::to_string(fmt::join(NamesIn(name), "\n"));
   }
   return {};
 }

@@ -31,6 +31,9 @@ class Builder {
   /// The paths of the files that compile to something, sorted.
   const std::vector<std::string>& Sources() const { return sources; }
 
+  /// Those that lie directly in `folder`, without their extensions.
+  std::vector<std::string> NamesIn(std::string_view folder) const;
+
   /// What the file at `path` compiles to. `requester` is the source that needs it, if one does.
   const Product& Build(const std::string& path, const std::string& requester = {});
 

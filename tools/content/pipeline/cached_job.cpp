@@ -69,6 +69,11 @@ std::string CachedJob::ReadSource(std::string_view path) {
   return *builder.ReadSource(std::string(path)).bytes;
 }
 
+std::vector<std::string> CachedJob::NamesIn(std::string_view folder) {
+  LookAt(Input::Kind::Folder, folder);
+  return builder.NamesIn(folder);
+}
+
 engine::Value CachedJob::ReadAsset(std::string_view asset) {
   const std::string file = engine::AssetFileName(asset);
   if (!Exists(Input::Kind::Output, file)) throw engine::Error("there is no asset \"{}\"", asset);

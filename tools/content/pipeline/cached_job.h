@@ -20,6 +20,7 @@ struct Input {
     Output,  ///< A compiled file.
     Step,    ///< The steps of a name.
     Type,    ///< A registered type.
+    Folder,  ///< The sources in a folder.
   };
 
   static void Describe(engine::Fields<Input>& fields);
@@ -59,6 +60,7 @@ class CachedJob : public virtual Job {
   void AddAsset(std::string_view asset, const engine::Value& document) override;
   void AddFile(std::string_view file, std::string_view bytes) override;
   std::string ReadSource(std::string_view path) override;
+  std::vector<std::string> NamesIn(std::string_view folder) override;
   engine::Value ReadAsset(std::string_view asset) override;
   std::string ReadFile(std::string_view file) override;
 

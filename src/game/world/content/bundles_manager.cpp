@@ -1,29 +1,245 @@
 #include "game/world/content/bundles_manager.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 #include "engine/assets/loading.h"
+#include "engine/assets/remote_content.h"
 #include "engine/base/fields.h"
+#include "engine/base/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/http.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/shell_handlers.h"
+#include "game/world/content/bundles_data.h"
 
 namespace world {
+namespace {
+
+using core::EventBus;
+using core::IBundleLoadHandler;
+using core::ILoadbarUIHandler;
+using engine::Node;
+using engine::Ref;
+using engine::RemoteContent;
+using engine::Routine;
+
+constexpr std::array<std::string_view, 3> kShippedScenes{"LoadingScene", "CustomizationScene",
+                                                         "1_0_BunkerScene_v2_Future"};
+
+/// The end of the loading screen's bar, which is left for the location to fill.
+constexpr float kLevelShareOfProgress = 0.2f;
+constexpr double kRetrySeconds = 3;
+
+/// A world without remote content has everything at hand.
+std::int64_t DownloadSize(std::string_view label) {
+  const RemoteContent* content = engine::FindSystem<RemoteContent>();
+  return content ? content->DownloadSize(label) : 0;
+}
+
+Routine UpdateCatalogue(RemoteContent* content) {
+  const engine::Operation<bool> check = content->CheckForCatalogueUpdate();
+  co_await check;
+  if (!check.Succeeded()) {
+    engine::LogInfo("The catalogue check failed: {}", check.ErrorText());
+  } else if (!check.Result()) {
+    engine::LogInfo("No catalogue updates");
+  } else {
+    const engine::Operation<> update = content->UpdateCatalogue();
+    co_await update;
+    update.Succeeded() ? engine::LogInfo("The catalogue is updated")
+                       : engine::LogInfo("The catalogue update failed: {}", update.ErrorText());
+  }
+}
+
+bool AcceptsThisVersion(const engine::HttpResponse& response) {
+  try {
+    if (!response.IsSuccess()) throw engine::Error("{}", response.ErrorText());
+    const auto data = BundlesData::Data::Parse(response.body);
+    const std::string version = engine::Application::Version();
+    return data.CurrentVersion() == version || data.ContainceEnadledVersion(version);
+  } catch (const engine::Error& error) {
+    engine::LogError("Error: {}", error.what());
+    return false;
+  }
+}
+
+Routine IEInstantiate(BundlesManager::Creation creation, engine::Vector3 position,
+                      engine::Quaternion rotation, BundlesManager::Spawned spawned) {
+  co_await creation;
+  const Ref<Node> created = creation.Succeeded() ? creation.Result() : nullptr;
+  if (!created) co_return;
+  // Its create hooks may have moved it.
+  created->SetPosition(position);
+  created->SetRotation(rotation);
+  if (spawned) spawned(created);
+}
+
+long long VersionNumber(std::string version) {
+  std::erase(version, '.');
+  return std::strtoll(version.c_str(), nullptr, 10);
+}
+
+}  // namespace
 
 ENGINE_REGISTER(BundlesManager);
 
-void BundlesManager::LoadContentSceneAsync(std::string_view sceneName) {
-  Instance()->sceneLoad = engine::LoadScene(sceneName);
+void BundlesManager::Describe(engine::Fields<BundlesManager>& fields) {
+  fields.Optional("preloadFirstStartAssets", &BundlesManager::preloadFirstStartAssets);
+  fields.Optional("preloadAssets", &BundlesManager::preloadAssets);
+  fields.Optional("bundlesData", &BundlesManager::bundlesData);
 }
 
-bool BundlesManager::IsLoadingScene() {
-  const engine::Ref<BundlesManager> manager = Instance();
-  return manager && manager->sceneLoad && !manager->sceneLoad->IsDone();
+bool BundlesManager::IsInitialized() { return Instance() && Instance()->isInitialized; }
+
+bool BundlesManager::IsLoadingScene() { return Instance() && Instance()->isLoadingScene; }
+
+bool BundlesManager::IsAllLoaded() { return Instance() && Instance()->isAllLoaded; }
+
+bool BundlesManager::IsLoading() { return Instance() && Instance()->isLoading; }
+
+bool BundlesManager::IsBundlesScene(std::string_view scene) {
+  return std::ranges::count(kShippedScenes, scene) == 0;
+}
+
+bool BundlesManager::IsNeedResetCache(std::string_view currentVersion) {
+  return VersionNumber(std::string(currentVersion)) < VersionNumber(engine::Application::Version());
+}
+
+void BundlesManager::AwakeSingletone() {
+  EventBus::RaiseEvent(&ILoadbarUIHandler::ShowLoadbar);
+  StartRoutine(IECheckForCatalogUpdates());
+}
+
+Routine BundlesManager::IECheckForCatalogUpdates() {
+  if (auto* content = engine::FindSystem<RemoteContent>()) co_await UpdateCatalogue(content);
+  EventBus::RaiseEvent(&ILoadbarUIHandler::CloseLoadbar);
+  isInitialized = true;
+}
+
+void BundlesManager::PreLoadAssets(Callback callback, bool isFirstStart) {
+  const Ref<BundlesManager> manager = Instance();
+  const auto download = [=] {
+    manager->StartRoutine(manager->IECheckLoadAssets(callback, isFirstStart));
+  };
+  const auto askForUpdate = [=] {
+    EventBus::RaiseEvent(&core::INewVersionUIHandler::ShowNewVersionMenu,
+                         manager->bundlesData->GetShopURL());
+  };
+  manager->StartRoutine(manager->IECheckVersion(download, askForUpdate));
+}
+
+void BundlesManager::StopPreloadAssets() { Instance()->loadAssets.Stop(); }
+
+Routine BundlesManager::IECheckVersion(Callback isTrue, Callback isFalse) {
+  EventBus::RaiseEvent(&ILoadbarUIHandler::ShowLoadbar);
+  const auto request = engine::SendHttp({.url = bundlesData->BundleVersionConfigRemovePath()});
+  co_await request;
+  const bool isAccepted = AcceptsThisVersion(request.Result());
+  EventBus::RaiseEvent(&ILoadbarUIHandler::CloseLoadbar);
+  isAccepted ? isTrue() : isFalse();
+}
+
+Routine BundlesManager::IECheckLoadAssets(Callback callback, bool isFirstStart) {
+  co_await engine::Until([this] { return isInitialized; });
+  if (DownloadSize(preloadAssets) > 0) {
+    loadAssets.Stop();
+    loadAssets = StartRoutine(IEPreLoadAssets(std::move(callback), isFirstStart));
+    co_return;
+  }
+  isDowloaded = true;
+  isAllLoaded = true;
+  if (callback) callback();
+}
+
+Routine BundlesManager::IEPreLoadAssets(Callback callback, bool isFirstStart) {
+  isLoading = true;
+  EventBus::RaiseEvent(&ILoadbarUIHandler::CloseLoadbar);
+  EventBus::RaiseEvent(&IBundleLoadHandler::OpenBundleLoad);
+
+  const std::string label = isFirstStart ? preloadFirstStartAssets : preloadAssets;
+  if (const std::int64_t size = DownloadSize(label); size > 0) {
+    const engine::Operation<> download = engine::GetSystem<RemoteContent>().Download(label);
+    while (!download.IsDone()) {
+      EventBus::RaiseEvent(&IBundleLoadHandler::ProgressLoad, download.Progress(), size);
+      co_await engine::NextFrame();
+    }
+    if (!download.Succeeded()) {
+      engine::LogError("The download failed: {}", download.ErrorText());
+      EventBus::RaiseEvent(&IBundleLoadHandler::CloseBundleLoad);
+      isLoading = false;
+      co_return;
+    }
+  }
+  co_await IECheckForCatalogUpdates();
+
+  EventBus::RaiseEvent(&IBundleLoadHandler::CloseBundleLoad);
+  isLoading = false;
+  isDowloaded = true;
+  if (!isFirstStart) isAllLoaded = true;
+  if (callback) callback();
+  EventBus::RaiseEvent(&core::IMetricaHandler::ReportEvent,
+                       isFirstStart ? "START_BUNDLES_DOWLOADED" : "ALL_BUNDLES_DOWLOADED");
+}
+
+void BundlesManager::LoadContentSceneAsync(std::string_view sceneName) {
+  const Ref<BundlesManager> manager = Instance();
+  if (!manager->isDowloaded || manager->isLoadingScene) return;
+  manager->StartRoutine(manager->IELoadContentSceneAsync(std::string(sceneName)));
+}
+
+Routine BundlesManager::IELoadContentSceneAsync(std::string sceneName) {
+  isLoadingScene = true;
+  if (IsBundlesScene(sceneName)) co_await WaitForAllContent();
+  EventBus::RaiseEvent(&ILoadbarUIHandler::ShowLoadbar);
+  co_await engine::NextFrame();
+
+  const engine::Operation<> load = engine::LoadScene(sceneName);
+  while (!load.IsDone()) {
+    EventBus::RaiseEvent(&core::ISceneLoadHandler::ProgressLoadScene,
+                         engine::Clamp01(load.Progress() - kLevelShareOfProgress));
+    co_await engine::NextFrame();
+  }
+
+  isLoadingScene = false;
+  EventBus::RaiseEvent(&ILoadbarUIHandler::CloseLoadbar);
+  if (!load.Succeeded()) co_return;
+  EventBus::RaiseEvent(&core::IMetricaHandler::OnLoadingScene);
+  if (!isAllLoaded && !isLoading) StartRoutine(IEPreLoadAssets({}, false));
+}
+
+Routine BundlesManager::WaitForAllContent() {
+  co_await engine::Until([this] { return isAllLoaded || !isLoading; });
+  while (!isAllLoaded) {
+    co_await IEPreLoadAssets({}, false);
+    if (!isAllLoaded) co_await engine::RealSeconds(kRetrySeconds);
+  }
+}
+
+BundlesManager::Creation BundlesManager::InstantiateAsync(const engine::AssetReference& reference,
+                                                          Ref<Node> root) {
+  return engine::InstantiateAsync(reference, root);
+}
+
+BundlesManager::Creation BundlesManager::InstantiateAsync(const engine::AssetReference& reference,
+                                                          engine::Vector3 position,
+                                                          engine::Quaternion rotation,
+                                                          Ref<Node> root) {
+  return engine::InstantiateAsync(reference, position, rotation, root);
 }
 
 void BundlesManager::InstantiateAsync(const engine::AssetReference& reference,
                                       engine::Vector3 position, engine::Quaternion rotation,
-                                      engine::Ref<engine::Node> parent,
-                                      std::function<void(engine::Ref<engine::Node>)> spawned) {
-  engine::InstantiateAsync(reference, position, rotation, parent)
-      .WhenDone(&*Instance(), [spawned = std::move(spawned)](const auto& creation) {
-        if (creation.Succeeded()) spawned(creation.Result());
-      });
+                                      Spawned spawned) {
+  InstantiateAsync(reference, position, rotation, {}, std::move(spawned));
+}
+
+void BundlesManager::InstantiateAsync(const engine::AssetReference& reference,
+                                      engine::Vector3 position, engine::Quaternion rotation,
+                                      Ref<Node> parent, Spawned spawned) {
+  const Creation creation = engine::InstantiateAsync(reference, position, rotation, parent);
+  Instance()->StartRoutine(IEInstantiate(creation, position, rotation, std::move(spawned)));
 }
 
 }  // namespace world

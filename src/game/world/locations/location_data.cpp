@@ -14,6 +14,7 @@ void LocationData::Describe(engine::Fields<LocationData>& fields) {
   fields.Optional("objectsOnScene", &LocationData::objectsOnScene);
   fields.Optional("startPosition", &LocationData::startPosition);
   fields.Optional("startRotation", &LocationData::startRotation);
+  fields.Optional("mapOffsetYLoading", &LocationData::mapOffsetYLoading);
 }
 
 bool LocationData::IsFirstEnter() const {

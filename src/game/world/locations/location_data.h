@@ -21,6 +21,9 @@ class LocationData : public engine::Asset {
   engine::Vector3 StartPosition() const { return startPosition; }
   engine::Vector3 StartRotation() const { return startRotation; }  ///< Euler angles.
 
+  /// How far below the middle of the loading screen's map it lies.
+  float MapOffsetYLoading() const { return mapOffsetYLoading; }
+
   /// The records of the scene's objects before the first visit.
   const std::vector<core::LocationObject>& ObjectsOnScene() const { return objectsOnScene; }
 
@@ -36,6 +39,7 @@ class LocationData : public engine::Asset {
   std::vector<core::LocationObject> objectsOnScene;
   engine::Vector3 startPosition;
   engine::Vector3 startRotation;
+  float mapOffsetYLoading = 0;
 };
 
 }  // namespace world

@@ -1,0 +1,2 @@
+-- Not built yet: the character creator.
+return node "CustomizationScene" {}

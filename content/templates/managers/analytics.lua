@@ -1,0 +1,1 @@
+return node "MetricaManager" { MetricaManager { dontDestroyOnLoad = true }, AnalyticsSetting {} }

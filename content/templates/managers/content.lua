@@ -1,0 +1,3 @@
+return node "BundlesManager" {
+  BundlesManager { dontDestroyOnLoad = true, bundlesData = "catalogues/bundles" },
+}

@@ -1,0 +1,1 @@
+return node "GameManager" { GameManager { dontDestroyOnLoad = true } }

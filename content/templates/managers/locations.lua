@@ -1,0 +1,7 @@
+return node "LocationManager" {
+  LocationManager {
+    dontDestroyOnLoad = true,
+    allLocation = { "locations/bunker/location" },
+    startLocation = "locations/bunker/location",
+  },
+}

@@ -1,0 +1,1 @@
+return node "MailManager" { MailManager { dontDestroyOnLoad = true } }

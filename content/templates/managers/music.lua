@@ -1,0 +1,4 @@
+return node "MusicManager" {
+  SoundSource {},
+  MusicManager { dontDestroyOnLoad = true, clips = { "sounds/music/menu", "sounds/music/hollow" } },
+}

@@ -1,0 +1,1 @@
+return node "PlayerManager" { PlayerManager { dontDestroyOnLoad = true } }

@@ -1,0 +1,3 @@
+return node "SaveManager" {
+  SaveManager { dontDestroyOnLoad = true, playerData = "player/profile" },
+}

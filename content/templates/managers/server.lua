@@ -1,0 +1,1 @@
+return node "ServerManager" { ServerManager { dontDestroyOnLoad = true } }

@@ -1,0 +1,1 @@
+return node "AuthorizationManager" { AuthorizationManager { dontDestroyOnLoad = true } }

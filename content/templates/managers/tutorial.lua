@@ -1,0 +1,1 @@
+return node "TutorialManager" { TutorialManager { dontDestroyOnLoad = true } }
