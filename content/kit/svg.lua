@@ -57,10 +57,11 @@ end
 function svg.moved(x, y, parts) return svg.g { transform = ("translate(%g %g)"):format(x, y), parts } end
 
 --- `size` is in screen units, and `border` the corners that keep their size when it is stretched.
+--- `zooms = true` is for one whose size is animated.
 function svg.sprite(parts)
   local width, height = table.unpack(parts.size)
   local drawing = element "svg" { width = width, height = height, join(parts) }
-  return Sprite { size = parts.size, border = parts.border, svg = drawing }
+  return Sprite { size = parts.size, border = parts.border, zooms = parts.zooms, svg = drawing }
 end
 
 return svg

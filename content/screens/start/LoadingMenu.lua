@@ -1,6 +1,6 @@
 return ui.screen "LoadingMenu" {
   ui.backdrop "Backdrop" { color = "#8CC663" },
-  ui.box "Map" { size = { 2600, 2400 } },
+  ui.picture "Map" { sprite = "ui/world_map", size = { 2560, 2000 } },
   ui.icon "Logo" { sprite = "ui/logo", at = "top_left", margin = 24, size = { 347, 140 } },
   ui.panel "Status" { at = "bottom", margin = 40, gap = 12, padding = { 56, 40 },
     ui.heading "Info" { size = { 400, 44 }, font_size = 36, TextProcessWithDots { localisationKey = "LoadingScene" } },

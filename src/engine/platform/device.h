@@ -40,7 +40,7 @@ class DesktopDevice : public Device {
 /// Writes each request as a line of JSON into a file of the data folder, and does no more.
 class RecordingDevice : public Device {
  public:
-  static constexpr std::string_view kFileName = "device.jsonl";
+  static constexpr std::string_view kFileName = "recorded/device.jsonl";
 
   void OpenAddress(const std::string& url) override;
   void Vibrate() override;

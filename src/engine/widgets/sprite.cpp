@@ -11,6 +11,7 @@ void Sprite::Describe(Fields<Sprite>& fields) {
   fields.Required("svg", &Sprite::svg);
   fields.Required("size", &Sprite::size);
   fields.Optional("border", &Sprite::border);
+  fields.Optional("zooms", &Sprite::zooms);
 }
 
 void Sprite::Validate(Problems& problems) const {

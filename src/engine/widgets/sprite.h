@@ -18,6 +18,8 @@ class Sprite : public Asset {
   std::string svg;
   Vector2 size;    ///< Of the drawing, in screen units.
   Vector2 border;  ///< The width and height of the corners that keep their size (nine-slice).
+  /// Rasterised once, as large as may be, for a picture whose size changes from frame to frame.
+  bool zooms = false;
 };
 
 }  // namespace engine

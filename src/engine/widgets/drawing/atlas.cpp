@@ -26,8 +26,8 @@ const Patch& Atlas::Find(const GlyphStyle& glyph) {
 }
 
 const Patch& Atlas::Find(const Sprite& sprite, float pixelsPerUnit) {
-  const float scale =
-      std::min(pixelsPerUnit, kLargestSprite / std::max(sprite.size.x, sprite.size.y));
+  const float largest = kLargestSprite / std::max(sprite.size.x, sprite.size.y);
+  const float scale = sprite.zooms ? largest : std::min(pixelsPerUnit, largest);
   const int height = std::max(1, RoundToInt(sprite.size.y * scale));
   const auto [entry, isNew] = sprites.try_emplace({sprite.GetIdentity(), height});
   if (isNew) {
