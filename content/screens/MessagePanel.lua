@@ -5,12 +5,15 @@ local function answer(name, key, tone)
 end
 
 local menu = MessagePanel {
-  messageText = ref "Text", messageLayout = ref "Text", exit = ref "Exit",
+  messageText = ref "Message/Text", messageLayout = ref "Message", exit = ref "Exit",
   okButton = ref "Ok", yesButton = ref "Yes", noButton = ref "No", findRes = ref "Find",
 }
 
 return dialog("MessagePanel", menu, { gap = 32, padding = { 72, 64 },
-  ui.label "Text" { font_size = 38, LayoutSize { preferredSize = { 600, 0 }, minSize = { 0, 120 } } },
+  ui.column "Message" { stretch = true,
+    LayoutSize { preferredSize = { 600, 0 }, minSize = { 0, 120 } },
+    ui.label "Text" { font_size = 38 },
+  },
   ui.row "Buttons" { gap = 32,
     answer("No", "AnswerNo", "refusal"), answer("Yes", "AnswerYes"), answer("Ok", "AnswerOk"),
     answer("Find", "AnswerFind", "gold"),

@@ -7,6 +7,7 @@
 #include "engine/audio/speakers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/desktop_keyring.h"
+#include "engine/platform/device.h"
 #include "engine/platform/in_process_http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/network_http.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr std::string_view kFirstScene = "MainMenuScene";
 
 void ProvideDesktop() {
+  engine::ProvideSystem<engine::Device>(std::make_unique<engine::DesktopDevice>("Vireluna"));
   engine::ProvideSystem<engine::Keyring>(
       std::make_unique<engine::DesktopKeyring>(engine::DataFolder()));
 }

@@ -1,13 +1,17 @@
 -- Getting through the main menu.
 local shell = {}
 
---- Waits for the start panel, and accepts the privacy policy if it is asked for.
-function shell.reach_menu()
+--- Waits until the save has loaded behind the start panel.
+function shell.wait_for_menu()
   wait_until "MainMenu/Start"
-  wait(0.1)
-  if visible "PrivacyPolicyMenu/Accept" then tap "PrivacyPolicyMenu/Accept" end
-  wait_until(function() return not visible "Loadbar" end)
   wait(0.5)
+  wait_until(function() return not visible "Loadbar" end)
+end
+
+--- The same, and accepts the privacy policy if it is asked for.
+function shell.reach_menu()
+  shell.wait_for_menu()
+  if visible "PrivacyPolicyMenu/Accept" then tap "PrivacyPolicyMenu/Accept" end
 end
 
 --- From launch to the scene after the loading scene, which is still behind the loading screen.

@@ -2,9 +2,9 @@
 local shell = require "_shell"
 
 start {}
-wait_until "PrivacyPolicyMenu/Accept"
+shell.wait_for_menu()
 screenshot "privacy"
-shell.reach_menu()
+tap "PrivacyPolicyMenu/Accept"
 expect(visible "MainMenu/SignIn" and not visible "MainMenu/SignOut", "a guest can only sign in")
 screenshot "menu"
 
@@ -21,8 +21,7 @@ local music_handle = position("Music/Handle").x
 tap "SettingsMenu/Close"
 
 restart { after = 60 }
-wait_until "MainMenu/Start"
-wait(1)
+shell.wait_for_menu()
 expect(not visible "PrivacyPolicyMenu", "the policy is only asked for once")
 expect_equal(text "MainMenu/Start/Text", "Играть")
 tap "MainMenu/Settings"
@@ -33,7 +32,7 @@ tap "SettingsMenu/LogIn"
 screenshot "sign-in-ru"
 tap "AuthGameplayMenu/Guest"
 tap "SettingsMenu/Close"
-expect_equal(read_json("Game.txt").player.locationID, 0)
+expect_equal(read_json("Game.txt").player.locationID.data, 0)
 
 expect_equal(#analytics "engine", 0)
 tap "MainMenu/Start"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/random.h"
+#include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "tools/support/recording_keyring.h"
 
@@ -10,6 +11,7 @@ namespace tools {
 namespace {
 
 void ProvideRecorders() {
+  engine::ProvideSystem<engine::Device>(std::make_unique<engine::RecordingDevice>());
   engine::ProvideSystem<engine::Keyring>(std::make_unique<RecordingKeyring>());
 }
 

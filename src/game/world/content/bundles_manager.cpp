@@ -32,21 +32,17 @@ constexpr std::array<std::string_view, 3> kShippedScenes{"LoadingScene", "Custom
 constexpr float kLevelShareOfProgress = 0.2f;
 constexpr double kRetrySeconds = 3;
 
-/// A world without remote content has everything at hand.
-std::int64_t DownloadSize(std::string_view label) {
-  const RemoteContent* content = engine::FindSystem<RemoteContent>();
-  return content ? content->DownloadSize(label) : 0;
-}
+RemoteContent& Content() { return engine::GetSystem<RemoteContent>(); }
 
-Routine UpdateCatalogue(RemoteContent* content) {
-  const engine::Operation<bool> check = content->CheckForCatalogueUpdate();
+Routine UpdateCatalogue() {
+  const engine::Operation<bool> check = Content().CheckForCatalogueUpdate();
   co_await check;
   if (!check.Succeeded()) {
     engine::LogInfo("The catalogue check failed: {}", check.ErrorText());
   } else if (!check.Result()) {
     engine::LogInfo("No catalogue updates");
   } else {
-    const engine::Operation<> update = content->UpdateCatalogue();
+    const engine::Operation<> update = Content().UpdateCatalogue();
     co_await update;
     update.Succeeded() ? engine::LogInfo("The catalogue is updated")
                        : engine::LogInfo("The catalogue update failed: {}", update.ErrorText());
@@ -108,12 +104,17 @@ bool BundlesManager::IsNeedResetCache(std::string_view currentVersion) {
 }
 
 void BundlesManager::AwakeSingletone() {
+  if (!engine::FindSystem<RemoteContent>()) {
+    // All the content that such a world will ever have is at hand.
+    isInitialized = isDowloaded = isAllLoaded = true;
+    return;
+  }
   EventBus::RaiseEvent(&ILoadbarUIHandler::ShowLoadbar);
   StartRoutine(IECheckForCatalogUpdates());
 }
 
 Routine BundlesManager::IECheckForCatalogUpdates() {
-  if (auto* content = engine::FindSystem<RemoteContent>()) co_await UpdateCatalogue(content);
+  co_await UpdateCatalogue();
   EventBus::RaiseEvent(&ILoadbarUIHandler::CloseLoadbar);
   isInitialized = true;
 }
@@ -143,7 +144,7 @@ Routine BundlesManager::IECheckVersion(Callback isTrue, Callback isFalse) {
 
 Routine BundlesManager::IECheckLoadAssets(Callback callback, bool isFirstStart) {
   co_await engine::Until([this] { return isInitialized; });
-  if (DownloadSize(preloadAssets) > 0) {
+  if (Content().DownloadSize(preloadAssets) > 0) {
     loadAssets.Stop();
     loadAssets = StartRoutine(IEPreLoadAssets(std::move(callback), isFirstStart));
     co_return;
@@ -159,8 +160,8 @@ Routine BundlesManager::IEPreLoadAssets(Callback callback, bool isFirstStart) {
   EventBus::RaiseEvent(&IBundleLoadHandler::OpenBundleLoad);
 
   const std::string label = isFirstStart ? preloadFirstStartAssets : preloadAssets;
-  if (const std::int64_t size = DownloadSize(label); size > 0) {
-    const engine::Operation<> download = engine::GetSystem<RemoteContent>().Download(label);
+  if (const std::int64_t size = Content().DownloadSize(label); size > 0) {
+    const engine::Operation<> download = Content().Download(label);
     while (!download.IsDone()) {
       EventBus::RaiseEvent(&IBundleLoadHandler::ProgressLoad, download.Progress(), size);
       co_await engine::NextFrame();

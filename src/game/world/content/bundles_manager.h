@@ -25,11 +25,6 @@ class BundlesManager : public core::Singleton<BundlesManager> {
   // All are false while there is no manager.
   static bool IsInitialized();  ///< The first look for a newer catalogue is over.
   static bool IsLoadingScene();
-<<<<<<< HEAD
-  static bool IsInitialized() { return true; }
-
-  /// Whether content can be loaded. Not built yet: there is no catalogue to wait for.
-=======
   static bool IsAllLoaded();  ///< All content is on the device.
   static bool IsLoading();    ///< A download has begun, and neither finished nor failed.
 
@@ -37,7 +32,6 @@ class BundlesManager : public core::Singleton<BundlesManager> {
   /// runs when that is on the device: not after a refused version, a failure or a stop.
   static void PreLoadAssets(Callback callback, bool isFirstStart);
   static void StopPreloadAssets();
->>>>>>> 120922a (Add the start-up screens, downloads, reminders and analytics)
 
   /// Ignored before `PreLoadAssets` has succeeded, and while another scene loads.
   static void LoadContentSceneAsync(std::string_view sceneName);

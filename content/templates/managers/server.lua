@@ -1,1 +1,0 @@
-return node "ServerManager" { ServerManager { dontDestroyOnLoad = true } }

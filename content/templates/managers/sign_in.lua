@@ -1,1 +1,0 @@
-return node "AuthorizationManager" { AuthorizationManager { dontDestroyOnLoad = true } }
