@@ -32,7 +32,7 @@ tap "SettingsMenu/LogIn"
 screenshot "sign-in-ru"
 tap "AuthGameplayMenu/Guest"
 tap "SettingsMenu/Close"
-expect_equal(read_json("Game.txt").player.locationID.data, 0)
+expect_equal(read_json("Game.txt").player.locationID.value, 0)
 
 expect_equal(#analytics "engine", 0)
 tap "MainMenu/Start"

@@ -15,7 +15,8 @@ void AppendToJournal(const std::filesystem::path& file, const Value& entry) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size > kLargestJournal) std::filesystem::rename(file, file.string() + ".old", error);
+  if (!error && size > kLargestJournal)
+    std::filesystem::rename(file, file.string() + ".old", error);
 
   std::ofstream stream(file, std::ios::app);
   stream << entry.ToJson() << std::endl;

@@ -16,7 +16,9 @@ using engine::Sprite;
 constexpr double kGapSeconds = 0.5;
 
 std::string ToHex(engine::Color color) {
-  const auto byte = [](float channel) { return engine::RoundToInt(engine::Clamp01(channel) * 255); };
+  const auto byte = [](float channel) {
+    return engine::RoundToInt(engine::Clamp01(channel) * 255);
+  };
   return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 

@@ -3,8 +3,8 @@
 #include "engine/base/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/shell_handlers.h"
 #include "game/core/events/message_handlers.h"
+#include "game/core/events/shell_handlers.h"
 #include "game/online/sign_in/authorization_manager.h"
 
 namespace ui {

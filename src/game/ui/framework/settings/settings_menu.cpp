@@ -88,10 +88,12 @@ void SettingsMenu::UpdateView() {
 
 void SettingsMenu::UpdateLanguages() {
   const std::vector<engine::Language>& all = Languages();
-  const auto found = std::ranges::find(all, SettingManager::CurrentLanguage(), &engine::Language::code);
+  const auto found =
+      std::ranges::find(all, SettingManager::CurrentLanguage(), &engine::Language::code);
   const int current = found == all.end() ? 0 : static_cast<int>(found - all.begin());
   languageText->SetText(all.at(current).name);
-  languages.Show(languageTemplate, LabelsOf(all, &engine::Language::name), current, &OnChangeLanguage);
+  languages.Show(languageTemplate, LabelsOf(all, &engine::Language::name), current,
+                 &OnChangeLanguage);
 }
 
 void SettingsMenu::WireControls() {

@@ -37,7 +37,8 @@ void MainMenu::OnCreate() {
   AuthorizationManager::Instance()->OnSignInSuccess.Add(this, &MainMenu::SignIn);
   AuthorizationManager::Instance()->OnSignOut.Add(this, &MainMenu::SignOut);
 
-  signInButton->onClick.Add(this, [] { EventBus::RaiseEvent(&core::IAuthUIHandler::ShowAuthMenu); });
+  signInButton->onClick.Add(this,
+                            [] { EventBus::RaiseEvent(&core::IAuthUIHandler::ShowAuthMenu); });
   signOutButton->onClick.Add(this, [this] {
     if (account) AuthorizationManager::LogOut(account->Type);
   });

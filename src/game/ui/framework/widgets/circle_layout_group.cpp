@@ -22,7 +22,8 @@ void CircleLayoutGroup::Arrange(engine::Axis /*axis*/) {
   float angle = StartAngle + kTop - OffsetAngle * static_cast<float>(std::ssize(items) - 1) / 2;
   for (engine::Widget* item : items) {
     const float radians = glm::radians(angle);
-    const engine::Vector2 position = engine::Vector2(std::cos(radians), std::sin(radians)) * fDistance;
+    const engine::Vector2 position =
+        engine::Vector2(std::cos(radians), std::sin(radians)) * fDistance;
     const float inward = glm::degrees(std::atan2(1 - position.y, -position.x));
     item->SetAnchors(middle, middle);
     item->SetPivot(middle);

@@ -6,7 +6,9 @@ namespace ui {
 /// Spins a wheel, and fades its node's group in after a moment, so that a short wait shows nothing.
 class WaitSign : public engine::Component {
  public:
-  static void Describe(engine::Fields<WaitSign>& fields) { fields.Required("wheel", &WaitSign::wheel); }
+  static void Describe(engine::Fields<WaitSign>& fields) {
+    fields.Required("wheel", &WaitSign::wheel);
+  }
 
  private:
   static constexpr float kDelaySeconds = 0.25f;
