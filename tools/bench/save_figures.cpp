@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "game/core/save/data.h"
 #include "game/core/utility.h"
@@ -29,14 +30,25 @@ std::shared_ptr<core::Data> LargeSave() {
   return data;
 }
 
+/// A world with a window, which sets the allocator up as it is in the game. Without that, most of
+/// the time goes into page faults.
+struct Stage {
+  Stage() {
+    engine::ProvideSystem(std::make_unique<engine::Window>(
+        engine::WindowOptions{.size = {320, 180}, .isOffscreen = true}));
+  }
+
+  engine::World world;
+};
+
 double MeasureSave() {
-  const engine::World world;
+  const Stage stage;
   const std::shared_ptr<core::Data> data = LargeSave();
   return MedianMilliseconds(kRuns, [&] { data->ToJson(); });
 }
 
 double MeasureLoad() {
-  const engine::World world;
+  const Stage stage;
   const std::string json = LargeSave()->ToJson();
   return MedianMilliseconds(kRuns, [&] { core::Data::Parse(json); });
 }
