@@ -21,4 +21,13 @@ function shell.enter()
   wait_until(function() return scene() ~= "MainMenuScene" and scene() ~= "LoadingScene" end)
 end
 
+--- "en" or "ru", through the settings of the main menu.
+function shell.choose_language(code)
+  tap "MainMenu/Settings"
+  tap "SettingsMenu/ChangeLanguage"
+  tap(code == "ru" and "LanguagePage/Choice1" or "LanguagePage/Choice0")
+  tap "LanguagePage/Back"
+  tap "SettingsMenu/Close"
+end
+
 return shell

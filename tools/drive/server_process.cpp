@@ -17,6 +17,8 @@ void Serve(tools::Channel& channel, const std::filesystem::path& dataFolder, int
     const Value command = Value::Parse(*line);
     if (const Value* clock = command.Find("clock")) {
       engine::SetDeviceClock(engine::DateTime::FromIso(clock->AsString()));
+    } else if (const Value* call = command.Find("stall")) {
+      host.Stall(call->AsString());
     } else {
       host.Fail(command["fail"].AsString(), engine::ToInt(command["times"].AsNumber()));
     }
@@ -45,6 +47,8 @@ void ServerProcess::SetClock(engine::DateTime clock) {
 void ServerProcess::Fail(const std::string& call, int times) {
   Command(Value::Members{{"fail", call}, {"times", times}});
 }
+
+void ServerProcess::Stall(const std::string& call) { Command(Value::Members{{"stall", call}}); }
 
 void ServerProcess::Command(const Value& command) {
   if (!process) throw engine::Error("the server is not running");

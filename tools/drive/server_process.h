@@ -21,8 +21,9 @@ class ServerProcess {
 
   /// Its clock stands still between these calls.
   void SetClock(engine::DateTime clock);
-  /// See `HttpHost::Fail`.
+  // As those of `HttpHost`.
   void Fail(const std::string& call, int times);
+  void Stall(const std::string& call);
 
  private:
   void Command(const engine::Value& command);

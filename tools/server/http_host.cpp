@@ -42,6 +42,7 @@ HttpHost::HttpHost(backend::Backend::Settings settings, int wantedPort)
 }
 
 HttpHost::~HttpHost() {
+  Stall("");
   listener->stop();
   thread.join();
 }
@@ -53,9 +54,17 @@ void HttpHost::Fail(const std::string& call, int times) {
   failuresLeft[call] = times;
 }
 
-engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
+void HttpHost::Stall(const std::string& call) {
   const std::lock_guard lock(mutex);
+  stalledCall = call;
+  stallChanged.notify_all();
+}
+
+engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
+  std::unique_lock lock(mutex);
   const std::string call = request.method + ' ' + request.path;
+  stallChanged.wait(lock, [&] { return stalledCall.empty() || call.find(stalledCall) == call.npos; });
+
   for (auto& [part, left] : failuresLeft) {
     if (left <= 0 || call.find(part) == call.npos) continue;
     --left;

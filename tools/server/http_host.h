@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,13 +28,17 @@ class HttpHost {
 
   /// Turns down the next requests that have `call` in them, such as "POST /api/public/states".
   void Fail(const std::string& call, int times);
+  /// Leaves such requests unanswered, until it is called again. An empty `call` stalls none.
+  void Stall(const std::string& call);
 
  private:
   engine::HttpResponse Answer(const httplib::Request& request);
 
-  std::mutex mutex;  ///< Over the backend and the failures.
+  std::mutex mutex;  ///< Over the backend and the faults that are asked for.
   backend::Backend backend;
   std::map<std::string, int> failuresLeft;
+  std::string stalledCall;
+  std::condition_variable stallChanged;
 
   std::unique_ptr<httplib::Server> listener;
   int port = 0;

@@ -22,7 +22,9 @@ engine::Image Decode(const std::string& bytes) {
   const Surface surface(
       loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
       &SDL_FreeSurface);
-  if (!surface) throw engine::Error("the image cannot be read: {}", SDL_GetError());
+  const std::string problem = SDL_GetError();
+  SDL_TLSCleanup();  // SDL never frees the error text of a thread that it did not start.
+  if (!surface) throw engine::Error("the image cannot be read: {}", problem);
 
   engine::Image image({surface->w, surface->h});
   for (int y = 0; y < surface->h; ++y) {

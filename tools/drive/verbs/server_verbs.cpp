@@ -32,6 +32,12 @@ Value Fail(Journey& journey, const Arguments& arguments) {
   return {};
 }
 
+/// Leaves such requests unanswered; without an argument, answers them after all.
+Value Stall(Journey& journey, const Arguments& arguments) {
+  journey.Server().Stall(arguments[0].IsNull() ? "" : arguments.Text(0));
+  return {};
+}
+
 /// The save that the server holds for a login, "google" unless one is given; nil if it has none.
 Value State(Journey& journey, const Arguments& arguments) {
   backend::Accounts accounts(ServerFolder(journey));
@@ -52,6 +58,7 @@ const bool kIsAdded = AddScriptVerbs({
     {"server.start", Start},
     {"server.stop", Stop},
     {"server.fail", Fail},
+    {"server.stall", Stall},
     {"server.state", State},
     {"server.version", Version},
 });

@@ -1,0 +1,81 @@
+-- A guest becomes an account holder, over real HTTP, with a server that keeps failing.
+local shell = require "_shell"
+
+local function reach_menu_after_restart()
+  restart { after = 60 }
+  shell.wait_for_menu()
+end
+
+--- Takes the picture in English and in Russian, by a restart in each language.
+local function in_both_languages(name, reach_screen)
+  for _, language in ipairs { "ru", "en" } do
+    reach_menu_after_restart()
+    shell.choose_language(language)
+    reach_screen()
+    screenshot(name .. "-" .. language)
+  end
+end
+
+-- The server is down at first. The content still starts, from the catalogue that was shipped.
+server.start()
+server.stop()
+expect_error "Error: "
+start {}
+wait_until "InternetError"
+screenshot "server-down"
+expect(not visible "MainMenu/Start", "nobody is signed in without the server's time")
+
+server.start()
+wait_until(function() return not visible "InternetError" end)
+shell.reach_menu()
+wait(2)
+local guest = read_json "Game.txt"
+
+-- The guest signs in. The first failure meets the new account's empty state, the next three the uploads.
+expect_error "Replace HTTP 503"
+server.fail("POST /api/public/states", 4)
+tap "MainMenu/SignIn"
+screenshot "sign-in"
+tap "AuthGameplayMenu/Google"
+wait_until "InternetError"
+expect(read_json "Game.txt", "the guest's file stays until the server holds the progress")
+wait_until(function() return not read_json "Game.txt" end)
+expect_equal(server.state().date.value, guest.date.value)
+shell.wait_for_menu()
+
+reach_menu_after_restart()
+expect(visible "MainMenu/SignOut" and not visible "MainMenu/SignIn", "the account signs in silently")
+expect(not read_json "Game.txt", "no guest was made on the way")
+expect_equal(#server.state().inventory.money.data, #guest.inventory.money.data)
+screenshot "signed-in"
+
+local token = read_json("recorded/keyring/Account").TokenID
+expect(not log():find(token, 1, true), "the token is never logged")
+
+server.version { currentVersion = "99.0.0", updatetedAndroid = true }
+in_both_languages("new-version", function()
+  tap "MainMenu/Start"
+  wait_until "NewVersionMenu"
+end)
+server.version()
+
+-- A download is cancelled, fails once, and then succeeds.
+server.stall "millbrook.pack"
+in_both_languages("download", function()
+  tap "MainMenu/Start"
+  wait_until "MainMenu/Download"
+end)
+tap "Download/Cancel"
+server.stall()
+wait(1)
+expect_equal(scene(), "MainMenuScene")
+
+expect_error "millbrook"
+server.fail("millbrook.pack", 1)
+tap "MainMenu/Start"
+wait_until(function() return log():find('"millbrook": HTTP 503', 1, true) end)
+shell.wait_for_menu()
+expect_equal(scene(), "MainMenuScene")
+
+tap "MainMenu/Start"
+wait_until(function() return scene() == "LoadingScene" end)
