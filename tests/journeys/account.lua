@@ -1,6 +1,11 @@
 -- A guest becomes an account holder, over real HTTP, with a server that keeps failing.
 local shell = require "_shell"
 
+local function has_guest_file()
+  local file <close> = io.open(data_folder() .. "/Game.txt")
+  return file ~= nil
+end
+
 local function reach_menu_after_restart()
   restart { after = 60 }
   shell.wait_for_menu()
@@ -38,15 +43,15 @@ tap "MainMenu/SignIn"
 screenshot "sign-in"
 tap "AuthGameplayMenu/Google"
 wait_until "InternetError"
-expect(read_json "Game.txt", "the guest's file stays until the server holds the progress")
-wait_until(function() return not read_json "Game.txt" end)
+expect(has_guest_file(), "the guest's file stays until the server holds the progress")
+wait_until(function() return not has_guest_file() end)
 expect_equal(server.state().date.value, guest.date.value)
 shell.wait_for_menu()
 
 reach_menu_after_restart()
 expect(visible "MainMenu/SignOut" and not visible "MainMenu/SignIn", "the account signs in silently")
-expect(not read_json "Game.txt", "no guest was made on the way")
-expect_equal(#server.state().inventory.money.data, #guest.inventory.money.data)
+expect(not has_guest_file(), "no guest was made on the way")
+expect_equal(#server.state().inventory.moneyInventory.data, #guest.inventory.moneyInventory.data)
 screenshot "signed-in"
 
 local token = read_json("recorded/keyring/Account").TokenID

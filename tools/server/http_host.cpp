@@ -63,7 +63,8 @@ void HttpHost::Stall(const std::string& call) {
 engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
   std::unique_lock lock(mutex);
   const std::string call = request.method + ' ' + request.path;
-  stallChanged.wait(lock, [&] { return stalledCall.empty() || call.find(stalledCall) == call.npos; });
+  stallChanged.wait(lock,
+                    [&] { return stalledCall.empty() || call.find(stalledCall) == call.npos; });
 
   for (auto& [part, left] : failuresLeft) {
     if (left <= 0 || call.find(part) == call.npos) continue;
