@@ -39,7 +39,7 @@ add("ticket", money { id = 3, moneyType = "Ticket", rareItemType = "Rare" })
 add("axe", gear { id = 10, itemType = "Tool", price = 40 })
 add("pickaxe", gear { id = 11, itemType = "Tool", price = 40 })
 add("hoverboard", gear { id = 12, itemType = "Hoverboard", rareItemType = "Epic", price = 500, lifetimePerDay = 3 })
-add("overalls", gear { id = 13, itemType = "Body", rareItemType = "Uncommon", price = 150, skinKey = "Overalls" })
+add("overalls", gear { id = 13, itemType = "Body", rareItemType = "Uncommon", price = 150, skinKey = "BodyV1" })
 
 add("berries", food { id = 20, price = 3, addEnergy = 5, timeAddEnergy = 1 })
 add("ration", food { id = 21, price = 20, addEnergy = 30, timeAddEnergy = 5, useInRandomQuests = false,

@@ -1,0 +1,25 @@
+-- What the player is put together from, left white where the game dyes it.
+
+local dyed = require("kit/figure/tones").dyed
+local faces = require "kit/figure/faces"
+local hair = require "kit/figure/hair"
+local outfits = require "kit/figure/outfits"
+local skeleton = require "kit/figure/skeleton"
+
+local pieces = {}
+
+local function add(name, dye, occlusion, shapes)
+  pieces[name] = shape.model { material = "figure/" .. dye, smooth = true, floor = false, occlusion = occlusion, shapes }
+end
+
+for _, style in ipairs(faces.styles) do add("Face" .. style, "skin", 0, faces.head(style, dyed)) end
+for _, style in ipairs(hair.styles) do add("Hair" .. style, "hair", 0.7, hair.style(style, dyed)) end
+
+for _, build in ipairs { "male", "female" } do
+  add(build .. "_eyes", "eyes", 0, faces.eyes(dyed, build == "female"))
+  for name, outfit in pairs(outfits) do
+    add(build .. "_" .. name, "skin", 0.6, skeleton.wearing(outfit(build, dyed, {})))
+  end
+end
+
+return assets(pieces)

@@ -1,0 +1,1 @@
+return require "_wardrobe" ("Male", "male")
