@@ -15,7 +15,7 @@ local function choices()
   return ui.tabs "Choices" { width = CONTROL, ui.choice "Template" { text = "", grow = { 1, 0 }, active = false } }
 end
 
-local main_page = ui.column "MainPage" { gap = 8,
+local main_page = ui.column "MainPage" { gap = 16,
   setting("Sound", "sound", ui.slider "Slider" { width = CONTROL }),
   setting("Music", "music", ui.slider "Slider" { width = CONTROL }),
   setting("Quality", "star", choices()),
@@ -26,7 +26,6 @@ local main_page = ui.column "MainPage" { gap = 8,
     ui.input "Input" { width = CONTROL - 104, max_length = 20 },
     ui.icon_button "Send" { glyph = "tick", tone = "main", size = 88 },
   }),
-  ui.box "Gap" { height = 8 },
   ui.row "Links" { gap = 32,
     ui.button "ChangeLanguage" { text = "", glyph = "globe", tone = "plain", width = 440 },
     ui.row "Guest" { ui.button "LogIn" { text = ui.key "SignIn", glyph = "person", width = 440 } },

@@ -41,19 +41,25 @@ void LoadingMenu::Describe(engine::Fields<LoadingMenu>& fields) {
 void LoadingMenu::OnCreate() {
   loadBundleView->SetActive(false);
   core::EventBus::Subscribe(this);
+  StartRoutine(PanToSavedLocation());
+  Zoom();
 }
 
-void LoadingMenu::Start() {
-  if (!core::SaveManager::IsInitialized()) return;
+engine::Routine LoadingMenu::PanToSavedLocation() {
+  co_await engine::Until(&core::SaveManager::IsInitialized);
   const int locationID = core::SaveManager::GetData().Player().LocationID();
   const auto location = world::LocationManager::GetLocationByID(locationID);
-  if (!location) return;
+  if (!location) co_return;
   mapRect->SetPivot({0.5f, 0.5f - location->MapOffsetYLoading() / mapRect->Size().y});
   mapRect->SetAnchoredPosition({0, 0});
 }
 
-void LoadingMenu::Update() {
+void LoadingMenu::Zoom() {
   mapRect->GetNode().SetLocalScale(engine::Vector3(ZoomAt(engine::RealTime())));
+}
+
+void LoadingMenu::Update() {
+  Zoom();
   const float step = engine::Clamp01(kGlideRate * engine::DeltaTime());
   progressLoadSceneFill->SetFillAmount(
       engine::Lerp(progressLoadSceneFill->FillAmount(), value, step));

@@ -27,8 +27,9 @@ class LoadingMenu : public AbstractMenuUI,
 
  private:
   void OnCreate() override;
-  void Start() override;
   void Update() override;
+  engine::Routine PanToSavedLocation();
+  void Zoom();
 
   engine::Ref<engine::Node> loadBundleView;
   engine::Ref<engine::Label> progressText;
