@@ -5,15 +5,13 @@ local function answer(name, key, tone)
 end
 
 local menu = MessagePanel {
-  messageText = ref "Message/Text", messageLayout = ref "Message", exit = ref "Exit",
+  messageText = ref "Message/Text", messageLayout = ref "Window", exit = ref "Exit",
   okButton = ref "Ok", yesButton = ref "Yes", noButton = ref "No", findRes = ref "Find",
 }
 
-return dialog("MessagePanel", menu, { gap = 32, padding = { 72, 64 },
-  ui.column "Message" { stretch = true,
-    LayoutSize { preferredSize = { 600, 0 }, minSize = { 0, 120 } },
-    ui.label "Text" { font_size = 38 },
-  },
+return dialog("MessagePanel", menu, { gap = 32, padding = { 44, 56 }, stretch = true,
+  LayoutSize { preferredSize = { 600, 0 } },
+  ui.column "Message" { stretch = true, min_size = { 0, 120 }, ui.label "Text" { font_size = 36 } },
   ui.row "Buttons" { gap = 32,
     answer("No", "AnswerNo", "refusal"), answer("Yes", "AnswerYes"), answer("Ok", "AnswerOk"),
     answer("Find", "AnswerFind", "gold"),

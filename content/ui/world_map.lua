@@ -9,9 +9,15 @@ local WASTE = "M-1300 640 C-1000 520 -820 560 -640 420 S-380 250 -120 280 S260 2
 local function river_x(y) return -520 + 110 * math.sin(y / 190) - math.max(y, 0) ^ 2 / 420 end
 local function is_waste(x, y) return y > 270 + math.min(x * x / 2600, 330) end
 
+local function is_by_river(x, y)
+  for along = y - 110, y + 70, 10 do
+    if math.abs(x - river_x(along)) < 80 then return true end
+  end
+end
+
 local function river()
   local d = "M" .. river_x(-1040) .. " -1040"
-  for y = -1020, 620, 20 do d = ("%s L%.1f %d"):format(d, river_x(y), y) end
+  for y = -1020, 680, 20 do d = ("%s L%.1f %d"):format(d, river_x(y), y) end
   return { svg.line(d, 104, "#E9DBA8"), svg.line(d, 80, "#3D9FC2"), svg.line(d, 68, "#4FB8D6"), svg.line(d, 26, "#6FCBE3") }
 end
 
@@ -64,10 +70,10 @@ end
 
 --- Whether nothing stands within `room` of a point, and it is clear of the river, road and fields.
 local function is_free(x, y, room)
-  local in_valley = x > -420 and x < 330 and y > -580 and y < 620
+  local in_valley = x > -480 and x < 330 and y > -580 and y < 620
   local in_fields = x > 300 and x < 600 and (math.abs(y - 80) < 130 or math.abs(y + 300) < 120)
   local on_road = y < -420 and x > 0 and math.abs(x - (-y - 340) * 1.08) < 130
-  if in_valley or in_fields or on_road or (y < 700 and math.abs(x - river_x(y)) < 110) then return false end
+  if in_valley or in_fields or on_road or is_by_river(x, y) then return false end
   for _, other in ipairs(standing) do
     local reach = other[3] == pieces.mountain and 170 or room
     if (other[1] - x) ^ 2 + (other[2] - y) ^ 2 < reach * reach then return false end

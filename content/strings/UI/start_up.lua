@@ -1,6 +1,6 @@
 return {
   StartGame = { en = "Play", ru = "Играть" },
-  PleaseWait = { en = "Waiting", ru = "Ждём" },
+  PleaseWait = { en = "One moment", ru = "Минутку" },
   Downloading = { en = "Fetching new places", ru = "Загружаем новые места" },
   CancelDownload = { en = "Cancel", ru = "Отмена" },
   LoadingScene = { en = "Loading", ru = "Загрузка" },

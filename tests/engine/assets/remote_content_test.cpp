@@ -1,12 +1,7 @@
 #include "engine/assets/remote_content.h"
 
 #include "engine/assets/assets.h"
-#include "engine/assets/pack.h"
-#include "engine/assets/sha256.h"
-#include "engine/base/fields.h"
-#include "engine/platform/files.h"
-#include "engine/platform/in_process_http.h"
-#include "tests/support/world_test.h"
+#include "tests/support/content_host_test.h"
 
 namespace tests {
 namespace {
@@ -16,34 +11,7 @@ using std::filesystem::path;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// A shipped pack and one that is not, both on the device's disk and on a host.
-struct RemoteContentTest : WorldTest {
-  RemoteContentTest() {
-    Publish(shipped, {{"town", "old town"}});
-    Publish(host, {{"town", "old town"}});
-    ProvideSystem<Http>(std::make_unique<InProcessHttp>([this](const HttpRequest& request) {
-      const auto body = ReadFileIfPresent(host / path(request.url).filename());
-      return HttpResponse{body ? 200 : 404, body.value_or("")};
-    }));
-  }
-
-  static void Publish(const path& to, const std::map<std::string, std::string>& far) {
-    create_directories(to);
-    Pack::Write(to / "base.pack", {{"home", "home"}});
-    Pack::Write(to / "far.pack", far);
-    Catalogue catalogue{{{"base", {"first", "all"}, true}, {"far", {"all"}, false}}};
-    for (PackInfo& pack : catalogue.packs) {
-      pack.size = std::ssize(ReadFile(to / pack.FileName()));
-      pack.sha256 = Sha256(ReadFile(to / pack.FileName()));
-    }
-    WriteFileAtomically(to / "catalogue.json", ToJson(catalogue));
-  }
-
-  RemoteContent& Start(std::string url = "https://host/content") {
-    return ProvideSystem(
-        std::make_unique<RemoteContent>(RemoteContent::Settings{shipped, cache, url}));
-  }
-
+struct RemoteContentTest : ContentHostTest {
   std::int64_t SizeAfterRestart() {
     return RemoteContent({shipped, cache, "https://host"}).DownloadSize("all");
   }
@@ -53,10 +21,6 @@ struct RemoteContentTest : WorldTest {
     EXPECT_TRUE(StepUntil([&] { return operation.IsDone(); }));
     return operation;
   }
-
-  const path shipped = folder.Path() / "shipped";
-  const path host = folder.Path() / "host";
-  const path cache = folder.Path() / "cache";
 };
 
 TEST_F(RemoteContentTest, WithoutAHostEverythingIsOnTheDevice) {

@@ -88,7 +88,9 @@ void MessagePanel::Init(Action yesClick, Action noClick) {
   UpdateView();
 }
 
-void MessagePanel::UpdateView() { StartRoutine(IEUpdateView()); }
+void MessagePanel::UpdateView() {
+  if (GetNode().IsActive()) StartRoutine(IEUpdateView());
+}
 
 void MessagePanel::Offer(engine::Ref<engine::Button> button, Action action) {
   if (std::ranges::count(offered, button) == 0) offered.push_back(button);
@@ -102,7 +104,8 @@ void MessagePanel::Say(std::string_view key, const std::vector<std::string>& arg
 }
 
 engine::Routine MessagePanel::IEUpdateView() {
-  co_await engine::NextFrame();  // For the text to be laid out.
+  co_await engine::NextFrame();
+  co_await engine::EndOfFrame();  // The text is laid out by then, whenever it was set.
   const bool isTall = engine::WidgetOf(*messageLayout).Size().y >= kTallBox;
   messageLayout->SetPreferredSize(
       {isTall ? kWideBox : kNarrowBox, messageLayout->PreferredSize().y});
