@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/remote_content.h"
 #include "engine/assets/pack.h"
+#include "engine/assets/remote_content.h"
 #include "engine/assets/sha256.h"
 #include "engine/base/fields.h"
 #include "engine/platform/files.h"
@@ -17,10 +17,11 @@ struct ContentHostTest : WorldTest {
   ContentHostTest() {
     Publish(shipped, {{"town", "old town"}});
     Publish(host, {{"town", "old town"}});
-    engine::ProvideSystem<engine::Http>(std::make_unique<engine::InProcessHttp>([this](const engine::HttpRequest& request) {
-      const auto body = engine::ReadFileIfPresent(host / path(request.url).filename());
-      return engine::HttpResponse{body ? 200 : 404, body.value_or("")};
-    }));
+    engine::ProvideSystem<engine::Http>(
+        std::make_unique<engine::InProcessHttp>([this](const engine::HttpRequest& request) {
+          const auto body = engine::ReadFileIfPresent(host / path(request.url).filename());
+          return engine::HttpResponse{body ? 200 : 404, body.value_or("")};
+        }));
   }
 
   static void Publish(const path& to, const std::map<std::string, std::string>& far) {
@@ -36,8 +37,8 @@ struct ContentHostTest : WorldTest {
   }
 
   engine::RemoteContent& Start(std::string url = "https://host/content") {
-    return engine::ProvideSystem(
-        std::make_unique<engine::RemoteContent>(engine::RemoteContent::Settings{shipped, cache, url}));
+    return engine::ProvideSystem(std::make_unique<engine::RemoteContent>(
+        engine::RemoteContent::Settings{shipped, cache, url}));
   }
 
   const path shipped = folder.Path() / "shipped";

@@ -70,8 +70,8 @@ TEST_F(MenuHostTest, KeepsOneOfEachMenuWithTheLoadingScreenOnTop) {
 
 TEST_F(MenuHostTest, AMessageOffersItsOwnAnswersAndClosesAfterOne) {
   std::string answers;
-  EventBus::RaiseEvent(&IMessageUIHandler::ShowMessagePanel, "SignInWith", [&] { answers += "yes"; },
-                       nullptr, {"Owl"});
+  EventBus::RaiseEvent(&IMessageUIHandler::ShowMessagePanel, "SignInWith",
+                       [&] { answers += "yes"; }, nullptr, {"Owl"});
   EXPECT_EQ(engine::ShownText(*NodeNamed("Message/Text")), "Sign in with Owl");
   EXPECT_THAT(NamesBelow(*NodeNamed("Buttons")), ElementsAre("No", "Yes"));
   Press("Yes");
