@@ -5,6 +5,7 @@
 --   land.cluster { "models/plants/daisies", "models/plants/tuft", at = { 0, 2 }, radius = 3, count = 9 }
 --   land.along { "models/rocks/pebbles", line = path, step = 1.5, spread = 0.8 }
 --   land.fence { { 0, 0 }, { 6, 1 }, { 9, 5 } }
+--   land.wall { { 0, 0 }, { 6, 1 }, { 9, 5 } }   -- unseen; it stops people, but not the camera
 --
 -- `cluster` and `along` pick among their entries and turn each at random. They also take `scale`
 -- ({ least, most }), `seed`, and `where`, a function of x and z that says whether a place will do.
@@ -15,6 +16,7 @@ local scenery = {}
 
 local FENCE_POST, FENCE_RAILS = "models/props/fence_post", "models/props/fence_rails"
 local RAIL_LENGTH = 1.6
+local WALL_THICKNESS, WALL_HEIGHT = 0.3, 8
 
 function scenery.on(height)
   local land = {}
@@ -72,6 +74,19 @@ function scenery.on(height)
           scale = { 1, 1, curve.distance(foot, next_foot) / RAIL_LENGTH },
         }
       end
+    end
+    return nodes
+  end
+
+  function land.wall(line)
+    local nodes = {}
+    for i = 2, #line do
+      local from, to = line[i - 1], line[i]
+      nodes[i - 1] = node "Wall" { layer = layers.ignore_rays,
+        position = on_ground(curve.between(from, to, 0.5)),
+        rotation = curve.aim({ from[1], 0, from[2] }, { to[1], 0, to[2] }),
+        BoxCollider { size = { WALL_THICKNESS, WALL_HEIGHT, curve.distance(from, to) } },
+      }
     end
     return nodes
   end

@@ -1,4 +1,5 @@
--- What the trees and bushes share.
+-- What the trees and bushes share. A broadleaved tree keeps its crown in the joint "Leaves", and
+-- stands bare without it.
 
 local parts = {}
 
@@ -24,6 +25,19 @@ function parts.roots(radius)
   end }
 end
 
+--- Crooked twigs that spread from the end of a limb, and stay within a crown `reach` in radius.
+function parts.twigs(at, reach, color)
+  return shape.radial { at = at, count = 3, seed = at[1] + at[2], turn = at[2] * 90, color = color or palette.bark,
+    function(_, roll)
+      local elbow = { roll(0.15), reach * roll(0.15, 0.4), reach * 0.5 }
+      return shape.group {
+        shape.tube { { 0, -0.25, 0 }, elbow, { roll(0.3), reach * roll(0.6, 0.85), reach * 0.62 }, radius = { reach * 0.085, 0 }, sides = 3 },
+        shape.tube { elbow, { roll(0.4), elbow[2] + 0.1, reach * 0.92 }, radius = { reach * 0.04, 0 }, sides = 3 },
+      }
+    end,
+  }
+end
+
 --- A broad tree with a forked trunk, about 6 tall.
 function parts.broad_tree(color)
   return {
@@ -33,9 +47,14 @@ function parts.broad_tree(color)
       shape.tube { { 0, 2, 0 }, { 0.9, 2.6, -0.1 }, { 1.4, 3.5, -0.2 }, radius = { 0.19, 0.1 }, sides = 5 },
     },
     parts.roots(0.36),
-    parts.crowns { color = color,
-      { 0, 4.8, 0, 3.3 }, { -1.55, 3.7, 0.3, 2.5 }, { 1.6, 3.9, -0.2, 2.6 },
-      { 0.3, 3.6, 1.4, 2.2 }, { -0.3, 3.8, -1.4, 2.3 }, { 0.9, 5.5, 0.4, 1.7 },
+    parts.twigs({ 0.15, 4, 0 }, 1.7),
+    parts.twigs({ -1.4, 3.3, 0.3 }, 1.1),
+    parts.twigs({ 1.4, 3.5, -0.2 }, 1.1),
+    shape.joint "Leaves" {
+      parts.crowns { color = color,
+        { 0, 4.8, 0, 3.3 }, { -1.55, 3.7, 0.3, 2.5 }, { 1.6, 3.9, -0.2, 2.6 },
+        { 0.3, 3.6, 1.4, 2.2 }, { -0.3, 3.8, -1.4, 2.3 }, { 0.9, 5.5, 0.4, 1.7 },
+      },
     },
   }
 end

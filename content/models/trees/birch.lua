@@ -11,7 +11,12 @@ return shape.model {
   shape.tube { color = palette.white, table.unpack(trunk) },
   shape.tube { { 0.05, 2.1, 0 }, { 0.6, 2.7, 0.1 }, { 0.85, 3.5, 0.15 }, radius = { 0.08, 0.04 }, sides = 4, color = palette.white },
   marks,
-  parts.crowns { color = { "#6FAE45", "#A8D150", "#DDEB78" }, height = 1.1,
-    { 0.1, 5.2, 0, 2 }, { 0.85, 3.9, 0.2, 1.6 }, { -0.65, 4, -0.1, 1.7 }, { 0, 3.5, -0.65, 1.3 },
+  parts.twigs({ 0.12, 5, 0 }, 0.9, palette.stone_light),
+  parts.twigs({ 0.02, 3.9, 0.05 }, 0.9, palette.stone_light),
+  parts.twigs({ 0.85, 3.5, 0.15 }, 0.65, palette.stone_light),
+  shape.joint "Leaves" {
+    parts.crowns { color = { "#6FAE45", "#A8D150", "#DDEB78" }, height = 1.1,
+      { 0.1, 5.2, 0, 2 }, { 0.85, 3.9, 0.2, 1.6 }, { -0.65, 4, -0.1, 1.7 }, { 0, 3.5, -0.65, 1.3 },
+    },
   },
 }

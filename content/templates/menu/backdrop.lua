@@ -11,12 +11,6 @@ local function playing(name, clip, speed)
   return model(name) { ClipPlayer { clip = name .. "/clips/" .. clip, speed = speed } }
 end
 
-local smoke = ParticleEmitter {
-  materials = { "materials/smoke" }, isPrewarmed = true,
-  rate = 5, lifetime = { 4, 5 }, speed = { 0.6, 0.68 }, spread = 8, wind = { 0.3, 0, 0.1 }, flutter = 0.1,
-  size = { 0.5, 0.7 }, growth = 3.2, startColor = "#FFFFFF98", fade = { 0.05, 0.7 },
-}
-
 --- A spot { x, z } given to the right of the house's middle and in front of it, as its door sees it.
 local function by_house(right, ahead)
   local sin, cos = math.sin(math.rad(HOUSE_TURN)), math.cos(math.rad(HOUSE_TURN))
@@ -24,7 +18,7 @@ local function by_house(right, ahead)
 end
 
 local homestead = node "Homestead" {
-  land.place { model "models/buildings/cottage" { inside "ChimneyTop" { smoke } }, at = layout.house, turn = HOUSE_TURN },
+  land.place { model "models/buildings/cottage" { inside "ChimneyTop" { use "templates/effects/chimney_smoke" } }, at = layout.house, turn = HOUSE_TURN },
   land.place { "models/props/bench", at = by_house(1, 2.7), turn = HOUSE_TURN, scale = 0.9 },
   land.place { "models/props/barrel", at = by_house(-2.7, 1.8) },
   land.place { "models/props/crate", at = by_house(-3.6, 1.9), turn = 10 },

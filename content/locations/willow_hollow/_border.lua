@@ -1,0 +1,103 @@
+-- What closes the hollow in: fences, cliffs and thickets along the edge, then woods and hills.
+
+local land = require "locations/willow_hollow/_land"
+local places = require "locations/willow_hollow/_places"
+local things = require "locations/willow_hollow/_things"
+
+local ground, edge = things.ground, land.edge
+local border = things.dressing()
+
+--- A stretch of the edge, moved `distance` away from the middle of the hollow.
+local function behind(stretch, distance)
+  local line = {}
+  for i, point in ipairs(curve.smooth(stretch, 2)) do
+    line[i] = curve.between({ 0, 0 }, point, 1 + distance / curve.distance({ 0, 0 }, point))
+  end
+  return line
+end
+
+local crag = model "models/rocks/crag" { MeshCollider { mesh = "models/rocks/crag/Body" } }
+
+local function cliffs(stretch)
+  return ground.along { crag, line = behind(stretch, 2.6), step = 3.6, spread = 0.3, scale = { 0.95, 1.35 }, lift = -0.7 }
+end
+
+border.add {
+  ground.wall(land.outline),
+  ground.fence(edge.south),
+  ground.fence(edge.pasture),
+  ground.fence(edge.east),
+  ground.fence { { 33.6, -9.3 }, { 40, -9.2 } },
+  ground.fence { { 33.6, -14.7 }, { 40, -14.8 } },
+  ground.place { "models/props/gateway", at = places.gate.at, turn = places.gate.turn },
+  cliffs(edge.west),
+  cliffs(edge.quarry),
+  ground.along { "models/plants/bush", "models/plants/bush", "models/rocks/boulder",
+    line = behind(edge.north, 0.9), step = 2, spread = 0.2, scale = { 1.1, 1.5 } },
+  ground.along { "models/plants/bush", line = behind(edge.south, 1.8), step = 8, spread = 0.7, scale = { 0.9, 1.5 } },
+  ground.along { "models/trees/pine", line = behind(edge.north, 4.5), step = 5.5, spread = 1.2, scale = { 1.1, 1.5 } },
+  ground.place { things.playing("models/buildings/windmill", "Turn"), at = land.mill_hill, turn = 140 },
+  ground.cluster { "models/farm/haystack", at = { -19, 33 }, radius = 4, count = 3 },
+}
+
+local function is_wild(x, z)
+  return land.beyond_edge(x, z) > 4 and land.from_path(x, z) > 4
+end
+
+--- Pines, among which broadleaved trees stand dead until the land is clean.
+local function wood(x, z, radius, count)
+  local trees = ground.cluster { "models/trees/far_pine", "models/trees/far_snag",
+    at = { x, z }, radius = radius, count = count, scale = { 0.9, 1.4 }, lift = -0.2, where = is_wild }
+  border.add { trees }
+  for _, tree in ipairs(trees) do
+    if tree.name == model("models/trees/far_snag").name then
+      border.add_clean { model "models/trees/far_crown" { position = tree.position, rotation = tree.rotation, scale = tree.scale } }
+    end
+  end
+end
+
+wood(-2, 44, 9, 11)
+wood(18, 46, 10, 13)
+wood(38, 36, 9, 10)
+wood(43, 12, 8, 9)
+wood(42, -1, 5, 4)
+wood(41, -25, 8, 9)
+wood(24, -38, 8, 8)
+wood(-6, -39, 8, 9)
+wood(-33, -29, 9, 10)
+wood(-45, -6, 8, 8)
+wood(-45, 17, 8, 9)
+wood(10, -66, 11, 9)
+wood(-56, -56, 13, 9)
+wood(-66, 50, 13, 9)
+wood(-8, 76, 13, 9)
+wood(72, -34, 13, 9)
+wood(74, 22, 12, 8)
+
+local RANGES = 8
+for i = 1, RANGES do
+  local degrees = 360 * i / RANGES
+  border.add { model "models/landscape/far_hills" {
+    position = curve.around(degrees, 135 + 12 * (i % 2), 0),
+    rotation = { 0, degrees + 180 * (i % 2), 0 },
+    scale = { 1.55, 1.1 + 0.35 * math.sin(i * 2.4), 1 },
+  } }
+end
+
+local soot = ParticleEmitter {
+  materials = { "materials/smoke" }, isPrewarmed = true,
+  rate = 1.2, lifetime = { 9, 11 }, speed = { 1.3, 1.6 }, spread = 8, wind = { -1.4, 0, 0 },
+  size = { 3, 4 }, growth = 3, startColor = "#3E362EB0", fade = { 0.05, 0.7 },
+}
+
+local function tip(x, z, scale)
+  return ground.place { "models/waste/scrap_heap", at = { x, z }, turn = x * 47, scale = scale, lift = -0.2 }
+end
+
+border.add_dirty {
+  ground.place { model "models/waste/smokestacks" { inside "Flue1" { soot }, inside "Flue2" { soot }, inside "Flue3" { soot } },
+    at = { 88, -22 }, turn = 280, scale = 0.9 },
+  tip(9, -34.5, 1.3), tip(-17, -30.5, 1.1), tip(37, 3, 1.2), tip(-14, 27, 1.4), tip(-27, 24, 1), tip(36, -19, 0.9),
+}
+
+return border

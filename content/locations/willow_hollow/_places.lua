@@ -1,0 +1,57 @@
+-- Where the things that people use belong. `at` is { x, z }, `turn` a yaw, and `size` the { x, z } of
+-- an area. The scenery keeps clear of them all. Stand a thing on its place with
+--
+--   things.ground.place { use "templates/workbench", at = places.workbench.at, turn = places.workbench.turn }
+
+local places = {
+  --- Everything in here lies at y = 0.
+  level_ground = { at = { 6, -9 }, size = { 42, 30 } },
+
+  arrival = { at = { 7, -21 }, turn = 0, size = { 4, 4 } },
+  from_millbrook = { at = { 28, -12.4 }, turn = 270, size = { 2, 2 } },
+  gate = { at = { 33, -12 }, turn = 90, size = { 2, 5 } },
+  travel_point = { at = { 13.5, -18 }, turn = 270, size = { 4, 4 } },
+
+  house = { at = { 7, 4 }, turn = 180, size = { 9, 7 } },
+  doorstep = { at = { 8.2, -0.4 }, turn = 180, size = { 2, 2 } },
+  workbench = { at = { 1, 0 }, turn = 180, size = { 3, 3 } },
+  stock = { at = { 16, 3 }, turn = 180, size = { 4, 4 } },
+  well = { at = { 12, -3 }, turn = 180, size = { 3, 3 } },
+  cleaner = { at = { 11, -13 }, turn = 270, size = { 2, 2 } },
+  mailbox = { at = { 25, -10 }, turn = 180, size = { 1, 1 } },
+  order_board = { at = { 22, -16 }, turn = 0, size = { 3, 2 } },
+
+  garden_bed = { at = { 17, -5 }, turn = 0, size = { 4, 4 } },
+  garden_zone = { at = { 23, -3 }, size = { 8, 8 } },
+  --- Its western third is in the pond's zone.
+  build_zone = { at = { -6, -13 }, size = { 18, 14 } },
+}
+
+--- Spots { x, z } for what is gathered.
+places.spots = {
+  yard_rubbish = { { 4.5, -17 }, { 10, -16 }, { 4.5, -9 }, { 11, -6 }, { 3, -6.8 }, { 15, -13.5 }, { 18, -8.6 }, { 4.5, -1.8 },
+    { 11, -23 }, { 2, -22.5 } },
+  yard_trees = { { 18, -22 }, { 24, -20 }, { -3, -24 } },
+  pond_rubbish = { { -14, 4.5 }, { -16.5, -4.5 }, { -21, -10 }, { -19, 11.5 } },
+  pond_bushes = { { -20, -15 }, { -24, -13 }, { -18, -19 }, { -12, 14 }, { -15, 17 } },
+  grove_trees = { { 1, 21 }, { 5, 24 }, { 2, 27 }, { 6, 29.5 }, { 16, 24 }, { 17, 29 }, { 7, 13.5 }, { 13, 14 }, { -4, 17 }, { 19, 13.5 } },
+  grove_stones = { { 23, 25 }, { 26, 22.5 }, { 27.5, 18.5 }, { 24, 17 }, { 28, 14 }, { 21, 28.5 } },
+}
+
+local SPOT_RADIUS = 1.3
+
+--- Whether no place and no spot claims that point.
+function places.is_free(x, z)
+  for _, place in pairs(places) do
+    local is_claim = type(place) == "table" and place.size and place ~= places.level_ground
+    if is_claim and math.abs(x - place.at[1]) < place.size[1] / 2 and math.abs(z - place.at[2]) < place.size[2] / 2 then return false end
+  end
+  for _, spots in pairs(places.spots) do
+    for _, spot in ipairs(spots) do
+      if curve.distance(spot, { x, z }) < SPOT_RADIUS then return false end
+    end
+  end
+  return true
+end
+
+return places
