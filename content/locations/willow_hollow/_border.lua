@@ -4,7 +4,7 @@ local land = require "locations/willow_hollow/_land"
 local places = require "locations/willow_hollow/_places"
 local things = require "locations/willow_hollow/_things"
 
-local ground, edge = things.ground, land.edge
+local dry, edge = things.dry, land.edge
 local border = things.dressing()
 
 --- A stretch of the edge, moved `distance` away from the middle of the hollow.
@@ -18,26 +18,33 @@ end
 
 local crag = model "models/rocks/crag" { MeshCollider { mesh = "models/rocks/crag/Body" } }
 
+--- Crags that rise and fall along a stretch, with their ledges towards the hollow.
 local function cliffs(stretch)
-  return ground.along { crag, line = behind(stretch, 2.6), step = 3.6, spread = 0.3, scale = { 0.95, 1.35 }, lift = -0.7 }
+  local crags, roll = {}, chance.dice(stretch[1][1])
+  for i, spot in ipairs(curve.spaced(behind(stretch, 2.5), 3.7)) do
+    local width, height = roll(1, 1.3), 1.15 + 0.45 * math.sin(i * 1.3) + roll(0.15)
+    local inward = math.deg(math.atan(-spot[1], -spot[2]))
+    crags[i] = dry.place { crag, at = spot, turn = inward + roll(35), scale = { width, height, width }, lift = -0.6 }
+  end
+  return crags
 end
 
 border.add {
-  ground.wall(land.outline),
-  ground.fence(edge.south),
-  ground.fence(edge.pasture),
-  ground.fence(edge.east),
-  ground.fence { { 33.6, -9.3 }, { 40, -9.2 } },
-  ground.fence { { 33.6, -14.7 }, { 40, -14.8 } },
-  ground.place { "models/props/gateway", at = places.gate.at, turn = places.gate.turn },
+  dry.wall(land.outline),
+  dry.fence(edge.south),
+  dry.fence(edge.pasture),
+  dry.fence(edge.east),
+  dry.fence { { 33.6, -9.3 }, { 40, -9.2 } },
+  dry.fence { { 33.6, -14.7 }, { 40, -14.8 } },
+  dry.place { "models/props/gateway", at = places.gate.at, turn = places.gate.turn },
   cliffs(edge.west),
   cliffs(edge.quarry),
-  ground.along { "models/plants/bush", "models/plants/bush", "models/rocks/boulder",
+  dry.along { "models/plants/bush", "models/plants/bush", "models/rocks/boulder",
     line = behind(edge.north, 0.9), step = 2, spread = 0.2, scale = { 1.1, 1.5 } },
-  ground.along { "models/plants/bush", line = behind(edge.south, 1.8), step = 8, spread = 0.7, scale = { 0.9, 1.5 } },
-  ground.along { "models/trees/pine", line = behind(edge.north, 4.5), step = 5.5, spread = 1.2, scale = { 1.1, 1.5 } },
-  ground.place { things.playing("models/buildings/windmill", "Turn"), at = land.mill_hill, turn = 140 },
-  ground.cluster { "models/farm/haystack", at = { -19, 33 }, radius = 4, count = 3 },
+  dry.along { "models/plants/bush", line = behind(edge.south, 1.8), step = 8, spread = 0.7, scale = { 0.9, 1.5 } },
+  dry.along { "models/trees/pine", line = behind(edge.north, 4.5), step = 5.5, spread = 1.2, scale = { 1.1, 1.5 } },
+  dry.place { things.playing("models/buildings/windmill", "Turn"), at = land.mill_hill, turn = 140 },
+  dry.cluster { "models/farm/haystack", at = { -19, 33 }, radius = 4, count = 3 },
 }
 
 local function is_wild(x, z)
@@ -46,7 +53,7 @@ end
 
 --- Pines, among which broadleaved trees stand dead until the land is clean.
 local function wood(x, z, radius, count)
-  local trees = ground.cluster { "models/trees/far_pine", "models/trees/far_snag",
+  local trees = dry.cluster { "models/trees/far_pine", "models/trees/far_snag",
     at = { x, z }, radius = radius, count = count, scale = { 0.9, 1.4 }, lift = -0.2, where = is_wild }
   border.add { trees }
   for _, tree in ipairs(trees) do
@@ -91,11 +98,11 @@ local soot = ParticleEmitter {
 }
 
 local function tip(x, z, scale)
-  return ground.place { "models/waste/scrap_heap", at = { x, z }, turn = x * 47, scale = scale, lift = -0.2 }
+  return dry.place { "models/waste/scrap_heap", at = { x, z }, turn = x * 47, scale = scale, lift = -0.2 }
 end
 
 border.add_dirty {
-  ground.place { model "models/waste/smokestacks" { inside "Flue1" { soot }, inside "Flue2" { soot }, inside "Flue3" { soot } },
+  dry.place { model "models/waste/smokestacks" { inside "Flue1" { soot }, inside "Flue2" { soot }, inside "Flue3" { soot } },
     at = { 88, -22 }, turn = 280, scale = 0.9 },
   tip(9, -34.5, 1.3), tip(-17, -30.5, 1.1), tip(37, 3, 1.2), tip(-14, 27, 1.4), tip(-27, 24, 1), tip(36, -19, 0.9),
 }

@@ -1,7 +1,7 @@
 -- Where the things that people use belong. `at` is { x, z }, `turn` a yaw, and `size` the { x, z } of
 -- an area. The scenery keeps clear of them all. Stand a thing on its place with
 --
---   things.ground.place { use "templates/workbench", at = places.workbench.at, turn = places.workbench.turn }
+--   things.dry.place { use "templates/workbench", at = places.workbench.at, turn = places.workbench.turn }
 
 local places = {
   --- Everything in here lies at y = 0.

@@ -3,7 +3,7 @@
 local land = require "locations/willow_hollow/_land"
 local things = require "locations/willow_hollow/_things"
 
-local ground, water, round, flowers, weeds = things.ground, things.water, things.round, things.flowers, things.weeds
+local dry, afloat, round, flowers, weeds = things.dry, things.afloat, things.round, things.flowers, things.weeds
 local by_pond = land.by_pond
 local pond = things.dressing()
 
@@ -24,22 +24,22 @@ local jetty = model "models/props/jetty" {
 }
 
 local function reeds(degrees, count)
-  return ground.cluster { "models/plants/reeds", at = by_pond(degrees, 0.98), radius = 0.5 * math.sqrt(count), count = count }
+  return dry.cluster { "models/plants/reeds", at = by_pond(degrees, 0.98), radius = 0.5 * math.sqrt(count), count = count }
 end
 
 pond.add {
-  ground.wall(waterline()),
-  water.place { jetty, at = JETTY.at, turn = 270, scale = { 1.25, 1, 1.25 } },
-  water.place { "models/props/rowing_boat", at = { -18.6, 2.3 }, turn = 290, lift = -0.03, scale = 1.15 },
-  ground.place { round("models/props/lantern", 0.2), at = { -13.6, 1.7 }, turn = 200, scale = 1.1 },
-  ground.place { things.square("models/props/bench", 1.5, 0.6), at = by_pond(165, 1.42), turn = 345 },
-  ground.place { round("models/rocks/boulder", 0.7), at = by_pond(20, 1.03), turn = 170, scale = 1.3 },
-  ground.place { round("models/rocks/boulder", 0.7), at = by_pond(195, 1.02), turn = 20 },
-  ground.place { round("models/rocks/boulder", 0.7), at = by_pond(280, 1.02), turn = 90, scale = 1.6 },
-  ground.place { round("models/props/stump", 0.5), at = { -11, 7.5 } },
-  ground.cluster { "models/rocks/rock", at = by_pond(60, 1), radius = 0.9, count = 3 },
-  ground.cluster { "models/rocks/rock", at = by_pond(140, 1), radius = 0.8, count = 2 },
-  ground.cluster { "models/rocks/rock", at = by_pond(255, 1), radius = 1.2, count = 3 },
+  dry.wall(waterline()),
+  afloat.place { jetty, at = JETTY.at, turn = 270, scale = { 1.25, 1, 1.25 } },
+  afloat.place { "models/props/rowing_boat", at = { -18.6, 2.3 }, turn = 290, lift = -0.03, scale = 1.15 },
+  dry.place { round("models/props/lantern", 0.2), at = { -13.6, 1.7 }, turn = 200, scale = 1.1 },
+  dry.place { things.square("models/props/bench", 1.5, 0.6), at = by_pond(165, 1.42), turn = 345 },
+  dry.place { round("models/rocks/boulder", 0.7), at = by_pond(20, 1.03), turn = 170, scale = 1.3 },
+  dry.place { round("models/rocks/boulder", 0.7), at = by_pond(195, 1.02), turn = 20 },
+  dry.place { round("models/rocks/boulder", 0.7), at = by_pond(280, 1.02), turn = 90, scale = 1.6 },
+  dry.place { round("models/props/stump", 0.5), at = { -11, 7.5 } },
+  dry.cluster { "models/rocks/rock", at = by_pond(60, 1), radius = 0.9, count = 3 },
+  dry.cluster { "models/rocks/rock", at = by_pond(140, 1), radius = 0.8, count = 2 },
+  dry.cluster { "models/rocks/rock", at = by_pond(255, 1), radius = 1.2, count = 3 },
   reeds(40, 5), reeds(125, 3), reeds(180, 4), reeds(225, 6), reeds(310, 6), reeds(355, 4),
 }
 
@@ -49,16 +49,16 @@ pond.add_trees {
 }
 
 pond.add_clean {
-  water.place { "models/plants/lily_pads", at = by_pond(30, 0.7), scale = 1.3 },
-  water.place { "models/plants/lily_pads", at = by_pond(150, 0.68), turn = 100, scale = 1.3 },
-  water.place { "models/plants/lily_pads", at = by_pond(215, 0.72), turn = 220, scale = 1.5 },
-  water.place { "models/plants/lily_pads", at = by_pond(320, 0.6), turn = 300, scale = 1.4 },
-  water.place { things.playing("models/animals/duck", "Paddle"), at = { -22, -2 }, turn = 110, scale = 1.2 },
-  water.place { things.playing("models/animals/duck", "Paddle", 1.3), at = { -23, -1.5 }, turn = 130, scale = 0.7 },
-  water.place { things.playing("models/animals/duck", "Paddle", 0.9), at = { -23.8, -1.9 }, turn = 90, scale = 0.7 },
-  ground.place { things.playing("models/animals/sheep", "Graze"), at = { -22, 23.5 }, turn = 120, scale = 1.15 },
-  ground.place { things.playing("models/animals/sheep", "Graze", 0.8), at = { -17, 26 }, turn = 230, scale = 1.15 },
-  ground.place { things.playing("models/animals/sheep", "Graze", 1.2), at = { -20.4, 24.4 }, turn = 200, scale = 0.75 },
+  afloat.place { "models/plants/lily_pads", at = by_pond(30, 0.7), scale = 1.3 },
+  afloat.place { "models/plants/lily_pads", at = by_pond(150, 0.68), turn = 100, scale = 1.3 },
+  afloat.place { "models/plants/lily_pads", at = by_pond(215, 0.72), turn = 220, scale = 1.5 },
+  afloat.place { "models/plants/lily_pads", at = by_pond(320, 0.6), turn = 300, scale = 1.4 },
+  afloat.place { things.playing("models/animals/duck", "Paddle"), at = { -22, -2 }, turn = 110, scale = 1.2 },
+  afloat.place { things.playing("models/animals/duck", "Paddle", 1.3), at = { -23, -1.5 }, turn = 130, scale = 0.7 },
+  afloat.place { things.playing("models/animals/duck", "Paddle", 0.9), at = { -23.8, -1.9 }, turn = 90, scale = 0.7 },
+  dry.place { things.playing("models/animals/sheep", "Graze"), at = { -22, 23.5 }, turn = 120, scale = 1.15 },
+  dry.place { things.playing("models/animals/sheep", "Graze", 0.8), at = { -17, 26 }, turn = 230, scale = 1.15 },
+  dry.place { things.playing("models/animals/sheep", "Graze", 1.2), at = { -20.4, 24.4 }, turn = 200, scale = 0.75 },
   flowers("lupins", -12.8, 3, 1.1, 4),
   flowers("daisies", -14, -3.2, 1.3, 5),
   flowers("buttercups", -18, -8, 1.4, 4),
@@ -70,13 +70,13 @@ pond.add_clean {
 }
 
 pond.add_dirty {
-  water.place { "models/waste/outfall", at = by_pond(262, 0.72), turn = 82, scale = 1.2 },
-  water.place { "models/waste/drum", at = by_pond(140, 0.6), turn = 40, lift = -0.15 },
-  water.place { "models/waste/drum", at = by_pond(10, 0.5), turn = 200, lift = -0.2 },
-  water.place { "models/waste/drum", at = by_pond(210, 0.7), turn = 120, lift = -0.1 },
-  water.place { "models/waste/tyres", at = by_pond(170, 0.3), lift = -0.08 },
-  water.place { "models/waste/tyres", at = by_pond(50, 0.8), turn = 130, lift = -0.05 },
-  ground.place { "models/waste/sludge", at = { -11.5, -6 }, turn = 200, scale = 1.2 },
+  afloat.place { "models/waste/outfall", at = by_pond(262, 0.72), turn = 82, scale = 1.2 },
+  afloat.place { "models/waste/drum", at = by_pond(140, 0.6), turn = 40, lift = -0.15 },
+  afloat.place { "models/waste/drum", at = by_pond(10, 0.5), turn = 200, lift = -0.2 },
+  afloat.place { "models/waste/drum", at = by_pond(210, 0.7), turn = 120, lift = -0.1 },
+  afloat.place { "models/waste/tyres", at = by_pond(170, 0.3), lift = -0.08 },
+  afloat.place { "models/waste/tyres", at = by_pond(50, 0.8), turn = 130, lift = -0.05 },
+  dry.place { "models/waste/sludge", at = { -11.5, -6 }, turn = 200, scale = 1.2 },
   weeds(-21, -2, 20, 44),
   things.crow(-24, 2, 8),
 }

@@ -4,8 +4,8 @@
 local land = require "locations/willow_hollow/_land"
 
 local things = {
-  ground = scenery.on(land.height),
-  water = scenery.on(function() return land.water_level end),
+  dry = scenery.on(land.height),
+  afloat = scenery.on(function() return land.water_level end),
 }
 
 local function collider(shape_of_it)
@@ -27,22 +27,22 @@ function things.playing(name, clip, speed)
 end
 
 function things.flowers(kind, x, z, radius, count)
-  return things.ground.cluster { "models/plants/" .. kind, at = { x, z }, radius = radius, count = count,
+  return things.dry.cluster { "models/plants/" .. kind, at = { x, z }, radius = radius, count = count,
     scale = { 0.95, 1.35 }, where = land.is_meadow }
 end
 
 function things.weeds(x, z, radius, count)
-  return things.ground.cluster { "models/waste/thistle", at = { x, z }, radius = radius, count = count,
+  return things.dry.cluster { "models/waste/thistle", at = { x, z }, radius = radius, count = count,
     scale = { 0.7, 1.4 }, where = land.is_meadow }
 end
 
 function things.butterfly(x, z)
-  return things.ground.place { things.playing("models/animals/butterfly", "Flutter", 1 + 0.2 * math.sin(x)),
+  return things.dry.place { things.playing("models/animals/butterfly", "Flutter", 1 + 0.2 * math.sin(x)),
     at = { x, z }, lift = 1.1, turn = x * 40 }
 end
 
 function things.crow(x, z, height)
-  return things.ground.place { things.playing("models/animals/crow", "Circle", 1 + 0.2 * math.sin(height)),
+  return things.dry.place { things.playing("models/animals/crow", "Circle", 1 + 0.2 * math.sin(height)),
     at = { x, z }, lift = height, turn = height * 200 }
 end
 
@@ -67,9 +67,9 @@ function things.dressing()
   end
   dressing.add, dressing.add_clean, dressing.add_dirty = adder(dressing.always), adder(dressing.clean), adder(dressing.dirty)
 
-  --- Places a thing as `ground.place` does, but its `joint` shows only on clean land.
+  --- Places a thing as `dry.place` does, but its `joint` shows only on clean land.
   function dressing.add_reviving(joint, given)
-    local whole = things.ground.place(given)
+    local whole = things.dry.place(given)
     dressing.add { whole { inside(joint) { active = false } } }
     dressing.add_clean { child_named(whole, joint) { position = whole.position, rotation = whole.rotation, scale = whole.scale } }
   end

@@ -4,7 +4,7 @@ local land = require "locations/willow_hollow/_land"
 local places = require "locations/willow_hollow/_places"
 local things = require "locations/willow_hollow/_things"
 
-local ground, round, square, flowers, weeds = things.ground, things.round, things.square, things.flowers, things.weeds
+local dry, round, square, flowers, weeds = things.dry, things.round, things.square, things.flowers, things.weeds
 local yard = things.dressing()
 
 local house = model "models/buildings/cottage" { name = "House",
@@ -15,29 +15,29 @@ local house = model "models/buildings/cottage" { name = "House",
 }
 
 local function lantern(x, z, turn)
-  return ground.place { round("models/props/lantern", 0.2), at = { x, z }, turn = turn, scale = 1.1 }
+  return dry.place { round("models/props/lantern", 0.2), at = { x, z }, turn = turn, scale = 1.1 }
 end
 
 yard.add {
-  ground.place { house, at = places.house.at, turn = places.house.turn, scale = 1.25 },
-  ground.place { square("models/props/bench", 1.5, 0.6), at = { 5.7, 0.7 }, turn = 180 },
-  ground.place { round("models/props/barrel", 0.42), at = { 10.4, 1.8 } },
-  ground.place { square("models/props/crate", 0.7, 0.7), at = { 11.4, 1.8 }, turn = 12 },
-  ground.place { square("models/props/log_pile", 1.4, 1), at = { 3.5, 4.4 }, turn = 270, scale = 1.2 },
-  ground.place { square("models/props/cart", 1.5, 2), at = { 27.5, -17.5 }, turn = 310 },
-  ground.place { round("models/farm/scarecrow", 0.2), at = { 20.5, 2.2 }, turn = 200 },
-  ground.place { round("models/farm/haystack", 0.95), at = { 28.5, 4.5 }, scale = 1.15 },
-  ground.place { round("models/farm/haystack", 0.95), at = { 26.2, 5.8 }, turn = 70, scale = 0.85 },
-  ground.place { round("models/props/signpost", 0.15), at = { 9.6, -10 }, turn = 15 },
-  ground.place { round("models/props/beehive", 0.45), at = { 29.6, -4.6 }, turn = 260 },
-  ground.place { round("models/props/beehive", 0.45), at = { 29.8, -2.9 }, turn = 280 },
+  dry.place { house, at = places.house.at, turn = places.house.turn, scale = 1.25 },
+  dry.place { square("models/props/bench", 1.5, 0.6), at = { 5.7, 0.7 }, turn = 180 },
+  dry.place { round("models/props/barrel", 0.42), at = { 10.4, 1.8 } },
+  dry.place { square("models/props/crate", 0.7, 0.7), at = { 11.4, 1.8 }, turn = 12 },
+  dry.place { square("models/props/log_pile", 1.4, 1), at = { 3.5, 4.4 }, turn = 270, scale = 1.2 },
+  dry.place { square("models/props/cart", 1.5, 2), at = { 27.5, -17.5 }, turn = 310 },
+  dry.place { round("models/farm/scarecrow", 0.2), at = { 20.5, 2.2 }, turn = 200 },
+  dry.place { round("models/farm/haystack", 0.95), at = { 28.5, 4.5 }, scale = 1.15 },
+  dry.place { round("models/farm/haystack", 0.95), at = { 26.2, 5.8 }, turn = 70, scale = 0.85 },
+  dry.place { round("models/props/signpost", 0.15), at = { 9.6, -10 }, turn = 15 },
+  dry.place { round("models/props/beehive", 0.45), at = { 29.6, -4.6 }, turn = 260 },
+  dry.place { round("models/props/beehive", 0.45), at = { 29.8, -2.9 }, turn = 280 },
   lantern(5.4, -3, 120),
   lantern(4.4, -19.4, 110),
   lantern(30.6, -9.9, 180),
-  ground.along { "models/rocks/paving_stone", line = land.paths.door, step = 1.05, spread = 0.3, scale = { 0.8, 1.15 } },
-  ground.cluster { "models/rocks/paving_stone", at = { 7, -21.4 }, radius = 1.8, count = 9, scale = { 0.9, 1.3 } },
-  ground.cluster { "models/rocks/rock", at = { 14, -26 }, radius = 1.2, count = 3 },
-  ground.cluster { "models/rocks/rock", at = { 18, -14.6 }, radius = 0.6, count = 2, scale = { 0.5, 0.8 } },
+  dry.along { "models/rocks/paving_stone", line = land.paths.door, step = 1.05, spread = 0.3, scale = { 0.8, 1.15 } },
+  dry.cluster { "models/rocks/paving_stone", at = { 7, -21.4 }, radius = 1.8, count = 9, scale = { 0.9, 1.3 } },
+  dry.cluster { "models/rocks/rock", at = { 14, -26 }, radius = 1.2, count = 3 },
+  dry.cluster { "models/rocks/rock", at = { 18, -14.6 }, radius = 0.6, count = 2, scale = { 0.5, 0.8 } },
 }
 
 yard.add_reviving("Washing", { "models/props/washing_line", at = { 0.6, 6 }, turn = 25 })
@@ -48,10 +48,10 @@ yard.add_trees {
 }
 
 yard.add_clean {
-  ground.place { "models/plants/rose_bush", at = { 3.6, 1.9 }, turn = 60, scale = 0.85 },
-  ground.place { "models/plants/rose_bush", at = { 13, 1.9 }, scale = 0.85 },
-  ground.place { "models/plants/rose_bush", at = { 31, -16.6 }, turn = 140 },
-  ground.along { "models/plants/sunflower", line = { { 21.6, 2.2 }, { 25.4, 2 } }, step = 0.9, spread = 0.3, scale = { 0.9, 1.25 } },
+  dry.place { "models/plants/rose_bush", at = { 3.6, 1.9 }, turn = 60, scale = 0.85 },
+  dry.place { "models/plants/rose_bush", at = { 13, 1.9 }, scale = 0.85 },
+  dry.place { "models/plants/rose_bush", at = { 31, -16.6 }, turn = 140 },
+  dry.along { "models/plants/sunflower", line = { { 21.6, 2.2 }, { 25.4, 2 } }, step = 0.9, spread = 0.3, scale = { 0.9, 1.25 } },
   flowers("poppies", 10, -0.6, 1.1, 4),
   flowers("lupins", 4.6, -3.6, 0.7, 2),
   flowers("daisies", 9.6, -11.2, 1, 4),
@@ -68,11 +68,11 @@ yard.add_clean {
 }
 
 yard.add_dirty {
-  ground.place { "models/waste/sludge", at = { 10.6, -18.6 }, turn = 40, scale = 0.8 },
-  ground.place { "models/waste/sludge", at = { 3, -13 }, turn = 160, scale = 1.2 },
-  ground.place { "models/waste/sludge", at = { 14, -7 }, turn = 280 },
-  ground.place { "models/waste/sludge", at = { -4, -8 }, turn = 20, scale = 1.4 },
-  ground.place { "models/waste/sludge", at = { 23, -7.5 }, turn = 100, scale = 1.1 },
+  dry.place { "models/waste/sludge", at = { 10.6, -18.6 }, turn = 40, scale = 0.8 },
+  dry.place { "models/waste/sludge", at = { 3, -13 }, turn = 160, scale = 1.2 },
+  dry.place { "models/waste/sludge", at = { 14, -7 }, turn = 280 },
+  dry.place { "models/waste/sludge", at = { -4, -8 }, turn = 20, scale = 1.4 },
+  dry.place { "models/waste/sludge", at = { 23, -7.5 }, turn = 100, scale = 1.1 },
   weeds(10, -12, 19, 46),
   weeds(3.6, 1.6, 1, 3),
   weeds(13, 1.2, 1, 3),

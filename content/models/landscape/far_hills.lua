@@ -6,6 +6,6 @@ local function height(x, z)
 end
 
 return shape.model { occlusion = 0, shadows = false,
-  shape.ground { from = { -62, -26 }, to = { 62, 26 }, step = 6, height = height, smooth = 0.3, material = "lit",
+  shape.ground { from = { -62, -26 }, to = { 62, 26 }, step = 6, height = height, smooth = 0.3,
     color = function(_, _, y) return palette.mix("#3F8F70", "#5F94A8", y / 20) end },
 }

@@ -27,7 +27,7 @@ end
 
 --- Crooked twigs that spread from the end of a limb, and stay within a crown `reach` in radius.
 function parts.twigs(at, reach, color)
-  return shape.radial { at = at, count = 3, seed = at[1] + at[2], turn = at[2] * 90, color = color or palette.bark,
+  return shape.radial { at = at, count = 3, seed = math.floor(at[2] * 10), turn = at[2] * 90, color = color or palette.bark,
     function(_, roll)
       local elbow = { roll(0.15), reach * roll(0.15, 0.4), reach * 0.5 }
       return shape.group {
