@@ -16,15 +16,13 @@ local function behind(stretch, distance)
   return line
 end
 
-local crag = model "models/rocks/crag" { MeshCollider { mesh = "models/rocks/crag/Body" } }
-
 --- Crags that rise and fall along a stretch, with their ledges towards the hollow.
 local function cliffs(stretch)
   local crags, roll = {}, chance.dice(stretch[1][1])
   for i, spot in ipairs(curve.spaced(behind(stretch, 2.5), 3.7)) do
     local width, height = roll(1, 1.3), 1.15 + 0.45 * math.sin(i * 1.3) + roll(0.15)
     local inward = math.deg(math.atan(-spot[1], -spot[2]))
-    crags[i] = dry.place { crag, at = spot, turn = inward + roll(35), scale = { width, height, width }, lift = -0.6 }
+    crags[i] = dry.place { things.crag, at = spot, turn = inward + roll(35), scale = { width, height, width }, lift = -0.6 }
   end
   return crags
 end

@@ -23,6 +23,24 @@ local jetty = model "models/props/jetty" {
   node "Deck" { layer = layers.ground, BoxCollider { size = { 1.5, 0.2, 3.4 }, center = { 0, 0.36, 1.7 } } },
 }
 
+--- Clean water falls from this rock; until then a drain pours out beside it.
+local SPRING = { at = by_pond(272, 1.16), turn = 92, scale = 1.45 }
+
+local waterfall = model "models/landscape/waterfall" {
+  inside "Lip" {
+    ParticleEmitter { isPrewarmed = true, rate = 22, boxSize = { 0.8, 0, 0.1 }, lifetime = { 0.85, 0.95 }, speed = { 1.8, 2.2 },
+      spread = 4, gravity = 9, size = { 0.14, 0.26 }, startColor = "#FFFFFFD0" },
+  },
+  inside "Foot" {
+    ParticleEmitter { materials = { "materials/smoke" }, isPrewarmed = true, rate = 7, boxSize = { 1.2, 0, 0.6 }, lifetime = { 1, 1.5 },
+      speed = { 0.5, 1 }, spread = 60, size = { 0.6, 0.9 }, growth = 1.8, startColor = "#FFFFFF90" },
+  },
+}
+
+local function at_spring(thing)
+  return afloat.place { thing, at = SPRING.at, turn = SPRING.turn, scale = SPRING.scale }
+end
+
 local function reeds(degrees, count)
   return dry.cluster { "models/plants/reeds", at = by_pond(degrees, 0.98), radius = 0.5 * math.sqrt(count), count = count }
 end
@@ -35,11 +53,11 @@ pond.add {
   dry.place { things.square("models/props/bench", 1.5, 0.6), at = by_pond(165, 1.42), turn = 345 },
   dry.place { round("models/rocks/boulder", 0.7), at = by_pond(20, 1.03), turn = 170, scale = 1.3 },
   dry.place { round("models/rocks/boulder", 0.7), at = by_pond(195, 1.02), turn = 20 },
-  dry.place { round("models/rocks/boulder", 0.7), at = by_pond(280, 1.02), turn = 90, scale = 1.6 },
+  at_spring(things.crag),
   dry.place { round("models/props/stump", 0.5), at = { -11, 7.5 } },
   dry.cluster { "models/rocks/rock", at = by_pond(60, 1), radius = 0.9, count = 3 },
   dry.cluster { "models/rocks/rock", at = by_pond(140, 1), radius = 0.8, count = 2 },
-  dry.cluster { "models/rocks/rock", at = by_pond(255, 1), radius = 1.2, count = 3 },
+  dry.cluster { "models/rocks/rock", at = by_pond(245, 1), radius = 1.2, count = 3 },
   reeds(40, 5), reeds(125, 3), reeds(180, 4), reeds(225, 6), reeds(310, 6), reeds(355, 4),
 }
 
@@ -49,6 +67,7 @@ pond.add_trees {
 }
 
 pond.add_clean {
+  at_spring(waterfall),
   afloat.place { "models/plants/lily_pads", at = by_pond(30, 0.7), scale = 1.3 },
   afloat.place { "models/plants/lily_pads", at = by_pond(150, 0.68), turn = 100, scale = 1.3 },
   afloat.place { "models/plants/lily_pads", at = by_pond(215, 0.72), turn = 220, scale = 1.5 },
@@ -70,7 +89,7 @@ pond.add_clean {
 }
 
 pond.add_dirty {
-  afloat.place { "models/waste/outfall", at = by_pond(262, 0.72), turn = 82, scale = 1.2 },
+  afloat.place { "models/waste/outfall", at = by_pond(272, 0.62), turn = 100, scale = 1.35 },
   afloat.place { "models/waste/drum", at = by_pond(140, 0.6), turn = 40, lift = -0.15 },
   afloat.place { "models/waste/drum", at = by_pond(10, 0.5), turn = 200, lift = -0.2 },
   afloat.place { "models/waste/drum", at = by_pond(210, 0.7), turn = 120, lift = -0.1 },

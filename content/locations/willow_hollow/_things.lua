@@ -22,6 +22,8 @@ function things.square(name, width, depth)
   return model(name) { collider(BoxCollider { size = { width, 2, depth }, center = { 0, 0.8, 0 } }) }
 end
 
+things.crag = model "models/rocks/crag" { MeshCollider { mesh = "models/rocks/crag/Body" } }
+
 function things.playing(name, clip, speed)
   return model(name) { ClipPlayer { clip = name .. "/clips/" .. clip, speed = speed } }
 end

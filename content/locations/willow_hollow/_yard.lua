@@ -44,7 +44,7 @@ yard.add_reviving("Washing", { "models/props/washing_line", at = { 0.6, 6 }, tur
 
 yard.add_trees {
   { "oak", 14, 7.6, 1.35 }, { "birch", 2.4, 8, 1.05 }, { "cherry", 22, 6.5, 1.15 }, { "cherry", 30, 0.5, 1 },
-  { "cherry", 17.5, -17, 1.05 }, { "oak", 27, -22.5, 1.2 }, { "birch", 0, -27, 1 }, { "birch", 15.5, -27.6, 1.1 },
+  { "cherry", 19, -19.5, 1.05 }, { "oak", 27, -22.5, 1.2 }, { "birch", 0, -27, 1 }, { "birch", 15.5, -27.6, 1.1 },
 }
 
 yard.add_clean {

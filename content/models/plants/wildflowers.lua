@@ -3,9 +3,9 @@
 local HEIGHT = 0.42
 
 local function bloom(color)
-  local points, colors, faces = { { 0, HEIGHT - 0.03, 0 } }, { palette.yellow }, {}
+  local points, colors, faces = { { 0, HEIGHT - 0.03, 0 } }, { palette.mix(color, palette.orange, 0.45) }, {}
   for corner = 1, 5 do
-    points[corner + 1], colors[corner + 1] = curve.around(corner * 72, 0.12, HEIGHT), color
+    points[corner + 1], colors[corner + 1] = curve.around(corner * 72, 0.1, HEIGHT), color
     faces[corner] = { 1, corner + 1, corner % 5 + 2 }
   end
   return shape.group { turn = { 14, 0, 0 },
@@ -17,6 +17,6 @@ end
 
 return shape.model { occlusion = 0, shadows = false, sway = 0.6, material = "foliage", upward = 0.85,
   shape.scatter { count = 13, radius = 1.5, vary = 0.3, function(_, roll)
-    return bloom(roll { palette.white, palette.white, palette.yellow, palette.pink, "#B9A0F0" })
+    return bloom(roll { palette.white, palette.white, palette.yellow, "#FF8FB4", "#A98BFF" })
   end },
 }
