@@ -36,8 +36,8 @@ add("gold", money { id = 1, moneyType = "Soft", iconMoney = { "icons/gold", "ico
 add("crystal", money { id = 2, moneyType = "Hard", rareItemType = "Epic" })
 add("ticket", money { id = 3, moneyType = "Ticket", rareItemType = "Rare" })
 
-add("axe", gear { id = 10, itemType = "Tool", price = 40 })
-add("pickaxe", gear { id = 11, itemType = "Tool", price = 40 })
+add("axe", gear { id = 10, itemType = "Tool", price = 40, prefab = "templates/tools/axe" })
+add("pickaxe", gear { id = 11, itemType = "Tool", price = 40, prefab = "templates/tools/pickaxe" })
 add("hoverboard", gear { id = 12, itemType = "Hoverboard", rareItemType = "Epic", price = 500, lifetimePerDay = 3 })
 add("overalls", gear { id = 13, itemType = "Body", rareItemType = "Uncommon", price = 150, skinKey = "BodyV1" })
 

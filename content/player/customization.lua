@@ -7,8 +7,8 @@ local function choices(kind, styles)
 end
 
 return CustomizationData {
-  malePrefab = "templates/figures/male",
-  femalePrefab = "templates/figures/female",
+  malePrefab = "templates/player/male",
+  femalePrefab = "templates/player/female",
   faceScins = choices("Face", figure.faces),
   hairScins = choices("Hair", figure.hair_styles),
   skinColors = { palette.skin, "#FFDFCB", "#E8B07E", "#CC9060", "#A56C45", "#7C5038" },

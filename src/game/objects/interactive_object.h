@@ -4,6 +4,11 @@
 
 #include "engine/scene/component.h"
 
+#include "game/objects/interactive_person.h"
+
+namespace engine {
+class Sprite;
+}
 namespace core {
 class ObjectData;
 }
@@ -21,6 +26,16 @@ class InteractiveObject : public engine::Component {
   }
 
   engine::Ref<core::ObjectData> Data() const { return data; }
+
+  static std::vector<engine::Ref<InteractiveObject>> NearObjects(Person) { return {}; }
+  static void ClearNearObjects(Person) {}
+  engine::Vector3 PointMove() const { return GetNode().Position(); }
+  float RandiusInteractive() const { return 0; }
+  bool IsCanInteract() const { return false; }
+  engine::Ref<engine::Sprite> InteractiveSprite() const { return {}; }
+  void OnSelected(bool) {}
+  void OnPersonSelect(Person, bool) {}
+  void OnInteractive(Person) {}
 
  private:
   engine::Ref<core::ObjectData> data;

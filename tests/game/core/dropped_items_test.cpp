@@ -1,6 +1,6 @@
 #include "catalogue_fixture.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
-#include "game/player/player_controller.h"
+#include "../player/stand_in_player.h"
 
 namespace core {
 namespace {
@@ -11,7 +11,7 @@ class DroppedItemsTest : public tests::CatalogueFixture {
  protected:
   DroppedItemsTest() {
     Spawn(R"({"components": [{"$type": "BundlesManager"}]})");
-    engine::Node::Create("Player")->Add<player::PlayerController>();
+    engine::Node::Create("Player")->Add<tests::StandInPlayer>();
   }
 
   static engine::Ref<Pile> PileAt(float x) {

@@ -32,6 +32,9 @@ class ICameraHandler : public virtual IGlobalSubscriber {
   /// What is drawn while the camera is on a target.
   enum class ShowType { All, Player, Other };
 
+  /// The camera of the player's rig.
+  static inline engine::Ref<engine::Camera> MainCamera;
+
   virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset) = 0;
   virtual void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset,
                          engine::Vector3 rotation) = 0;

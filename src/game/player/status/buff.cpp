@@ -2,7 +2,12 @@
 
 #include "engine/base/fields.h"
 #include "engine/base/log.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/hud_handlers.h"
+#include "game/core/items/item_manager.h"
+#include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
+#include "game/player/status/status_value.h"
 
 namespace player {
 
@@ -23,6 +28,17 @@ Buff::Buff(int itemID, int value, int time, engine::DateTime start)
 
 engine::DateTime Buff::StartDebuff() const { return core::Utility::ConvertToDateTime(startDebuff); }
 
+double Buff::ElapsedSeconds() const {
+  return (core::TimeTick::Now() - StartDebuff()).TotalSeconds();
+}
+
+void Buff::UpdateView() const {
+  const engine::Ref<core::Item> food = core::ItemManager::Items()->GetItemByID(itemID);
+  if (!food) return;
+  core::EventBus::RaiseEvent(&core::IBuffChangeHundler::ShowBuff, food->Icon(), StartDebuff(),
+                             static_cast<float>(time));
+}
+
 void AddValueBuff::Describe(engine::Fields<AddValueBuff>& fields) {
   fields.Base<Buff>();
   fields.Optional("valuePerSecond", &AddValueBuff::valuePerSecond);
@@ -30,7 +46,36 @@ void AddValueBuff::Describe(engine::Fields<AddValueBuff>& fields) {
 
 AddValueBuff::AddValueBuff(int itemID, int value, int time, engine::DateTime start)
     : Buff(itemID, value, time, start), valuePerSecond(time == 0 ? value : value / time) {
-  if (valuePerSecond == 0) engine::LogError("Food {} not configured correctly", itemID);
+  CheckRate();
+}
+
+bool AddValueBuff::CheckRate() const {
+  if (valuePerSecond > 0) return true;
+  engine::LogError("Food {} not configured correctly", itemID);
+  return false;
+}
+
+bool AddValueBuff::Update(StatusValue& status) {
+  if (!CheckRate()) return false;
+
+  const double elapsed = ElapsedSeconds();
+  const std::int64_t paymentsLeft = (std::int64_t{value} + 1) / valuePerSecond;
+  const std::int64_t paymentsMade = maxValue / valuePerSecond - paymentsLeft;
+  if (elapsed >= static_cast<double>(paymentsMade)) {
+    value = engine::SaturatedSum(value, -valuePerSecond);
+    status.Refill(static_cast<float>(valuePerSecond));
+  }
+  return elapsed < time && value > 0;
+}
+
+void AddMaxValueBuff::Start(StatusValue& status) {
+  status.SetMaxValue(status.MaxValue() + static_cast<float>(value));
+}
+
+bool AddMaxValueBuff::Update(StatusValue& status) {
+  if (ElapsedSeconds() < time) return true;
+  status.SetMaxValue(status.MaxValue() - static_cast<float>(value));
+  return false;
 }
 
 }  // namespace player

@@ -7,8 +7,9 @@
 
 namespace player {
 
+class StatusValue;
+
 /// The lasting effect of a food. It is saved with the energy gauge.
-/// Not built yet: `Start`, `Update` and `UpdateView`, which work on the gauge and the HUD.
 class Buff {
  public:
   static void Describe(engine::Fields<Buff>& fields);
@@ -16,10 +17,21 @@ class Buff {
   Buff() = default;
   Buff(int itemID, int value, int time, engine::DateTime start);
 
+  virtual ~Buff() = default;
+
   int Value() const { return value; }
   engine::DateTime StartDebuff() const;
 
+  /// When the food is eaten.
+  virtual void Start(StatusValue& /*status*/) {}
+  /// Each frame. Says whether the buff goes on.
+  virtual bool Update(StatusValue& /*status*/) { return false; }
+  /// Shows its timer on the HUD.
+  void UpdateView() const;
+
  protected:
+  double ElapsedSeconds() const;
+
   int itemID = 0;  ///< The food.
   int value = 0;
   int maxValue = 0;  ///< What `value` was at the start.
@@ -35,7 +47,13 @@ class AddValueBuff : public Buff {
   AddValueBuff() = default;
   AddValueBuff(int itemID, int value, int time, engine::DateTime start);
 
+  /// Makes at most one payment, and none past the maximum.
+  bool Update(StatusValue& status) override;
+
  private:
+  /// Logs an error when the food pays nothing in a second.
+  bool CheckRate() const;
+
   int valuePerSecond = 0;
 };
 
@@ -43,6 +61,9 @@ class AddValueBuff : public Buff {
 class AddMaxValueBuff : public Buff {
  public:
   using Buff::Buff;
+
+  void Start(StatusValue& status) override;
+  bool Update(StatusValue& status) override;
 };
 
 }  // namespace player

@@ -11,7 +11,6 @@
 namespace player {
 
 /// A gauge, such as the player's energy, with the buffs that work on it.
-/// Not built yet: `AddDebuff`, `UpdateBuffs`, `AllBuffs` and `UpdateView`.
 class StatusValue {
  public:
   static void Describe(engine::Fields<StatusValue>& fields);
@@ -25,6 +24,8 @@ class StatusValue {
   /// Never negative. A reward may take it above the maximum.
   float Value() const { return value; }
   void SetValue(float amount) { Change(value, amount); }
+  /// Adds `amount`, and ends at the maximum at most.
+  void Refill(float amount) { SetValue(std::min(value + amount, maxValue)); }
 
   /// With the raises of the active buffs.
   float MaxValue() const { return maxValue; }
@@ -34,8 +35,19 @@ class StatusValue {
   engine::DateTime LastUpdate() const;
   void UpdateLastUpdate();
 
+  /// Starts a buff, and shows it on the HUD.
+  void AddDebuff(const AddValueBuff& buff) { Begin(addValueBuffs.emplace_back(buff)); }
+  void AddDebuff(const AddMaxValueBuff& buff) { Begin(addMaxValueBuffs.emplace_back(buff)); }
+  /// Runs the buffs for a frame, and drops those that have ended.
+  void UpdateBuffs();
+  /// Those that pay out, then those that raise the maximum. Valid until one starts or ends.
+  std::vector<const Buff*> AllBuffs() const;
+  /// Shows every buff on the HUD.
+  void UpdateView() const;
+
  private:
   void Change(float& field, float amount);
+  void Begin(Buff& buff);
 
   float value = 0;
   float maxValue = 0;

@@ -18,6 +18,9 @@ class LevelManager : public core::Singleton<LevelManager> {
   /// Shows or hides the location's post effects, if it has any.
   static void SetEnablePostEffect(bool value);
 
+  static bool IsLoad() { return true; }
+  static engine::Ref<LocationData> CurrentLevel() { return {}; }
+
  private:
   engine::Ref<LocationData> locationData;
   engine::Ref<engine::Node> postEffects;

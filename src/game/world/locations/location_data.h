@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/math.h"
+#include "game/core/inventory/slot.h"
 #include "game/core/save/location_object.h"
 
 namespace world {
@@ -32,6 +33,10 @@ class LocationData : public engine::Asset {
 
   /// The saved objects; followed by the authored ones while none but characters are saved.
   std::vector<core::LocationObject> GetObjectsLocation() const;
+
+  int GetItemCountOnContainer(int) const { return 0; }
+  int GetItemCountOnContainer(core::ItemType) const { return 0; }
+  core::ChangeResult RemoveItemCountOnContainer(int, int) { return {}; }
 
  private:
   int locationID = 0;

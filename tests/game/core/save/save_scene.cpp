@@ -35,7 +35,7 @@ constexpr std::pair<const char*, const char*> kAssets[] = {
     {"scenes/LoadingScene", R"({"children": [{"components": [{"$type": "LoadingManager"}]}]})"},
     {"scenes/Hollow", R"({"children": [
         {"components": [{"$type": "LevelManager", "locationData": "hollow"}]},
-        {"name": "Player", "components": [{"$type": "PlayerController"}]}]})"},
+        {"name": "Player", "components": [{"$type": "StandInPlayer"}]}]})"},
 };
 
 }  // namespace
@@ -44,7 +44,11 @@ engine::Ref<FakeServer> CreateSaveScene(std::string_view settings) {
   auto& assets = engine::GetSystem<engine::Assets>();
   for (const auto& [name, json] : kAssets) assets.AddJson(name, json);
   assets.AddJson("managers", R"({"active": false, "components": [
-      {"$type": "AuthorizationManager"}, {"$type": "BundlesManager"}, {"$type": "PlayerManager"},
+      {"$type": "AuthorizationManager"}, {"$type": "BundlesManager"},
+      {"$type": "InputManager"}, {"$type": "PlayerManager", "playerData": "player"},
+      {"$type": "PlayerStatus"},
+      {"$type": "PlayerInventory", "goldMoney": "gold", "crystalMoney": "crystal",
+       "ticketMoney": "ticket"},
       {"$type": "ItemManager", "items": "items", "objectsData": "kinds"},
       {"$type": "LocationManager", "allLocation": ["bunker", "hollow"], "startLocation": "bunker"},
       {"$type": "SaveManager", )" +

@@ -1,0 +1,42 @@
+-- Makes a figure into the player.
+
+local HEIGHT = 1.7
+
+--- Puts a tree on the player's layer, by which cameras show and hide it.
+local function as_player(tree)
+  tree.layer = layers.player
+  for _, child in ipairs(tree.children or {}) do as_player(child) end
+  return tree
+end
+
+local board = model "models/tools/hoverboard" { name = "Hoverboard", active = false,
+  BoardController { leftFootPoint = ref "LeftFootPoint", rightFootPoint = ref "RightFootPoint" },
+  SoundSource { sound = "sounds/hoverboard", volume = 0.3, isLooping = true, playsOnEnable = true },
+  SoundHandler {},
+  node "Wake" { position = { 0, 0.06, -0.3 }, rotation = { -100, 0, 0 },
+    ParticleEmitter { materials = { "materials/spark" }, rate = 50, lifetime = { 0.25, 0.5 }, speed = { 0.3, 0.8 }, spread = 40,
+      size = { 0.06, 0.13 }, growth = 0.3, boxSize = { 0.2, 0, 0 }, startColor = palette.water_shallow },
+  },
+}
+
+return function(template)
+  return as_player(use(template) { name = "Player", tag = "Player",
+    CapsuleMover { radius = 0.3, height = HEIGHT, center = { 0, HEIGHT / 2, 0 } },
+    SoundSource {},
+    AnimationController {},
+    PlayerInput {},
+    HandController { handRoot = ref "Grip", hammer = ref "Hammer" },
+    PlayerController {
+      cameraController = ref "CameraRig", board = ref "Hoverboard",
+      cameraViewPoint = ref "ViewPoint", cameraOnNeckViewPoint = ref "NeckViewPoint",
+      sitPoint = ref "SitPoint", startSitPoint = ref "StartSitPoint",
+    },
+    inside "Grip" { model "models/tools/hammer" { name = "Hammer", active = false } },
+    board,
+    node "ViewPoint" { position = { 0, 1.43, 0 } },
+    node "NeckViewPoint" { position = { 0, 1.24, 0 } },
+    node "SitPoint" { position = { 0.22, 1.24, -0.05 } },
+    node "StartSitPoint" { position = { 0, 0, -0.6 } },
+    use "templates/player/camera_rig" {},
+  })
+end

@@ -1,0 +1,21 @@
+-- The player brings it into a location, and sets it free there.
+
+local function all_but(layer) return ~layers.mask(layer) end
+
+return node "CameraRig" {
+  CameraController {
+    camera = ref "PlayerCamera", cameraTransform = ref "Arm",
+    withoutPlayer = all_but(layers.player), withoutNPC = all_but(layers.character),
+    crouchOffset = { 0.25, 1.12, -2.4 },
+  },
+  CameraCollision {
+    cameraRoot = ref "Arm", cameraTransform = ref "PlayerCamera",
+    offsetY = 1.5, crouchOffsetY = 1.0,
+    castType = "Spherecast", spherecastRadius = 0.18, smoothingFactor = 6,
+    layerMask = layers.mask(layers.default, layers.ground),
+  },
+  OcclusionSystem {},
+  node "Arm" { position = read "player/profile".positionCameraPlayer,
+    node "PlayerCamera" { tag = "MainCamera", rotation = { 15, 0, 0 }, Camera {}, SoundListener {} },
+  },
+}

@@ -1,0 +1,1 @@
+return require "_body" "templates/figures/male"

@@ -1,0 +1,1 @@
+return require "_tool" ("Axe", "models/tools/axe", palette.white)

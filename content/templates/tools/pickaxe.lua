@@ -1,0 +1,1 @@
+return require "_tool" ("Pickaxe", "models/tools/pickaxe", palette.brass)

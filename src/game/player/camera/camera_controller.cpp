@@ -1,0 +1,137 @@
+#include "game/player/camera/camera_controller.h"
+
+#include "engine/base/fields.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "game/core/event_bus.h"
+#include "game/player/camera/camera_collision.h"
+
+namespace player {
+namespace {
+
+using engine::Node;
+using engine::Ref;
+using engine::Vector3;
+
+constexpr float kFieldOfView = 60;
+constexpr float kNearClip = 0.01f;
+/// When the player is shown alone, whatever stands between them and the camera is cut away.
+constexpr float kPortraitNearClip = 1.7f;
+/// A wall that pushes the camera closer than this would put it into the player's head.
+constexpr float kClosestViewOfPlayer = 0.7f;
+
+Vector3 HeadingOf(const Node& node) { return {0, engine::EulerAngles(node.Rotation()).y, 0}; }
+
+}  // namespace
+
+ENGINE_REGISTER(CameraController);
+
+void CameraController::Describe(engine::Fields<CameraController>& fields) {
+  fields.Required("camera", &CameraController::camera);
+  fields.Optional("withPlayer", &CameraController::withPlayer);
+  fields.Optional("withoutPlayer", &CameraController::withoutPlayer);
+  fields.Optional("withoutNPC", &CameraController::withoutNPC);
+  fields.Required("cameraTransform", &CameraController::cameraTransform);
+  fields.Optional("target", &CameraController::target);
+  fields.Optional("offset", &CameraController::offset);
+  fields.Optional("crouchOffset", &CameraController::crouchOffset);
+  fields.Optional("offsetRotation", &CameraController::offsetRotation);
+  fields.Optional("speed", &CameraController::speed);
+}
+
+void CameraController::OnCreate() {
+  core::EventBus::Subscribe(this);
+  cameraCollision = GetComponent<CameraCollision>();
+  MainCamera = camera;
+}
+
+void CameraController::Start() {
+  if (target) JumpToTarget();
+}
+
+void CameraController::Follow(Ref<Node> newTarget, Vector3 newOffset, bool isThePlayer) {
+  target = newTarget;
+  offset = newOffset;
+  isPlayer = isThePlayer;
+  cameraCollision->SetActive(isPlayer);
+  camera->SetCullingMask(withPlayer);
+  camera->SetFieldOfView(kFieldOfView);
+  camera->SetNearClip(kNearClip);
+}
+
+void CameraController::SetTarget(Ref<Node> newTarget, Vector3 newOffset) {
+  Follow(newTarget, newOffset, false);
+}
+
+void CameraController::SetTarget(Ref<Node> newTarget, Vector3 newOffset, Vector3 rotation) {
+  SetTarget(newTarget, newOffset);
+  offsetRotation = rotation;
+}
+
+void CameraController::SetTarget(Ref<Node> newTarget, Vector3 newOffset, Vector3 rotation,
+                                 ShowType showType) {
+  SetTarget(newTarget, newOffset, rotation);
+  if (showType == ShowType::Player) {
+    camera->SetCullingMask(withoutNPC);
+    camera->SetNearClip(kPortraitNearClip);
+  } else if (showType == ShowType::Other) {
+    camera->SetCullingMask(withoutPlayer);
+  }
+}
+
+void CameraController::SetTarget(Ref<Node> newTarget, Vector3 newOffset, Vector3 rotation,
+                                 float fow, ShowType showType) {
+  SetTarget(newTarget, newOffset, rotation, showType);
+  camera->SetFieldOfView(fow);
+}
+
+void CameraController::SetPlayer(Ref<Node> player, Vector3 newOffset) {
+  Follow(player, newOffset, true);
+  offsetRotation = HeadingOf(*player);
+}
+
+void CameraController::SetRotation(Vector3 direction) {
+  if (isPlayer) offsetRotation = {direction.x, direction.y, 0};
+}
+
+void CameraController::UpdateOffset() {
+  if (!target) return;
+  offsetRotation = HeadingOf(*target);
+  JumpToTarget();
+  core::EventBus::RaiseEvent<core::IPlayerControlsHandler>(
+      [this](auto& controls) { controls.ChangeCameraRotation(GetNode().Rotation()); });
+}
+
+void CameraController::JumpToTarget() {
+  GetNode().SetPosition(target->Position());
+  GetNode().SetRotation(engine::Euler(offsetRotation));
+  cameraTransform->SetLocalPosition(ArmPosition());
+}
+
+void CameraController::SetActiveCamera(bool value) { camera->GetNode().SetActive(value); }
+
+void CameraController::SetCrouched(bool value) {
+  isCrouched = value;
+  cameraCollision->SetCrouched(value);
+}
+
+void CameraController::LateUpdate() {
+  if (target) {
+    const float share = speed * engine::SmoothDeltaTime();
+    Node& rig = GetNode();
+    rig.SetPosition(engine::Lerp(rig.Position(), target->Position(), share));
+    cameraTransform->SetLocalPosition(
+        engine::Lerp(cameraTransform->LocalPosition(), ArmPosition(), share));
+    const Vector3 base = isPlayer ? Vector3() : engine::EulerAngles(target->Rotation());
+    rig.SetRotation(engine::Euler(base + offsetRotation));
+  }
+
+  // After the rig has moved, or a quick turn would swing the camera into a wall for a frame.
+  cameraCollision->UpdateCollision();
+  if (isPlayer) {
+    const bool isTooClose = cameraCollision->CurrentDistance() < kClosestViewOfPlayer;
+    camera->SetCullingMask(isTooClose ? withoutPlayer : withPlayer);
+  }
+}
+
+}  // namespace player

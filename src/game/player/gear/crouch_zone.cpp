@@ -1,0 +1,22 @@
+#include "game/player/gear/crouch_zone.h"
+
+#include "engine/base/fields.h"
+#include "engine/physics/collider.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/player_handlers.h"
+#include "game/player/player_controller.h"
+
+namespace player {
+ENGINE_REGISTER(CrouchZone);
+
+void CrouchZone::OnTriggerEnter(engine::Collider& other) {
+  if (!other.GetComponent<PlayerController>()) return;
+  core::EventBus::RaiseEvent(&core::ICrouchHandler::OnShowCrouch);
+}
+
+void CrouchZone::OnTriggerExit(engine::Collider& other) {
+  if (!other.GetComponent<PlayerController>()) return;
+  core::EventBus::RaiseEvent(&core::ICrouchHandler::OnHideCrouch);
+}
+
+}  // namespace player

@@ -1,0 +1,102 @@
+#include "game/player/states/player_state.h"
+
+#include "engine/physics/capsule_mover.h"
+#include "engine/scene/time.h"
+#include "game/core/agents/animation_controller.h"
+#include "game/core/event_bus.h"
+#include "game/player/animation_hashes.h"
+#include "game/player/input/player_input.h"
+#include "game/player/inventory/player_inventory.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_data.h"
+
+namespace player {
+namespace {
+
+using engine::Quaternion;
+using engine::SmoothDeltaTime;
+using engine::Vector3;
+
+constexpr float kGroundPull = 10;  ///< Times the walking speed.
+constexpr float kBlendRate = 5;    ///< At which the legs catch up with the stick, a second.
+/// The cosine of the widest angle from straight ahead at which the camera still follows the stick.
+constexpr float kWidestFollow = -0.75f;
+
+bool IsZero(Vector3 vector) { return engine::Normalized(vector) == Vector3(); }
+
+}  // namespace
+
+void PlayerState::Input(engine::Ref<core::AbstractInput> input) {
+  const engine::Vector2 stick = input->GetMovement();
+  movement = {stick.x, 0, stick.y};
+  isCrouch = input->IsCrouch();
+  isAction = input->IsAction();
+  isSprint = input->IsSprint();
+}
+
+PlayerController& PlayerState::Player() const {
+  return static_cast<PlayerController&>(*agentController);
+}
+
+engine::Node& PlayerState::Body() const { return agentController->GetNode(); }
+
+PlayerInput& PlayerState::Controls() const { return *Player().GetPlayerInput(); }
+
+const MovementData& PlayerState::Speeds() const { return Player().Data()->GetMovementData(); }
+
+bool PlayerState::HasHoverboard() const {
+  return Player().Inventory()->EquipmentInvenory()->Contains(core::ItemType::Hoverboard);
+}
+
+void PlayerState::Walk(Vector3 direction, float speed) const {
+  Player().CharacterController()->Move((direction - engine::kUp * kGroundPull) * speed *
+                                       SmoothDeltaTime());
+}
+
+void PlayerState::TurnTo(Quaternion rotation) const {
+  Body().SetRotation(
+      engine::Slerp(Body().Rotation(), rotation, Speeds().RotationSpeed() * SmoothDeltaTime()));
+}
+
+void PlayerState::Face(Vector3 direction) const {
+  if (!IsZero(engine::Flat(direction))) TurnTo(engine::LookRotation(engine::Flat(direction)));
+}
+
+void PlayerState::StandUpright() const { Body().SetRotation(YawOf(Body().Rotation())); }
+
+Vector3 PlayerState::BlendAnimation(Vector3 goal) const {
+  const Vector3 blended =
+      engine::Lerp(Player().AnimationDirection(), goal, kBlendRate * SmoothDeltaTime());
+  Player().SetAnimationDirection(blended);
+  return blended;
+}
+
+void PlayerState::AnimateWalk(Vector3 goal) const {
+  animationController->SetFloat(AnimationHashes::MovementForward,
+                                glm::length(BlendAnimation(goal)));
+}
+
+void PlayerState::CameraRotation(Vector3 stick) const { CameraRotation(Player().Space(), stick); }
+
+void PlayerState::CameraRotation(Quaternion space, Vector3 stick) const {
+  const bool isBackwards = engine::Normalized(stick).z < kWidestFollow;
+  SteerCamera(isBackwards ? Vector3() : space * stick);
+}
+
+void PlayerState::SteerCamera(Vector3 direction) const {
+  PlayerInput& controls = Controls();
+  if (!IsZero(direction) && !controls.IsActiveCameraRotation()) {
+    controls.SetCameraDirection(engine::Slerp(controls.CameraDirection(),
+                                              engine::LookRotation(direction), SmoothDeltaTime()));
+  }
+  core::EventBus::RaiseEvent(&core::ICameraHandler::SetRotation,
+                             engine::EulerAngles(controls.CameraDirection()));
+}
+
+Quaternion PlayerState::YawOf(Quaternion rotation) {
+  return engine::Euler(0, engine::EulerAngles(rotation).y, 0);
+}
+
+void PlayerState::ResetJoystick() { core::EventBus::RaiseEvent(&core::IJoystickHandler::OnReset); }
+
+}  // namespace player

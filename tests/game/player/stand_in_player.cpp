@@ -1,0 +1,7 @@
+#include "stand_in_player.h"
+
+#include "engine/base/fields.h"
+
+namespace tests {
+ENGINE_REGISTER(StandInPlayer);
+}
