@@ -13,13 +13,13 @@
 #include "game/core/settings/music_manager.h"
 #include "game/objects/interactive_object.h"
 #include "game/player/camera/camera_controller.h"
+#include "game/player/customization/customization_controller.h"
+#include "game/player/customization/customization_data.h"
 #include "game/player/drone/dron.h"
 #include "game/player/gear/board_controller.h"
 #include "game/player/gear/hand_controller.h"
 #include "game/player/input/player_input.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/player/customization/customization_controller.h"
-#include "game/player/customization/customization_data.h"
 #include "game/player/player_data.h"
 #include "game/player/player_manager.h"
 #include "game/player/states/board_state.h"
@@ -158,8 +158,9 @@ bool PlayerController::RequestCrouch(bool value) {
 bool PlayerController::HasHeadroom() const {
   const float radius = characterController->Radius() * kHeadShare;
   const engine::Ray rise{GetNode().Position() + engine::kUp * (crouchHeight - radius), engine::kUp};
-  return !engine::CastSphere(rise, radius, standingHeight - crouchHeight,
-                             {.layers = ~engine::MaskOf(engine::kPlayerLayer), .skipTriggers = true});
+  return !engine::CastSphere(
+      rise, radius, standingHeight - crouchHeight,
+      {.layers = ~engine::MaskOf(engine::kPlayerLayer), .skipTriggers = true});
 }
 
 // Using objects

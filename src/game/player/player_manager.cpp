@@ -7,9 +7,9 @@
 #include "game/core/events/object_menu_handlers.h"
 #include "game/core/save/data.h"
 #include "game/core/save/save_manager.h"
+#include "game/player/customization/customization_data.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/player/customization/customization_data.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
 #include "game/player/status/player_status.h"
@@ -78,10 +78,11 @@ void PlayerManager::SpawnPlayer(engine::Vector3 position, engine::Vector3 rotati
                                           [](engine::Ref<engine::Node>) { UpdateView(); });
 
   const int gender = SaveManager::GetData().Player().GetSkin().GenderType();
-  world::BundlesManager::InstantiateAsync(
-      manager->customizationData->GetPlayerPrefab(gender), position, engine::Euler(rotation),
-      nullptr,
-      [manager, position](engine::Ref<engine::Node> body) { manager->AdoptPlayer(*body, position); });
+  world::BundlesManager::InstantiateAsync(manager->customizationData->GetPlayerPrefab(gender),
+                                          position, engine::Euler(rotation), nullptr,
+                                          [manager, position](engine::Ref<engine::Node> body) {
+                                            manager->AdoptPlayer(*body, position);
+                                          });
 }
 
 void PlayerManager::AdoptPlayer(engine::Node& body, engine::Vector3 position) {

@@ -1,6 +1,6 @@
+#include "../player/stand_in_player.h"
 #include "catalogue_fixture.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
-#include "../player/stand_in_player.h"
 
 namespace core {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/characters/movement/ai_path.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/core/event_bus.h"
-#include "game/objects/grid/build_collider.h"
 #include "game/objects/building/build_zone.h"
+#include "game/objects/grid/build_collider.h"
 #include "game/player/animation_hashes.h"
 #include "game/player/drone/dron.h"
 #include "game/player/gear/board_controller.h"
@@ -26,10 +26,10 @@ constexpr float kFallSpeed = 6;
 constexpr float kFullLean = 30;  ///< Degrees.
 constexpr float kLeanRate = 2;   ///< At which the lean follows the drag, a second.
 
-constexpr float kPathSeconds = 0.5f;    ///< How long a path is trusted.
-constexpr float kCornerReach = 1.5f;    ///< From this near, it heads for the next point.
-constexpr float kPlainTargetSize = 1;   ///< The radius of a target that has no footprint.
-constexpr float kArrivalDistance = 1;   ///< From the target's edge.
+constexpr float kPathSeconds = 0.5f;   ///< How long a path is trusted.
+constexpr float kCornerReach = 1.5f;   ///< From this near, it heads for the next point.
+constexpr float kPlainTargetSize = 1;  ///< The radius of a target that has no footprint.
+constexpr float kArrivalDistance = 1;  ///< From the target's edge.
 
 void ShowAutoMoveButton(bool value) {
   core::EventBus::RaiseEvent(&core::IAutoMoveHandler::SetActive, value);

@@ -19,7 +19,8 @@ constexpr float kRunningPace = 2;
 void MoveState::Input(engine::Ref<core::AbstractInput> input) {
   PlayerState::Input(input);
 
-  const bool hasBreath = Player().Data() && Player().Status()->EnergySprint().Value() > SprintCost();
+  const bool hasBreath =
+      Player().Data() && Player().Status()->EnergySprint().Value() > SprintCost();
   if (!isSprint || hasBreath) return;
   isSprint = false;
   InputManager::SetSprint(false);

@@ -64,7 +64,8 @@ void PlayerStatus::Update() {
 }
 
 void PlayerStatus::RegenerateEnergy() {
-  const int steps = engine::ToInt(TimeLeft() / static_cast<float>(playerData->DefoultTimeAddEnergy()));
+  const int steps =
+      engine::ToInt(TimeLeft() / static_cast<float>(playerData->DefoultTimeAddEnergy()));
   if (steps < 1) return;
 
   energy->UpdateLastUpdate();
