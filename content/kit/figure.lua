@@ -4,7 +4,8 @@
 --     tones = { skin = "#E0A878", hair = "#B5482A", eyes = "#4E9F4A" }, colors = { top = palette.pink },
 --     extras = { Head = shape.cone { ... } } }
 --
--- and moves with `model "models/people/miller" { Animator { graph = "figure/graph" } }`.
+-- and moves with `model "models/people/miller" { Animator { graph = "figure/graph" } }`. That is the
+-- player's graph, whose "Forward" is 1 at a jog; for another scale, blend the clips at `figure.speeds`.
 --
 --   build    "male" or "female"
 --   outfit   a function of figure/outfits.lua, whose `colors` are `top`, `bottom` and `trim`

@@ -23,7 +23,7 @@ end
 
 local braced = { hips = { 0, -0.05, 0 }, left_foot = { 0.05, 0, 0.14 }, right_foot = { 0.05, 0, -0.13, 0, 20 } }
 local wound_up = with(braced, { hips = { 0.02, -0.03, -0.05 }, twist = { 14 }, chest = { -10, 24, 4 }, head = { 10, -30, 0 },
-  right_arm = { 140, 32, 55, 10 }, left_arm = { 50, 16, 45 } })
+  right_arm = { 122, 34, 26, 22, 4 }, left_arm = { 50, 16, 45 } })
 local struck = with(braced, { hips = { 0, -0.1, 0.06 }, twist = { -8 }, chest = { 24, -18, 0 }, head = { -10, 22, 0 },
   right_arm = { 66, 4, 14, 52, 10 }, left_arm = { -18, 24, 50 } })
 local recoiled = with(struck, { chest = { 19, -14, 0 }, right_arm = { 62, 6, 26, 40, 10 } })
@@ -35,7 +35,7 @@ local at_bench = with(braced, { chest = { 14, -6, 0 }, head = { 12, 4, 0 }, left
 --- Two taps of the hammer a second, with the arm at `raise` as it lands.
 local function hammering(stance, raise)
   local down = with(stance, { right_arm = { raise, 8, 34, 42, -8 } })
-  local up = with(stance, { right_arm = { raise + 36, 20, 84, 0 }, chest = { stance.chest[1] - 7, 10, 0 } })
+  local up = with(stance, { right_arm = { raise + 24, 22, 50, 14, 16 }, chest = { stance.chest[1] - 7, 6, 0 } })
   return keyed { loop = true, { 0, down }, { 0.08, down }, { 0.37, up }, { 0.5, down } }
 end
 

@@ -60,7 +60,7 @@ local styles = {}
 
 function styles.Tousled()
   return {
-    cap(52, 88, 128), sideburns(),
+    cap(52, 88, 146), sideburns(),
     lock({ -20, 15 }, { -50, 76 }, 0.048, 0.02), lock({ -15, 15 }, { -12, 70 }, 0.05, 0.025),
     lock({ 0, 12 }, { 24, 68 }, 0.052, 0.03), lock({ 30, 15 }, { 56, 74 }, 0.048, 0.03),
     shape.each(7, function(i, roll) return lock({ 55 + i * 31, 8 }, { 60 + i * 30 + roll(8), 78 + roll(8) }, 0.056, 0.05) end),
@@ -71,7 +71,7 @@ end
 
 function styles.Bob()
   return {
-    cap(52, 124, 130, 0.03), straight_fringe(),
+    cap(52, 124, 146, 0.03), straight_fringe(),
     shape.each(10, function(i) return lock({ 38.5 + i * 25.7, 30 }, { 38.5 + i * 25.7, 138 }, 0.062, 0.06) end),
     shape.box { at = skull.point(50, 60, 0.056), turn = { -30, 50, 25 }, size = { 0.085, 0.026, 0.02 }, bevel = 0.008, color = RIBBON },
   }
@@ -79,7 +79,7 @@ end
 
 function styles.Ponytail()
   return {
-    cap(52, 90, 128), side_fringe(), band({ 0, 0.355, -0.19 }, -55, 0.046),
+    cap(52, 90, 146), side_fringe(), band({ 0, 0.355, -0.19 }, -55, 0.046),
     shape.tube { { 0, 0.33, -0.15, 0.035 }, { 0, 0.385, -0.25, 0.06 }, { 0, 0.31, -0.335, 0.082 },
       { 0.01, 0.15, -0.32, 0.062 }, { 0.03, 0.01, -0.35, 0.003 }, sides = 8, steps = 2 },
   }
@@ -88,7 +88,7 @@ end
 function styles.Braids()
   local from, to = { 0.185, 0.1, -0.07 }, { 0.25, -0.05, -0.03 }
   return {
-    cap(52, 92, 130), straight_fringe(),
+    cap(52, 92, 146), straight_fringe(),
     shape.mirror {
       lock({ 160, 30 }, { 108, 128 }, 0.055), lock({ 66, 45 }, { 72, 116 }, 0.032),
       shape.each(3, function(i) return shape.ball { at = curve.between(from, to, (i - 1) / 2), size = 0.125 - i * 0.012, sides = 8 } end),
@@ -105,12 +105,12 @@ function styles.Curls()
       return shape.blob { at = skull.point(yaw, down + roll(4), 0.022), size = 0.145 + roll(0.015), lumps = 0.04, detail = 2, seed = i }
     end)
   end
-  return { cap(50, 88, 126), sideburns(), row(3, 0, 240, 17), row(9, 0, 320, 46), row(8, 66, 294, 76), row(5, 122, 238, 108) }
+  return { cap(50, 88, 146), sideburns(), row(3, 0, 240, 17), row(9, 0, 320, 46), row(8, 66, 294, 76), row(5, 122, 238, 108) }
 end
 
 function styles.Topknot()
   return {
-    cap(54, 90, 128), band(skull.point(180, 18, 0.04), -18, 0.06),
+    cap(54, 90, 146), band(skull.point(180, 18, 0.04), -18, 0.06),
     shape.ball { at = skull.point(180, 18, 0.1), size = { 0.18, 0.15, 0.18 } },
     shape.mirror { lock({ 2, 36 }, { 66, 92 }, 0.046), lock({ 66, 55 }, { 70, 126 }, 0.026), lock({ 150, 25 }, { 150, 130 }, 0.04) },
   }
