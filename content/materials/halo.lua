@@ -1,0 +1,2 @@
+-- The glow in the air around a lamp.
+return Material { shader = "shaders/halo", blend = "Additive" }

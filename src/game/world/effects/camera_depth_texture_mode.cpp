@@ -1,0 +1,33 @@
+#include "game/world/effects/camera_depth_texture_mode.h"
+
+#include "engine/base/fields.h"
+#include "engine/render/camera.h"
+#include "game/core/settings/setting_manager.h"
+
+namespace world {
+
+using core::SettingManager;
+
+ENGINE_REGISTER(CameraDepthTextureMode);
+
+void CameraDepthTextureMode::Describe(engine::Fields<CameraDepthTextureMode>& fields) {
+  fields.Action("SetCameraDepthTextureMode", &CameraDepthTextureMode::SetCameraDepthTextureMode);
+}
+
+void CameraDepthTextureMode::SetCameraDepthTextureMode(DepthTextureMode mode) {
+  GetComponent<engine::Camera>()->SetHasDepthTexture(mode == DepthTextureMode::Depth);
+}
+
+void CameraDepthTextureMode::OnCreate() {
+  FollowQuality();
+  SettingManager::OnUpdateQualitySetting.Add(this, &CameraDepthTextureMode::FollowQuality);
+}
+
+void CameraDepthTextureMode::FollowQuality() {
+  const bool isHighest =
+      !SettingManager::Instance() ||
+      SettingManager::GetQuality() + 1 == std::ssize(SettingManager::CustomQualitySettings());
+  SetCameraDepthTextureMode(isHighest ? DepthTextureMode::Depth : DepthTextureMode::None);
+}
+
+}  // namespace world

@@ -1,0 +1,24 @@
+#include "game/world/effects/material_tile_move.h"
+
+#include "engine/base/fields.h"
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+
+namespace world {
+
+ENGINE_REGISTER(MaterialTileMove);
+
+void MaterialTileMove::Describe(engine::Fields<MaterialTileMove>& fields) {
+  fields.Optional("speed", &MaterialTileMove::speed);
+}
+
+void MaterialTileMove::OnCreate() {
+  tmpMaterial = &GetComponent<engine::Drawable>()->OwnMaterial();
+}
+
+void MaterialTileMove::LateUpdate() {
+  offset += speed * engine::SmoothDeltaTime();
+  tmpMaterial->SetTextureOffset("_MainTex", offset);
+}
+
+}  // namespace world

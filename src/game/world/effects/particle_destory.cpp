@@ -1,0 +1,13 @@
+#include "game/world/effects/particle_destory.h"
+
+#include "engine/base/fields.h"
+
+namespace world {
+
+ENGINE_REGISTER(ParticleDestory);
+
+void ParticleDestory::Describe(engine::Fields<ParticleDestory>& fields) {
+  fields.Optional("timeDestroy", &ParticleDestory::timeDestroy);
+}
+
+}  // namespace world
