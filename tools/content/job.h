@@ -51,6 +51,9 @@ class SceneJob : public virtual Job {
   /// it is. Such a field must be optional, since the tree is built before the bake.
   virtual void SetField(const engine::Component& component, std::string_view field,
                         engine::Value value) = 0;
+
+  /// Compiles another asset to `document` instead, for data about the scene that is needed without it.
+  virtual void ReplaceAsset(const std::string& name, const engine::Value& document) = 0;
 };
 
 }  // namespace content

@@ -1,1 +1,13 @@
-return LocationData { locationID = 0, sceneName = "1_0_BunkerScene_v2_Future", mapOffsetYLoading = 440 }
+return LocationData {
+  locationID = 0,
+  sceneName = "1_0_BunkerScene_v2_Future",
+  sceneDisplayName = "Bunker",
+  resetTime = true,
+  mapOffsetYLoading = 440,
+
+  startPosition = { 0, 0, 0 },
+  transitions = {
+    { nextLocation = "locations/willow_hollow/location", position = read("locations/willow_hollow/location").startPosition,
+      rotatoin = read("locations/willow_hollow/location").startRotation },
+  },
+}

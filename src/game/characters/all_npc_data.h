@@ -1,10 +1,16 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include <string_view>
+
+#include "game/characters/npc_data.h"
 
 namespace characters {
 
 /// The catalogue of characters. Not built yet: there are none.
-class AllNPCData : public engine::Asset {};
+class AllNPCData : public engine::Asset {
+ public:
+  engine::Ref<NPCData> GetNPCByGlobalID(std::string_view /*globalID*/) const { return {}; }
+  engine::Ref<NPCData> GetNPCByKeyName(std::string_view /*name*/) const { return {}; }
+};
 
 }  // namespace characters

@@ -24,6 +24,9 @@
 #include "game/player/player_manager.h"
 #include "game/player/states/board_state.h"
 #include "game/player/states/move_state.h"
+#include "game/player/states/inventory_interact_state.h"
+#include "game/player/states/object_extraction_state.h"
+#include "game/player/states/pick_up_item_state.h"
 #include "game/player/states/move_to_interactive_state.h"
 #include "game/player/states/move_to_state.h"
 #include "game/world/locations/level_manager.h"
@@ -75,6 +78,9 @@ void PlayerController::InitState() {
   AddState<MoveToInteractiveState>();
   AddState<MoveToState>();
   AddState<BoardState>();
+  AddState<ObjectExtractionState>();
+  AddState<PickUpItemState>();
+  AddState<InventoryInteractState>();
   ChangeState<MoveState>();
 }
 

@@ -56,6 +56,11 @@ class BakeJob : public CachedJob, public SceneJob {
     documents.at(&component)->Set(field, std::move(value));
   }
 
+  void ReplaceAsset(const std::string& asset, const Value& document) override {
+    CachedJob part = Part(asset);
+    Absorb(part.Run(document.ToJson(), [&] { part.AddAsset(asset, document); }));
+  }
+
  private:
   void MatchComponents(const Node& node, Value& document) {
     std::size_t index = 0;

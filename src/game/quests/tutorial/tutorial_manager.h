@@ -12,6 +12,15 @@ class TutorialManager : public core::Singleton<TutorialManager> {
 
   /// Whether a crop should grow in the short times of its recipe. No lesson asks for that.
   static bool IsNeedBoostGrow(int /*itemID*/) { return false; }
+
+  // The hints on the object that the player has selected.
+  using Subject = engine::Ref<engine::Node>;
+  static void ShowDestroyIntercat(std::string_view /*globalID*/) {}
+  static void HideDestroyIntercat(std::string_view /*globalID*/) {}
+  static void ShowObjetClickIntercat(Subject /*transform*/, std::string_view /*globalID*/) {}
+  static void HideObjetClickIntercat(Subject /*transform*/) {}
+  static void ShowObjetPressIntercat(Subject /*transform*/, std::string_view /*globalID*/) {}
+  static void HideObjetPressIntercat(Subject /*transform*/) {}
 };
 
 }  // namespace quests

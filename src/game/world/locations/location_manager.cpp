@@ -1,8 +1,15 @@
 #include "game/world/locations/location_manager.h"
 
+#include <set>
+
 #include "engine/base/fields.h"
+#include "engine/base/random.h"
 #include "engine/scene/world.h"
+#include "game/characters/npc.h"
+#include "game/core/save/data.h"
+#include "game/core/save/save_manager.h"
 #include "game/world/content/bundles_manager.h"
+#include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
 
 namespace world {
@@ -12,6 +19,14 @@ ENGINE_REGISTER(LocationManager);
 void LocationManager::Describe(engine::Fields<LocationManager>& fields) {
   fields.Required("allLocation", &LocationManager::allLocation);
   fields.Required("startLocation", &LocationManager::startLocation);
+}
+
+void LocationManager::Validate(engine::Problems& problems) const {
+  std::set<int> ids;
+  for (const engine::Ref<LocationData>& location : allLocation) {
+    if (ids.insert(location->LocationID()).second) continue;
+    problems.push_back(location->Name() + " has the id of another location");
+  }
 }
 
 engine::Ref<LocationData> LocationManager::GetLocationByID(int id) {
@@ -29,6 +44,42 @@ void LocationManager::LoadLoadingScene() { BundlesManager::LoadContentSceneAsync
 
 void LocationManager::LoadCustomizationScene() {
   BundlesManager::LoadContentSceneAsync("CustomizationScene");
+}
+
+void LocationManager::LoadScene(engine::Ref<LocationData> location, engine::Vector3 position,
+                                engine::Vector3 rotation) {
+  core::save::Player& player = core::SaveManager::GetData().Player();
+  player.SetLocationID(location->LocationID());
+  player.SetPosition(position);
+  player.SetRotation(rotation);
+  MoveNPCWithPlayer();
+  core::SaveManager::Save(false, true);
+  LoadLoadingScene();
+}
+
+void LocationManager::LoadScene(engine::Ref<LocationData> location) {
+  const engine::Ref<LocationData> here = LevelManager::CurrentLevel();
+  if (const auto arrival = here ? here->GetPosition(*location) : std::nullopt) {
+    LoadScene(location, arrival->position, arrival->rotatoin);
+  } else {
+    LoadSceneDebug(location);
+  }
+}
+
+void LocationManager::LoadSceneDebug(engine::Ref<LocationData> location) {
+  LoadScene(location, location->StartPosition(), location->StartRotation());
+}
+
+void LocationManager::MoveNPCWithPlayer() {
+  const core::save::Player& player = core::SaveManager::GetData().Player();
+  for (const auto& npc : objects::InteractiveObject::AllOf<characters::NPC>()) {
+    if (!npc->MoveToPlayer() && !npc->SitOnPlayer()) continue;
+    npc->MoveTo(player.LocationID(), player.Position() + GetRandomOffset(), player.Rotation());
+  }
+}
+
+engine::Vector3 LocationManager::GetRandomOffset() {
+  return {engine::RandomRange(-1.0f, 1.0f), 0, engine::RandomRange(-1.0f, 1.0f)};
 }
 
 }  // namespace world

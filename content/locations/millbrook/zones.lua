@@ -1,0 +1,3 @@
+return assets {
+  town = ZoneData { nameKey = "Town", maxGroundPollution = 100, maxAirPollution = 100 },
+}

@@ -1,0 +1,1 @@
+return { Landmark = { en = "Landmark", ru = "Ориентир" } }

@@ -1,0 +1,5 @@
+return {
+  Bunker = { en = "Bunker", ru = "Бункер" },
+  WillowHollow = { en = "Willow Hollow", ru = "Ивовая лощина" },
+  Millbrook = { en = "Millbrook", ru = "Миллбрук" },
+}
