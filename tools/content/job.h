@@ -52,7 +52,8 @@ class SceneJob : public virtual Job {
   virtual void SetField(const engine::Component& component, std::string_view field,
                         engine::Value value) = 0;
 
-  /// Compiles another asset to `document` instead, for data about the scene that is needed without it.
+  /// Compiles another asset to `document` instead, for data about the scene that is needed without
+  /// it.
   virtual void ReplaceAsset(const std::string& name, const engine::Value& document) = 0;
 };
 

@@ -9,10 +9,10 @@
 #include "game/core/save/location_object.h"
 #include "game/objects/animations/animation_destruction_object.h"
 #include "game/objects/grid/movement_build_object.h"
-#include "game/player/player_controller.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/player/states/object_extraction_state.h"
+#include "game/player/player_controller.h"
 #include "game/player/states/inventory_interact_state.h"
+#include "game/player/states/object_extraction_state.h"
 #include "game/player/states/pick_up_item_state.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
@@ -105,7 +105,8 @@ void InteractiveGameObject::OnInteractive(Person person) {
 void InteractiveGameObject::StartExtraction(player::PlayerController& player) {
   for (const Ref<core::Item>& tool : data->Tools()) {
     if (const Ref<core::Slot> slot = player.Inventory()->EquipmentInvenory()->GetSlot(tool)) {
-      player.ChangeState<player::ObjectExtractionState>(player::ObjectExtractionTransition(this, slot));
+      player.ChangeState<player::ObjectExtractionState>(
+          player::ObjectExtractionTransition(this, slot));
       return;
     }
   }

@@ -221,7 +221,8 @@ std::string InteractiveObject::CalculateGlobalID(
 void InteractiveObject::Spawn(std::string newGlobalID) {
   if (isSpawned) return;
   globalID = std::move(newGlobalID);
-  if (TimeSpawn() == engine::DateTime()) timeSpawn = Utility::ConvertToString(core::TimeTick::Now());
+  if (TimeSpawn() == engine::DateTime())
+    timeSpawn = Utility::ConvertToString(core::TimeTick::Now());
 
   SavedLocations().AddObject(GetLocationObject(), LevelManager::LevelID());
   SaveManager::Save(true, true);

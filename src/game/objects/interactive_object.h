@@ -200,7 +200,7 @@ class InteractiveObject : public engine::Component, public engine::TriggerListen
   float randiusView = 3;
   bool randiusViewIsInteract = false;  ///< It is used from `randiusView`, not from its footprint.
   engine::Vector3 offsetQuestViewPosition{0, 1.5f, 0};
-  bool generateNavMeshObstacle = false;  ///< Paths go round its footprint.
+  bool generateNavMeshObstacle = false;                           ///< Paths go round its footprint.
   std::vector<engine::Ref<engine::Node>> upgradeViewGameObjects;  ///< A model for each level.
 
   std::string timeSpawn;  ///< A date string.

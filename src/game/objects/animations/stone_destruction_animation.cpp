@@ -78,7 +78,8 @@ void StoneDestructionAnimation::SwapStoneForShards() {
   for (const Ref<engine::Node>& shard : shards) shard->SetActive(true);
   for (const Ref<engine::MeshRenderer>& renderer : meshesRenderer) {
     renderer->SetEnabled(false);
-    if (const auto collider = renderer->GetComponent<engine::Collider>()) collider->SetTrigger(true);
+    if (const auto collider = renderer->GetComponent<engine::Collider>())
+      collider->SetTrigger(true);
   }
 }
 

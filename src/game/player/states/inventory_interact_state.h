@@ -10,7 +10,8 @@ class InteractiveGameObject;
 namespace player {
 
 struct InventoryInteractTransition : core::Transition {
-  explicit InventoryInteractTransition(engine::Ref<objects::InteractiveGameObject> object) : interactiveObject(object) {}
+  explicit InventoryInteractTransition(engine::Ref<objects::InteractiveGameObject> object)
+      : interactiveObject(object) {}
 
   engine::Ref<objects::InteractiveGameObject> interactiveObject;
 };

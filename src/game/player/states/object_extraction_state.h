@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/inventory/slot.h"
 #include "game/player/player_controller.h"
 #include "game/player/states/move_state.h"
-#include "game/core/inventory/slot.h"
 
 namespace objects {
 class InteractiveGameObject;
@@ -11,7 +11,9 @@ class InteractiveGameObject;
 namespace player {
 
 struct ObjectExtractionTransition : core::Transition {
-  ObjectExtractionTransition(engine::Ref<objects::InteractiveGameObject> object, engine::Ref<core::Slot> slot) : interactiveObject(object), slot(slot) {}
+  ObjectExtractionTransition(engine::Ref<objects::InteractiveGameObject> object,
+                             engine::Ref<core::Slot> slot)
+      : interactiveObject(object), slot(slot) {}
 
   engine::Ref<objects::InteractiveGameObject> interactiveObject;
   engine::Ref<core::Slot> slot;  ///< Of the tool.

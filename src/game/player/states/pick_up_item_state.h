@@ -10,7 +10,8 @@ class InteractiveGameObject;
 namespace player {
 
 struct PickUpItemTransition : core::Transition {
-  explicit PickUpItemTransition(engine::Ref<objects::InteractiveGameObject> object) : interactiveObject(object) {}
+  explicit PickUpItemTransition(engine::Ref<objects::InteractiveGameObject> object)
+      : interactiveObject(object) {}
 
   engine::Ref<objects::InteractiveGameObject> interactiveObject;
 };

@@ -45,7 +45,8 @@ class LevelManager : public core::Singleton<LevelManager> {
   /// may arrive after it has ended. `isFirstEnter` stores every one.
   engine::Routine CalculateLastSpawn(std::vector<core::LocationObject> locationObjects,
                                      std::vector<core::NPCObject> npcObjects, bool isFirstEnter);
-  /// Tells the day cycle the zones' mean pollution in the next frame, once however often it is called.
+  /// Tells the day cycle the zones' mean pollution in the next frame, once however often it is
+  /// called.
   void UpdateZone();
   /// Takes every zone below the manager. Content that lists none gets this.
   void FindZones();

@@ -60,9 +60,10 @@ void SpawnZone::Spawn() {
 
   const engine::AssetReference prefab = GetRandomPrefab();
   const engine::Quaternion turn = engine::Euler(0, engine::RandomRange(0, kFullTurn), 0);
-  BundlesManager::InstantiateAsync(prefab, point->Position(), turn, &GetNode(), [](Ref<Node> grown) {
-    if (const auto object = grown->Get<objects::InteractiveObject>()) object->Spawn();
-  });
+  BundlesManager::InstantiateAsync(
+      prefab, point->Position(), turn, &GetNode(), [](Ref<Node> grown) {
+        if (const auto object = grown->Get<objects::InteractiveObject>()) object->Spawn();
+      });
 }
 
 int SpawnZone::CountGrown() const {

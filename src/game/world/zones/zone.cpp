@@ -114,7 +114,8 @@ void Zone::StartZone(const core::ZoneObject* saved) {
 
 void Zone::Spawn(const core::ZoneObject* saved) {
   pollution = Maxima();
-  if (saved) pollution *= Amounts(saved->GroundPollution, saved->WaterPollution, saved->AirPollution);
+  if (saved)
+    pollution *= Amounts(saved->GroundPollution, saved->WaterPollution, saved->AirPollution);
   UpdateVisual();
   if (!saved) UpdateProperties();
 }

@@ -24,7 +24,7 @@ namespace world {
 namespace terrain_system {
 class GrassCollider;
 class Terrain;
-}
+}  // namespace terrain_system
 
 class SpawnZone;
 class Water;
