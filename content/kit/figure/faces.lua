@@ -4,7 +4,7 @@ local skull = require "skull"
 local tint = require("tones").tint
 local patch, stroke = skull.patch, skull.stroke
 
-local INK, MOUTH, TONGUE = "#35242A", "#7A2E35", "#F0807E"
+local INK, MOUTH, TONGUE = "#35242A", "#521C24", "#F0807E"
 local EYE_X, EYE_Y = 0.086, -0.018
 
 local faces = {}

@@ -26,8 +26,9 @@ local function foot_at(gait, phase)
 end
 
 local function cycle(gait)
-  local function landing(phase) return (phase - gait.contact / 2) * gait.period end
-  local events = { StepLeft = landing(0.25 + 0.5), StepRight = landing(1.25) % gait.period }
+  -- The right foot is under the body a quarter of the way through, and the left at three quarters.
+  local function landing(share) return (share - gait.contact / 2) % 1 * gait.period end
+  local events = { StepLeft = landing(0.75), StepRight = landing(0.25) }
   return pose.clip({ length = gait.period, loop = true, events = gait.speed > 0 and events or nil }, function(share)
     local phase = share - 0.25
     local swing, planted = math.sin(2 * math.pi * phase), math.cos(2 * math.pi * phase)

@@ -31,7 +31,7 @@ end
 local function neck(tones) return shape.cylinder { at = { 0, 0.37, 0 }, radius = 0.055, height = 0.1, color = tones.skin } end
 
 local function seat(build, color)
-  return trunk { { 0.07, -0.085 }, { 0.16, -0.03 }, { 0.162, 0.04 }, { build.waist, 0.13 }, color = color }
+  return trunk { { 0.03, -0.075 }, { 0.135, -0.03 }, { 0.157, 0.03 }, { build.waist + 0.004, 0.13 }, color = color }
 end
 
 --- At the end of the forearm, where one mesh serves for both.
@@ -45,7 +45,7 @@ end
 local function boot(color)
   return {
     shape.ball { at = { 0, -0.05, 0.045 }, size = { 0.132, 0.115, 0.23 }, color = color },
-    shape.cylinder { at = { 0, -0.085, -0.005 }, radius = 0.062, height = 0.11, color = color },
+    shape.cylinder { at = { 0, -0.085, -0.005 }, radius = 0.06, top = 0.05, height = 0.11, color = color },
     shape.cylinder { at = { 0, -0.11, 0.04 }, radius = 0.07, height = 0.034, sides = 10, scale = { 1, 1, 1.75 }, smooth = 0.4, color = SOLE },
   }
 end
@@ -60,10 +60,10 @@ local function backpack(build)
   }
 end
 
---- Over both shoulders, from `front` to `back` high.
+--- Over both shoulders, from the point `front` to `back` high.
 local function straps(build, front, back, color)
   local depth = build.chest * 0.68
-  return shape.mirror { shape.tube { { 0.08, front, depth - 0.004 }, { 0.085, 0.31, depth }, { 0.095, 0.385, 0.045 },
+  return shape.mirror { shape.tube { front, { 0.088, 0.22, depth }, { 0.085, 0.31, depth }, { 0.095, 0.385, 0.045 },
     { 0.095, 0.385, -0.045 }, { 0.08, 0.31, -depth }, { 0.05, back, -depth - 0.006 }, radius = 0.018, sides = 5, color = color } }
 end
 
@@ -82,7 +82,7 @@ function outfits.traveller(build_name, tones, colors)
       shape.box { at = { 0, 0.122, build.waist * 0.78 + 0.008 }, size = { 0.06, 0.055, 0.02 }, bevel = 0.008, color = palette.brass },
     },
     Chest = {
-      torso(build, top), neck(tones), backpack(build), straps(build, 0.14, 0.2, LEATHER),
+      torso(build, top), neck(tones), backpack(build), straps(build, { build.waist - 0.02, 0.1, 0.05 }, 0.2, LEATHER),
       shape.ring { at = { 0, 0.395, 0.005 }, turn = { 8, 0, 0 }, radius = 0.078, thickness = 0.07, color = trim },
       shape.extrusion { { -0.06, 0 }, { 0.06, 0 }, { 0, -0.105 }, at = { 0, 0.37, build.chest * 0.78 - 0.018 },
         turn = { -16, 0, 0 }, depth = 0.022, smooth = 0.3, color = trim },
@@ -92,7 +92,7 @@ function outfits.traveller(build_name, tones, colors)
     Forearm = { limb(0.13, 0.05, 0.047, top), cuff(-0.165, 0.055, palette.plaster), fist(tones.skin) },
     Thigh = limb(0.31, 0.08, 0.064, bottom),
     Shin = { limb(0.16, 0.064, 0.058, bottom), cuff(-0.19, 0.073, palette.wood_light),
-      shape.cylinder { at = { 0, -0.31, 0 }, radius = 0.056, top = 0.064, height = 0.13, color = LEATHER } },
+      shape.cylinder { at = { 0, -0.34, 0 }, radius = 0.062, top = 0.066, height = 0.16, color = LEATHER } },
     Foot = boot(LEATHER),
   }
 end
@@ -100,26 +100,26 @@ end
 --- Bib and braces over a shirt with rolled sleeves. It takes the same `colors`.
 function outfits.overalls(build_name, tones, colors)
   local build = builds[build_name]
-  local top, bottom, trim = colors.top or palette.plaster, colors.bottom or "#5488C8", colors.trim or palette.brass
+  local top, bottom, trim = colors.top or "#EE6F5A", colors.bottom or "#5488C8", colors.trim or palette.brass
   local faded, front = palette.mix(bottom, palette.white, 0.3), build.chest * 0.78
   return {
     Hips = {
       seat(build, bottom),
-      shape.mirror { shape.box { at = { 0.065, 0.035, -0.115 }, turn = -20, size = { 0.075, 0.08, 0.016 }, smooth = 0, color = faded } },
+      shape.mirror { shape.box { at = { 0.065, 0.05, -0.108 }, turn = -20, size = { 0.075, 0.08, 0.016 }, smooth = 0, color = faded } },
     },
     Chest = {
-      torso(build, top), neck(tones), straps(build, 0.24, 0.1, bottom),
+      torso(build, top), neck(tones), straps(build, { 0.08, 0.12, front - 0.04 }, 0.1, bottom),
       trunk { { build.waist, -0.04 }, { build.waist + 0.008, 0.03 }, { (build.waist + build.chest) / 2 + 0.008, 0.13 }, color = bottom },
       shape.box { at = { 0, 0.185, front - 0.024 }, turn = { 5, 0, 0 }, size = { 0.2, 0.17, 0.055 }, bevel = 0.015, smooth = 0.4, color = bottom },
       shape.box { at = { 0, 0.17, front + 0.004 }, turn = { 5, 0, 0 }, size = { 0.09, 0.07, 0.012 }, smooth = 0, color = faded },
       shape.mirror { stud({ 0.076, 0.25, front + 0.012 }, trim) },
-      shape.ring { at = { 0, 0.395, 0 }, radius = 0.068, thickness = 0.04, color = palette.red },
+      shape.ring { at = { 0, 0.395, 0 }, radius = 0.068, thickness = 0.04, color = palette.plaster },
     },
-    Arm = { limb(0.2, 0.044, 0.042, tones.skin), limb(0.13, 0.06, 0.054, top), cuff(-0.17, 0.061, top) },
+    Arm = { limb(0.2, 0.044, 0.042, tones.skin), limb(0.13, 0.06, 0.054, top), cuff(-0.17, 0.061, palette.plaster) },
     Forearm = { limb(0.15, 0.043, 0.036, tones.skin), cuff(-0.175, 0.05, trim), fist(trim) },
     Thigh = limb(0.31, 0.082, 0.068, bottom),
     Shin = { limb(0.18, 0.068, 0.064, bottom), cuff(-0.22, 0.076, faded),
-      shape.cylinder { at = { 0, -0.31, 0 }, radius = 0.057, height = 0.1, color = palette.grass_dark } },
+      shape.cylinder { at = { 0, -0.34, 0 }, radius = 0.062, height = 0.16, color = palette.grass_dark } },
     Foot = boot(palette.grass_dark),
   }
 end

@@ -18,7 +18,7 @@ for _, style in ipairs(hair.styles) do add("Hair" .. style, "hair", 0.7, hair.st
 for _, build in ipairs { "male", "female" } do
   add(build .. "_eyes", "eyes", 0, faces.eyes(dyed, build == "female"))
   for name, outfit in pairs(outfits) do
-    add(build .. "_" .. name, "skin", 0.6, skeleton.wearing(outfit(build, dyed, {})))
+    add(build .. "_" .. name, "skin", 0.3, skeleton.wearing(outfit(build, dyed, {})))
   end
 end
 

@@ -19,7 +19,8 @@ local function swatches(name, caption)
   })
 end
 
-local window = ui.panel "Window" { title = ui.key "CreatorTitle", at = { 0.72, 0.5 }, position = { 0, -24 }, gap = 12, padding = { 36, 40 },
+local window = ui.panel "Window" { title = ui.key "CreatorTitle", at = { 0.725, 0.5 }, pivot = { 0.5, 0.5 },
+  position = { 0, -24 }, gap = 12, padding = { 36, 40 },
   ui.box "BelowRibbon" { height = 16 },
   ui.tabs "Gender" {
     ui.choice "Male" { text = ui.key "CreatorMale", width = 334, on = true },

@@ -3,7 +3,6 @@ return {
   CreatorMale = { en = "Boy", ru = "Парень" },
   CreatorFemale = { en = "Girl", ru = "Девушка" },
   CreatorFace = { en = "Face", ru = "Лицо" },
-  CreatorHairStyle = { en = "Hairstyle", ru = "Причёска" },
   CreatorHair = { en = "Hair", ru = "Волосы" },
   CreatorSkin = { en = "Skin", ru = "Кожа" },
   CreatorEyes = { en = "Eyes", ru = "Глаза" },
