@@ -16,11 +16,16 @@ screenshot "first-look"
 
 for _ = 1, 3 do tap "CustomizationMenu/Random" end
 screenshot "random"
+local name = text "Nickname/Input/Text" .. " Ива"
+tap "Nickname/Input"
+type " Ива"
+tap "Nickname/Keep"
 
 restart {}
 shell.reach_menu()
 shell.choose_language "ru"
 open_creator()
+expect_equal(text "Nickname/Input/Text", name)
 tap "Gender/Female"
 tap "Face/Last"
 expect_equal(text "Face/Name", "В очках")
