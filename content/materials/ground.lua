@@ -1,2 +1,2 @@
--- The land. It is apart from the rest so that it can be tinted on its own.
-return Material { shader = "shaders/lit" }
+-- The land, which withers where it is polluted.
+return Material { shader = "shaders/ground" }

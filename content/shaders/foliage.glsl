@@ -5,18 +5,21 @@
 
 #ifdef VERTEX
 #include "_mesh.glsl"
+#include "_pollution.glsl"
 #include "_wind.glsl"
 
 #pragma default _Color 1 1 1 1
 uniform vec4 _Color;
 uniform float _Sway;  // In world units.
+uniform float _Withers;  // 1 if pollution shows on it.
 
 void main() {
   vec3 position = worldPosition();
   position += windAt(position) * (_Sway * vertexUv.x);
   // Leaves let light through, so their undersides are never as dark as those of a solid.
   vec3 normal = normalize(worldNormal() + vec3(0.0, 0.35, 0.0));
-  lightVertex(position, normal, vertexColor.rgb * _Color.rgb, vec3(0.0));
+  vec3 color = withered(vertexColor.rgb, dirtAt(worldPosition()) * _Withers);
+  lightVertex(position, normal, color * _Color.rgb, vec3(0.0));
 }
 #else
 void main() { outColor = vec4(shade(vec3(1.0)), 1.0); }

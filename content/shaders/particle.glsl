@@ -12,9 +12,11 @@ VARYING vec2 uv;
 
 uniform vec4 _Color;
 uniform float _NearFade;  // It fades away within this distance of the camera.
+uniform float _Haziness;  // How much of the haze's colour it takes, which darkens it at night.
 
 void main() {
   color = vertexColor * _Color;
+  color.rgb *= mix(vec3(1.0), _FogColor.rgb * 1.7, _Haziness);
   float nearness = smoothstep(0.0, _NearFade + 1e-3, distance(vertexPosition, _CameraPosition));
   color.a *= nearness * (1.0 - hazeAt(vertexPosition));
   uv = vertexUv;

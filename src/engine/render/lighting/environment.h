@@ -5,6 +5,7 @@
 #include "engine/base/color.h"
 #include "engine/render/lighting/light_probe.h"
 #include "engine/render/roster.h"
+#include "engine/render/shader_properties.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ class Environment : public Rostered<Environment> {
   /// Baked light for whatever has no light map: `probes[i]` stands at `probePositions[i]`.
   std::vector<Vector3> probePositions;
   std::vector<LightProbe> probes;
+
+  /// What every shader gets, unless its material has a value of the same name.
+  ShaderProperties globals;
 
  private:
   void OnCreate() override;

@@ -53,7 +53,7 @@ const Light* FindSun() {
 }
 
 ShaderProperties ViewUniforms(const Camera& camera, const Environment& environment) {
-  ShaderProperties uniforms;
+  ShaderProperties uniforms = environment.globals;
   uniforms.SetFloat("_Time", std::fmod(GameTime(), kClockPeriod));
   SetCamera(uniforms, camera);
   SetAmbient(uniforms, environment, {});

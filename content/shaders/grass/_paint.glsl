@@ -1,0 +1,36 @@
+// Paints one of the maps of _ground_map.glsl from a list of stamps. All measures are in texels.
+
+#include "../_compute.glsl"
+#include "../_noise.glsl"
+
+layout(local_size_x = 8, local_size_y = 8) in;
+layout(rgba8, binding = 0) writeonly uniform image2D _Texture;
+uniform int _Count;
+
+// What the including file paints at a point: the grass's height and the land's cleanness.
+vec2 paintAt(vec2 point);
+
+// 1 on a circle or a rectangle, and fading to 0 around it: the larger it is, the more gradually.
+// `raggedness` is from 0 to 1, and varies that distance.
+float coverOf(vec2 offset, vec2 size, float radius, float raggedness) {
+  float extent = radius + 0.5 * min(size.x, size.y);
+  float outside = length(max(abs(offset) - 0.5 * size, 0.0)) - radius;
+  float fade = clamp(0.3 * extent, 1.0, 10.0) * (0.4 + raggedness);
+  return extent > 0.0 ? 1.0 - smoothstep(0.0, fade, outside) : 0.0;
+}
+
+float raggednessAt(vec2 point) { return patchesAt(point * 0.11); }
+
+// Grass ducks under the camera, where one blade would fill the picture.
+float duckingAt(vec2 point, vec2 camera) { return smoothstep(1.0, 4.0, distance(point, camera)); }
+
+// The threads go round again for the texels beyond the last whole group.
+void paint() {
+  ivec2 size = imageSize(_Texture), first = ivec2(gl_GlobalInvocationID.xy);
+  ivec2 stride = ivec2(gl_NumWorkGroups.xy * gl_WorkGroupSize.xy);
+  for (int y = first.y; y < size.y; y += stride.y) {
+    for (int x = first.x; x < size.x; x += stride.x) {
+      imageStore(_Texture, ivec2(x, y), vec4(paintAt(vec2(x, y) + 0.5), 0.0, 1.0));
+    }
+  }
+}

@@ -1,0 +1,11 @@
+// The grass of tiled ground.
+#pragma kernel DistributeOnTarget
+
+#include "_mesh_scatter.glsl"
+
+uniform sampler2D _DirtMask;
+uniform sampler2D _ColliderMask;
+
+vec2 growthAt(vec2 place) {
+  return readMap(_DirtMask, place).rg * vec2(maskAt(place) * readMap(_ColliderMask, place).r, 1.0);
+}

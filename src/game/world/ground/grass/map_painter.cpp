@@ -1,0 +1,40 @@
+#include "game/world/ground/grass/map_painter.h"
+
+#include "engine/base/fields.h"
+
+namespace world {
+namespace {
+
+const engine::PropertyId kTexture = "_Texture";
+const engine::PropertyId kInstances = "_Instances";
+const engine::PropertyId kCount = "_Count";
+const engine::PropertyId kPlayerPosition = "_PlayerPosition";
+
+constexpr int kGroupSide = 8;  ///< In texels.
+
+}  // namespace
+
+void MapPainter::Describe(engine::Fields<MapPainter>& fields) {
+  fields.Required("computeShader", &MapPainter::computeShader);
+}
+
+void MapPainter::Prepare(std::string_view kernelName, std::unique_ptr<engine::Texture> map) {
+  texture = std::move(map);
+  kernel = computeShader->FindKernel(kernelName);
+  kernel.SetTexture(kTexture, texture.get());
+}
+
+void MapPainter::Paint(engine::Vector3 viewer) {
+  const engine::Vector2Int groups = Texture()->Size() / kGroupSide;
+  kernel.SetVector(kPlayerPosition, viewer);
+  kernel.SetBuffer(kInstances, buffer.get());
+  kernel.SetInt(kCount, buffer->Count());
+  kernel.Dispatch(groups.x, groups.y);
+}
+
+void MapPainter::Dispose() {
+  buffer.reset();
+  texture.reset();
+}
+
+}  // namespace world

@@ -1,0 +1,34 @@
+#include "game/world/sky/post_effect_setting.h"
+
+#include "engine/base/fields.h"
+#include "engine/render/effects/post_effect.h"
+#include "game/core/settings/setting_manager.h"
+
+namespace world {
+namespace {
+
+using core::SettingManager;
+
+constexpr int kLowestQualityWithEffects = 2;
+
+}  // namespace
+
+ENGINE_REGISTER(PostEffectSetting);
+
+void PostEffectSetting::OnCreate() { postProcessVolume = GetComponent<engine::PostEffect>(); }
+
+void PostEffectSetting::Start() {
+  SettingManager::OnUpdateQualitySetting.Add(this, &PostEffectSetting::UpdateQualitySetting);
+  UpdateQualitySetting();
+}
+
+void PostEffectSetting::UpdateQualitySetting() {
+  if (!SettingManager::Instance()) return;
+  SetEnablePostEffect(SettingManager::GetQuality() >= kLowestQualityWithEffects);
+}
+
+void PostEffectSetting::SetEnablePostEffect(bool value) {
+  if (postProcessVolume) postProcessVolume->SetEnabled(value);
+}
+
+}  // namespace world
