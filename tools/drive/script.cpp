@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "tools/drive/journey.h"
+#include "tools/lua/lua_values.h"
 
 namespace drive {
 namespace {
@@ -39,70 +40,6 @@ constexpr const char* kPrelude = R"lua(
   end
 )lua";
 
-Value ReadValue(lua_State* lua, int index, int depth);
-
-Value ReadTable(lua_State* lua, int index, int depth) {
-  if (depth > Value::kMaxDepth) throw engine::Error("a table nests too deeply");
-  luaL_checkstack(lua, 2, nullptr);
-
-  Value::List list;
-  for (lua_Unsigned position = 1; position <= lua_rawlen(lua, index); ++position) {
-    lua_rawgeti(lua, index, static_cast<lua_Integer>(position));
-    list.push_back(ReadValue(lua, lua_gettop(lua), depth + 1));
-    lua_pop(lua, 1);
-  }
-  if (!list.empty()) return list;
-
-  Value record = Value::Members{};
-  for (lua_pushnil(lua); lua_next(lua, index); lua_pop(lua, 1)) {
-    const int top = lua_gettop(lua);
-    record.Set(ReadValue(lua, top - 1, depth + 1).AsString(), ReadValue(lua, top, depth + 1));
-  }
-  return record;
-}
-
-Value ReadValue(lua_State* lua, int index, int depth) {
-  switch (lua_type(lua, index)) {
-    case LUA_TNIL:
-      return {};
-    case LUA_TBOOLEAN:
-      return lua_toboolean(lua, index) != 0;
-    case LUA_TNUMBER:
-      return lua_tonumber(lua, index);
-    case LUA_TSTRING:
-      return lua_tostring(lua, index);
-    case LUA_TTABLE:
-      return ReadTable(lua, index, depth);
-    default:
-      throw engine::Error("it cannot take a {}", luaL_typename(lua, index));
-  }
-}
-
-void PushValue(lua_State* lua, const Value& value) {
-  luaL_checkstack(lua, 2, nullptr);
-  if (value.IsNull()) return lua_pushnil(lua);
-  if (value.IsBool()) return lua_pushboolean(lua, value.AsBool());
-  if (value.IsInteger()) return lua_pushinteger(lua, value.AsInteger());
-  if (value.IsNumber()) return lua_pushnumber(lua, value.AsNumber());
-  if (value.IsString()) {
-    lua_pushlstring(lua, value.AsString().data(), value.AsString().size());
-    return;
-  }
-
-  lua_newtable(lua);
-  if (value.IsList()) {
-    for (lua_Integer position = 0; const Value& element : value.AsList()) {
-      PushValue(lua, element);
-      lua_rawseti(lua, -2, ++position);
-    }
-    return;
-  }
-  for (const auto& [name, member] : value.AsRecord()) {
-    PushValue(lua, member);
-    lua_setfield(lua, -2, name.c_str());
-  }
-}
-
 /// Its upvalues are the journey and the verb's name.
 int CallVerb(lua_State* lua) {
   auto& journey = *static_cast<Journey*>(lua_touserdata(lua, lua_upvalueindex(1)));
@@ -110,11 +47,11 @@ int CallVerb(lua_State* lua) {
   try {
     Arguments arguments;
     for (int index = 1; index <= lua_gettop(lua); ++index) {
-      arguments.values.push_back(ReadValue(lua, index, 0));
+      arguments.values.push_back(tools::ToValue(lua, index));
     }
     const auto verb = ScriptVerbs().find(name);
-    PushValue(lua, verb != ScriptVerbs().end() ? verb->second(journey, arguments)
-                                               : journey.Call(name, arguments));
+    tools::PushValue(lua, verb != ScriptVerbs().end() ? verb->second(journey, arguments)
+                                                      : journey.Call(name, arguments));
     return 1;
   } catch (const std::exception& error) {
     return luaL_error(lua, "%s: %s", name, error.what());

@@ -3,9 +3,9 @@
 #include <lua.hpp>
 
 #include "engine/base/error.h"
-#include "tools/content/lua/lua_values.h"
 #include "tools/content/pipeline/cached_job.h"
 #include "tools/content/pipeline/step_registry.h"
+#include "tools/lua/lua_values.h"
 
 namespace content {
 namespace {
@@ -41,8 +41,9 @@ int Bound(lua_State* lua) {
   try {
     auto& job = *static_cast<CachedJob*>(lua_touserdata(lua, lua_upvalueindex(1)));
     Value::List rest;
-    for (int index = 2; index <= lua_gettop(lua); ++index) rest.push_back(ToValue(lua, index));
-    PushValue(lua, function(job, ToValue(lua, 1).AsString(), rest));
+    for (int index = 2; index <= lua_gettop(lua); ++index)
+      rest.push_back(tools::ToValue(lua, index));
+    tools::PushValue(lua, function(job, tools::ToValue(lua, 1).AsString(), rest));
     return 1;
   } catch (const std::exception& error) {
     lua_pushstring(lua, error.what());
@@ -70,9 +71,9 @@ Value RunScript(CachedJob& job, const std::string& path) {
   };
   check(luaL_loadbuffer(lua, kBasics.data(), kBasics.size(), "@basics.lua"));
   PushHost(lua, job);
-  PushValue(lua, path);
+  tools::PushValue(lua, path);
   check(lua_pcall(lua, 2, 1, 0));
-  return ToValue(lua, -1);
+  return tools::ToValue(lua, -1);
 }
 
 }  // namespace content

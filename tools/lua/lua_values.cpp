@@ -1,10 +1,10 @@
-#include "tools/content/lua/lua_values.h"
+#include "tools/lua/lua_values.h"
 
 #include <lua.hpp>
 
 #include "engine/base/codecs.h"
 
-namespace content {
+namespace tools {
 namespace {
 
 using engine::Error;
@@ -126,4 +126,4 @@ void PushValue(lua_State* lua, const Value& value) {
   }
 }
 
-}  // namespace content
+}  // namespace tools
