@@ -1,8 +1,8 @@
 -- What closes the hollow in: fences, cliffs and thickets along the edge, then woods and hills.
 
-local land = require "locations/willow_hollow/_land"
-local places = require "locations/willow_hollow/_places"
-local things = require "locations/willow_hollow/_things"
+local land = require "_land"
+local places = require "_places"
+local things = require "_things"
 
 local dry, edge = things.dry, land.edge
 local border = things.dressing()
@@ -99,9 +99,13 @@ local function tip(x, z, scale)
   return dry.place { "models/waste/scrap_heap", at = { x, z }, turn = x * 47, scale = scale, lift = -0.2 }
 end
 
-border.add_dirty {
+-- Beyond Millbrook, the Works smokes on whatever becomes of the hollow.
+border.add {
   dry.place { model "models/waste/smokestacks" { inside "Flue1" { soot }, inside "Flue2" { soot }, inside "Flue3" { soot } },
-    at = { 88, -22 }, turn = 280, scale = 0.9 },
+    at = { 108, -24 }, turn = 280, scale = 0.8 },
+}
+
+border.add_dirty {
   tip(9, -34.5, 1.3), tip(-17, -30.5, 1.1), tip(37, 3, 1.2), tip(-14, 27, 1.4), tip(-27, 24, 1), tip(36, -19, 0.9),
 }
 

@@ -1,6 +1,6 @@
 -- The grove behind the house: an old oak in a glade, and a quarry at the end of the path.
 
-local things = require "locations/willow_hollow/_things"
+local things = require "_things"
 
 local dry, round, flowers = things.dry, things.round, things.flowers
 local grove = things.dressing()
@@ -13,7 +13,6 @@ grove.add {
   dry.place { things.square("models/props/fallen_log", 3.4, 0.8), at = { 6.5, 20.8 }, turn = 345 },
   dry.place { round("models/props/stump", 0.5), at = { 13.5, 21 }, turn = 50 },
   dry.place { round("models/props/stump", 0.5), at = { -4.6, 12.5 }, scale = 0.8 },
-  dry.place { round("models/props/lantern", 0.2), at = { 1.8, 12 }, turn = 300, scale = 1.1 },
   dry.cluster { "models/rocks/rock", at = { 28.5, 23.5 }, radius = 2, count = 5, scale = { 0.5, 1 } },
   dry.cluster { "models/rocks/rock", at = { 21, 22.5 }, radius = 1, count = 3, scale = { 0.4, 0.7 } },
   pine(-4, 26.5, 1.2), pine(-0.5, 31.5, 1.35), pine(13.5, 33, 1.25), pine(20.5, 31.6, 1.1), pine(30.5, 11.5, 1.15),

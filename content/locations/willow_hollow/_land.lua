@@ -1,7 +1,7 @@
 -- The lie of the land, for the ground, the pond and all that stands on them. X is east and Z north.
 -- The yard is level at y = 0, the pond lies to its west, and the grove rises behind the house.
 
-local places = require "locations/willow_hollow/_places"
+local places = require "_places"
 
 local land = { half_size = 48, water_level = -0.4, path_half_width = 1.05 }
 

@@ -7,9 +7,14 @@ local places = {
   --- Everything in here lies at y = 0.
   level_ground = { at = { 6, -9 }, size = { 42, 30 } },
 
+  --- Where the zones meet: the pond's has all the west, and the yard's and the grove's share the rest.
+  pond_zone_east = -8,
+  yard_zone_north = 9,
+
   arrival = { at = { 7, -21 }, turn = 0, size = { 4, 4 } },
   from_millbrook = { at = { 28, -12.4 }, turn = 270, size = { 2, 2 } },
   gate = { at = { 33, -12 }, turn = 90, size = { 2, 5 } },
+  road_out = { at = { 35.5, -12 }, size = { 3, 6 } },
   travel_point = { at = { 13.5, -18 }, turn = 270, size = { 4, 4 } },
 
   house = { at = { 7, 4 }, turn = 180, size = { 9, 7 } },

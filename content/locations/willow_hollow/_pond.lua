@@ -1,7 +1,7 @@
 -- The pond under the western cliffs, with its willows.
 
-local land = require "locations/willow_hollow/_land"
-local things = require "locations/willow_hollow/_things"
+local land = require "_land"
+local things = require "_things"
 
 local dry, afloat, round, flowers, weeds = things.dry, things.afloat, things.round, things.flowers, things.weeds
 local by_pond = land.by_pond
@@ -49,7 +49,6 @@ pond.add {
   dry.wall(waterline()),
   afloat.place { jetty, at = JETTY.at, turn = 270, scale = { 1.25, 1, 1.25 } },
   afloat.place { "models/props/rowing_boat", at = { -18.6, 2.3 }, turn = 290, lift = -0.03, scale = 1.15 },
-  dry.place { round("models/props/lantern", 0.2), at = { -13.6, 1.7 }, turn = 200, scale = 1.1 },
   dry.place { things.square("models/props/bench", 1.5, 0.6), at = by_pond(165, 1.42), turn = 345 },
   dry.place { round("models/rocks/boulder", 0.7), at = by_pond(20, 1.03), turn = 170, scale = 1.3 },
   dry.place { round("models/rocks/boulder", 0.7), at = by_pond(195, 1.02), turn = 20 },
@@ -95,7 +94,7 @@ pond.add_dirty {
   afloat.place { "models/waste/drum", at = by_pond(210, 0.7), turn = 120, lift = -0.1 },
   afloat.place { "models/waste/tyres", at = by_pond(170, 0.3), lift = -0.08 },
   afloat.place { "models/waste/tyres", at = by_pond(50, 0.8), turn = 130, lift = -0.05 },
-  dry.place { "models/waste/sludge", at = { -11.5, -6 }, turn = 200, scale = 1.2 },
+  things.sludge(-11.5, -6, 1.2),
   weeds(-21, -2, 20, 44),
   things.crow(-24, 2, 8),
 }

@@ -1,7 +1,7 @@
 -- What the hollow is dressed with. Each part of it fills a `things.dressing()`, whose three lists
 -- hold what is always there, what comes once the land is clean, and what goes as it gets cleaner.
 
-local land = require "locations/willow_hollow/_land"
+local land = require "_land"
 
 local things = {
   dry = scenery.on(land.height),
@@ -36,6 +36,10 @@ end
 function things.weeds(x, z, radius, count)
   return things.dry.cluster { "models/waste/thistle", at = { x, z }, radius = radius, count = count,
     scale = { 0.7, 1.4 }, where = land.is_meadow }
+end
+
+function things.sludge(x, z, scale)
+  return things.dry.place { model "models/waste/sludge" { ground.bare { radius = 1.2 * scale } }, at = { x, z }, turn = x * 70, scale = scale }
 end
 
 function things.butterfly(x, z)

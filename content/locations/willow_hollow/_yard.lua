@@ -1,8 +1,8 @@
 -- The yard: the house, and the level ground in front of it where the farm will be.
 
-local land = require "locations/willow_hollow/_land"
-local places = require "locations/willow_hollow/_places"
-local things = require "locations/willow_hollow/_things"
+local land = require "_land"
+local places = require "_places"
+local things = require "_things"
 
 local dry, round, square, flowers, weeds = things.dry, things.round, things.square, things.flowers, things.weeds
 local yard = things.dressing()
@@ -11,12 +11,18 @@ local house = model "models/buildings/cottage" { name = "House",
   node "Walls" { BoxCollider { size = { 4.5, 4.6, 4.3 }, center = { 0, 2.3, 0 } } },
   node "Wing" { BoxCollider { size = { 2.8, 3.4, 3.3 }, center = { -3.1, 1.7, -0.35 } } },
   node "Steps" { layer = layers.ground, position = { -0.95, 0, 2.5 }, rotation = { 18, 0, 0 }, BoxCollider { size = { 1.6, 0.36, 1.6 } } },
+  node "Footing" { position = { -1, 0, 0.4 }, ground.bare { size = { 8, 6 } } },
   inside "ChimneyTop" { use "templates/effects/chimney_smoke" },
 }
 
-local function lantern(x, z, turn)
-  return dry.place { round("models/props/lantern", 0.2), at = { x, z }, turn = turn, scale = 1.1 }
+--- A stretch of the fence between the yard and the grove.
+local function back_fence(from_x, to_x)
+  local line = { { from_x, places.yard_zone_north - 0.1 }, { to_x, places.yard_zone_north - 0.1 } }
+  yard.add { dry.fence(line), dry.wall(line) }
 end
+
+back_fence(0.6, 16.6)
+back_fence(20, 33)
 
 yard.add {
   dry.place { house, at = places.house.at, turn = places.house.turn, scale = 1.25 },
@@ -31,9 +37,6 @@ yard.add {
   dry.place { round("models/props/signpost", 0.15), at = { 9.6, -10 }, turn = 15 },
   dry.place { round("models/props/beehive", 0.45), at = { 29.6, -4.6 }, turn = 260 },
   dry.place { round("models/props/beehive", 0.45), at = { 29.8, -2.9 }, turn = 280 },
-  lantern(5.4, -3, 120),
-  lantern(4.4, -19.4, 110),
-  lantern(30.6, -9.9, 180),
   dry.along { "models/rocks/paving_stone", line = land.paths.door, step = 1.05, spread = 0.3, scale = { 0.8, 1.15 } },
   dry.cluster { "models/rocks/paving_stone", at = { 7, -21.4 }, radius = 1.8, count = 9, scale = { 0.9, 1.3 } },
   dry.cluster { "models/rocks/rock", at = { 14, -26 }, radius = 1.2, count = 3 },
@@ -43,7 +46,7 @@ yard.add {
 yard.add_reviving("Washing", { "models/props/washing_line", at = { 0.6, 6 }, turn = 25 })
 
 yard.add_trees {
-  { "oak", 14, 7.6, 1.35 }, { "birch", 2.4, 8, 1.05 }, { "cherry", 22, 6.5, 1.15 }, { "cherry", 30, 0.5, 1 },
+  { "oak", 14, 7, 1.35 }, { "birch", 2.6, 7.9, 1.05 }, { "cherry", 22, 6.5, 1.15 }, { "cherry", 30, 0.5, 1 },
   { "cherry", 19, -19.5, 1.05 }, { "oak", 27, -22.5, 1.2 }, { "birch", 0, -27, 1 }, { "birch", 15.5, -27.6, 1.1 },
 }
 
@@ -55,7 +58,7 @@ yard.add_clean {
   flowers("poppies", 10, -0.6, 1.1, 4),
   flowers("lupins", 4.6, -3.6, 0.7, 2),
   flowers("daisies", 9.6, -11.2, 1, 4),
-  flowers("lupins", 4, -18.4, 1, 4),
+  flowers("lupins", 4.2, -15.2, 1, 4),
   flowers("poppies", 9.6, -17.6, 1.2, 5),
   flowers("buttercups", 4.8, -13, 1.3, 5),
   flowers("buttercups", 14.5, -7.6, 1.2, 3),
@@ -68,11 +71,11 @@ yard.add_clean {
 }
 
 yard.add_dirty {
-  dry.place { "models/waste/sludge", at = { 10.6, -18.6 }, turn = 40, scale = 0.8 },
-  dry.place { "models/waste/sludge", at = { 3, -13 }, turn = 160, scale = 1.2 },
-  dry.place { "models/waste/sludge", at = { 14, -7 }, turn = 280 },
-  dry.place { "models/waste/sludge", at = { -4, -8 }, turn = 20, scale = 1.4 },
-  dry.place { "models/waste/sludge", at = { 23, -7.5 }, turn = 100, scale = 1.1 },
+  things.sludge(10.6, -18.6, 0.8),
+  things.sludge(3, -13, 1.2),
+  things.sludge(14, -7, 1),
+  things.sludge(-4, -8, 1.4),
+  things.sludge(23, -7.5, 1.1),
   weeds(10, -12, 19, 46),
   weeds(3.6, 1.6, 1, 3),
   weeds(13, 1.2, 1, 3),
