@@ -1,9 +1,20 @@
--- Not built yet: this place is only a floor.
-return location.scene "WillowHollow" { data = "locations/willow_hollow/location",
-  Environment { sky = "materials/sky" },
-  node "Sun" { rotation = { 50, -30, 0 }, Light {} },
-  node "Floor" { layer = layers.ground, BoxCollider { size = { 60, 1, 60 }, center = { 0, -0.5, 0 } } },
-  model "models/trees/oak" { position = { -3, 0, 6 } },
-  location.exit "Exit" { to = "locations/millbrook/location", position = { 0, 0, 12 }, size = { 4, 4, 1 } },
-  location.zone "Yard" { data = "locations/willow_hollow/zones/yard", from = { -30, -30 }, to = { 30, 30 } },
+local land = require "locations/willow_hollow/_land"
+local places = require "locations/willow_hollow/_places"
+
+local road_out = places.road_out.at
+
+return location.scene "WillowHollow" { data = "locations/willow_hollow/location", size = 2 * land.half_size,
+  day.cycle {
+    dirtFog = "YardSmog",
+    Dusk = { always = { "Lamplight" } },
+    Night = { always = { "Lamplight" }, clean = { "Fireflies" } },
+  },
+  require("locations/willow_hollow/_lamps").after_dark,
+
+  ground.terrain "models/hollow/ground",
+  model "models/hollow/downs",
+  require "locations/willow_hollow/_zones",
+
+  location.exit "RoadToMillbrook" { to = "locations/millbrook/location",
+    position = { road_out[1], -1, road_out[2] }, size = { places.road_out.size[1], 5, places.road_out.size[2] } },
 }

@@ -94,6 +94,11 @@ function land.height(x, z)
   return rolling * freedom + surrounding_hills(x, z) - 1.3 * curve.ease(1.2, 0.62, from_pond)
 end
 
+--- The point { x, y, z } on the ground at a spot { x, z }.
+function land.position(spot)
+  return { spot[1], land.height(spot[1], spot[2]), spot[2] }
+end
+
 --- Whether a plant can grow there without being in the way.
 function land.is_meadow(x, z)
   return land.from_pond(x, z) > 1.18 and land.from_path(x, z) > land.path_half_width + 0.4 and places.is_free(x, z)

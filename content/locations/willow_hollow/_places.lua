@@ -12,7 +12,7 @@ local places = {
   yard_zone_north = 9,
 
   arrival = { at = { 7, -21 }, turn = 0, size = { 4, 4 } },
-  from_millbrook = { at = { 28, -12.4 }, turn = 270, size = { 2, 2 } },
+  from_millbrook = { at = { 26.5, -12.5 }, turn = 270, size = { 2, 2 } },
   gate = { at = { 33, -12 }, turn = 90, size = { 2, 5 } },
   road_out = { at = { 35.5, -12 }, size = { 3, 6 } },
   travel_point = { at = { 13.5, -18 }, turn = 270, size = { 4, 4 } },

@@ -44,7 +44,7 @@ end
 
 local function regrowth(name, spots, kinds)
   local points = {}
-  for i, spot in ipairs(spots) do points[i] = { spot[1], land.height(spot[1], spot[2]), spot[2] } end
+  for i, spot in ipairs(spots) do points[i] = land.position(spot) end
   return location.regrowth(name) { kinds = kinds, points = points }
 end
 

@@ -1,8 +1,16 @@
+local land = require "_land"
+local places = require "_places"
+
+local millbrook = read "locations/millbrook/location"
+
 return LocationData {
   locationID = 1,
   sceneName = "WillowHollow",
   sceneDisplayName = "WillowHollow",
 
-  startPosition = { 0, 0, 0 },
-  transitions = { { nextLocation = "locations/millbrook/location", position = { 0, 0, 0 } } },
+  startPosition = land.position(places.arrival.at),
+  startRotation = { 0, places.arrival.turn, 0 },
+  transitions = {
+    { nextLocation = "locations/millbrook/location", position = millbrook.startPosition, rotatoin = millbrook.startRotation },
+  },
 }
