@@ -1,6 +1,7 @@
 // The player's hands. Each verb runs frames until the game has seen its events.
 
 #include "engine/platform/input.h"
+#include "tools/drive/finger.h"
 #include "tools/drive/targets.h"
 #include "tools/drive/verb.h"
 #include "tools/support/scripted_game.h"
@@ -14,7 +15,6 @@ using engine::Key;
 using engine::Value;
 using engine::Vector2;
 using tools::ScriptedGame;
-using Phase = engine::PointerInput::Phase;
 
 constexpr double kDragSeconds = 0.25;
 
@@ -23,56 +23,6 @@ const std::map<std::string, Key> kKeys = {
     {"D", Key::D},         {"Up", Key::Up},         {"Left", Key::Left},
     {"Down", Key::Down},   {"Right", Key::Right},   {"LeftShift", Key::LeftShift},
     {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace},
-};
-
-void Send(ScriptedGame& game, engine::InputEvent event) {
-  if (game.HasQuit()) throw Error("the game has quit");
-  GetInput().Push(std::move(event));
-  game.Step();
-}
-
-class Finger {
- public:
-  Finger(ScriptedGame& game, int id) : game(game), id(id) {}
-
-  /// The one that an argument names, or else finger 0.
-  static Finger Named(ScriptedGame& game, const Value& id) {
-    return {game, id.IsNull() ? 0 : engine::ToInt(id.AsNumber())};
-  }
-
-  /// The first that is not down.
-  static Finger Free(ScriptedGame& game) {
-    Finger finger(game, 0);
-    while (finger.IsDown()) ++finger.id;
-    return finger;
-  }
-
-  void Press(const Value& target) const {
-    if (IsDown()) throw Error("finger {} is down already", id);
-    Send(game, engine::PointerInput{Phase::Down, id, PressablePointOf(target)});
-  }
-
-  void MoveTo(Vector2 end, double seconds) const {
-    const Vector2 start = Position();
-    const int frames = std::max(1, engine::RoundToInt(seconds / ScriptedGame::kFrameSeconds));
-    for (int frame = 1; frame <= frames; ++frame) {
-      const Vector2 point = engine::Lerp(start, end, static_cast<float>(frame) / frames);
-      Send(game, engine::PointerInput{Phase::Move, id, point});
-    }
-  }
-
-  void Release() const { Send(game, engine::PointerInput{Phase::Up, id, Position()}); }
-
- private:
-  bool IsDown() const { return GetInput().Pointers().contains(id); }
-
-  Vector2 Position() const {
-    if (!IsDown()) throw Error("finger {} is not down", id);
-    return GetInput().Pointers().at(id);
-  }
-
-  ScriptedGame& game;
-  int id;
 };
 
 Value Tap(ScriptedGame& game, const Arguments& arguments) {

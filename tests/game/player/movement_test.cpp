@@ -1,0 +1,188 @@
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "game/core/event_bus.h"
+#include "game/player/gear/board_controller.h"
+#include "game/player/gear/crouch_zone.h"
+#include "game/player/gear/hand_controller.h"
+#include "game/player/gear/weapon_object.h"
+#include "game/player/input/input_manager.h"
+#include "game/player/input/player_input.h"
+#include "game/player/player_data.h"
+#include "game/player/states/move_state.h"
+#include "game/player/states/move_to_state.h"
+#include "player_test.h"
+
+namespace player {
+namespace {
+
+using core::EventBus;
+using core::ICameraHandler;
+using engine::Vector2;
+using engine::Vector3;
+using tests::IsNear;
+
+class PlayerMovementTest : public tests::PlayerTest {
+ protected:
+  /// Holds the stick, and gives how far that has taken the player.
+  float Push(Vector2 stick, double seconds) {
+    const Vector3 start = body.Position();
+    InputManager::SetJoysticMovement(stick);
+    StepSeconds(seconds);
+    InputManager::SetJoysticMovement({});
+    return glm::distance(start, body.Position());
+  }
+
+  bool IsOnFoot() const { return static_cast<bool>(player->CurrentState().As<MoveState>()); }
+
+  engine::Ref<engine::BoxCollider> floor = Floor(400);
+  engine::Ref<PlayerController> player = SpawnPlayer();
+  engine::Node& body = player->GetNode();
+  engine::Camera& camera = *ICameraHandler::MainCamera;
+  const MovementData& speeds = player->Data()->GetMovementData();
+};
+
+TEST_F(PlayerMovementTest, RunningIsFasterUntilTheBreathIsSpent) {
+  EXPECT_NEAR(Push({0, 1}, 1), speeds.Speed(), 0.1);
+
+  InputManager::SetSprint(true);
+  StepSeconds(1);
+  EXPECT_EQ(Status().EnergySprint().Value(), 100) << "standing costs nothing";
+  EXPECT_NEAR(Push({0, 1}, 1), speeds.RunSpeed(), 0.1);
+  Push({0, 1}, 9.2);
+  EXPECT_FALSE(InputManager::IsSprint());
+
+  EventBus::RaiseEvent(&core::IPlayerControlsHandler::SetActiveControls, false);
+  EXPECT_NEAR(Push({0, 1}, 1), 0, 0.01);
+}
+
+TEST_F(PlayerMovementTest, TwoKeysAreNoFasterThanOneAndLosingFocusLetsGo) {
+  for (const auto key : {engine::Key::W, engine::Key::D}) engine::GetInput().Push(engine::KeyInput{key});
+  EXPECT_NEAR(Push({}, 0.5), speeds.Speed() / 2, 0.1);
+  engine::GetInput().ReleaseAll();
+  EXPECT_NEAR(Push({}, 0.5), 0, 0.01);
+}
+
+TEST_F(PlayerMovementTest, TheCameraFollowsATurnButNotAWalkBackwards) {
+  Push({0.2f, -1}, 1);
+  EXPECT_THAT(player->CameraForward(), IsNear(engine::kForward, 0.001));
+  Push({1, 0}, 0.5);
+  EXPECT_GT(player->CameraForward().x, 0.5);
+}
+
+TEST_F(PlayerMovementTest, ADragKeepsThePitchWithinItsLimits) {
+  PlayerInput& input = *player->GetPlayerInput();
+  for (const auto& [drag, pitch] : {std::pair(10, 10), {25, 20}, {61, 320}, {-30, 330}}) {
+    input.SetCameraDirection({});
+    input.ChangeCameraRotation(Vector2(drag, 0));
+    EXPECT_NEAR(engine::EulerAngles(input.CameraDirection()).x, pitch, 0.01);
+  }
+
+  input.SetCameraDirection(engine::Euler(320, 0, 0));
+  input.ChangeCameraRotation(Vector2(-5, 0));
+  EXPECT_NEAR(engine::EulerAngles(input.CameraDirection()).x, 320, 0.01);
+}
+
+TEST_F(PlayerMovementTest, TheCameraNeverEntersAWallAndComesBackOut) {
+  const auto wall = Box("Wall", {2, 5, 0}, {1, 10, 100});
+  for (int frame = 0; frame < 9; ++frame) {
+    player->GetPlayerInput()->ChangeCameraRotation(Vector2(0, -10));
+    Step();
+    ASSERT_LT(camera.GetNode().Position().x, 1.5);
+  }
+  wall->GetNode().Destroy();
+  StepSeconds(2);
+  EXPECT_NEAR(camera.GetNode().Position().x, -player->Data()->PositionCameraPlayer().z, 0.05);
+}
+
+TEST_F(PlayerMovementTest, AMenuBorrowsTheCameraAndGivesItBack) {
+  const auto bench = engine::Node::Create("Bench");
+  bench->SetPosition({10, 0, 0});
+  bench->SetRotation(engine::Euler(0, 60, 0));
+  EventBus::RaiseEvent(&ICameraHandler::SetTarget, bench, Vector3(0, 2, -3), Vector3(0, 30, 0),
+                       ICameraHandler::ShowType::Other);
+  StepSeconds(3);
+  EXPECT_THAT(camera.GetNode().Position(), IsNear(Vector3(7, 2, 0), 0.01));
+  EXPECT_FALSE(camera.CullingMask() & engine::MaskOf(body.Layer()));
+
+  const Vector3 offset = player->Data()->PositionCameraPlayer();
+  EventBus::RaiseEvent(&ICameraHandler::SetPlayer, &body, offset);
+  StepSeconds(3);
+  EXPECT_THAT(camera.GetNode().Position(), IsNear(offset, 0.05));
+  EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
+}
+
+TEST_F(PlayerMovementTest, ACrawlWayTakesCrouchingAndKeepsThePlayerDown) {
+  Box("Rock", {0, 2.35f, 4}, {10, 2, 4});
+  const auto zone = Box("Zone", {0, 1, 4}, {4, 2, 7});
+  zone->SetTrigger(true);
+  zone->GetNode().Add<CrouchZone>();
+  Push({0, 1}, 2);
+  EXPECT_LT(body.Position().z, 2);
+
+  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, true);
+  Push({0, 1}, 1);
+  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, false);
+  EXPECT_NEAR(Push({0, 1}, 1), speeds.CrouchSpeed(), 0.1);
+
+  player->MovePlayer(Vector3(0, 0, 10));
+  Step();
+  player->MovePlayer(Vector3(0, 0, 5));
+  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, true);
+  Push({0, 1}, 3);
+  EXPECT_FALSE(player->IsCrouch()) << "the zone is behind";
+  EXPECT_NEAR(Push({0, 1}, 1), speeds.Speed(), 0.1);
+}
+
+TEST_F(PlayerMovementTest, SprintRidesTheHoverboardForAsLongAsItLasts) {
+  Carried().AddItem(Stack("hoverboard"));
+  InputManager::SetSprint(true);
+  Step();
+  EXPECT_TRUE(player->Board()->IsActive());
+  EXPECT_NEAR(Push({0, 1}, 1), speeds.HoverSpeed(), 0.2);
+  EXPECT_EQ(Status().EnergySprint().Value(), 100);
+
+  InputManager::SetAutoMove(true);
+  Step();
+  EXPECT_FALSE(InputManager::AutoMove()) << "there is nowhere to go";
+  EXPECT_FALSE(IsOnFoot());
+
+  PassSeconds(4 * 86400);
+  StepSeconds(1.1);
+  EXPECT_TRUE(IsOnFoot());
+  EXPECT_FALSE(player->Board()->GetNode().IsActive());
+}
+
+TEST_F(PlayerMovementTest, AGuidedWalkEndsFacingNorthFromEitherSide) {
+  for (const float side : {-2, 2}) {
+    player->ChangeState<MoveToState>(MoveToTransition({side, 0, 0}, engine::kForward));
+    ASSERT_TRUE(StepUntil([&] { return IsOnFoot(); }, 3.2));
+    EXPECT_THAT(body.Position(), IsNear(Vector3(side, 0, 0), 0.11));
+    EXPECT_THAT(body.Forward(), IsNear(engine::kForward, 0.05));
+  }
+
+  player->ChangeState<MoveToState>(MoveToTransition({20, 0, 0}, {}));
+  Push({0.01f, 0}, 0.05);
+  EXPECT_TRUE(IsOnFoot());
+}
+
+TEST_F(PlayerMovementTest, TheHandHoldsOneToolAtATime) {
+  core::Slot slot(0);
+  slot.Add(Stack("axe"));
+  HandController& hand = *player->Hand();
+  hand.TakeItem(&slot, {});
+  hand.RemoveItem(0.5f);
+  hand.TakeItem(&slot, {});
+  StepSeconds(1);
+  const auto tools = body.GetAllInChildren<WeaponObject>();
+  ASSERT_EQ(tools.size(), 1);
+  EXPECT_TRUE(tools[0]->IsActive());
+
+  hand.RemoveItem(0.5f);
+  Step(2);
+  EXPECT_FALSE(tools[0]->IsActive());
+  StepSeconds(0.6);
+  EXPECT_FALSE(tools[0]);
+}
+
+}  // namespace
+}  // namespace player
