@@ -21,7 +21,8 @@ TEST_F(AIPathTest, ThinningMergesNeighboursAndDropsSlightBends) {
   Box("Wall", {0, 0, 1}, {10, 10, 0.2f});
   const auto thinned = [](Points path) { return AIPath::GetPathNormolized({}, std::move(path)); };
 
-  EXPECT_EQ(thinned({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}}), (Points{{0, 0, 0}, {0, 0, 1.75}}));
+  EXPECT_EQ(thinned({{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}}),
+            (Points{{0, 0, 0}, {0, 0, 1.75}}));
   EXPECT_EQ(thinned(BendOf(19)).size(), 2);
   EXPECT_EQ(thinned(BendOf(21)), BendOf(21));
   EXPECT_EQ(thinned({}), Points());

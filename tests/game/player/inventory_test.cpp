@@ -19,7 +19,8 @@ class PlayerInventoryTest : public PlayerTest {
 };
 
 TEST_F(PlayerInventoryTest, EachKindGoesWhereItBelongsAndComesBackFromTheSave) {
-  for (const FastItem& stack : {Stack("gold", 70), Stack("key", 3), Stack("axe"), Stack("bread", 65)}) {
+  for (const FastItem& stack :
+       {Stack("gold", 70), Stack("key", 3), Stack("axe"), Stack("bread", 65)}) {
     EXPECT_EQ(Carried().AddItem(stack).countAdded, stack.Count());
   }
   BagSlot(6).Add(Stack("wood", 4));
@@ -103,7 +104,8 @@ TEST_F(PlayerInventoryTest, FreeTicketsComeEveryFiveHoursUpToTwo) {
     double hours;
     int heldAfter;
   };
-  for (const Absence away : {Absence{0, 9.9, 1}, {0, 100, 2}, {1, 100, 2}, {7, 100, 7}, {0, 4, 0}}) {
+  for (const Absence away :
+       {Absence{0, 9.9, 1}, {0, 100, 2}, {1, 100, 2}, {7, 100, 7}, {0, 4, 0}}) {
     Carried().RemoveTicket(100);
     Carried().AddTicket(away.held);
     PassSeconds(away.hours * kHour);

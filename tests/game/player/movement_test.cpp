@@ -56,7 +56,8 @@ TEST_F(PlayerMovementTest, RunningIsFasterUntilTheBreathIsSpent) {
 }
 
 TEST_F(PlayerMovementTest, TwoKeysAreNoFasterThanOneAndLosingFocusLetsGo) {
-  for (const auto key : {engine::Key::W, engine::Key::D}) engine::GetInput().Push(engine::KeyInput{key});
+  for (const auto key : {engine::Key::W, engine::Key::D})
+    engine::GetInput().Push(engine::KeyInput{key});
   EXPECT_NEAR(Push({}, 0.5), speeds.Speed() / 2, 0.1);
   engine::GetInput().ReleaseAll();
   EXPECT_NEAR(Push({}, 0.5), 0, 0.01);

@@ -9,7 +9,8 @@ namespace {
 using OcclusionTest = tests::WorldTest;
 
 TEST_F(OcclusionTest, RenderersShowUpToTheirDistance) {
-  const auto camera = Spawn(R"({"components": [{"$type": "Camera"}, {"$type": "OcclusionSystem"}]})");
+  const auto camera =
+      Spawn(R"({"components": [{"$type": "Camera"}, {"$type": "OcclusionSystem"}]})");
   const auto prop = Spawn(R"({"name": "Prop", "components": [{"$type": "MeshRenderer"},
       {"$type": "OcclusionObject", "maxDistancePerSQR": 9}]})");
   prop->Get<OcclusionObject>()->FindRenderer();

@@ -33,7 +33,9 @@ class PlayerTest : public PhysicsTest {
   static core::FastItem Stack(const std::string& item, int count = 1) {
     return engine::LoadAsset<core::Item>("items/" + item)->GetFastItem(count);
   }
-  static int CountOf(const std::string& item) { return Carried().GetCount(Stack(item).ID(), false); }
+  static int CountOf(const std::string& item) {
+    return Carried().GetCount(Stack(item).ID(), false);
+  }
 };
 
 }  // namespace tests
