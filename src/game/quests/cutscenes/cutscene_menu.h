@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/widgets/pointer/pointer_handlers.h"
+#include "game/ui/framework/host/abstract_menu_ui.h"
+
+namespace engine {
+class Picture;
+}
+
+namespace quests {
+
+class Cutscene;
+
+/// Lies over a cutscene. With the developer HUD on, holding a finger on it skips the cutscene.
+class CutsceneMenu : public ui::AbstractMenuUI, public engine::PressHandler {
+ public:
+  static void Describe(engine::Fields<CutsceneMenu>& fields);
+
+  void Init(engine::Ref<Cutscene> shown);
+
+ private:
+  void OnPointerDown(const engine::PointerEvent& event) override;
+  void OnPointerUp(const engine::PointerEvent& event) override;
+  void Update() override;
+
+  void LetGo();
+
+  engine::Ref<engine::Picture> skipImage;  ///< A ring that fills under the finger.
+  engine::Ref<Cutscene> cutscene;
+  bool onPress = false;
+  float timer = 0;  ///< Seconds held.
+};
+
+}  // namespace quests
