@@ -134,7 +134,7 @@ Rect Painter::Snapped(const Rect& rect) const {
 }
 
 void Painter::AddQuad(Texture* texture, const Rect& rect, const Rect& uv, Color color) {
-  if (!texture || rect.IsEmpty()) return;
+  if (!texture || rect.IsEmpty() || color.a <= 0) return;
   Polygon polygon(rect, uv);
   for (const HalfPlane& plane : brush.mask) polygon.Cut(plane);
   for (Polygon::Point& point : polygon.Points()) {

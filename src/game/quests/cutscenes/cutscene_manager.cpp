@@ -4,12 +4,12 @@
 
 #include "engine/base/fields.h"
 #include "engine/base/log.h"
-#include "engine/dialogue/dialogue.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/quests/cutscenes/cutscene.h"
 #include "game/quests/cutscenes/cutscene_menu.h"
+#include "game/quests/dialogue/dialogue_events.h"
 #include "game/world/locations/level_manager.h"
 
 namespace quests {
@@ -96,7 +96,7 @@ engine::Routine CutsceneManager::IEPlay(AwaitCutsceneShort request) {
 
   co_await AwaitRegistration(request.key);
   co_await engine::Until(IsSceneReady);
-  while (request.waitEndDialogue && engine::GetDialogue().IsConversationActive()) {
+  while (request.waitEndDialogue && DialogueEvents::IsDialogue()) {
     co_await engine::NextFrame();
   }
 

@@ -8,6 +8,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/events/quest_handlers.h"
 #include "game/player/input/input_manager.h"
+#include "game/quests/quest.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/stages/stage_item_quest.h"
 #include "game/ui/framework/hud/status/zone_view.h"

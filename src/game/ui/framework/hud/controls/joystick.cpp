@@ -42,7 +42,7 @@ class Joystick : public engine::Component, public engine::PressHandler, public e
 
   void OnDrag(const engine::PointerEvent& event) override {
     const engine::Vector2 pull = engine::WidgetOf(*this).ToLocal(event.position) - m_PointerDownPos;
-    Tilt(engine::ClampLength(pull, movementRange));
+    Tilt(engine::Normalized(pull) * std::min(glm::length(pull), movementRange));
   }
 
   void OnPointerUp(const engine::PointerEvent& /*event*/) override {

@@ -9,6 +9,7 @@
 #include "game/core/inventory/slot.h"
 #include "game/core/items/item.h"
 #include "game/player/input/input_manager.h"
+#include "game/player/inventory/player_inventory.h"
 
 namespace ui {
 
@@ -48,8 +49,6 @@ class SprintView : public engine::Component,
   }
 
  private:
-  static constexpr int kHoverboardSlot = 3;
-
   void OnCreate() override {
     defoultSprite = icon->GetSprite();
     defoultColor = icon->GetColor();
@@ -60,7 +59,7 @@ class SprintView : public engine::Component,
   void OnReset() override { Select(false); }
 
   void OnEquipItem(Ref<core::Slot> slot) override {
-    if (slot->IndexSlot() != kHoverboardSlot) return;
+    if (slot->IndexSlot() != player::PlayerInventory::kHoverboardSlot) return;
     const Ref<core::Item> board = slot->GetItem();
     icon->SetSprite(board ? board->AdditiveIcon() : defoultSprite);
     icon->SetColor(board ? engine::kWhite : defoultColor);

@@ -138,7 +138,7 @@ class NotEnergyView : public engine::Component, public core::INotEnergyUIHandler
 
   void Eat() {
     if (!currentSlot) return;
-    playerInventory->UseItem(currentSlot);
+    playerInventory->UseItem(*currentSlot);
     SetActive(false);
   }
 

@@ -96,7 +96,7 @@ class TicketMoneyView : public MoneyView {
   }
 
  private:
-  static constexpr int kFreeTickets = 2;
+  static constexpr int kFreeTickets = player::PlayerInventory::kMostFreeTickets;
 
   MoneyType Kind() const override { return MoneyType::Ticket; }
 

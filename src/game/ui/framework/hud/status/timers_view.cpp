@@ -1,4 +1,4 @@
-#include <unordered_map>
+#include <map>
 
 #include "engine/base/fields.h"
 #include "engine/widgets/picture.h"
@@ -47,7 +47,7 @@ class TimersView : public engine::Component, public core::ITimeChangeHandler {
   void OnCreate() override { core::EventBus::Subscribe(this); }
 
   void OnTimeChange(Ref<InteractiveGameObject> object, float value, float maxValue) override {
-    Ref<TimerBarView>& bar = timerBars[object];
+    Ref<TimerBarView>& bar = timerBars[object->GetIdentity()];
     if (!bar) {
       bar = engine::Instantiate(timerBarViewTemplate, timerBarViewTemplate->GetNode().Parent());
       bar->GetNode().SetActive(true);
@@ -56,11 +56,12 @@ class TimersView : public engine::Component, public core::ITimeChangeHandler {
   }
 
   void OnHide(Ref<InteractiveGameObject> object) override {
-    if (const auto entry = timerBars.extract(object)) entry.mapped()->GetNode().Destroy();
+    const auto entry = timerBars.extract(object->GetIdentity());
+    if (entry) entry.mapped()->GetNode().Destroy();
   }
 
   Ref<TimerBarView> timerBarViewTemplate;
-  std::unordered_map<Ref<InteractiveGameObject>, Ref<TimerBarView>> timerBars;
+  std::map<engine::Identity, Ref<TimerBarView>> timerBars;
 };
 
 ENGINE_REGISTER(TimersView);

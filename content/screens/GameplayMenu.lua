@@ -1,0 +1,76 @@
+-- The HUD. What the player is and has lies along the top; what the thumbs work, along the bottom.
+local controls = require "screens/hud/_controls"
+local money = require "screens/hud/_money"
+local motion = require "screens/hud/_motion"
+
+local EDGE = 24
+
+local markers = ui.box "Targets" { at = "fill", FadeGroup {},
+  ui.box "Timers" { at = "fill",
+    ui.bar "TimerBar" { size = { 150, 38 }, text = "", active = false,
+      TimerBarView { timerText = ref "Text", timerFill = ref "Fill" },
+    },
+    TimersView { timerBarViewTemplate = ref "TimerBar" },
+  },
+  ui.bar "HealthBar" { size = { 180, 28 }, color = "gold", FadeGroup { alpha = 0 }, HealthBarView { fill = ref "Fill" } },
+}
+
+local buffs = ui.row "Buffs" { gap = 8,
+  ui.picture "Buff" { size = 72, sprite = "ui/frames/circle", color = "#2A1A0E80",
+    ui.picture "Ring" { at = "fill", sprite = "ui/hud/ring", color = "#9BE07A", fill = "Clockwise" },
+    ui.icon "Icon" { size = 48 },
+    BuffView { image = ref "Icon", fillImage = ref "Ring" },
+  },
+  BuffsView { buffViewTemplate = ref "Buff" },
+}
+
+--- Not built yet: the menus that these open. Each stays hidden until its menu is there.
+local function menu_button(name, icon, parts)
+  return ui.icon_button(name) { size = 88, sprite = "ui/hud/" .. icon, active = false, parts }
+end
+
+local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
+  ui.icon_button "Settings" { size = 88, glyph = "gear", SettingButton {} },
+  menu_button("InventoryButton", "bag"),
+  menu_button("QuestButton", "journal",
+    ui.icon "QuestHint" { at = "top_left", margin = -8, size = 40, sprite = "ui/signs/quest", active = false, motion.pulse(1.2, 1) }),
+  menu_button("SocialButton", "friends"),
+  menu_button("LeaderboardButton", "cup"),
+}
+
+-- The pill is thinner than a finger, so the button reaches beyond it.
+local shop_button = {
+  ui.picture "Reach" { at = "fill", margin = { 0, -16 }, color = "clear", blocks = true },
+  ui.picture "Plus" { size = 36, sprite = "ui/frames/circle", color = "green", ui.icon "Sign" { size = 22, glyph = "plus", color = "white" } },
+  Button { sound = "sounds/click" }, ShopButton {},
+}
+
+return ui.screen "GameplayMenu" { FadeGroup {},
+  markers,
+  ui.box "Safe" { at = "fill", SafeArea {},
+    ui.box "Controls" { at = "fill", FadeGroup {}, controls, menu_buttons },
+    ui.column "Left" { at = "top_left", margin = { EDGE + 8, EDGE + 12 }, align = "top_left",
+      use "screens/hud/EnergyBar",
+      buffs,
+      ui.box "QuestsView" {}, -- Not built yet: the quest box.
+      use "screens/parts/MessagesView" { LayoutSize { ignoreLayout = false } },
+    },
+    ui.column "Right" { at = "top_right", margin = { EDGE + 104, EDGE + 8 }, align = "top_right",
+      ui.row "Money" { gap = 8, money.coins(), money.crystals(), money.tickets(shop_button) },
+      use "screens/hud/ZoneView",
+    },
+    ui.bar "Download" { at = "bottom", margin = 168, size = { 520, 44 }, text = "", color = "blue" },
+    ui.heading "FPS" { at = "bottom_left", margin = 8, font_size = 26, outline = true, FPSView { fpsText = ref "." } },
+  },
+  use "screens/parts/MessageView",
+  use "screens/hud/NotEnergyView",
+
+  GameplayMenu {
+    canvasGroup = ref ".", control = ref "Controls", targets = ref "Targets", messageView = ref "MessageView",
+    socialButton = ref "SocialButton", inventoryButton = ref "InventoryButton",
+    questButton = ref "QuestButton", questAnimation = ref "QuestHint", leaderboardButton = ref "LeaderboardButton",
+    food1Button = ref "Food1", food2Button = ref "Food2", buildButton = ref "BuildButton", phoneButton = ref "PhoneButton",
+    questsView = ref "QuestsView", zoneView = ref "ZoneView",
+    loadBundleView = ref "Download", progressText = ref "Download/Text", progressFill = ref "Download/Fill",
+  },
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/quests/stages/stage_quest.h"
+
+namespace characters {
+class NPCData;
+}
+
+namespace quests {
+
+/// A step that asks for items. Not built yet: all of it.
+class StageItemQuest : public StageQuest {
+ public:
+  /// The character who will give one of the items only to a closer friend, if there is one.
+  engine::Ref<characters::NPCData> IsNeedIncressNPCRelation() const { return {}; }
+};
+
+}  // namespace quests

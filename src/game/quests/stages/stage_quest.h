@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/base/object.h"
+
+namespace quests {
+
+/// One step of a quest. Not built yet: all of it.
+class StageQuest : public engine::Object {};
+
+}  // namespace quests
