@@ -20,4 +20,5 @@ return node "CustomizationScene" {
     use "templates/figures/female" { active = false },
   },
   use "screens/start/CustomizationMenu",
+  use "templates/cutscenes/starting",
 }

@@ -3,7 +3,7 @@ local motion = require "screens/hud/_motion"
 local GLOW = "#8FF0E4"
 
 return ui.screen "TimeShiftingMenu" {
-  SoundSource { sound = "sounds/time_shift", playsOnStart = true },
+  SoundSource { sound = "sounds/time_shift", playsOnEnable = true },
   ui.backdrop "Backdrop" { color = "#0A1C1EF0" },
   ui.picture "Outer" { size = 960, sprite = "ui/time_shift/outer_comets", motion.spin(5) },
   ui.picture "Dial" { size = 840, sprite = "ui/time_shift/dial" },
@@ -14,7 +14,7 @@ return ui.screen "TimeShiftingMenu" {
 
   ui.column "Error" { at = "center", size = { 1000, 360 }, gap = 8, active = false,
     Picture { sprite = "ui/buttons/refusal" },
-    SoundSource { sound = "sounds/alarm", playsOnStart = true },
+    SoundSource { sound = "sounds/alarm", playsOnEnable = true },
     ui.icon "Alert" { size = 80, glyph = "alert", color = "white" },
     ui.heading "Warning" { text = ui.key "TimeShiftFailure", size = { 920, 80 }, font_size = 50, outline = "#862E30" },
     ui.label "Text" { size = { 920, 70 }, font = "Bold", font_size = 44, color = "#FFE0D8" },

@@ -55,6 +55,16 @@ void Send(Ref<Node> node, void (Handler::*method)(const PointerEvent&), const Po
   }
 }
 
+Ref<Node> ColliderAt(Vector2 position) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  const QueryFilter seen{.layers = camera->CullingMask() & kDefaultCastLayers,
+                         .skipTriggers = true};
+  const std::optional<Hit> hit =
+      CastRay(camera->ScreenPointToRay(position), camera->FarClip(), seen);
+  return hit ? &hit->collider->GetNode() : nullptr;
+}
+
 }  // namespace
 
 Ref<Node> PointerRouter::WidgetAt(Vector2 position) {
@@ -69,14 +79,15 @@ Ref<Node> PointerRouter::WidgetAt(Vector2 position) {
 }
 
 Ref<Node> PointerRouter::NodeAt(Vector2 position) {
-  if (const Ref<Node> widget = WidgetAt(position)) return widget;
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) return {};
-  const QueryFilter seen{.layers = camera->CullingMask() & kDefaultCastLayers,
-                         .skipTriggers = true};
-  const std::optional<Hit> hit =
-      CastRay(camera->ScreenPointToRay(position), camera->FarClip(), seen);
-  return hit ? &hit->collider->GetNode() : nullptr;
+  const Ref<Node> widget = WidgetAt(position);
+  return widget ? widget : ColliderAt(position);
+}
+
+void PointerRouter::ClickThrough(const PointerEvent& event) {
+  const Ref<Node> hit = ColliderAt(event.position);
+  Send(NearestWith<PressHandler>(hit), &PressHandler::OnPointerDown, event);
+  Send(NearestWith<PressHandler>(hit), &PressHandler::OnPointerUp, event);
+  Send(NearestWith<ClickHandler>(hit), &ClickHandler::OnPointerClick, event);
 }
 
 void PointerRouter::DispatchInput() {

@@ -16,6 +16,9 @@ class PointerRouter : public System {
   /// What a pointer there hits: that widget, or else a solid collider that the main camera sees.
   static Ref<Node> NodeAt(Vector2 position);
 
+  /// Hands a click that a widget has no use for to the collider behind it.
+  static void ClickThrough(const PointerEvent& event);
+
   /// Every press, with the node it hit if any, before the handlers hear of it.
   Signal<Ref<Node>> onPress;
 

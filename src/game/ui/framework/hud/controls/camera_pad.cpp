@@ -2,6 +2,7 @@
 
 #include "engine/base/fields.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
+#include "engine/widgets/pointer/pointer_router.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"
 
@@ -12,8 +13,8 @@ using engine::Ref;
 using core::EventBus;
 using core::IPlayerControlsHandler;
 
-/// The area in which a drag turns the camera.
-class CameraPad : public engine::Component, public engine::DragHandler {
+/// The area in which a drag turns the camera. A tap goes through it, to the world.
+class CameraPad : public engine::Component, public engine::DragHandler, public engine::ClickHandler {
  public:
   static void Describe(engine::Fields<CameraPad>& fields) {
     fields.Optional("icon", &CameraPad::icon);
@@ -36,6 +37,10 @@ class CameraPad : public engine::Component, public engine::DragHandler {
     SetDragging(false);
     SendInput();
     if (icon) icon->SetActive(false);
+  }
+
+  void OnPointerClick(const engine::PointerEvent& event) override {
+    engine::PointerRouter::ClickThrough(event);
   }
 
   void Update() override {

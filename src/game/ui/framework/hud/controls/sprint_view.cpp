@@ -9,7 +9,7 @@
 #include "game/core/inventory/slot.h"
 #include "game/core/items/item.h"
 #include "game/player/input/input_manager.h"
-#include "game/player/inventory/player_inventory.h"
+#include "game/player/player_data.h"
 
 namespace ui {
 
@@ -59,7 +59,7 @@ class SprintView : public engine::Component,
   void OnReset() override { Select(false); }
 
   void OnEquipItem(Ref<core::Slot> slot) override {
-    if (slot->IndexSlot() != player::PlayerInventory::kHoverboardSlot) return;
+    if (slot->IndexSlot() != player::PlayerData::kHoverboardSlot) return;
     const Ref<core::Item> board = slot->GetItem();
     icon->SetSprite(board ? board->AdditiveIcon() : defoultSprite);
     icon->SetColor(board ? engine::kWhite : defoultColor);

@@ -1,0 +1,5 @@
+return node "Starting" {
+  node "Camera" { Camera {} },
+  Timeline { duration = 1 },
+  Cutscene { key = "STARTING", playableDirector = ref ".", cutsceneCamera = ref "Camera" },
+}
