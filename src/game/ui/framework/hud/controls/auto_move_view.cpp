@@ -38,7 +38,9 @@ class AutoMoveView : public engine::Component, public core::IAutoMoveHandler {
     UpdateView(InputManager::AutoMove());
   }
 
-  void UpdateView(bool isOn) { GetComponent<engine::Picture>()->SetSprite(isOn ? active : disactive); }
+  void UpdateView(bool isOn) {
+    GetComponent<engine::Picture>()->SetSprite(isOn ? active : disactive);
+  }
 
   Ref<engine::Sprite> active;
   Ref<engine::Sprite> disactive;

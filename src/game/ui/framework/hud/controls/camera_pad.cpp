@@ -14,7 +14,9 @@ using core::EventBus;
 using core::IPlayerControlsHandler;
 
 /// The area in which a drag turns the camera. A tap goes through it, to the world.
-class CameraPad : public engine::Component, public engine::DragHandler, public engine::ClickHandler {
+class CameraPad : public engine::Component,
+                  public engine::DragHandler,
+                  public engine::ClickHandler {
  public:
   static void Describe(engine::Fields<CameraPad>& fields) {
     fields.Optional("icon", &CameraPad::icon);

@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/localization.h"
 #include "engine/base/fields.h"

@@ -38,7 +38,9 @@ class BuildButtonView : public OccasionalButton, public core::IBuildZoneHundler 
     core::EventBus::Subscribe(this);
   }
 
-  void SetActiveBuildZone(Ref<objects::BuildZone> /*zone*/, bool value) override { SetShown(value); }
+  void SetActiveBuildZone(Ref<objects::BuildZone> /*zone*/, bool value) override {
+    SetShown(value);
+  }
 
   void SetActiveBuildZoneAnimation(bool value) override {
     if (outlineAnimation) outlineAnimation->SetActive(value);

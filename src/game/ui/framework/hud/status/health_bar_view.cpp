@@ -30,7 +30,8 @@ class HealthBarView : public engine::Component, public core::IHealthChangeHundle
     if (isActive) GetNode().SetPosition({core::Utility::WorldToScreenPosition(position), 0});
   }
 
-  void OnHealthChange(engine::Vector3 point, float startValue, float value, float maxValue) override {
+  void OnHealthChange(engine::Vector3 point, float startValue, float value,
+                      float maxValue) override {
     isActive = true;
     position = point;
     canvasGroup->SetAlpha(1);
