@@ -12,7 +12,7 @@
 uniform vec4 _TopColor;  // Tints what faces up.
 
 void main() {
-  const vec3 stain = vec3(0.76, 0.72, 0.76);
+  const vec3 stain = vec3(0.84, 0.81, 0.82);
   vec3 position = worldPosition(), normal = worldNormal();
   float dirt = dirtAt(position);
   vec3 color = withered(vertexColor.rgb, dirt);

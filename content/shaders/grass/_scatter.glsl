@@ -17,9 +17,9 @@ uniform vec4 _CameraFrustumPlanes[6];
 const float kTuftsPerArea = 2.6;  // At a density of 1.
 const float kFullDistance = 10.0;
 const float kLastDistance = 36.0;
-const float kHeight = 0.36;
+const float kHeight = 0.42;
 const float kWidth = 0.46;
-const float kBlossomShare = 0.2;
+const float kBlossomShare = 0.35;
 
 // What the including file knows of a place: the grass's height and the land's cleanness, from 0 to 1.
 vec2 growthAt(vec2 place);
@@ -44,7 +44,7 @@ void plant(vec3 position, float rank, vec3 luck) {
   vec2 growth = growthAt(position.xz);
   float cleanness = growth.y;
   float patches = patchesAt(position.xz * 0.3);
-  float survivors = mix(0.55 * smoothstep(0.35, 0.7, patches), 1.0, cleanness);
+  float survivors = mix(0.8 * smoothstep(0.3, 0.65, patches), 1.0, cleanness);
   float reach = distance(position, _CameraPosition);
   float size = clamp((1.0 - rank / max(shareAt(reach) * survivors, 1e-5)) * 5.0, 0.0, 1.0);
   float height = size * sqrt(growth.x) * mix(0.7, 1.25, 0.5 * (luck.x + patches));

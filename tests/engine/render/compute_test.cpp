@@ -3,7 +3,7 @@
 #include "engine/render/compute/compute_shader.h"
 #include "engine/render/compute/indirect_draw.h"
 #include "engine/render/texture.h"
-#include "render_test.h"
+#include "tests/support/render_test.h"
 
 namespace tests {
 namespace {

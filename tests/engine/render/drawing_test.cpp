@@ -2,7 +2,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/render/triangles.h"
-#include "render_test.h"
+#include "tests/support/render_test.h"
 
 namespace tests {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/outline.h"
 #include "engine/render/effects/particle_emitter.h"
-#include "render_test.h"
+#include "tests/support/render_test.h"
 
 namespace tests {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/render/lighting/environment.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/texture.h"
-#include "render_test.h"
+#include "tests/support/render_test.h"
 
 namespace tests {
 namespace {
