@@ -1,7 +1,8 @@
-#include "engine/base/temporary_folder.h"
+#include <sys/resource.h>
+
 #include "engine/render/renderer.h"
 #include "tools/bench/figure.h"
-#include "tools/support/scripted_game.h"
+#include "tools/bench/prepared_game.h"
 
 namespace bench {
 namespace {
@@ -12,10 +13,11 @@ constexpr double kSettleSeconds = 3;  ///< For fades to end and particles to spr
 constexpr int kWarmUpFrames = 5;      ///< For shaders to compile and meshes to upload.
 constexpr int kMeasuredFrames = 41;
 
-/// The game, showing its busiest view.
+/// The game, showing its busiest view: the clean yard at home, from where the player arrives.
 class BusiestView {
  public:
   explicit BusiestView(int qualityLevel) {
+    game.EnterLevel();
     game.Wait(kSettleSeconds);
     renderer.SetQualityLevel(qualityLevel);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
@@ -33,15 +35,22 @@ class BusiestView {
     renderer.Finish();
   }
 
-  engine::TemporaryFolder data;
-  tools::ScriptedGame game{{.options = {.dataFolder = data.Path()}}};
+  PreparedGame game{{.pollution = 0}};
   Renderer& renderer = engine::GetSystem<Renderer>();
 };
+
+double PeakMegabytes() {
+  BusiestView(Renderer::kHighestQuality).FrameMilliseconds();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 const bool kIsAdded = AddFigures({
     {"draw_low_ms", [] { return BusiestView(0).FrameMilliseconds(); }},
     {"draw_high_ms", [] { return BusiestView(Renderer::kHighestQuality).FrameMilliseconds(); }},
     {"draw_calls", [] { return BusiestView(Renderer::kHighestQuality).DrawCalls(); }},
+    {"peak_rss_mb", PeakMegabytes},
 });
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace drive {
 /// What lasts through a script, from one run of the game to the next: the clock and the log.
 class Journey {
  public:
-  explicit Journey(tools::Launch launch) : next(std::move(launch)) {}
+  Journey(tools::Launch launch, std::filesystem::path scriptFolder)
+      : next(std::move(launch)), scriptFolder(std::move(scriptFolder)) {}
+
+  const std::filesystem::path& ScriptFolder() const { return scriptFolder; }
 
   /// How the game is started the next time.
   tools::Launch& NextLaunch() { return next; }
@@ -41,6 +44,7 @@ class Journey {
   void ThrowUnexpectedError() const;
 
   tools::Launch next;
+  std::filesystem::path scriptFolder;
   ServerProcess server;
   std::optional<GameProcess> game;
   std::string log;

@@ -25,7 +25,7 @@ void Drive(const std::filesystem::path& script, tools::Launch launch) {
     launch.outFolder = engine::ProgramFolder().parent_path() / "journeys" / script.stem();
   }
 
-  drive::Journey journey(std::move(launch));
+  drive::Journey journey(std::move(launch), script.parent_path());
   try {
     drive::RunScript(script, journey);
   } catch (const engine::Error&) {

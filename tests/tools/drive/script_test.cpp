@@ -41,7 +41,8 @@ const bool kIsAdded = AddGameVerbs({
 std::string Play(const std::string& source) {
   const tests::TemporaryFolder folder;
   engine::WriteFileAtomically(folder.Path() / "test.lua", source);
-  Journey journey({.options = {.dataFolder = folder.Path() / "data"}, .outFolder = folder.Path()});
+  Journey journey({.options = {.dataFolder = folder.Path() / "data"}, .outFolder = folder.Path()},
+                  folder.Path());
   try {
     RunScript(folder.Path() / "test.lua", journey);
     journey.Finish();

@@ -1,20 +1,42 @@
 // Starting and ending the game, and its log.
 
 #include "engine/base/error.h"
+#include "engine/platform/files.h"
 #include "tools/drive/journey.h"
+#include "tools/support/prepared_save.h"
 
 namespace drive {
 namespace {
 
 using engine::Value;
 
-/// Takes { after = seconds that pass first }.
+engine::TimeSpan ReadTimeOfDay(const std::string& text) {
+  const auto time = engine::DateTime::FromIso(fmt::format("2000-01-01T{}:00", text));
+  if (!time) throw engine::Error("\"{}\" is no time of day, such as \"19:00\"", text);
+  return time->TimeOfDay();
+}
+
+/// `save` is a table, or names a file beside the script.
+void WriteSave(Journey& journey, const Value& save) {
+  engine::WriteFileAtomically(
+      tools::GuestSaveFile(journey.NextLaunch().options.dataFolder),
+      save.IsString() ? engine::ReadFile(journey.ScriptFolder() / save.AsString()) : save.ToJson());
+}
+
+/// Takes { after = seconds that pass first, save = the guest's, time_of_day = "19:00" }.
 Value Start(Journey& journey, const Arguments& arguments) {
   const Value settings = arguments[0].IsNull() ? Value::Members{} : arguments[0];
   tools::Launch& launch = journey.NextLaunch();
   for (const auto& [name, value] : settings.AsRecord()) {
-    if (name != "after") throw engine::Error("there is no setting \"{}\"", name);
-    launch.clock = launch.clock.AddSeconds(value.AsNumber());
+    if (name == "after") {
+      launch.clock = launch.clock.AddSeconds(value.AsNumber());
+    } else if (name == "save") {
+      WriteSave(journey, value);
+    } else if (name == "time_of_day") {
+      launch.options.timeOfDay = ReadTimeOfDay(value.AsString());
+    } else {
+      throw engine::Error("there is no setting \"{}\"", name);
+    }
   }
   journey.StartGame();
   return {};

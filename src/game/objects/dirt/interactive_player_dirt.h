@@ -13,6 +13,9 @@ class InteractivePlayerDirt : public InteractiveGameObject {
   void Spawn(core::FastItem fitem) { AddItemsSilently({std::move(fitem)}); }
 
   bool IsTrash() const { return false; }
+
+ private:
+  void OnUpdateInvenory(core::Slot& /*slot*/) override {}
 };
 
 }  // namespace objects

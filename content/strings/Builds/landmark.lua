@@ -1,1 +1,0 @@
-return { Landmark = { en = "Landmark", ru = "Ориентир" } }

@@ -1,0 +1,4 @@
+return {
+  Branches = { en = "Fallen branches", ru = "Хворост" },
+  Landmark = { en = "Landmark", ru = "Ориентир" },
+}

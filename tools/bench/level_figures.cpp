@@ -1,0 +1,40 @@
+#include "game/core/save/data.h"
+#include "game/core/save/save_manager.h"
+#include "game/world/locations/level_manager.h"
+#include "game/world/locations/location_data.h"
+#include "game/world/locations/location_manager.h"
+#include "tools/bench/figure.h"
+#include "tools/bench/prepared_game.h"
+
+namespace bench {
+namespace {
+
+using core::SaveManager;
+
+constexpr int kRestoredObjects = 500;
+constexpr int kFramesAfterLoad = 120;  ///< In which the objects roll their contents and are saved.
+
+/// The longest frame of a first visit home, from the one after the scene's load.
+double MeasureRestore() {
+  PreparedGame game({});
+  const auto home =
+      world::LocationManager::GetLocationByID(SaveManager::GetData().Player().LocationID());
+  std::vector<core::LocationObject> records = home->ObjectsOnScene();
+  std::ranges::move(ManyObjects(kRestoredObjects), std::back_inserter(records));
+  home->UpdateObjectsOnLocations(records, home->NpcOnScene());
+  game.LoadLevel();
+
+  double worst = 0;
+  for (int left = kFramesAfterLoad; left > 0; left -= world::LevelManager::IsLoad()) {
+    worst = std::max(worst, Milliseconds([&] { game.Step(); }));
+  }
+  if (SaveManager::GetData().Locations().ViewObjects(home->LocationID()).size() < records.size()) {
+    throw engine::Error("not all objects have been restored");
+  }
+  return worst;
+}
+
+const bool kIsAdded = AddFigures({{"restore_worst_ms", MeasureRestore}});
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,58 @@
+#include "tools/bench/prepared_game.h"
+
+#include "engine/platform/files.h"
+#include "game/core/save/save_manager.h"
+#include "game/world/locations/level_manager.h"
+#include "game/world/locations/location_manager.h"
+
+namespace bench {
+namespace {
+
+constexpr int kMostFrames = 60 * 60;
+constexpr double kLoadingScreenSeconds = 4;  ///< For which it outlasts the load, and some to spare.
+constexpr int kBranchesKind = 8;
+constexpr int kFirstNumber = 1000;  ///< Above those of the authored objects.
+
+tools::Launch LaunchWith(const tools::SaveSketch& sketch, const std::filesystem::path& folder) {
+  const tools::Launch launch{.options = {.dataFolder = folder}};
+  engine::WriteFileAtomically(tools::GuestSaveFile(folder), PrepareSave(sketch, launch.clock));
+  return launch;
+}
+
+}  // namespace
+
+PreparedGame::PreparedGame(const tools::SaveSketch& sketch)
+    : ScriptedGame(LaunchWith(sketch, Path())) {
+  StepUntil(&core::SaveManager::IsInitialized);
+}
+
+void PreparedGame::LoadLevel() {
+  world::LocationManager::LoadLoadingScene();
+  StepUntil([] { return static_cast<bool>(world::LevelManager::Instance()); });
+}
+
+void PreparedGame::EnterLevel() {
+  LoadLevel();
+  StepUntil(&world::LevelManager::IsLoad);
+  Wait(kLoadingScreenSeconds);
+}
+
+void PreparedGame::StepUntil(const std::function<bool()>& condition) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame == kMostFrames) throw engine::Error("the game does not get into its location");
+    Step();
+  }
+}
+
+std::vector<core::LocationObject> ManyObjects(int count) {
+  const int side = engine::CeilToInt(std::sqrt(count));
+  std::vector<core::LocationObject> records(count);
+  for (int index = 0; index < count; ++index) {
+    records[index].GlobalID = fmt::format("STATIC_DESTRUCTION_{}", kFirstNumber + index);
+    records[index].ObjectID = kBranchesKind;
+    records[index].Position = {index % side - side / 2, 0, index / side - side / 2};
+  }
+  return records;
+}
+
+}  // namespace bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/temporary_folder.h"
+#include "tools/support/prepared_save.h"
+#include "tools/support/scripted_game.h"
+
+namespace bench {
+
+/// The game in its main menu, with a prepared save loaded. The folder is a base so that it is
+/// there first.
+class PreparedGame : private engine::TemporaryFolder, public tools::ScriptedGame {
+ public:
+  explicit PreparedGame(const tools::SaveSketch& sketch);
+
+  /// Steps until the saved location's scene is there, with nothing restored yet.
+  void LoadLevel();
+  /// The same, and on until the loading screen has lifted.
+  void EnterLevel();
+
+  /// Throws when it takes too long.
+  void StepUntil(const std::function<bool()>& condition);
+};
+
+/// Records of that many fallen branches, a cell each, in a square around the origin.
+std::vector<core::LocationObject> ManyObjects(int count);
+
+}  // namespace bench

@@ -1,0 +1,121 @@
+#include "tools/support/prepared_save.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/remote_content.h"
+#include "engine/base/fields.h"
+#include "engine/base/random.h"
+#include "engine/scene/world.h"
+#include "game/core/inventory/inventory_kinds.h"
+#include "game/core/items/item.h"
+#include "game/core/save/data.h"
+#include "game/core/save/local_file_database.h"
+#include "game/player/customization/customization_data.h"
+#include "game/player/player_data.h"
+#include "game/player/status/status_value.h"
+#include "game/world/locations/location_data.h"
+#include "game/world/zones/zone_data.h"
+
+namespace tools {
+namespace {
+
+using engine::LoadAsset;
+
+constexpr std::string_view kHome = "willow_hollow";
+
+engine::Ref<core::Item> ItemNamed(const std::string& name) {
+  return LoadAsset<core::Item>("items/" + name);
+}
+
+void WriteSlots(core::save::Stacks& saved, const core::Inventory& inventory) {
+  for (const auto& slot : inventory.Slots()) saved.Add(slot->CloneFastItem());
+}
+
+void WritePlayer(core::save::Player& saved, const SaveSketch& sketch,
+                 const world::LocationData& location, const player::PlayerData& profile) {
+  saved.SetLocationID(location.LocationID());
+  saved.SetPosition(sketch.at.value_or(location.StartPosition()));
+  saved.SetRotation({0, sketch.turn.value_or(location.StartRotation().y), 0});
+  const auto fullEnergy = static_cast<float>(profile.MaxEnergy());
+  saved.SetEnergy(
+      std::make_shared<player::StatusValue>(sketch.energy.value_or(fullEnergy), fullEnergy));
+  const auto looks = LoadAsset<player::CustomizationData>("player/customization");
+  saved.SetSkin(
+      core::Skin(0, looks->FaceScins().at(0).Key(), looks->HairScins().at(0).Key(), 0, 0, 0));
+}
+
+void WriteItems(core::save::Inventory& saved, const SaveSketch& sketch,
+                const player::PlayerData& profile) {
+  core::Inventory bag(profile.StartSlotMainInventory());
+  core::StockInentory purse(core::ItemType::Money, std::numeric_limits<int>::max());
+  core::EquipInventory equipment(profile.EquipmentSlots());
+  const auto add = [](core::Inventory& inventory, const std::string& name, int count) {
+    if (inventory.AddItem(ItemNamed(name)->GetFastItem(count), true).countAdded == count) return;
+    throw engine::Error("there is no room for {} of \"{}\"", count, name);
+  };
+  for (const auto& [name, count] : sketch.items) {
+    add(ItemNamed(name)->IsMoney() ? purse : bag, name, count);
+  }
+  for (const std::string& name : sketch.equipment) add(equipment, name, 1);
+
+  saved.SetCountMainInventory(bag.CountSlots());
+  WriteSlots(saved.MainInventory(), bag);
+  WriteSlots(saved.MoneyInventory(), purse);
+  WriteSlots(saved.EquipmentInvenory(), equipment);
+}
+
+void WriteLand(core::save::Locations& saved, const SaveSketch& sketch, const std::string& folder,
+               const world::LocationData& location) {
+  for (const std::string& name : engine::GetSystem<engine::Assets>().Names(folder + "zones/")) {
+    const auto zone = LoadAsset<world::ZoneData>(name);
+    const auto own = sketch.zones.find(zone->NameKey());
+    if (const auto ratio = own != sketch.zones.end() ? own->second : sketch.pollution) {
+      const float water = zone->MaxWaterPollution() > 0 ? *ratio : 0;
+      saved.AddZone({zone->NameKey(), *ratio, water, *ratio}, location.LocationID());
+    }
+  }
+  if (sketch.objects.empty()) return;
+  std::vector<core::LocationObject> objects = location.ObjectsOnScene();
+  objects.insert(objects.end(), sketch.objects.begin(), sketch.objects.end());
+  saved.UpdateObjects(location.LocationID(), std::move(objects));
+}
+
+}  // namespace
+
+void SaveSketch::Describe(engine::Fields<SaveSketch>& fields) {
+  fields.Optional("location", &SaveSketch::location);
+  fields.Optional("at", &SaveSketch::at);
+  fields.Optional("turn", &SaveSketch::turn);
+  fields.Optional("energy", &SaveSketch::energy);
+  fields.Optional("items", &SaveSketch::items);
+  fields.Optional("equipment", &SaveSketch::equipment);
+  fields.Optional("pollution", &SaveSketch::pollution);
+  fields.Optional("zones", &SaveSketch::zones);
+  fields.Optional("objects", &SaveSketch::objects);
+}
+
+std::string PrepareSave(const SaveSketch& sketch, engine::DateTime now) {
+  const engine::World world;
+  engine::MountContent();
+  engine::SetDeviceClock(now);
+  engine::SeedRandom(0);
+  LoadAsset<engine::Node>("templates/managers/items")->Instantiate();
+
+  const std::string folder =
+      fmt::format("locations/{}/", sketch.location.empty() ? kHome : sketch.location);
+  const auto location = LoadAsset<world::LocationData>(folder + "location");
+  const auto profile = LoadAsset<player::PlayerData>("player/profile");
+
+  const std::shared_ptr<core::Data> save = core::Data::Default();
+  WritePlayer(save->Player(), sketch, *location, *profile);
+  WriteItems(save->Inventory(), sketch, *profile);
+  WriteLand(save->Locations(), sketch, folder, *location);
+  save->SetDate();
+  save->SetVersion();
+  return save->ToJson();
+}
+
+std::filesystem::path GuestSaveFile(const std::filesystem::path& dataFolder) {
+  return dataFolder.string().append(core::LocalFileDatabase::FILE_NAME);
+}
+
+}  // namespace tools
