@@ -1,8 +1,17 @@
--- Not built yet: this place is only a floor.
-return location.scene "1_0_BunkerScene_v2_Future" { data = "locations/bunker/location",
-  Environment { sky = "materials/sky" },
-  node "Sun" { rotation = { 50, -30, 0 }, Light {} },
-  node "Floor" { layer = layers.ground, BoxCollider { size = { 60, 1, 60 }, center = { 0, -0.5, 0 } } },
-  model "models/trees/oak" { position = { -3, 0, 6 } },
-  location.exit "Exit" { to = "locations/willow_hollow/location", position = { 0, 0, 12 }, size = { 4, 4, 1 } },
+local places = require "locations/bunker/_places"
+
+return location.scene "1_0_BunkerScene_v2_Future" { data = "locations/bunker/location", size = 64,
+  require "locations/bunker/_lighting",
+  require "locations/bunker/_furniture",
+  require "locations/bunker/_effects",
+  node "PostEffects" { PostEffect { material = "materials/grade" }, PostEffectSetting {} },
+
+  node "CrawlWay" (places.CrawlWay) { layer = layers.ignore_rays,
+    BoxCollider { isTrigger = true, size = { 4.8, 2, 4.6 }, center = { 0, 1, 0 } },
+    CrouchZone {},
+  },
+  node "TimeShift" (places.Departure) {
+    MoveToSceneInteract { objectKey = "STATIC_SCENE", globalID = "STATIC_SCENE_1", randiusView = 3,
+      nextLocation = "locations/willow_hollow/location", isTimeShifting = true, actionSprite = "icons/actions/time_shift" },
+  },
 }

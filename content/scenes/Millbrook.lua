@@ -1,9 +1,23 @@
--- Not built yet: this place is only a floor.
-return location.scene "Millbrook" { data = "locations/millbrook/location",
-  Environment { sky = "materials/sky" },
-  node "Sun" { rotation = { 50, -30, 0 }, Light {} },
-  node "Floor" { layer = layers.ground, BoxCollider { size = { 60, 1, 60 }, center = { 0, -0.5, 0 } } },
-  model "models/trees/oak" { position = { -3, 0, 6 } },
-  location.exit "Exit" { to = "locations/willow_hollow/location", position = { 0, 0, 12 }, size = { 4, 4, 1 } },
-  location.zone "Town" { data = "locations/millbrook/zones/town", from = { -30, -30 }, to = { 30, 30 } },
+local effects = require "locations/millbrook/_effects"
+local gate = require("locations/millbrook/_places").gate.at
+local town = require "locations/millbrook/_scenery"
+
+local far = require("locations/millbrook/_plan").half_size
+local from, to = { -far, -far }, { far, far }
+
+return location.scene "Millbrook" { data = "locations/millbrook/location", size = 64,
+  day.cycle { dirtFog = "TownSmog", Dusk = { always = { "Lamplight" } }, Night = { always = { "Lamplight" } } },
+  require "locations/millbrook/_ground",
+  effects.lamplight, effects.bunting, effects.stone,
+
+  location.zone "Town" { data = "locations/millbrook/zones/town", from = from, to = to,
+    look = "TownLook", water = "Waters", fog = { "TownSmog" },
+    clean = { town.clean, effects.clean }, dirty = town.dirty,
+    node "TownScenery" { StaticBatch {}, town.always },
+    effects.waters,
+    ground.zone "TownLook" { from = from, to = to, tiled = true, dusts = { "TownScenery" } },
+    ground.smog "TownSmog" { position = { 4, 1.5, 0 }, size = { 44, 1, 30 } },
+  },
+
+  location.exit "RoadToWillowHollow" { to = "locations/willow_hollow/location", position = { gate[1] - 1, 0, gate[2] }, size = { 1.5, 4, 5.4 } },
 }

@@ -1,3 +1,5 @@
+local start = require("_places").Start
+
 return LocationData {
   locationID = 0,
   sceneName = "1_0_BunkerScene_v2_Future",
@@ -5,7 +7,8 @@ return LocationData {
   resetTime = true,
   mapOffsetYLoading = 440,
 
-  startPosition = { 0, 0, 0 },
+  startPosition = start.position,
+  startRotation = start.rotation,
   transitions = {
     { nextLocation = "locations/willow_hollow/location", position = read("locations/willow_hollow/location").startPosition,
       rotatoin = read("locations/willow_hollow/location").startRotation },

@@ -1,3 +1,4 @@
+local arrival = require("_places").arrival
 local home = require("locations/willow_hollow/_places").from_millbrook
 
 return LocationData {
@@ -6,7 +7,8 @@ return LocationData {
   sceneDisplayName = "Millbrook",
   mapOffsetYLoading = -440,
 
-  startPosition = { 0, 0, 0 },
+  startPosition = { arrival.at[1], 0, arrival.at[2] },
+  startRotation = { 0, arrival.turn, 0 },
   transitions = {
     { nextLocation = "locations/willow_hollow/location", position = { home.at[1], 0, home.at[2] }, rotatoin = { 0, home.turn, 0 } },
   },

@@ -1,3 +1,3 @@
 return assets {
-  town = ZoneData { nameKey = "Town", maxGroundPollution = 100, maxAirPollution = 100 },
+  town = ZoneData { nameKey = "Town", maxGroundPollution = 100, maxWaterPollution = 100, maxAirPollution = 100 },
 }

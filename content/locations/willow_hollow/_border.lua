@@ -49,16 +49,8 @@ local function is_wild(x, z)
   return land.beyond_edge(x, z) > 4 and land.from_path(x, z) > 4
 end
 
---- Pines, among which broadleaved trees stand dead until the land is clean.
 local function wood(x, z, radius, count)
-  local trees = dry.cluster { "models/trees/far_pine", "models/trees/far_snag",
-    at = { x, z }, radius = radius, count = count, scale = { 0.9, 1.4 }, lift = -0.2, where = is_wild }
-  border.add { trees }
-  for _, tree in ipairs(trees) do
-    if tree.name == model("models/trees/far_snag").name then
-      border.add_clean { model "models/trees/far_crown" { position = tree.position, rotation = tree.rotation, scale = tree.scale } }
-    end
-  end
+  border.add_wood { at = { x, z }, radius = radius, count = count, where = is_wild }
 end
 
 wood(-2, 44, 9, 11)
@@ -79,15 +71,7 @@ wood(-8, 76, 13, 9)
 wood(72, -34, 13, 9)
 wood(74, 22, 12, 8)
 
-local RANGES = 8
-for i = 1, RANGES do
-  local degrees = 360 * i / RANGES
-  border.add { model "models/landscape/far_hills" {
-    position = curve.around(degrees, 135 + 12 * (i % 2), 0),
-    rotation = { 0, degrees + 180 * (i % 2), 0 },
-    scale = { 1.55, 1.1 + 0.35 * math.sin(i * 2.4), 1 },
-  } }
-end
+border.add { dressing.far_hills() }
 
 local soot = ParticleEmitter {
   materials = { "materials/smoke" }, isPrewarmed = true,

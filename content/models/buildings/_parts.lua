@@ -4,13 +4,15 @@ local parts = {}
 
 local TILE_WIDTH, TILE_LENGTH = 0.72, 0.66
 
---- A tiled roof with its ridge along Z, over walls `width` apart whose tops are at y = 0.
+--- A tiled roof with its ridge along Z, over walls `width` apart whose tops are at y = 0. `tile`
+--- makes its tiles that many times as large, and so fewer.
 function parts.roof(given)
   local eaves, color = given.eaves or 0.45, given.color or palette.roof
   local pitch = math.atan(given.rise, given.width / 2)
   local slope = (given.width / 2 + eaves) / math.cos(pitch)
   local length = given.length + 2 * eaves
-  local rows, columns = math.ceil(slope / TILE_LENGTH), math.ceil(length / TILE_WIDTH)
+  local tile = given.tile or 1
+  local rows, columns = math.ceil(slope / (TILE_LENGTH * tile)), math.ceil(length / (TILE_WIDTH * tile))
 
   local tiles = shape.each(rows * columns, function(i, roll)
     local row, column = (i - 1) // columns, (i - 1) % columns

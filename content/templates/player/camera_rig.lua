@@ -16,6 +16,6 @@ return node "CameraRig" {
   },
   OcclusionSystem {},
   node "Arm" { position = read "player/profile".positionCameraPlayer,
-    node "PlayerCamera" { tag = "MainCamera", rotation = { 15, 0, 0 }, Camera {}, SoundListener {} },
+    node "PlayerCamera" { tag = "MainCamera", rotation = { 15, 0, 0 }, Camera {}, CameraDepthTextureMode {}, SoundListener {} },
   },
 }

@@ -1,0 +1,1 @@
+return Material { shader = "shaders/lit", properties = { _MainTex = "patterns/ripples" } }
