@@ -1,5 +1,6 @@
 -- The character creator, by the pond of the main menu's picture.
 local land = require "models/menu/_land"
+local opening = require "cutscenes/starting/_film"
 
 local X, Z = 2.75, -4.9
 local HEADING = -32   -- Of the camera.
@@ -20,5 +21,5 @@ return node "CustomizationScene" {
     use "templates/figures/female" { active = false },
   },
   use "screens/start/CustomizationMenu",
-  use "templates/cutscenes/starting",
+  opening,
 }

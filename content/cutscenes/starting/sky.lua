@@ -1,0 +1,1 @@
+return Material { shader = "shaders/sky", properties = { _ClearTex1 = "skies/polluted/dusk" } }
