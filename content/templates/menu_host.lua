@@ -1,5 +1,5 @@
--- The menu host of a location; put it first in the scene. It carries every screens/<Menu>.lua that has
--- the component <Menu> on its root, and opens the HUD by itself.
+-- The menu host of a location, which the player manager creates with the player. It carries every
+-- screens/<Menu>.lua that has the component <Menu> on its root, and opens the HUD by itself.
 local function is_menu(name)
   for _, component in ipairs(read(name).components or {}) do
     if "screens/" .. component["$type"] == name then return true end
@@ -11,4 +11,5 @@ for _, name in ipairs(names_in "screens") do
   if is_menu(name) then menus[#menus + 1] = name end
 end
 
-return ui.screen "MenuHost" { order = 10, UIManager { menus = menus } }
+-- The root is put at the world's origin, which would drag a canvas off the screen.
+return node "GameplayScreen" { ui.screen "MenuHost" { order = 10, UIManager { menus = menus } } }

@@ -8,7 +8,7 @@ local LID, SHUT = 130, 4.3 -- The height of a black bar, and the scale at which 
 
 -- The camera goes `from` one place `to` another, each { x, y, z, pitch, yaw }.
 local shots = {
-  { caption = "OpeningGreen", from = { 4.6, 1.7, -7.6, 4, 0 }, to = { 1.2, 3.6, -12.5, 7, -4 } },
+  { caption = "OpeningGreen", from = { 4.6, 1.4, -9.4, 5, -20 }, to = { 2.6, 2.9, -13, 8, -5 } },
   { caption = "OpeningSmoke", from = { -1, 2.2, -12, 1, 0 }, to = { 0.6, 2.9, -9.5, 0, 3 } },
   { caption = "OpeningWake", from = { 2.2, 2.3, -3.6, 9, -62 }, to = { 0.6, 1.6, -2.6, 4, -66 } },
   { caption = "OpeningMachine", from = { 1.4, 1.6, 10.4, -9, -7 }, to = { 0, 2.2, 11.2, -8, 0 } },
