@@ -9,6 +9,9 @@ class GridLayout : public LayoutGroup {
  public:
   static void Describe(Fields<GridLayout>& fields);
 
+  /// From one cell to the next.
+  Vector2 Pitch() const { return cellSize + gap; }
+
   Extent Measure(Axis axis) override;
   void Arrange(Axis axis) override;
 

@@ -8,8 +8,9 @@ engine::Ref<Item> Slot::GetItem() const {
   return IndexItem() == kNoItem ? nullptr : ItemManager::Items()->GetItemByID(IndexItem());
 }
 
-int Slot::MaxCount() const {
-  const engine::Ref<Item> item = GetItem();
+int Slot::CapFor(int itemID) const {
+  if (itemID == kNoItem) return 0;
+  const engine::Ref<Item> item = ItemManager::Items()->GetItemByID(itemID);
   return item ? item->MaxCountOnSlot() : 0;
 }
 

@@ -37,8 +37,10 @@ class Slot : public engine::Object {
   /// The catalogue's entry; empty when the slot is free.
   engine::Ref<Item> GetItem() const;
 
-  /// 0 for an item that the catalogue does not know, so that such a stack is never taken in.
-  virtual int MaxCount() const;
+  int MaxCount() const { return CapFor(IndexItem()); }
+  /// The most it could hold of an item. 0 for one that the catalogue does not know, so that such a
+  /// stack is never taken in.
+  virtual int CapFor(int itemID) const;
 
   /// Replaces the content with as much of the stack as fits.
   ChangeResult Add(FastItem newFItem);
@@ -64,7 +66,7 @@ class MaxSlot : public Slot {
  public:
   MaxSlot(int index, int countInSlot) : Slot(index), countInSlot(countInSlot) {}
 
-  int MaxCount() const override { return countInSlot; }
+  int CapFor(int /*itemID*/) const override { return countInSlot; }
   void SetCountInSlot(int value) { countInSlot = value; }
 
  private:
@@ -84,7 +86,7 @@ class InfinitySlot : public Slot {
  public:
   using Slot::Slot;
 
-  int MaxCount() const override { return std::numeric_limits<int>::max(); }
+  int CapFor(int /*itemID*/) const override { return std::numeric_limits<int>::max(); }
 };
 
 }  // namespace core

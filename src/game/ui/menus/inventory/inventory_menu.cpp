@@ -1,0 +1,110 @@
+#include "game/ui/menus/inventory/inventory_menu.h"
+
+#include "engine/base/fields.h"
+#include "engine/base/log.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/text/label.h"
+#include "game/core/events/menu_handlers.h"
+#include "game/core/items/item.h"
+#include "game/player/inventory/player_inventory.h"
+#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/framework/widgets/button_view.h"
+
+namespace ui {
+namespace {
+
+class InventoryHandlers : public MenuHandlers, public core::IInventoryUIHandler {
+  void ShowInventory(engine::Ref<player::PlayerInventory> playerInventory) override {
+    if (Host().IsActiveMenu<InventoryMenu>()) return CloseInventory();
+    Present<InventoryMenu>(Controls::Off, playerInventory);
+  }
+  void CloseInventory() override { Dismiss<InventoryMenu>(); }
+};
+
+const bool kIsAdded = MenuHandlers::Add<InventoryHandlers>();
+
+}  // namespace
+
+ENGINE_REGISTER(InventoryMenu);
+
+void InventoryMenu::Describe(engine::Fields<InventoryMenu>& fields) {
+  fields.Base<BagMenu>();
+  fields.Required("mainInventryButton", &InventoryMenu::mainInventryButton);
+  fields.Required("infinityInventoryButton", &InventoryMenu::infinityInventoryButton);
+  fields.Required("nameInventory", &InventoryMenu::nameInventory);
+  fields.Required("equipmentCells", &InventoryMenu::equipmentCells);
+}
+
+void InventoryMenu::OnCreate() {
+  BagMenu::OnCreate();
+  close->onClick.Add(
+      this, [] { core::EventBus::RaiseEvent(&core::IInventoryUIHandler::CloseInventory); });
+  mainInventryButton->GetButton()->onClick.Add(
+      this, [this] { ShowGrid(InventoryType::MainInventory); });
+  infinityInventoryButton->GetButton()->onClick.Add(
+      this, [this] { ShowGrid(InventoryType::InfinityInventory); });
+  descriptionItemView->OnEquip.Add(this, &InventoryMenu::Equip);
+  descriptionItemView->OnTakeOff.Add(this, &InventoryMenu::TakeOff);
+}
+
+void InventoryMenu::Init(engine::Ref<player::PlayerInventory> inventory) {
+  playerInventory = inventory;
+  ShowGrid(InventoryType::MainInventory);
+}
+
+void InventoryMenu::ShowGrid(InventoryType type) {
+  inventoryType = type;
+  UpdateView();
+}
+
+void InventoryMenu::UpdateView() {
+  if (!playerInventory) return;
+  UpdateEqupmentCells();
+  UpdateMainCells();
+  OnClickCell(nullptr);
+}
+
+void InventoryMenu::UpdateEqupmentCells() {
+  for (const auto& slot : playerInventory->EquipmentInvenory()->Slots()) {
+    const int index = slot->IndexSlot();
+    if (index >= std::ssize(equipmentCells)) {
+      return engine::LogError("Need select equpment cells on inspector");
+    }
+    equipmentCells[index]->Init(slot.get(), &GetNode(), playerInventory->GetEquipTypeByIndex(index));
+    Listen(*equipmentCells[index]);
+  }
+}
+
+void InventoryMenu::UpdateMainCells() {
+  const bool isBag = inventoryType == InventoryType::MainInventory;
+  mainInventryButton->OnShow(isBag);
+  infinityInventoryButton->OnShow(!isBag);
+  nameInventory->SetText(isBag ? "Inventory" : "Quest Items");
+  UpdateBuyRow(isBag);
+  UpdateCells(isBag ? *playerInventory->MainInvenory() : *playerInventory->InfinityInvenory(), cells,
+              inventoryCellPrefab);
+}
+
+void InventoryMenu::DescribeCell(engine::Ref<CellView> cell) {
+  descriptionItemView->Init(cell, DescriptionItemView::Type::Player);
+}
+
+void InventoryMenu::Equip(engine::Ref<CellView> cell) {
+  const engine::Ref<core::Item> item = cell->GetSlot()->GetItem();
+  if (!item) return;
+
+  engine::Ref<EquipmentCellView> target;
+  for (const engine::Ref<EquipmentCellView>& candidate : equipmentCells) {
+    if (!candidate->Takes(item->GetItemType())) continue;
+    if (!target || (target->HasStack() && !candidate->HasStack())) target = candidate;
+  }
+  if (!target) return;
+  SwapItem(cell, target);
+  descriptionItemView->Hide();
+}
+
+void InventoryMenu::TakeOff(engine::Ref<CellView> cell) {
+  MoveToBag(*cell->GetSlot(), cell->GetSlot()->Count());
+}
+
+}  // namespace ui
