@@ -22,5 +22,4 @@ return {
   Upgrade = { en = "Upgrade", ru = "Улучшить" },
   UpgradeTitle = { en = "Upgrade", ru = "Улучшение" },
   UpgradeCost = { en = "You will need", ru = "Понадобится" },
-  FindResourcesToUpgrade = { en = "Find what the upgrade needs.", ru = "Найдите всё нужное для улучшения." },
 }

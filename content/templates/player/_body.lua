@@ -38,5 +38,10 @@ return function(template)
     node "SitPoint" { position = { 0.22, 1.24, -0.05 } },
     node "StartSitPoint" { position = { 0, 0, -0.6 } },
     use "templates/player/camera_rig" {},
+    node "PortraitCamera" { position = { 0.9, 1.25, 3.6 }, rotation = { 5.5, 194, 0 },
+      Camera { fieldOfView = 30, cullingMask = layers.mask(layers.player), targetTexture = "player/portrait",
+        background = "Color", backgroundColor = "#00000000" },
+      PlayerInventoryCamera { cameraInventory = ref "." },
+    },
   })
 end

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
+#include "game/core/items/fast_item.h"
 #include "engine/base/signal.h"
 
 namespace quests {
@@ -14,6 +18,12 @@ class QuestsManager {
   static inline engine::Signal<engine::Ref<Quest>, engine::Ref<StageQuest>> OnUpdateQuest;
 
   static void UpdateQuests() {}
+
+  /// Sends the player to gather `items` for the upgrade of an object. The texts are keys.
+  static void AddNewUpgradeQuest(std::string_view /*questName*/, std::string_view /*description*/,
+                                 std::string_view /*globalID*/,
+                                 const std::vector<core::FastItem>& /*items*/,
+                                 std::string_view /*lastQuestName*/) {}
 };
 
 }  // namespace quests

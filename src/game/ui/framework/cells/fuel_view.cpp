@@ -32,7 +32,9 @@ void FuelView::SetBarAmount(bool active, float value) {
   if (GetSlot()) UpdateView();
 }
 
-void FuelView::InitEmpty(engine::Ref<core::Item> item) { ShowIcon(item->Icon(), kPlaceholderAlpha); }
+void FuelView::InitEmpty(engine::Ref<core::Item> item) {
+  ShowIcon(item->Icon(), kPlaceholderAlpha);
+}
 
 void FuelView::InitEmpty(engine::Ref<core::Item> item, float value) {
   SetBarAmount(true, value);

@@ -69,9 +69,10 @@ void SelectItemPanel::Offer(const player::PlayerController& playerController,
     if (item && std::invoke(fits, *item)) slots.emplace_back(slot.get());
   }
 
-  ResizeCopies(recourceViews, recourceViewTemplate, slots.size(), [this](engine::Ref<CellView> cell) {
-    cell->OnClickCell.Add(this, &SelectItemPanel::OnClickCell);
-  });
+  ResizeCopies(recourceViews, recourceViewTemplate, slots.size(),
+               [this](engine::Ref<CellView> cell) {
+                 cell->OnClickCell.Add(this, &SelectItemPanel::OnClickCell);
+               });
   for (std::size_t index = 0; index < slots.size(); ++index) {
     recourceViews[index]->Init(slots[index], &GetNode());
   }

@@ -59,8 +59,8 @@ class SelectItemPanel : public engine::Component, public engine::ClickHandler {
   engine::Ref<CellView> recourceViewTemplate;
   engine::Ref<SelectItemValuePanel> selectItemValue;
   engine::Ref<engine::Button> close;
-  engine::Ref<engine::Widget> rect;           ///< The window, authored for one row of four cells.
-  engine::Ref<engine::Widget> inventoryView;  ///< The room for the grid,
+  engine::Ref<engine::Widget> rect;            ///< The window, authored for one row of four cells.
+  engine::Ref<engine::Widget> inventoryView;   ///< The room for the grid,
   engine::Ref<engine::LayoutSize> gridLayout;  ///< which fills it.
   engine::Ref<engine::Button> findFuelResurcesButton;
   engine::Ref<engine::Node> emptyView;  ///< Shown while nothing fits.

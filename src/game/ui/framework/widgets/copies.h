@@ -28,7 +28,8 @@ void ResizeCopies(std::vector<engine::Ref<T>>& copies, engine::Ref<T> original, 
   engine::Node& pattern = original->GetNode();
   pattern.SetActive(false);
   while (copies.size() < count) {
-    const engine::Ref<T> copy = copies.emplace_back(engine::Instantiate(original, pattern.Parent()));
+    const engine::Ref<T> copy =
+        copies.emplace_back(engine::Instantiate(original, pattern.Parent()));
     copy->GetNode().SetName(pattern.Name() + std::to_string(copies.size()));
     copy->GetNode().SetActive(true);
     onMade(copy);

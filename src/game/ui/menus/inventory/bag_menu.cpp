@@ -46,7 +46,8 @@ void BagMenu::OnCreate() {
 void BagMenu::UpdateCells(const core::Inventory& inventory, Cells& cells,
                           engine::Ref<CellView> original) {
   const auto& slots = inventory.Slots();
-  ResizeCopies(cells, original, slots.size(), [this](engine::Ref<CellView> cell) { Listen(*cell); });
+  ResizeCopies(cells, original, slots.size(),
+               [this](engine::Ref<CellView> cell) { Listen(*cell); });
   for (std::size_t index = 0; index < slots.size(); ++index) {
     cells[index]->Init(slots[index].get(), &GetNode());
   }

@@ -21,8 +21,8 @@ class BagMenu : public AbstractMenuUI, public engine::ClickHandler {
  public:
   static void Describe(engine::Fields<BagMenu>& fields);
 
-  /// The dragged stack of `cellTo` tops up that of `cellFrom`; if nothing of it fits, the two change
-  /// places. An exchange that would break either slot's kind or cap changes nothing.
+  /// The dragged stack of `cellTo` tops up that of `cellFrom`; if nothing of it fits, the two
+  /// change places. An exchange that would break either slot's kind or cap changes nothing.
   static void SwapItem(engine::Ref<CellView> cellTo, engine::Ref<CellView> cellFrom);
 
   /// Selects the cell and shows the popup. No cell deselects.

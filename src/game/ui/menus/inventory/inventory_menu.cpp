@@ -39,8 +39,8 @@ void InventoryMenu::OnCreate() {
   BagMenu::OnCreate();
   close->onClick.Add(
       this, [] { core::EventBus::RaiseEvent(&core::IInventoryUIHandler::CloseInventory); });
-  mainInventryButton->GetButton()->onClick.Add(
-      this, [this] { ShowGrid(InventoryType::MainInventory); });
+  mainInventryButton->GetButton()->onClick.Add(this,
+                                               [this] { ShowGrid(InventoryType::MainInventory); });
   infinityInventoryButton->GetButton()->onClick.Add(
       this, [this] { ShowGrid(InventoryType::InfinityInventory); });
   descriptionItemView->OnEquip.Add(this, &InventoryMenu::Equip);
@@ -70,7 +70,8 @@ void InventoryMenu::UpdateEqupmentCells() {
     if (index >= std::ssize(equipmentCells)) {
       return engine::LogError("Need select equpment cells on inspector");
     }
-    equipmentCells[index]->Init(slot.get(), &GetNode(), playerInventory->GetEquipTypeByIndex(index));
+    equipmentCells[index]->Init(slot.get(), &GetNode(),
+                                playerInventory->GetEquipTypeByIndex(index));
     Listen(*equipmentCells[index]);
   }
 }
@@ -81,8 +82,8 @@ void InventoryMenu::UpdateMainCells() {
   infinityInventoryButton->OnShow(!isBag);
   nameInventory->SetText(isBag ? "Inventory" : "Quest Items");
   UpdateBuyRow(isBag);
-  UpdateCells(isBag ? *playerInventory->MainInvenory() : *playerInventory->InfinityInvenory(), cells,
-              inventoryCellPrefab);
+  UpdateCells(isBag ? *playerInventory->MainInvenory() : *playerInventory->InfinityInvenory(),
+              cells, inventoryCellPrefab);
 }
 
 void InventoryMenu::DescribeCell(engine::Ref<CellView> cell) {

@@ -26,7 +26,8 @@ class UpgradeButton : public engine::Component {
   }
 
   /// Replaces any earlier action.
-  void Init(engine::Ref<objects::InteractiveObject> interactiveObject, std::function<void()> onClick);
+  void Init(engine::Ref<objects::InteractiveObject> interactiveObject,
+            std::function<void()> onClick);
   void SetActiveAnimation(bool value);
 
  private:

@@ -84,7 +84,8 @@ void UpgradeMenu::Upgrade() {
 }
 
 void UpgradeMenu::FindResources() {
-  quests::QuestsManager::AddNewUpgradeQuest("Upgrade", "FindResourcesToUpgrade", globalID, items, "");
+  quests::QuestsManager::AddNewUpgradeQuest("Upgrade", "FindResourcesToUpgrade", globalID, items,
+                                            "");
   Exit();
 }
 
