@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/items/fast_item.h"
 #include "engine/base/signal.h"
+#include "game/core/items/fast_item.h"
 
 namespace quests {
 
