@@ -31,7 +31,7 @@ grove.add_clean {
   flowers("lupins", 3.6, 19.4, 1.1, 4),
   flowers("daisies", 3, 12.6, 1.2, 4),
   flowers("buttercups", 17, 15.6, 1.2, 4),
-  flowers("wildflowers", 11, 22, 12, 16),
+  flowers("poppies", 21, 16, 1.2, 4),
   things.butterfly(11, 22),
 }
 

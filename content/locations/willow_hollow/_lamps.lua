@@ -10,7 +10,7 @@ local lamps = things.dressing()
 local LANTERNS = { { 5.4, -3, 120 }, { 4.6, -15, 100 }, { 30.6, -9.9, 180 }, { -13.6, 1.7, 200 }, { 1.8, 12, 300 } }
 
 local function glow(position)
-  return node "Glow" { position = position, Light { type = "Point", color = "#FFC670", intensity = 5, range = 11 } }
+  return node "Glow" { position = position, Light { type = "Point", color = "#FFC670", intensity = 2.4, range = 12 } }
 end
 
 local glows = { glow { places.house.at[1], 2.2, places.doorstep.at[2] } }

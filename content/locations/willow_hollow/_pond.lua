@@ -82,7 +82,9 @@ pond.add_clean {
   flowers("buttercups", -18, -8, 1.4, 4),
   flowers("lupins", -25, -10, 1.2, 4),
   flowers("poppies", -21, 13.5, 1.5, 5),
-  flowers("wildflowers", -21, -2, 19, 30),
+  flowers("poppies", -10.4, -3.6, 1, 3),
+  flowers("daisies", -9.6, 8.6, 1.4, 4),
+  flowers("lupins", -19, -23.4, 1.4, 4),
   things.butterfly(-13, -3),
   things.butterfly(-20, 12),
 }

@@ -15,6 +15,18 @@ local house = model "models/buildings/cottage" { name = "House",
   inside "ChimneyTop" { use "templates/effects/chimney_smoke" },
 }
 
+--- Old paving, where the time machine sets a traveller down.
+local function stone_circle(at)
+  local STONES, RADIUS = 11, 1.75
+  local stones = {}
+  for i = 1, STONES do
+    local degrees = 360 * i / STONES
+    local offset = curve.around(degrees, RADIUS)
+    stones[i] = dry.place { "models/rocks/paving_stone", at = { at[1] + offset[1], at[2] + offset[3] }, turn = degrees }
+  end
+  return stones
+end
+
 --- A stretch of the fence between the yard and the grove.
 local function back_fence(from_x, to_x)
   local line = { { from_x, places.yard_zone_north - 0.1 }, { to_x, places.yard_zone_north - 0.1 } }
@@ -37,8 +49,9 @@ yard.add {
   dry.place { round("models/props/signpost", 0.15), at = { 9.6, -10 }, turn = 15 },
   dry.place { round("models/props/beehive", 0.45), at = { 29.6, -4.6 }, turn = 260 },
   dry.place { round("models/props/beehive", 0.45), at = { 29.8, -2.9 }, turn = 280 },
-  dry.along { "models/rocks/paving_stone", line = land.paths.door, step = 1.05, spread = 0.3, scale = { 0.8, 1.15 } },
-  dry.cluster { "models/rocks/paving_stone", at = { 7, -21.4 }, radius = 1.8, count = 9, scale = { 0.9, 1.3 } },
+  dry.along { "models/rocks/paving_stone", line = land.paths.door, step = 1.05, spread = 0.3, scale = { 0.8, 1.15 },
+    where = function(x, z) return land.from_area(places.arrival, x, z) > 0.4 end },
+  stone_circle(places.arrival.at),
   dry.cluster { "models/rocks/rock", at = { 14, -26 }, radius = 1.2, count = 3 },
   dry.cluster { "models/rocks/rock", at = { 18, -14.6 }, radius = 0.6, count = 2, scale = { 0.5, 0.8 } },
 }
@@ -64,7 +77,11 @@ yard.add_clean {
   flowers("buttercups", 14.5, -7.6, 1.2, 3),
   flowers("lupins", 29, -7, 1.3, 4),
   flowers("daisies", -0.8, -1.6, 1, 3),
-  flowers("wildflowers", 10, -12, 17, 34),
+  flowers("daisies", 3.4, -19.6, 1.2, 4),
+  flowers("poppies", 5, -26.6, 1.6, 5),
+  flowers("lupins", 11.6, -27.4, 1.3, 4),
+  flowers("daisies", 24, -26, 1.5, 4),
+  flowers("poppies", 27, -15, 1.1, 3),
   things.butterfly(9.6, -16),
   things.butterfly(4.6, -12),
   things.butterfly(27, -5),

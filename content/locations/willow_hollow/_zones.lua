@@ -60,6 +60,7 @@ return {
   },
   zone "Grove" { from = { POND_EAST, YARD_NORTH }, to = { FAR, FAR }, smog = { at = { 12, 22 }, size = { 34, 20 } },
     regrowth("GroveTrees", places.spots.grove_trees, {}),
+    regrowth("GroveBranches", places.spots.grove_branches, { "objects/branches" }),
     regrowth("GroveStones", places.spots.grove_stones, {}),
   },
 }
