@@ -27,6 +27,12 @@ local function cliffs(stretch)
   return crags
 end
 
+local function pier(x)
+  return node "Pier" { layer = layers.ignore_rays, BoxCollider { size = { 0.8, 4, 0.8 }, center = { x, 2, 0 } } }
+end
+
+local gateway = model "models/props/gateway" { pier(-2.3), pier(2.3) }
+
 border.add {
   dry.wall(land.outline),
   dry.fence(edge.south),
@@ -34,7 +40,7 @@ border.add {
   dry.fence(edge.east),
   dry.fence { { 33.6, -9.3 }, { 40, -9.2 } },
   dry.fence { { 33.6, -14.7 }, { 40, -14.8 } },
-  dry.place { "models/props/gateway", at = places.gate.at, turn = places.gate.turn },
+  dry.place { gateway, at = places.gate.at, turn = places.gate.turn },
   cliffs(edge.west),
   cliffs(edge.quarry),
   dry.along { "models/plants/bush", "models/plants/bush", "models/rocks/boulder",

@@ -12,7 +12,7 @@ end
 grove.add {
   dry.place { things.square("models/props/fallen_log", 3.4, 0.8), at = { 6.5, 20.8 }, turn = 345 },
   dry.place { round("models/props/stump", 0.5), at = { 13.5, 21 }, turn = 50 },
-  dry.place { round("models/props/stump", 0.5), at = { -4.6, 12.5 }, scale = 0.8 },
+  dry.place { round("models/props/stump", 0.5), at = { -5.6, 14 }, scale = 0.8 },
   dry.cluster { "models/rocks/rock", at = { 28.5, 23.5 }, radius = 2, count = 5, scale = { 0.5, 1 } },
   dry.cluster { "models/rocks/rock", at = { 21, 22.5 }, radius = 1, count = 3, scale = { 0.4, 0.7 } },
   pine(-4, 26.5, 1.2), pine(-0.5, 31.5, 1.35), pine(13.5, 33, 1.25), pine(20.5, 31.6, 1.1), pine(30.5, 11.5, 1.15),
@@ -26,7 +26,7 @@ grove.add_trees {
 grove.add_clean {
   dry.cluster { "models/plants/mushrooms", at = { 8.6, 23.6 }, radius = 0.9, count = 2, scale = { 1.1, 1.6 } },
   dry.place { "models/plants/mushrooms", at = { 14.4, 20.5 }, scale = 1.3 },
-  dry.place { "models/plants/mushrooms", at = { -3.8, 13.2 }, turn = 90, scale = 1.2 },
+  dry.place { "models/plants/mushrooms", at = { -4.8, 14.6 }, turn = 90, scale = 1.2 },
   flowers("lupins", 12.5, 23, 1.6, 6),
   flowers("lupins", 3.6, 19.4, 1.1, 4),
   flowers("daisies", 3, 12.6, 1.2, 4),

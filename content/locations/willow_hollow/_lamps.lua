@@ -6,8 +6,8 @@ local things = require "_things"
 
 local lamps = things.dressing()
 
---- Each is { x, z, turn }.
-local LANTERNS = { { 5.4, -3, 120 }, { 4.6, -15, 100 }, { 30.6, -9.9, 180 }, { -13.6, 1.7, 200 }, { 1.8, 12, 300 } }
+--- Each is { x, z, turn }. They stand well back, and stay below the camera that follows the paths.
+local LANTERNS = { { 4.6, -2.4, 140 }, { 3.9, -15, 100 }, { 28.6, -9.4, 180 }, { -13.4, 2.6, 200 }, { -3.2, 12.6, 120 } }
 
 local function glow(position)
   return node "Glow" { position = position, Light { type = "Point", color = "#FFC670", intensity = 2.4, range = 12 } }
@@ -16,9 +16,9 @@ end
 local glows = { glow { places.house.at[1], 2.2, places.doorstep.at[2] } }
 for _, lantern in ipairs(LANTERNS) do
   local x, z, turn = table.unpack(lantern)
-  local arm = curve.around(turn, 0.65)
-  lamps.add { things.dry.place { things.round("models/props/lantern", 0.2), at = { x, z }, turn = turn, scale = 1.1 } }
-  table.insert(glows, glow { x + arm[1], land.height(x, z) + 1.9, z + arm[3] })
+  local arm = curve.around(turn, 0.58)
+  lamps.add { things.dry.place { things.round("models/props/lantern", 0.2), at = { x, z }, turn = turn } }
+  table.insert(glows, glow { x + arm[1], land.height(x, z) + 1.75, z + arm[3] })
 end
 
 lamps.after_dark = {

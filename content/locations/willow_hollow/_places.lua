@@ -19,7 +19,7 @@ local places = {
 
   house = { at = { 7, 4 }, turn = 180, size = { 9, 7 } },
   doorstep = { at = { 8.2, -0.4 }, turn = 180, size = { 2, 2 } },
-  workbench = { at = { 1, 0 }, turn = 180, size = { 3, 3 } },
+  workbench = { at = { 0.6, 1 }, turn = 180, size = { 3, 3 } },
   stock = { at = { 16, 3 }, turn = 180, size = { 4, 4 } },
   well = { at = { 12, -3 }, turn = 180, size = { 3, 3 } },
   cleaner = { at = { 11, -13 }, turn = 270, size = { 2, 2 } },
@@ -34,7 +34,7 @@ local places = {
 
 --- Spots { x, z } for what is gathered.
 places.spots = {
-  yard_rubbish = { { 4.5, -17 }, { 10, -16 }, { 4.5, -9 }, { 11, -6 }, { 3, -6.8 }, { 15, -13.5 }, { 18, -8.6 }, { 4.5, -1.8 },
+  yard_rubbish = { { 4.5, -17 }, { 10, -16 }, { 4.5, -9 }, { 11, -6 }, { 3, -6.8 }, { 15, -13.5 }, { 18, -8.6 }, { 3, -1.8 },
     { 11, -23 }, { 2, -22.5 } },
   yard_trees = { { 17, -24 }, { 23, -23.5 }, { -3, -24 } },
   pond_rubbish = { { -14, 4.5 }, { -16.5, -4.5 }, { -21, -10 }, { -19, 11.5 } },

@@ -69,7 +69,7 @@ yard.add_clean {
   dry.place { "models/plants/rose_bush", at = { 31, -16.6 }, turn = 140 },
   dry.along { "models/plants/sunflower", line = { { 21.6, 2.2 }, { 25.4, 2 } }, step = 0.9, spread = 0.3, scale = { 0.9, 1.25 } },
   flowers("poppies", 10, -0.6, 1.1, 4),
-  flowers("lupins", 4.6, -3.6, 0.7, 2),
+  flowers("lupins", 4.8, -2, 0.7, 3),
   flowers("daisies", 9.6, -11.2, 1, 4),
   flowers("lupins", 4.2, -15.2, 1, 4),
   flowers("poppies", 9.6, -17.6, 1.2, 5),
