@@ -32,3 +32,10 @@ expect(run_from({ 7, 0, -24 }, 180).z > -30.5, "the player has passed the fence"
 run_from({ 28, 0.1, -12.3 }, 90)
 wait_until(function() return scene() == "Millbrook" end)
 play.wait_for_level()
+wait(1)
+key({ "S", "LeftShift" }, 4)
+wait_until(function() return scene() == "WillowHollow" end)
+play.wait_for_level()
+wait(2)
+expect_equal(scene(), "WillowHollow")
+expect_zone "Yard"
