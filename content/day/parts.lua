@@ -1,12 +1,14 @@
 -- The light of each part of the day, over clean land and over polluted. Nights are blue rather than
 -- dark: the player works through them.
 
+local SMOG = "#A89A6C"
+
 --- `ambient` is the light from above, from the horizon and from below.
 local function look(sky, given)
   return {
     SkyTexture = sky, LightColor = given.sun, ColorTemperature = given.kelvin, Intensity = given.intensity,
     AmbientSkyColor = given.ambient[1], AmbientEquatorColor = given.ambient[2], AmbientGroundColor = given.ambient[3],
-    ColorFog = given.fog, ColorDirtFog = given.fog, ShadowStrength = given.shadow,
+    ColorFog = given.fog, ColorDirtFog = palette.mix(given.fog, SMOG, 0.6), ShadowStrength = given.shadow,
   }
 end
 

@@ -41,7 +41,7 @@ function day.cycle(given)
     end
   end
   return node "DayCycle" {
-    Environment { sky = "materials/sky", fogStart = given.fogStart or 14, fogEnd = given.fogEnd or 210 },
+    Environment { sky = "materials/sky", fogStart = given.fogStart or 20, fogEnd = given.fogEnd or 260 },
     DaySystem {
       skyMaterial = "materials/sky", dayData = "day/cycle", light = ref "Sun",
       dirtFog = given.dirtFog and ref(given.dirtFog), dayPartObjects = refs(names),

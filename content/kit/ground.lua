@@ -21,7 +21,7 @@
 --   ground.water { "Pond" }
 --       The `Water` component for the nodes of those names, with its clean and foul colours.
 --   ground.smog "Smog" { size = { 30, 2, 30 } }
---       A node of drifting fumes, for a zone's `dirtFog`.
+--       A node of drifting fumes, 1.5 above the ground, for a zone's `dirtFog`.
 
 local ground = {}
 
@@ -111,8 +111,9 @@ function ground.smog(name)
     return node(name) { position = given.position,
       ParticleEmitter {
         materials = { "materials/smog" }, isPrewarmed = true, boxSize = given.size,
-        rate = 1.2, lifetime = { 8, 11 }, speed = { 0.05, 0.15 }, wind = { 0.3, 0, 0.15 }, flutter = 0.3,
-        size = { 3, 5 }, growth = 1.5, startColor = "#A89A6C", endTint = "#FFFFFF60", fade = { 0.4, 0.4 },
+        boxCenter = { 0, 0.9, 0 }, -- A puff that dips into the ground shows a hard edge.
+        rate = 1.8, lifetime = { 8, 11 }, speed = { 0.05, 0.15 }, wind = { 0.3, 0, 0.15 }, flutter = 0.3,
+        size = { 3, 4 }, growth = 1.25, startColor = "#A89A6C", endTint = "#FFFFFF60", fade = { 0.4, 0.4 },
       },
     }
   end

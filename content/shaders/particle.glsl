@@ -16,7 +16,7 @@ uniform float _Haziness;  // How much of the haze's colour it takes, which darke
 
 void main() {
   color = vertexColor * _Color;
-  color.rgb *= mix(vec3(1.0), _FogColor.rgb * 1.7, _Haziness);
+  color.rgb *= mix(vec3(1.0), min(_FogColor.rgb * 1.7, 1.0), _Haziness);
   float nearness = smoothstep(0.0, _NearFade + 1e-3, distance(vertexPosition, _CameraPosition));
   color.a *= nearness * (1.0 - hazeAt(vertexPosition));
   uv = vertexUv;

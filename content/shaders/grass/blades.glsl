@@ -20,28 +20,45 @@ uniform vec4 _LushColor;
 uniform vec4 _SunnyColor;
 uniform vec4 _TipColor;
 
-const float kSway = 0.28;
+uniform vec3 _CameraRight;
+uniform vec3 _CameraUp;
 
-vec3 blossomColor(int kind) {
-  if (kind == 1) return vec3(1.0, 0.98, 0.94);
-  return kind == 2 ? vec3(1.0, 0.85, 0.28) : vec3(0.98, 0.62, 0.76);
+const float kSway = 0.28;
+const float kBlossomRadius = 0.15;  // Of the tuft's width.
+
+vec3 swayAt(float rise) { return windAt(tuftPosition) * (kSway * rise * rise * tuftHeight); }
+
+vec3 bladeOffset() {
+  float turn = float(tuftFlip % kTurns) * 6.2832 / float(kTurns);
+  vec2 across = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * vertexPosition.xz * tuftWidth;
+  return vec3(across.x, vertexPosition.y * tuftHeight, across.y);
 }
 
-void main() {
-  float rise = vertexUv.x;
-  bool isBlossom = vertexUv.y > 0.5;
-  int blossom = tuftFlip / kTurns;
-
-  float turn = float(tuftFlip % kTurns) * 6.2832 / float(kTurns);
-  vec3 offset = isBlossom && blossom == 0 ? vec3(0.0) : vertexPosition;
-  offset.xz = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * offset.xz;
-  offset *= vec3(tuftWidth, tuftHeight, tuftWidth);
-  offset += windAt(tuftPosition) * (kSway * rise * rise * tuftHeight);
-
+vec3 bladeColor(float rise) {
   vec3 root = mix(_LushColor.rgb, _SunnyColor.rgb, patchesAt(tuftPosition.xz * 0.17));
   vec3 color = mix(root, _TipColor.rgb, rise * 0.8) * vertexColor.rgb;
   float dirt = dirtAt(tuftPosition);
-  color = isBlossom ? blossomColor(blossom) : withered(color, dirt) * (1.0 + 0.25 * dirt * rise);
+  return withered(color, dirt) * (1.0 + 0.25 * dirt * rise);
+}
+
+// It faces the camera, just in front of the stalk's tip.
+vec3 blossomOffset(int kind) {
+  vec3 right = normalize(_CameraRight), up = normalize(_CameraUp);
+  vec3 petal = right * vertexPosition.x + up * 0.8 * vertexPosition.y - cross(right, up) * 0.6;
+  return vec3(0.0, tuftHeight, 0.0) + petal * (kind == 0 ? 0.0 : kBlossomRadius * tuftWidth);
+}
+
+vec3 blossomColor(int kind, float outwards) {
+  const vec3 heart = vec3(1.0, 0.72, 0.2);
+  vec3 petal = kind == 1 ? vec3(1.0, 1.0, 1.05) : kind == 2 ? vec3(1.0, 0.9, 0.3) : vec3(1.0, 0.66, 0.84);
+  return mix(heart, petal, outwards);
+}
+
+void main() {
+  bool isBlossom = vertexUv.y > 0.5;
+  int kind = tuftFlip / kTurns;
+  vec3 offset = (isBlossom ? blossomOffset(kind) : bladeOffset()) + swayAt(isBlossom ? 1.0 : vertexUv.x);
+  vec3 color = isBlossom ? blossomColor(kind, vertexUv.x) : bladeColor(vertexUv.x);
   // Lit as level ground is, the blades melt into it.
   lightVertex(tuftPosition + offset, vec3(0.0, 1.0, 0.0), color, vec3(0.0));
 }

@@ -89,6 +89,8 @@ std::vector<const MeshDraw*> CameraView::VisibleMeshes(bool areOpaque) const {
 }
 
 void CameraView::DrawOpaque() {
+  for (const IndirectDraw& draw : list.indirect) painter.Draw(pass, draw);
+
   // By their far sides, so that the ground comes after all that stands on it.
   const Vector3 viewer = camera.GetNode().Position();
   std::vector<const MeshDraw*> visible = VisibleMeshes(true);
@@ -96,7 +98,6 @@ void CameraView::DrawOpaque() {
     return glm::distance(draw->bounds.Center(), viewer) + glm::length(draw->bounds.Size()) / 2;
   });
   for (const Instances& instances : GroupInstances(visible, &LookOf)) DrawLit(instances);
-  for (const IndirectDraw& draw : list.indirect) painter.Draw(pass, draw);
 }
 
 void CameraView::DrawLit(const Instances& instances) {
