@@ -29,13 +29,11 @@ end
 expect(run_from({ -23, 0.2, -10 }, 0).y > -0.5, "the player has waded into the pond")
 expect(run_from({ 7, 0, -24 }, 180).z > -30.5, "the player has passed the fence")
 
-run_from({ 28, 0.1, -12.3 }, 90)
+play.start { at = { 31, 0.3, -12 }, turn = 90 }
+key("W", 1.2)
 wait_until(function() return scene() == "Millbrook" end)
 play.wait_for_level()
-wait(1)
-key({ "S", "LeftShift" }, 4)
+key("S", 2.5)
 wait_until(function() return scene() == "WillowHollow" end)
 play.wait_for_level()
-wait(2)
-expect_equal(scene(), "WillowHollow")
 expect_zone "Yard"
