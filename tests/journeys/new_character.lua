@@ -30,8 +30,9 @@ wait(4)
 expect(not visible "CustomizationMenu/Select" and not visible "Joystick", "the opening plays")
 screenshot "opening"
 wait_until(function() return scene() == "1_0_BunkerScene_v2_Future" end, 90)
-play.wait_for_level()
-wait(1.5)
+wait_until "AuthGameplayMenu/Close"
+tap "AuthGameplayMenu/Close"
+wait(0.5)
 screenshot "bunker"
 
 local walked = stride()
