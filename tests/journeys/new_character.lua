@@ -47,8 +47,6 @@ expect(position "Player".z < 6.4, "there is no way through upright")
 tap "CrouchButton"
 walk_to { 0, 0, 7 }
 screenshot "crawl-way"
-walk_to { 0, 0, 10.5 }
-screenshot "behind-the-crawl-way"
 walk_to { 0, 0, 14 }
 wait(1)
 
@@ -76,4 +74,4 @@ expect(distance(arrival, position "Player") < 2, "the player is where they left 
 expect(visible "Player/HairBraids", "the look is kept")
 expect_equal(save().player.skin.genderType, 1)
 expect_equal(save().player.skin.indexColorHair, 3)
-expect_equal(read_json "preferences.json".Nickname, name)
+expect_equal(read_json "preferences.json".Nickname.string, name)
