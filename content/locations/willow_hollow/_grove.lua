@@ -6,7 +6,7 @@ local dry, round, flowers = things.dry, things.round, things.flowers
 local grove = things.dressing()
 
 local function pine(x, z, scale)
-  return dry.place { round("models/trees/pine", 0.4), at = { x, z }, turn = x * 31, scale = scale }
+  return dry.place { round("models/trees/pine", 1.1), at = { x, z }, turn = x * 31, scale = scale }
 end
 
 grove.add {

@@ -24,8 +24,8 @@ end
 lamps.after_dark = {
   node "Lamplight" { active = false, glows },
   node "Fireflies" { active = false, position = { 0, 1.4, 0 },
-    ParticleEmitter { materials = { "materials/spark" }, isPrewarmed = true, rate = 50, boxSize = { 62, 1.6, 56 },
-      lifetime = { 3, 6 }, speed = { 0, 0.15 }, spread = 180, flutter = 0.6, size = { 0.12, 0.2 }, startColor = "#E4FF7A", fade = { 0.3, 0.4 } },
+    ParticleEmitter { materials = { "materials/spark" }, isPrewarmed = true, rate = 80, boxSize = { 62, 1.6, 56 },
+      lifetime = { 3, 6 }, speed = { 0, 0.15 }, spread = 180, flutter = 0.6, size = { 0.16, 0.26 }, startColor = "#E4FF7A", fade = { 0.3, 0.4 } },
   },
 }
 

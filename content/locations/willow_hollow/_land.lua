@@ -104,6 +104,8 @@ function land.is_meadow(x, z)
   return land.from_pond(x, z) > 1.18 and land.from_path(x, z) > land.path_half_width + 0.4 and places.is_free(x, z)
 end
 
+local QUARRY = { 27, 22 }
+
 --- The colour of the clean ground.
 function land.color(x, z, y)
   local patches = 0.65 * chance.noise(x, z, 9) + 0.35 * chance.noise(x, z, 2.7)
@@ -112,6 +114,8 @@ function land.color(x, z, y)
   grass = palette.mix(grass, palette.grass_dark, 0.55 * hill(x, z, { 12, 28 }, 24))
   local earth = palette.shade(palette.path, 0.97 + 0.05 * chance.noise(x, z, 1.7))
   local trodden = palette.mix(grass, earth, curve.ease(0.15, -0.15, land.from_path(x, z) - land.path_half_width))
+  local gravel = palette.mix(palette.path, palette.stone_light, 0.55 + 0.3 * chance.noise(x, z, 2))
+  trodden = palette.mix(trodden, gravel, curve.ease(6.2, 5, curve.distance({ x, z }, QUARRY) + chance.noise(x, z, 3)))
   local bed = palette.mix(palette.sand, palette.machine, curve.ease(land.water_level, -1.2, y))
   return palette.mix(trodden, bed, curve.ease(1.14, 1.06, land.from_pond(x, z)))
 end

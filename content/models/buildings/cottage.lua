@@ -43,4 +43,6 @@ return shape.model { occlusion = 0.6,
   parts.window { at = { 0.9, 1.6, FRONT }, shutters = palette.machine },
   parts.flower_box { at = { 0.9, 0.98, FRONT } },
   parts.window { at = { WIDTH / 2, 1.5, 0 }, turn = 90, shutters = palette.machine },
+  parts.window { at = { 0, 1.6, -FRONT }, turn = 180, shutters = palette.machine },
+  parts.window { at = { 0, HEIGHT + 0.7, -FRONT }, turn = 180, scale = 0.7 },
 }

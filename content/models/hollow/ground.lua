@@ -1,22 +1,26 @@
 local land = require "locations/willow_hollow/_land"
 
 local CELLS = 80
-local NUDGE = 0.05 -- The step by which the way to the nearest path is felt out.
+local NUDGE = 0.2
 
 --- From -1..1 to the world: cells are about 1 wide where people walk, and wider on the rim.
 local function spread(share)
   return land.half_size * (0.84 * share + 0.16 * share ^ 7)
 end
 
+--- How fast the nearest path recedes in the direction of a nudge.
+local function slope(x, z, dx, dz)
+  return (land.from_path(x + dx, z + dz) - land.from_path(x - dx, z - dz)) / (2 * NUDGE)
+end
+
 --- Draws the corners on either side of a path's edge up to it, which makes that edge crisp.
 local function warp(u, v)
   local x, z = spread(u), spread(v)
   if math.max(math.abs(u), math.abs(v)) > 0.9 then return x, z end
-  local distance = land.from_path(x, z)
-  local off_edge = distance - land.path_half_width
+  local off_edge = land.from_path(x, z) - land.path_half_width
   local wanted = 0.15 * off_edge + (off_edge > 0 and 0.12 or -0.12)
-  local pull = (off_edge - wanted) * curve.ease(2.4, 1.1, math.abs(off_edge)) / NUDGE
-  return x - pull * (land.from_path(x + NUDGE, z) - distance), z - pull * (land.from_path(x, z + NUDGE) - distance)
+  local pull = (off_edge - wanted) * curve.ease(2.4, 1.1, math.abs(off_edge))
+  return x - pull * slope(x, z, NUDGE, 0), z - pull * slope(x, z, 0, NUDGE)
 end
 
 return shape.model { occlusion = 0, shadows = false,
