@@ -1,2 +1,2 @@
 -- What the player's portrait camera draws into, for the inventory screen.
-return Texture { settings = { size = { 576, 618 } } }
+return Texture { settings = { size = { 576, 774 } } }

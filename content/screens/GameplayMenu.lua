@@ -31,7 +31,7 @@ end
 
 local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
   ui.icon_button "Settings" { size = 88, glyph = "gear", SettingButton {} },
-  menu_button("InventoryButton", "bag"),
+  ui.icon_button "InventoryButton" { size = 88, sprite = "ui/hud/bag" },
   menu_button("QuestButton", "journal",
     ui.icon "QuestHint" { at = "top_left", margin = -8, size = 40, sprite = "ui/signs/quest", active = false, motion.pulse(1.2, 1) }),
   menu_button("SocialButton", "friends"),

@@ -7,7 +7,7 @@ for index, hint in ipairs(HINTS) do
   slot_refs[index] = ref("Gear" .. index)
 end
 
-local portrait = ui.well "Portrait" { size = { 384, 412 }, layout = false,
+local portrait = ui.well "Portrait" { size = { 384, 516 }, layout = false,
   ui.picture "Figure" { at = "fill", texture = "player/portrait" },
 }
 
@@ -18,13 +18,13 @@ return ui.screen "InventoryMenu" {
       ui.column "Person" { gap = 20, portrait, ui.grid "Equipment" { columns = 3, cell = 120, gap = 12, slots } },
       ui.column "Goods" { gap = 20, stretch = true,
         ui.row "Tabs" { gap = 12, align = "left",
-          cells.tab "BagTab" { text = ui.key "BagTab", glyph = "leaf", on = true },
-          cells.tab "QuestTab" { text = ui.key "QuestItemsTab", glyph = "star" },
+          cells.tab "BagTab" { text = ui.key "BagTab", sprite = "ui/hud/bag", on = true },
+          cells.tab "QuestTab" { text = ui.key "QuestItemsTab", sprite = "ui/hud/journal" },
         },
         cells.grid "Bag" { columns = 6, rows = 4, cell = 124 },
+        cells.buy_row "BuyRow" { align = "right" },
       },
     },
-    ui.row "Footer" { height = 88, cells.buy_row "BuyRow" {} },
     ui.close_button "Exit",
   },
   cells.description "ItemPopup" {},

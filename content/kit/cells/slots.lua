@@ -1,5 +1,6 @@
 -- Cells, and what stands around a grid of them.
 local extend = require "kit/cells/extend"
+local motion = require "screens/hud/_motion"
 
 local cells = {}
 
@@ -17,21 +18,17 @@ end
 
 --- A frame that beats around its parent, once it is switched on.
 local function pulse()
-  return ui.picture "Pulse" { at = "fill", margin = -6, sprite = "ui/frames/selection", active = false, Pulse {} }
+  return ui.picture "Pulse" { at = "fill", margin = -6, sprite = "ui/frames/selection", active = false, motion.pulse(1.1, 1) }
 end
 
 cells.cell = extend(ui.cell, {}, function(take) return view(CellView, { onlyClick = take "only_click" }) end)
 
-function cells.equipment(name)
-  return function(given)
-    local hint = ui.icon "Hint" { at = "fill", margin = 24, sprite = given.hint, color = "#FFFFFF50", Picture { greyAmount = 1 } }
-    local word = extend(ui.cell, {}, function(take)
-      take "hint"
-      return view(EquipmentCellView, {})
-    end)
-    return word(name)(given) { inside "Empty" { hint } }
-  end
-end
+cells.equipment = extend(ui.cell, {}, function(take)
+  local hint = ui.icon "Hint" { at = "fill", margin = 24, sprite = take "hint", color = "#FFFFFF50",
+    Picture { greyAmount = 1 },
+  }
+  return { view(EquipmentCellView, {}), inside "Empty" { hint } }
+end)
 
 cells.fuel = extend(ui.cell, {}, function()
   return {

@@ -39,7 +39,7 @@ return function(template)
     node "StartSitPoint" { position = { 0, 0, -0.6 } },
     use "templates/player/camera_rig" {},
     node "PortraitCamera" { position = { 0.9, 1.25, 3.6 }, rotation = { 5.5, 194, 0 },
-      Camera { fieldOfView = 30, cullingMask = layers.mask(layers.player), targetTexture = "player/portrait",
+      Camera { fieldOfView = 32, cullingMask = layers.mask(layers.player), targetTexture = "player/portrait",
         background = "Color", backgroundColor = "#00000000" },
       PlayerInventoryCamera { cameraInventory = ref "." },
     },
