@@ -1,4 +1,4 @@
--- The inventory screen: splitting, dragging, wearing, eating, dropping and buying cells.
+-- The inventory screen: splitting, dragging, wearing, eating and buying cells.
 local bag = require "_bag"
 local play = require "_play"
 local shell = require "_shell"
@@ -29,10 +29,6 @@ expect_equal(bag.count(soup), 2)
 screenshot "inventory-en"
 bag.deselect()
 
-bag.act(wood, "Split")
-bag.act(wood, "Delete")
-expect(not visible "ItemPopup/ItemName", "the popup of a dropped stack stays")
-
 tap "InventoryMenu/BuyCells"
 expect(visible "Bag/Cell12", "no cells were bought")
 expect_equal(text "InventoryMenu/BuyPrice", "10")
@@ -54,6 +50,6 @@ shell.choose_language "ru"
 play.enter()
 bag.open()
 expect(visible "Bag/Cell12" and visible "Gear1/Busy", "the bag was not kept")
-expect_equal(bag.count(bag.find "Древесина"), 18)
+expect_equal(bag.count(bag.find "Древесина"), 37)
 bag.select(bag.find "Тыквенный суп")
 screenshot "inventory-ru"

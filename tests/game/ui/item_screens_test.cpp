@@ -22,6 +22,7 @@ class ItemScreensTest : public PlayerTest {
   }
 
   void OpenInventory() {
+    SpawnPlayer();
     Open<ui::InventoryMenu>("InventoryMenu")->Init(&Carried());
     Step();
   }
@@ -33,7 +34,9 @@ class ItemScreensTest : public PlayerTest {
   Ref<ui::CellView> Cell(std::string_view path) { return At(path)->Get<ui::CellView>(); }
   const std::string& Text(std::string_view path) { return At(path)->Get<engine::Label>()->Text(); }
   bool IsShown(std::string_view path) { return engine::IsWidgetVisible(*At(path)); }
-  engine::Rect RectOf(std::string_view path) { return At(path)->Get<engine::Widget>()->ScreenRect(); }
+  engine::Rect RectOf(std::string_view path) {
+    return At(path)->Get<engine::Widget>()->ScreenRect();
+  }
 
   void Press(std::string_view path) {
     At(path)->Get<engine::Button>()->onClick();

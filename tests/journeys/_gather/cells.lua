@@ -1,4 +1,5 @@
--- The bag's stretch: with wood and the axe in hand, split a stack, drop half, and change tools.
+-- The bag's stretch: take a tool off and on, split the wood and drop half of it.
+-- It needs a tool in the first tool cell, at least two wood, and a free cell.
 local bag = require "_bag"
 
 local stretch = {}
@@ -15,6 +16,7 @@ function stretch.in_hollow()
   expect_equal(bag.count(wood) + bag.count(half), count)
   bag.act(half, "Delete")
   expect_equal(bag.first_free(), half)
+  expect(not visible "ItemPopup/ItemName", "the popup of a dropped stack stays")
   bag.close()
 end
 

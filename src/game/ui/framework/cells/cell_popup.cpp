@@ -2,6 +2,7 @@
 
 #include "engine/base/fields.h"
 #include "engine/platform/screen.h"
+#include "engine/widgets/canvases.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/widget.h"
@@ -34,6 +35,7 @@ engine::Routine CellPopup::Place() {
   co_await engine::NextFrame();
   if (!cellUI) co_return;
 
+  engine::GetSystem<engine::Canvases>().UpdateLayout();
   const engine::Rect cell = engine::WidgetOf(*cellUI).ScreenRect();
   const engine::Vector2 size = engine::WidgetOf(*this).ScreenRect().Size();
   const engine::Vector2 reach = size / 2.0f + offset;

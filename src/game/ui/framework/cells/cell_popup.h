@@ -14,7 +14,7 @@ class CellPopup : public engine::Component, public engine::ClickHandler {
  public:
   static void Describe(engine::Fields<CellPopup>& fields);
 
-  /// It appears in the next frame, once its size is known.
+  /// It appears in the next frame.
   void Show();
   void Hide();
 
