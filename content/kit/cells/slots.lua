@@ -1,6 +1,5 @@
 -- Cells, and what stands around a grid of them.
 local extend = require "kit/cells/extend"
-local motion = require "screens/hud/_motion"
 
 local cells = {}
 
@@ -18,7 +17,7 @@ end
 
 --- A frame that beats around its parent, once it is switched on.
 local function pulse()
-  return ui.picture "Pulse" { at = "fill", margin = -6, sprite = "ui/frames/selection", active = false, motion.pulse(1.1, 1) }
+  return ui.picture "Pulse" { at = "fill", margin = -6, sprite = "ui/frames/selection", active = false, Pulse {} }
 end
 
 cells.cell = extend(ui.cell, {}, function(take) return view(CellView, { onlyClick = take "only_click" }) end)
