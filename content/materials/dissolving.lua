@@ -6,4 +6,7 @@ local function dissolving(power, edge)
   }
 end
 
-return assets { frost = dissolving(0.65, "#C8F0FF"), ember = dissolving(0.65, "#FFC35E"), ash = dissolving(-0.1, "#FF6A4D") }
+return assets {
+  frost = dissolving(0.65, "#C8F0FF"), ember = dissolving(0.65, "#FFC35E"), ash = dissolving(-0.1, "#FF6A4D"),
+  stone = dissolving(0.65, palette.stone_light), dust = dissolving(-0.1, palette.stone_light),
+}

@@ -4,6 +4,7 @@ return ObjectData {
   descriptionBuild = "DroppedPileDescription",
   icon = "icons/trash_bag",
   actionIcon = "icons/actions/pick_up",
+  assetReferencePrefab = "templates/objects/gather/dropped_pile",
 
   showMiniInventory = true,
   isDirtOrClearObject = true,

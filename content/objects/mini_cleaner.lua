@@ -5,6 +5,7 @@ return ObjectData {
   descriptionBuild = "MiniCleanerDescription",
   icon = "icons/objects/mini_cleaner",
   actionIcon = "icons/objects/mini_cleaner",
+  assetReferencePrefab = "templates/objects/gather/mini_cleaner",
 
   isDirtOrClearObject = true,
   groundPollutionPerMinute = 2,

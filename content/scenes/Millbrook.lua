@@ -1,4 +1,5 @@
 local effects = require "locations/millbrook/_effects"
+local gathered = require "locations/millbrook/_gathering"
 local gate = require("locations/millbrook/_places").gate.at
 local town = require "locations/millbrook/_scenery"
 
@@ -9,12 +10,13 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
   day.cycle { dirtFog = "TownSmog", Dusk = { always = { "Lamplight" } }, Night = { always = { "Lamplight" } } },
   require "locations/millbrook/_ground",
   effects.lamplight, effects.bunting, effects.stone,
+  gathered.objects,
 
   location.zone "Town" { data = "locations/millbrook/zones/town", from = from, to = to,
     look = "TownLook", water = "Waters", fog = { "TownSmog" },
     clean = { town.clean, effects.clean }, dirty = town.dirty,
     node "TownScenery" { StaticBatch {}, town.always },
-    effects.waters,
+    effects.waters, gathered.regrowth,
     ground.zone "TownLook" { from = from, to = to, tiled = true, dusts = { "TownScenery" } },
     ground.smog "TownSmog" { position = { 4, 1.5, 0 }, size = { 44, 1, 30 } },
   },

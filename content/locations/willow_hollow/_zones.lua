@@ -48,19 +48,20 @@ local function regrowth(name, spots, kinds)
   return location.regrowth(name) { kinds = kinds, points = points }
 end
 
--- Not built yet: the kinds of tree, bush and stone that grow back.
+local TREES = { "objects/trees/birch", "objects/trees/oak", "objects/trees/pine" }
+
 return {
   zone "Yard" { from = { POND_EAST, -FAR }, to = { FAR, YARD_NORTH }, smog = { at = { 12, -10 }, size = { 36, 34 } },
-    regrowth("YardTrees", places.spots.yard_trees, {}),
+    regrowth("YardTrees", places.spots.yard_trees, TREES),
   },
   zone "Pond" { from = { -FAR, -FAR }, to = { POND_EAST, FAR }, smog = { at = land.pond, size = { 18, 26 } },
     water = "PondWater",
     model "models/hollow/pond" { name = "PondWater", ground.water { "PondWater" } },
-    regrowth("PondBushes", places.spots.pond_bushes, {}),
+    regrowth("PondBushes", places.spots.pond_bushes, { "objects/berry_bush" }),
   },
   zone "Grove" { from = { POND_EAST, YARD_NORTH }, to = { FAR, FAR }, smog = { at = { 12, 22 }, size = { 34, 20 } },
-    regrowth("GroveTrees", places.spots.grove_trees, {}),
+    regrowth("GroveTrees", places.spots.grove_trees, TREES),
     regrowth("GroveBranches", places.spots.grove_branches, { "objects/branches" }),
-    regrowth("GroveStones", places.spots.grove_stones, {}),
+    regrowth("GroveStones", places.spots.grove_stones, { "objects/stones/boulder", "objects/stones/boulder", "objects/stones/ember" }),
   },
 }

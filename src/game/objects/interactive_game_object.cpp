@@ -7,6 +7,8 @@
 #include "game/core/events/hud_handlers.h"
 #include "game/core/events/message_handlers.h"
 #include "game/core/save/location_object.h"
+#include "game/core/time/time_tick.h"
+#include "game/core/utility.h"
 #include "game/objects/animations/animation_destruction_object.h"
 #include "game/objects/grid/movement_build_object.h"
 #include "game/player/inventory/player_inventory.h"
@@ -36,6 +38,8 @@ void InteractiveGameObject::Describe(engine::Fields<InteractiveGameObject>& fiel
   fields.Base<InteractiveInventoryObject>();
   fields.Optional("data", &InteractiveGameObject::data);
   fields.Optional("uiBarOffset", &InteractiveGameObject::uiBarOffset);
+  fields.Optional("onHit", &InteractiveGameObject::onHit);
+  fields.Optional("onDeath", &InteractiveGameObject::onDeath);
 }
 
 void InteractiveGameObject::Validate(engine::Problems& problems) const {
@@ -146,6 +150,7 @@ void InteractiveGameObject::OnDamage(Person person, float value) {
 
 engine::Routine InteractiveGameObject::TakeHit(Person person, float value) {
   health -= value;
+  onHit();
   const bool isLastHit = health <= 0;
   if (AsPlayer(person) && health >= 0) {
     EventBus::RaiseEvent(&core::IHealthChangeHundler::OnHealthChange, PositionWithOffset(),
@@ -160,15 +165,14 @@ engine::Routine InteractiveGameObject::TakeHit(Person person, float value) {
 void InteractiveGameObject::OnDead(Person person) {
   if (isDead) return;
   isDead = true;
+  onDeath();
   if (animationObject) {
     animationObject->OnDestoyed(engine::Guarded(this, [this] { OnDespawn(); }));
   } else {
     StartRoutine(IEDead(person));
   }
 
-  if (OnUpdatePollution) {
-    OnUpdatePollution(data->PollutionGround(), data->PollutionWater(), data->PollutionAir());
-  }
+  AffectZone();
   EventBus::RaiseEvent(&core::ITimeChangeHandler::OnHide, this);
   OnRemoveIntercat();
   Remove();
@@ -177,6 +181,11 @@ void InteractiveGameObject::OnDead(Person person) {
   if (!AsPlayer(person)) return;
   TutorialManager::HideDestroyIntercat(globalID);
   HideHints();
+}
+
+void InteractiveGameObject::AffectZone() const {
+  if (!OnUpdatePollution) return;
+  OnUpdatePollution(data->PollutionGround(), data->PollutionWater(), data->PollutionAir());
 }
 
 engine::Routine InteractiveGameObject::IEDead(Person /*person*/) {
@@ -190,6 +199,11 @@ void InteractiveGameObject::OnDespawn() {
 }
 
 // Its record
+
+void InteractiveGameObject::StampNow() {
+  timeSpawn = core::Utility::ConvertToString(core::TimeTick::Now());
+  UpdateProperties();
+}
 
 void InteractiveGameObject::Upgrade() {
   levelIndex = engine::Clamp(engine::SaturatedSum(levelIndex, 1), 0, data->GetMaxUpgrade());

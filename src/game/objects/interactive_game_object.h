@@ -54,6 +54,13 @@ class InteractiveGameObject : public InteractiveInventoryObject {
   /// The player has put it down in a new place.
   virtual void OnFinishMovement() {}
 
+  /// Sets the player to work with one of the kind's tools, or says that they have none.
+  void StartExtraction(player::PlayerController& player);
+  /// Applies to its zone what the kind's going does.
+  void AffectZone() const;
+  /// Moves `TimeSpawn` up to the present, and stores the record.
+  void StampNow();
+
   engine::Ref<core::ObjectData> data;
   float uiBarOffset = 0;  ///< The height of its pop-ups and bars.
 
@@ -63,9 +70,12 @@ class InteractiveGameObject : public InteractiveInventoryObject {
   engine::Ref<MovementBuildObject> movementBuild;
 
  private:
-  void StartExtraction(player::PlayerController& player);
   engine::Routine TakeHit(Person person, float value);
   void HideHints();
+
+  // For chips, dust and sounds.
+  engine::Signal<> onHit;
+  engine::Signal<> onDeath;
 };
 
 /// Is saved like any other, but can never be selected or used.

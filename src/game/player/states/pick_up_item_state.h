@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/player/player_controller.h"
-#include "game/player/states/move_state.h"
+#include "game/player/states/player_state.h"
 
 namespace objects {
 class InteractiveGameObject;
@@ -16,13 +15,19 @@ struct PickUpItemTransition : core::Transition {
   engine::Ref<objects::InteractiveGameObject> interactiveObject;
 };
 
-/// Picks up what an object holds. Not built yet: it gives up at once.
+/// Takes what an object holds by hand: pays the energy, reaches for it, and lets it hand over.
 class PickUpItemState : public PlayerState {
  public:
   using PlayerState::PlayerState;
 
-  void Enter(const core::Transition& /*transition*/) override {}
-  void Update() override { Player().ChangeState<MoveState>(); }
+  void Enter(const core::Transition& transition) override;
+  void Update() override { CameraRotation(movement); }
+  void Exit() override;
+
+ private:
+  void AnimationEnd();
+
+  engine::Ref<objects::InteractiveGameObject> interactiveObject;
 };
 
 }  // namespace player

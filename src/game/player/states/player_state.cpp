@@ -1,14 +1,19 @@
 #include "game/player/states/player_state.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/scene/time.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/core/event_bus.h"
+#include "game/core/events/message_handlers.h"
+#include "game/core/settings/music_manager.h"
 #include "game/player/animation_hashes.h"
 #include "game/player/input/player_input.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
+#include "game/player/states/move_state.h"
+#include "game/player/status/player_status.h"
 
 namespace player {
 namespace {
@@ -44,8 +49,20 @@ PlayerInput& PlayerState::Controls() const { return *Player().GetPlayerInput(); 
 
 const MovementData& PlayerState::Speeds() const { return Player().Data()->GetMovementData(); }
 
+StatusValue& PlayerState::Energy() const { return Player().Status()->Energy(); }
+
 bool PlayerState::HasHoverboard() const {
   return Player().Inventory()->EquipmentInvenory()->Contains(core::ItemType::Hoverboard);
+}
+
+void PlayerState::Refuse(std::string_view messageKey) const {
+  core::EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessage, messageKey);
+  Controls().ResetAction();
+  Player().ChangeState<MoveState>();
+}
+
+void PlayerState::PlaySound(engine::Ref<engine::Sound> sound, float volume) const {
+  if (sound) Player().AudioSource()->PlayOnce(sound, core::MusicManager::SoundVolume() * volume);
 }
 
 void PlayerState::Walk(Vector3 direction, float speed) const {
@@ -74,6 +91,11 @@ Vector3 PlayerState::BlendAnimation(Vector3 goal) const {
 void PlayerState::AnimateWalk(Vector3 goal) const {
   animationController->SetFloat(AnimationHashes::MovementForward,
                                 glm::length(BlendAnimation(goal)));
+}
+
+void PlayerState::StandStill() const {
+  Player().SetAnimationDirection({});
+  animationController->SetFloat(AnimationHashes::MovementForward, 0);
 }
 
 void PlayerState::CameraRotation(Vector3 stick) const { CameraRotation(Player().Space(), stick); }

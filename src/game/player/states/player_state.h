@@ -1,17 +1,21 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/math.h"
 #include "game/core/agents/abstract_state.h"
 
 namespace engine {
 class Node;
-}
+class Sound;
+}  // namespace engine
 
 namespace player {
 
 class MovementData;
 class PlayerController;
 class PlayerInput;
+class StatusValue;
 
 /// The steps that the player's states share. Each does one frame's worth. A `stick` is the
 /// movement input laid on the ground: x to the right and z forward, as the camera sees it.
@@ -28,7 +32,13 @@ class PlayerState : public core::AbstractState {
   engine::Node& Body() const;
   PlayerInput& Controls() const;
   const MovementData& Speeds() const;
+  StatusValue& Energy() const;
   bool HasHoverboard() const;
+
+  /// Shows the message with that key, uses up the press of the action button, and walks on.
+  void Refuse(std::string_view messageKey) const;
+  /// Once, at that share of the effects' volume. Nothing for an empty one.
+  void PlaySound(engine::Ref<engine::Sound> sound, float volume) const;
 
   /// Moves the capsule at `direction` times `speed`, pressed to the ground.
   void Walk(engine::Vector3 direction, float speed) const;
@@ -43,6 +53,8 @@ class PlayerState : public core::AbstractState {
   engine::Vector3 BlendAnimation(engine::Vector3 goal) const;
   /// The same, and sets the pace of the legs by its length: 1 is a walk and 2 a run.
   void AnimateWalk(engine::Vector3 goal) const;
+  /// Stops the legs at once.
+  void StandStill() const;
 
   /// Lets the camera drift behind where the stick leads, unless that is back towards the camera.
   void CameraRotation(engine::Vector3 stick) const;

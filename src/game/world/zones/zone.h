@@ -43,6 +43,7 @@ class Zone : public engine::Component, public engine::TriggerListener {
   const std::string& NameKey() const;
   std::string Name() const;  ///< In the current language.
   bool UseWater() const;
+  bool IsStarted() const { return startPollution; }
   bool PlayerInZone() const { return playerInZone; }
 
   // The amounts, from 0 to the maxima of its data.

@@ -1,0 +1,16 @@
+return {
+  Birch = { en = "Birch", ru = "Берёза" },
+  Oak = { en = "Oak", ru = "Дуб" },
+  Pine = { en = "Pine", ru = "Сосна" },
+  DeadTree = { en = "Dead tree", ru = "Сухое дерево" },
+  BerryBush = { en = "Berry bush", ru = "Ягодный куст" },
+  Boulder = { en = "Boulder", ru = "Валун" },
+  EmberStone = { en = "Ember stone", ru = "Жар-камень" },
+  RubbishBags = { en = "Rubbish bags", ru = "Мешки с мусором" },
+  Litter = { en = "Litter", ru = "Бутылки и банки" },
+  OldTyres = { en = "Old tyres", ru = "Старые шины" },
+  BrokenPallets = { en = "Broken pallets", ru = "Сломанные поддоны" },
+  OldWasher = { en = "Old washing machine", ru = "Старая стиральная машина" },
+  LeakingDrums = { en = "Leaking drums", ru = "Дырявые бочки" },
+  Skip = { en = "Salvage skip", ru = "Контейнер с вторсырьём" },
+}

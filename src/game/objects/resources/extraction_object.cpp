@@ -1,0 +1,19 @@
+#include "game/objects/resources/extraction_object.h"
+
+#include "engine/base/fields.h"
+#include "game/core/catalogue/object_data.h"
+#include "game/quests/quests_manager.h"
+
+namespace objects {
+
+ENGINE_REGISTER(ExtractionObject);
+
+void ExtractionObject::OnDead(Person /*person*/) {
+  health = static_cast<float>(data->Durability());
+  UpdateResurces(*data->Resources().GetResurces());
+  quests::QuestsManager::UpdateQuests();
+  UpdateProperties();
+  AffectZone();
+}
+
+}  // namespace objects

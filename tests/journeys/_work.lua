@@ -1,0 +1,39 @@
+-- Small steps of work on the land. Things go by their node names.
+local play = require "_play"
+
+local work = {}
+
+local LONGEST_JOB = 12
+
+--- Walks up to a thing, and taps the action button.
+function work.use(name)
+  walk_to(name)
+  wait(0.5)
+  tap "ActionButton"
+end
+
+--- Walks up to a thing, and holds the action button until it is picked up, felled or broken.
+--- `meanwhile` runs with the button down.
+function work.clear(name, meanwhile)
+  walk_to(name)
+  wait(0.5)
+  press "ActionButton"
+  if meanwhile then meanwhile() end
+  wait_until(function() return not visible(name .. "/Solid") end, LONGEST_JOB)
+  release()
+  wait(0.3)
+end
+
+--- Clears all the rubbish of Willow Hollow's yard, by a short way round. It takes both tools.
+function work.clear_yard()
+  for _, number in ipairs { 9, 10, 1, 3, 5, 8, 4, 7, 6, 2 } do work.clear("YardRubbish" .. number) end
+end
+
+--- The saved mean of a zone's ground and air pollution, from 0 to 1.
+function work.pollution(zone)
+  wait(2.5)
+  local saved = play.saved_zone(zone)
+  return (saved.GroundPollution + saved.AirPollution) / 2
+end
+
+return work
