@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include "engine/render/renderer.h"
+#include "game/core/settings/setting_manager.h"
 #include "tools/bench/figure.h"
 #include "tools/bench/prepared_game.h"
 
@@ -20,6 +21,7 @@ class BusiestView {
     game.EnterLevel();
     game.Wait(kSettleSeconds);
     renderer.SetQualityLevel(qualityLevel);
+    core::SettingManager::SetGrassQuality(qualityLevel);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
   }
 
