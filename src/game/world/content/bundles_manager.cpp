@@ -61,11 +61,10 @@ bool AcceptsThisVersion(const engine::HttpResponse& response) {
   }
 }
 
-Routine IEInstantiate(BundlesManager::Creation creation, engine::Vector3 position,
-                      engine::Quaternion rotation, BundlesManager::Spawned spawned) {
-  co_await creation;
+void IEInstantiate(const BundlesManager::Creation& creation, engine::Vector3 position,
+                   engine::Quaternion rotation, const BundlesManager::Spawned& spawned) {
   const Ref<Node> created = creation.Succeeded() ? creation.Result() : nullptr;
-  if (!created) co_return;
+  if (!created) return;
   // Its create hooks may have moved it.
   created->SetPosition(position);
   created->SetRotation(rotation);
@@ -239,8 +238,12 @@ void BundlesManager::InstantiateAsync(const engine::AssetReference& reference,
 void BundlesManager::InstantiateAsync(const engine::AssetReference& reference,
                                       engine::Vector3 position, engine::Quaternion rotation,
                                       Ref<Node> parent, Spawned spawned) {
-  const Creation creation = engine::InstantiateAsync(reference, position, rotation, parent);
-  Instance()->StartRoutine(IEInstantiate(creation, position, rotation, std::move(spawned)));
+  // Not a routine, which would go on a frame later: `spawned` has to come before the start hooks.
+  engine::InstantiateAsync(reference, position, rotation, parent)
+      .WhenDone(&*Instance(),
+                [position, rotation, spawned = std::move(spawned)](const Creation& creation) {
+                  IEInstantiate(creation, position, rotation, spawned);
+                });
 }
 
 }  // namespace world
