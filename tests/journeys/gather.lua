@@ -1,7 +1,7 @@
 -- A first visit to Willow Hollow: clearing, gathering and storing, and all of it kept ten minutes later.
 local play = require "_play"
 
-local stretches = { require "_gather/land" }
+local stretches = { require "_gather/land", require "_gather/cells" }
 
 local function run(stage)
   for _, stretch in ipairs(stretches) do
