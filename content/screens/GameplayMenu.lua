@@ -1,7 +1,6 @@
 -- The HUD. What the player is and has lies along the top; what the thumbs work, along the bottom.
 local controls = require "screens/hud/_controls"
 local money = require "screens/hud/_money"
-local motion = require "screens/hud/_motion"
 
 local EDGE = 24
 
@@ -33,7 +32,7 @@ local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
   ui.icon_button "Settings" { size = 88, glyph = "gear", SettingButton {} },
   ui.icon_button "InventoryButton" { size = 88, sprite = "ui/hud/bag" },
   menu_button("QuestButton", "journal",
-    ui.icon "QuestHint" { at = "top_left", margin = -8, size = 40, sprite = "ui/signs/quest", active = false, motion.pulse(1.2, 1) }),
+    ui.icon "QuestHint" { at = "top_left", margin = -8, size = 40, sprite = "ui/signs/quest", active = false, Pulse { swell = 0.2 } }),
   menu_button("SocialButton", "friends"),
   menu_button("LeaderboardButton", "cup"),
 }

@@ -1,5 +1,5 @@
 local function choice(name, text, tone, icon)
-  return ui.card(name) { layout = "column", gap = 8, width = 270, FadeGroup {},
+  return ui.card(name) { layout = "column", gap = 8, padding = 24, width = 270, FadeGroup {},
     ui.row "Gain" { gap = 4,
       ui.icon "Bolt" { size = 44, sprite = "ui/signs/energy" }, ui.heading "CountAdd" { text = "+0", wrap = false },
     },

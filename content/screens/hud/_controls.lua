@@ -1,5 +1,4 @@
 -- What the thumbs work: the stick on the left, and an arc of buttons round the action button.
-local motion = require "_motion"
 
 local ACTION = { -170, 170 } -- From the bottom right corner.
 
@@ -56,7 +55,7 @@ return {
     AutoMoveView { active = "ui/hud/auto_on", disactive = "ui/hud/auto_off" },
   }),
   around("BuildButton", 110, 196, { click(), FadeGroup {},
-    ui.picture "Outline" { size = 124, sprite = "ui/hud/ring", color = "gold", active = false, motion.pulse(1.15, 1) },
+    ui.picture "Outline" { size = 124, sprite = "ui/hud/ring", color = "gold", active = false, Pulse { swell = 0.15 } },
     ui.icon "Icon" { size = 76, sprite = "ui/hud/hammer" },
     BuildButtonView { outlineAnimation = ref "Outline" },
   }),

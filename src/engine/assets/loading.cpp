@@ -66,6 +66,7 @@ Operation<Ref<Node>> InstantiateAsync(const AssetReference& reference, Vector3 p
 
 Operation<> LoadScene(std::string_view name) {
   try {
+    LogInfo("Loading the scene {}", name);
     auto scene = GetSystem<Assets>().ReadTree(fmt::format("{}{}", kSceneFolder, name));
     return World::Current().ChangeScene(std::string(name), std::move(scene));
   } catch (const Error& error) {

@@ -1,6 +1,7 @@
 #include "game/world/locations/level_manager.h"
 
 #include "engine/base/fields.h"
+#include "engine/base/log.h"
 #include "game/characters/interactive_trigger.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
@@ -112,6 +113,7 @@ engine::Routine LevelManager::IEStart() {
   co_await engine::Seconds(kSettleSeconds);
 
   isLoad = true;
+  engine::LogInfo("The level is ready");
   ReportProgress(kLoaded);
   co_await engine::Seconds(kSettleSeconds);
 

@@ -1,0 +1,88 @@
+#!/bin/bash
+# Plays the game itself in an X window, with real mouse and key events: from a first launch into the
+# bunker, and there forward by the keyboard and to the right by the on-screen stick.
+set -euo pipefail
+
+readonly PROGRAM=$1
+readonly SHRINK=4 # Screen units to a pixel. The window is small, since the CPU draws it.
+readonly WIDTH=$((1920 / SHRINK)) HEIGHT=$((1080 / SHRINK))
+readonly PATIENCE=240 # Seconds for each step.
+
+# Where the widgets are, in screen units.
+readonly ACCEPT="960 357" START="960 120" SELECT="1572 145" STAY_A_GUEST="1390 848"
+readonly STICK="220 210" RIGHT_OF_STICK="400 210"
+
+folder=$(mktemp -d)
+log=$folder/log
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$folder"' EXIT
+
+fail() {
+  cat "$log"
+  echo "FAILED: $*"
+  exit 1
+}
+
+point_at() { xdotool mousemove $(($1 / SHRINK)) $((HEIGHT - $2 / SHRINK)); }
+
+click() {
+  point_at $1
+  xdotool click 1 sleep 0.2
+}
+
+# Repeats a command until the game has logged a line.
+until_logged() {
+  local line=$1 deadline=$((SECONDS + PATIENCE))
+  shift
+  until grep -q "$line" "$log"; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before \"$line\""
+    ((SECONDS < deadline)) || fail "the game never logged \"$line\""
+    "$@"
+  done
+}
+
+accept_and_start() {
+  click "$ACCEPT"
+  click "$START"
+}
+
+walk_forward() { xdotool keydown w sleep 0.5 keyup w; }
+
+pull_stick() {
+  point_at $STICK
+  xdotool mousedown 1
+  point_at $RIGHT_OF_STICK
+  xdotool sleep 0.5 mouseup 1
+}
+
+mkfifo "$folder/display"
+Xvfb -displayfd 3 -screen 0 "${WIDTH}x${HEIGHT}x24" -nolisten tcp 3>"$folder/display" &
+read -r number <"$folder/display"
+export DISPLAY=:$number
+
+touch "$log"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: \
+  "$PROGRAM" --data-dir "$folder/data" --size "${WIDTH}x${HEIGHT}" 2>>"$log" &
+game=$!
+
+until_logged "Load data success" sleep 0.2
+# There is no window manager to do this.
+xdotool search --sync --onlyvisible --name Vireluna windowmove %1 0 0 windowfocus %1
+until_logged "scene CustomizationScene" accept_and_start
+until_logged "scene 1_0_Bunker" click "$SELECT"
+until_logged "The level is ready" sleep 0.2
+
+# The offer to sign in comes up by itself, a little later.
+for walk in walk_forward pull_stick; do
+  for _ in {1..8}; do
+    click "$STAY_A_GUEST"
+    $walk
+  done
+done
+
+kill -TERM "$game"
+wait "$game" || fail "the game did not quit cleanly"
+! grep -q " error: " "$log" || fail "the game logged an error"
+
+# A new player stands at x = -1, z = -3.
+player=$(jq -c '.player | {location: .locationID.value, x: .position.x, z: .position.z}' "$folder/data/Game.txt")
+jq -e '.location == 0 and .z > -2 and .x > 0' <<<"$player" || fail "the player has not walked: $player"

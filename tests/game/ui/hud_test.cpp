@@ -1,0 +1,212 @@
+#include "../player/player_test.h"
+#include "engine/platform/input.h"
+#include "engine/widgets/inspection.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/text/label.h"
+#include "engine/widgets/widget.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/hud_handlers.h"
+#include "game/core/events/message_handlers.h"
+#include "game/core/events/object_menu_handlers.h"
+#include "game/player/input/input_manager.h"
+#include "game/player/player_data.h"
+#include "game/ui/framework/hud/status/nature.h"
+
+namespace ui {
+namespace {
+
+using core::EventBus;
+using engine::Vector2;
+using player::InputManager;
+using tests::IsNear;
+using Phase = engine::PointerInput::Phase;
+
+TEST(Nature, IsJudgedByTwoSamples) {
+  const struct {
+    Cleanliness before, now;
+    NatureType verdict;
+  } cases[] = {
+      {{0.8f, 0.8f, 0.8f}, {0.8f, 0.8f, 0.8f}, NatureType::Alive},
+      {{0.1f, 0.1f, 0.1f}, {0.11f, 0.11f, 0.11f}, NatureType::Alive},
+      {{0.1f, 0.1f, 0.1f}, {0.11f, 0.1f, 0.11f}, NatureType::Died},
+      {{0.76f, 0.76f, 0.74f}, {0.76f, 0.76f, 0.74f}, NatureType::Fight},
+      {{0.5f, 1, 1}, {0.5f, 1, 1}, NatureType::Died},
+      {{1, {}, 1}, {1, {}, 1}, NatureType::Alive},
+      {{0.1f, {}, 0.1f}, {0.2f, {}, 0.2f}, NatureType::Alive},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(JudgeNature(each.before, each.now), each.verdict) << "case " << &each - cases;
+  }
+}
+
+class Hud : public tests::PlayerTest {
+ protected:
+  Hud() {
+    player::PlayerManager::UpdateView();
+    Step(2);
+  }
+
+  template <class T>
+  T& Get(std::string_view path) {
+    return *screen->Find(path)->Get<T>();
+  }
+  bool Shows(std::string_view path) {
+    const auto node = screen->Find(path);
+    return node && engine::IsWidgetVisible(*node);
+  }
+  std::string Text(std::string_view path) { return Get<engine::Label>(path).Text(); }
+  Vector2 MiddleOf(std::string_view path) { return Get<engine::Widget>(path).ScreenRect().Center(); }
+
+  void Touch(Phase phase, Vector2 position) {
+    engine::GetInput().Push(engine::PointerInput{phase, 0, position});
+    Step(2);
+  }
+  void Tap(std::string_view path) {
+    for (const Phase phase : {Phase::Down, Phase::Up}) Touch(phase, MiddleOf(path));
+  }
+
+  void OfferEnergy() {
+    EventBus::RaiseEvent(&core::INotEnergyUIHandler::Show, player::PlayerManager::GetPlayerData(),
+                         &Status(), &Carried());
+    Step();
+  }
+
+  const engine::Ref<engine::Node> screen =
+      engine::LoadAsset<engine::Node>("templates/menu_host")->Instantiate();
+};
+
+TEST_F(Hud, TheStickMeasuresFromWhereTheFingerWentDown) {
+  const Vector2 rest = MiddleOf("Joystick/Knob");
+  Touch(Phase::Down, {400, 300});
+  Touch(Phase::Move, {454, 300});
+  EXPECT_THAT(InputManager::Movement(), IsNear(Vector2(0.6f, 0), 0.001));
+  Touch(Phase::Move, {400, 900});
+  EXPECT_THAT(InputManager::Movement(), IsNear(Vector2(0, 1), 0.001));
+  EXPECT_THAT(MiddleOf("Joystick/Knob"), IsNear(Vector2(400, 390), 0.01));
+
+  Touch(Phase::Cancel, {400, 900});
+  EXPECT_EQ(InputManager::Movement(), Vector2());
+  EXPECT_THAT(MiddleOf("Joystick/Knob"), IsNear(rest, 0.01));
+}
+
+TEST_F(Hud, CrouchingWaitsThreeSecondsAfterStandingUp) {
+  const auto icon = [this] { return Get<engine::Picture>("CrouchButton/Icon").GetSprite(); };
+  const auto upright = icon();
+  Tap("CrouchButton");
+  EXPECT_NE(icon(), upright);
+  Tap("CrouchButton");
+  StepSeconds(1);
+  EXPECT_NEAR(Get<engine::Picture>("CrouchButton/Recovery").FillAmount(), 1 / 3.0, 0.02);
+  Tap("CrouchButton");
+  EXPECT_EQ(icon(), upright);
+  StepSeconds(2);
+  Tap("CrouchButton");
+  EXPECT_NE(icon(), upright);
+}
+
+TEST_F(Hud, TheEnergyBarEndsOnItsLastValue) {
+  const auto width = [this] { return Get<engine::Widget>("EnergyBar/Fill").Size().x; };
+  const float full = width();
+  Status().Energy().SetValue(0);
+  StepSeconds(0.25);
+  EXPECT_NEAR(width(), full / 2, full / 10);
+  EXPECT_TRUE(Shows("EnergyBar/Line"));
+
+  Status().Energy().SetValue(130);
+  StepSeconds(0.6);
+  EXPECT_EQ(width(), full);
+  EXPECT_FALSE(Shows("EnergyBar/Line"));
+  EXPECT_EQ(Text("EnergyBar/Text"), "<color=#B8F58C>130</color>/100");
+}
+
+TEST_F(Hud, ABuffHasOneIconUntilItRunsOut) {
+  const auto icons = [this] { return screen->FindAll("Buffs/Buff").size() - 1; };
+  const auto bread = engine::LoadAsset<engine::Sprite>("icons/bread");
+  for (const float seconds : {10, 10, 30, 0}) {
+    EventBus::RaiseEvent(&core::IBuffChangeHundler::ShowBuff, bread, engine::DeviceNow(), seconds);
+  }
+  Step();
+  EXPECT_EQ(icons(), 2);
+  PassSeconds(10);
+  StepSeconds(1.1);
+  EXPECT_EQ(icons(), 1);
+}
+
+TEST_F(Hud, TheHealthBarStartsOverWhileItFades) {
+  Spawn(R"({"components": [{"$type": "Camera"}]})");
+  const auto report = [](float from, float to) {
+    EventBus::RaiseEvent(&core::IHealthChangeHundler::OnHealthChange, {0, 1, 3}, from, to, 10);
+  };
+  report(10, 6);
+  StepSeconds(2.8);
+  report(6, 2);
+  StepSeconds(1.5);
+  EXPECT_TRUE(Shows("HealthBar"));
+  EXPECT_FLOAT_EQ(Get<engine::Picture>("HealthBar/Fill").FillAmount(), 0.2f);
+  StepSeconds(2);
+  EXPECT_FALSE(Shows("HealthBar"));
+}
+
+TEST_F(Hud, TheEnergyOfferSellsForCrystalsOrOpensTheShop) {
+  Status().Energy().SetValue(0);
+  Carried().AddCrystal(player::PlayerManager::GetPlayerData()->PriceBuyEnergy());
+  OfferEnergy();
+  EXPECT_EQ(Text("Eat/Count"), "0");
+  Tap("Buy/Button");
+  EXPECT_EQ(Status().Energy().Value(), 100);
+  EXPECT_EQ(Carried().GetCountCrystal(), 0);
+  EXPECT_FALSE(Shows("NotEnergyView"));
+
+  OfferEnergy();
+  Tap("Buy/Button");
+  EXPECT_TRUE(Shows("ShopMenu/Exit"));
+  EXPECT_TRUE(Shows("NotEnergyView"));
+}
+
+TEST_F(Hud, TheEnergyOfferServesTheFastestFood) {
+  Status().Energy().SetValue(0);
+  Carried().AddItem(Stack("carrot", 2));
+  Carried().AddItem(Stack("bread", 3));
+  Carried().AddItem(Stack("berries", 4));  // As fast as the bread, in a later slot.
+  OfferEnergy();
+  EXPECT_EQ(Text("Eat/Count"), "3");
+  Tap("Eat/Button");
+  EXPECT_EQ(CountOf("bread"), 2);
+  EXPECT_FALSE(Shows("NotEnergyView"));
+}
+
+TEST_F(Hud, TheEnergyOfferClosesByItself) {
+  Status().Energy().SetValue(0);
+  OfferEnergy();
+  StepSeconds(100);
+  OfferEnergy();
+  StepSeconds(179);
+  EXPECT_TRUE(Shows("NotEnergyView"));
+  StepSeconds(2);
+  EXPECT_FALSE(Shows("NotEnergyView"));
+
+  OfferEnergy();
+  Status().Energy().SetValue(9.9f);
+  EXPECT_TRUE(Shows("NotEnergyView"));
+  Status().Energy().SetValue(10);
+  EXPECT_FALSE(Shows("NotEnergyView"));
+
+  // The gauge outlives the scene.
+  OfferEnergy();
+  screen->DestroyNow();
+  Status().Energy().SetValue(50);
+}
+
+TEST_F(Hud, AShortTimeShiftEndsWithoutABreakdown) {
+  EventBus::RaiseEvent(&core::ITimeShiftHandler::OnShowTimeShift, false, nullptr);
+  StepSeconds(1);
+  EXPECT_THAT(Text("TimeShiftingMenu/Timer"), testing::StartsWith("23:59:5"));
+  EXPECT_TRUE(StepUntil([this] {
+    EXPECT_FALSE(Shows("TimeShiftingMenu/Error"));
+    return !screen->Find("TimeShiftingMenu");
+  }));
+}
+
+}  // namespace
+}  // namespace ui
