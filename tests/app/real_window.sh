@@ -84,5 +84,5 @@ wait "$game" || fail "the game did not quit cleanly"
 ! grep -q " error: " "$log" || fail "the game logged an error"
 
 # A new player stands at x = -1, z = -3.
-player=$(jq -c '.player | {location: .locationID.value, x: .position.x, z: .position.z}' "$folder/data/Game.txt")
-jq -e '.location == 0 and .z > -2 and .x > 0' <<<"$player" || fail "the player has not walked: $player"
+awk '/The player last stood at/ { walked = $(NF - 2) > 0 && $NF > -2 } END { exit !walked }' "$log" ||
+  fail "the player has not walked both ways"

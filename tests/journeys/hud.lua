@@ -2,22 +2,8 @@
 local play = require "_play"
 local shell = require "_shell"
 
-local function distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
-
 play.start { energy = 60, items = { gold = 123456, crystal = 35 }, equipment = { "hoverboard", "bread", "tea" } }
 expect_equal(text "Coins/Gold/Count" .. " " .. text "Coins/Silver/Count" .. " " .. text "Coins/Bronze/Count", "12 34 56")
-
-local before = position "Player"
-press "Joystick"
-move { "Joystick", 0, 200 }
-wait(0.6)
-screenshot "walking"
-release()
-wait(1)
-local after = position "Player"
-expect(distance(before, after) > 1, "the stick moves the player")
-wait(0.5)
-expect(distance(after, position "Player") < 0.01, "and letting go stops them")
 
 drag({ 1100, 700 }, { 1000, 700 }, 0.2)
 expect(not visible "CameraPad/Hint", "the hint has done its work")

@@ -1,6 +1,7 @@
 #include "game/player/player_manager.h"
 
 #include "engine/base/fields.h"
+#include "engine/base/log.h"
 #include "game/characters/phone.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/menu_handlers.h"
@@ -31,6 +32,13 @@ void PlayerManager::Describe(engine::Fields<PlayerManager>& fields) {
   fields.Optional("customizationData", &PlayerManager::customizationData);
   fields.Required("playerData", &PlayerManager::playerData);
   fields.Optional("phone", &PlayerManager::phone);
+}
+
+void PlayerManager::OnQuit() {
+  const auto controller = GetPlayerController();
+  if (!controller) return;
+  const engine::Vector3 at = controller->GetNode().Position();
+  engine::LogInfo("The player last stood at {:.1f} {:.1f} {:.1f}", at.x, at.y, at.z);
 }
 
 engine::Ref<CustomizationData> PlayerManager::GetCustomizationData() {

@@ -68,6 +68,7 @@ class PlayerManager : public core::Singleton<PlayerManager>,
   void ShowPlayerMonologue();
 
  private:
+  void OnQuit() override;
   void AwakeSingletone() override;
   void OnSceneLoaded() override { isSpawnRequested = false; }
 

@@ -56,7 +56,9 @@ class Hud : public tests::PlayerTest {
     return node && engine::IsWidgetVisible(*node);
   }
   std::string Text(std::string_view path) { return Get<engine::Label>(path).Text(); }
-  Vector2 MiddleOf(std::string_view path) { return Get<engine::Widget>(path).ScreenRect().Center(); }
+  Vector2 MiddleOf(std::string_view path) {
+    return Get<engine::Widget>(path).ScreenRect().Center();
+  }
 
   void Touch(Phase phase, Vector2 position) {
     engine::GetInput().Push(engine::PointerInput{phase, 0, position});
