@@ -2,6 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "game/core/save/save_manager.h"
+#include "game/world/content/bundles_manager.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_manager.h"
 
@@ -27,7 +28,7 @@ PreparedGame::PreparedGame(const tools::SaveSketch& sketch)
 }
 
 void PreparedGame::LoadLevel() {
-  world::LocationManager::LoadLoadingScene();
+  world::BundlesManager::PreLoadAssets(&world::LocationManager::LoadLoadingScene, false);
   StepUntil([] { return static_cast<bool>(world::LevelManager::Instance()); });
 }
 

@@ -164,7 +164,7 @@ engine::Routine PlayerManager::StartMonologueWhenFree() {
   co_await engine::Until([] { return world::LevelManager::IsLoad(); });
   co_await engine::Until([] { return !quests::CutsceneManager::IsCutsceneActive(); });
   co_await engine::Until([] { return !quests::DialogueEvents::IsDialogue(); });
-  phone->ConversationStart("Player", GetPlayerController(), false);
+  if (phone) phone->ConversationStart("Player", GetPlayerController(), false);
 }
 
 }  // namespace player
