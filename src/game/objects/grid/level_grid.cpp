@@ -79,7 +79,10 @@ Ref<engine::Node> LevelGrid::GetObjectOnGrid(Vector3 position) {
 
 bool LevelGrid::AddObjectInGrid(const BuildCollider& collider, Quaternion rotation) {
   const Cells cells = CellsUnder(collider, rotation);
-  if (!collider.IsStatic() && !AreFree(cells)) return false;
+  const auto isHeldByOther = [&](const GridObject* cell) {
+    return !cell->IsFree() && cell->GO().Get() != &collider.GetNode();
+  };
+  if (!collider.IsStatic() && std::ranges::any_of(cells, isHeldByOther)) return false;
   for (GridObject* cell : cells) cell->AddGameObject(&collider.GetNode());
   return true;
 }

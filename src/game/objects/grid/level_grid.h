@@ -38,7 +38,7 @@ class LevelGrid : public engine::Component {
 
   // Claiming. A refusal changes nothing.
 
-  /// Refuses when a cell is taken, unless the collider is static.
+  /// Refuses when another object holds a cell, unless the collider is static.
   bool AddObjectInGrid(const BuildCollider& collider, engine::Quaternion rotation);
   /// Refuses when a cell is taken.
   bool CanAndAddObjectInGrid(const BuildCollider& collider, engine::Quaternion rotation);
