@@ -27,11 +27,11 @@ grove.add_clean {
   dry.cluster { "models/plants/mushrooms", at = { 8.6, 23.6 }, radius = 0.9, count = 2, scale = { 1.1, 1.6 } },
   dry.place { "models/plants/mushrooms", at = { 14.4, 20.5 }, scale = 1.3 },
   dry.place { "models/plants/mushrooms", at = { -4.8, 14.6 }, turn = 90, scale = 1.2 },
-  flowers("lupins", 12.5, 23, 1.6, 6),
-  flowers("lupins", 3.6, 19.4, 1.1, 4),
-  flowers("daisies", 3, 12.6, 1.2, 4),
-  flowers("buttercups", 17, 15.6, 1.2, 4),
-  flowers("poppies", 21, 16, 1.2, 4),
+  flowers("lupins", 12.5, 23, 1.3, 4),
+  flowers("lupins", 3.6, 19.4, 0.9, 2),
+  flowers("daisies", 3, 12.6, 1, 2),
+  flowers("buttercups", 17, 15.6, 1, 2),
+  flowers("poppies", 21, 16, 1, 2),
   things.butterfly(11, 22),
 }
 

@@ -1,6 +1,6 @@
 local land = require "locations/willow_hollow/_land"
 
-local CELLS = 80
+local CELLS = 72
 local NUDGE = 0.2
 
 --- From -1..1 to the world: cells are about 1 wide where people walk, and wider on the rim.
