@@ -2,6 +2,8 @@ local land = require "locations/willow_hollow/_land"
 
 local CELLS = 72
 local NUDGE = 0.2
+--- Corners this near to a path become part of it, so that no cell reaches across it from the grass.
+local MARGIN = 0.55
 
 --- From -1..1 to the world: cells are about 1 wide where people walk, and wider on the rim.
 local function spread(share)
@@ -18,8 +20,9 @@ local function warp(u, v)
   local x, z = spread(u), spread(v)
   if math.max(math.abs(u), math.abs(v)) > 0.9 then return x, z end
   local off_edge = land.from_path(x, z) - land.path_half_width
-  local wanted = 0.15 * off_edge + (off_edge > 0 and 0.12 or -0.12)
-  local pull = (off_edge - wanted) * curve.ease(2.4, 1.1, math.abs(off_edge))
+  local side = off_edge - MARGIN
+  local wanted = 0.12 * side + (side > 0 and 0.12 or -0.12)
+  local pull = (off_edge - wanted) * curve.ease(2.6, 1.2, math.abs(side))
   return x - pull * slope(x, z, NUDGE, 0), z - pull * slope(x, z, 0, NUDGE)
 end
 
