@@ -17,7 +17,7 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
     clean = { town.clean, effects.clean }, dirty = town.dirty,
     node "TownScenery" { StaticBatch {}, town.always },
     effects.waters, gathered.regrowth,
-    ground.zone "TownLook" { from = from, to = to, tiled = true, dusts = { "TownScenery" } },
+    ground.zone "TownLook" { from = from, to = to, tiled = true, dusts = { "TownScenery", "Trimmings" } },
     ground.smog "TownSmog" { position = { 4, 1.5, 0 }, size = { 44, 1, 30 } },
   },
 

@@ -75,7 +75,9 @@ Vector2 PressablePointOf(const Value& value) {
 
   const Ref<Node> hit = engine::PointerRouter::NodeAt(point);
   if (!hit) throw Error("{} takes no presses", target.node->Path());
-  if (!hit->IsWithin(*target.node)) {
+  // The camera pad hands its taps on to the world behind it.
+  const bool isPassedOn = hit->Name() == "CameraPad" && !target.node->Get<engine::Widget>();
+  if (!isPassedOn && !hit->IsWithin(*target.node)) {
     throw Error("a press on {} would land on {}", target.node->Path(), hit->Path());
   }
   return point;

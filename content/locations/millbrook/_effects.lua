@@ -6,7 +6,7 @@ local lamps = require("_scenery").lamps
 
 local effects = {}
 
-local FOUNTAIN = { -0.5, 0, 4.4 }
+local FOUNTAIN = { places.fountain.at[1], 0, places.fountain.at[2] }
 local PENNANTS = { "red", "yellow", "blue" }
 local LIT_LAMPS = 4 -- The others only glow: each real light is paid for at every vertex.
 
@@ -17,8 +17,8 @@ effects.waters = node "Waters" { ground.water { "Brook", "Basin" },
 
 effects.clean = {
   node "Jet" { position = { FOUNTAIN[1], 2.7, FOUNTAIN[3] },
-    ParticleEmitter { isPrewarmed = true, rate = 60, lifetime = { 1.05, 1.15 }, speed = { 2.8, 3.3 }, spread = 24, gravity = 9,
-      size = { 0.08, 0.15 }, startColor = "#D8F4FF" },
+    ParticleEmitter { isPrewarmed = true, rate = 110, lifetime = { 1.05, 1.15 }, speed = { 2.8, 3.3 }, spread = 24, gravity = 9,
+      size = { 0.12, 0.22 }, startColor = "#B4ECFF" },
   },
   model "models/town/waterfall" { position = { brook.x, brook.level, brook.to - 0.6 }, rotation = { 0, 180, 0 },
     MaterialTileMove { speed = { 0, -0.3 } },
@@ -36,9 +36,9 @@ local function bunting(name, from, to)
 end
 
 effects.bunting = {
-  bunting("StreetBunting", { -12.4, 4.7, 3 }, { -12.4, 4.7, -2.9 }),
+  bunting("StreetBunting", { -12.4, 5, 6.1 }, { -12.4, 5, -6.1 }),
   bunting("ParkBunting", { -3.8, 4.6, -6.7 }, { 3.8, 4.6, -6.7 }),
-  bunting("SquareBunting", { -10.4, 4.7, 4 }, { -1.9, 5.4, 10.4 }),
+  bunting("SquareBunting", { 0.9, 4.9, 10.4 }, { 8.8, 4.8, 13.6 }),
 }
 
 effects.lamplight = node "Lamplight" { active = false,
@@ -46,7 +46,7 @@ effects.lamplight = node "Lamplight" { active = false,
     local x, z, turn = table.unpack(lamps[i])
     local reach = curve.around(turn, 0.72)
     return model "models/props/halo" { position = { x + reach[1], 2.18, z + reach[3] }, RotateToCamera {},
-      i <= LIT_LAMPS and Light { type = "Point", color = "#FFD18C", intensity = 1.7, range = 11 },
+      i <= LIT_LAMPS and Light { type = "Point", color = "#FFD18C", intensity = 4, range = 11 },
     }
   end),
 }

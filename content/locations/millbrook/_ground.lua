@@ -25,7 +25,7 @@ for z = -last, last, size do
   end
 end
 
-for x = -56, 76, size do
+for x = -56, 84, size do
   if not plan.tile_at(x, 0) then table.insert(trimmings, model "models/tiles/lane" { position = { x, 0, 0 } }) end
 end
 

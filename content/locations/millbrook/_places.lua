@@ -2,13 +2,15 @@
 -- the scenery keeps clear. The ground is at y = 0 under them all.
 
 return {
-  arrival = { at = { -19, 0 }, turn = 90, size = { 3, 3 } },
+  arrival = { at = { -20, 0 }, turn = 90, size = { 3, 3 } },
   gate = { at = { -26, 0 }, turn = 90, size = { 2, 5 } },
   road_to_works = { at = { 28, 0 }, turn = 90, size = { 2, 4 } },
 
+  fountain = { at = { -0.5, 4.4 }, size = { 5, 5 } },
+
   --- The stall stands here already, as scenery.
   trader = { at = { 7, 5.6 }, turn = 235, size = { 4, 4 } },
-  travel_point = { at = { 0, -16 }, turn = 0, size = { 5, 5 } },
+  travel_point = { at = { 0, -16 }, turn = 0, size = { 4, 4 } },
   --- With its back to the quarry's cliff.
   mine = { at = { 24, 15.5 }, turn = 215, size = { 5, 5 } },
   stone = { at = { 24.5, 7 }, turn = 0, size = { 3, 3 } },

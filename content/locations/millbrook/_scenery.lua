@@ -32,29 +32,36 @@ town.add {
   house("town/town_hall", 9, 5, -0.5, 14.2, 180) { node "Tower" { BoxCollider { size = { 3.1, 10, 3.4 }, center = { 0, 5, 2.5 } } } },
   house("town/blue_house", 4.8, 5, -8.6, 13.1, 180),
   house("town/watermill", 5.4, 6, 11.2, 16.6, 180) { inside "Wheel" { ObjectRotation { axis = { 1, 0, 0 }, speed = 28 } } },
-  house("town/inn", 8.6, 5.2, -14.6, 5.6, 180) { smoke },
-  house("town/bakery", 5.4, 5, -13.6, -5.4, 0) { smoke },
+  house("town/inn", 8.6, 5.2, -16, 8.7, 180) { smoke },
+  house("town/bakery", 5.4, 5, -13.8, -8.6, 0) { smoke },
   house("town/yellow_house", 4.8, 5, -6.2, -9.1, 0),
   house("town/blue_house", 4.8, 5, 6.2, -9.1, 0) { smoke },
-  house("town/yellow_house", 4.8, 5, -15.6, 14.4, 90),
+  house("town/yellow_house", 4.8, 5, -15.6, 15.6, 90),
 }
 
 -- The square
 
-town.lamps = { { -9.4, -2.6, 0 }, { -4.2, 9.2, 180 }, { 3.2, 9.2, 180 }, { 11.6, -2.6, 0 }, { -2.6, -12.4, 90 }, { 20.6, 2.6, 180 }, { -22, -2.2, 0 } }
+town.lamps = { { -9.8, -5.2, 30 }, { -4.2, 9.2, 180 }, { 3.2, 9.2, 180 }, { 11.6, -2.6, 0 }, { -2.6, -12.4, 90 }, { 26, 2.6, 200 }, { -18.4, -3.4, 60 } }
 for _, lamp in ipairs(town.lamps) do town.add { put(round("models/props/lantern", 0.2), lamp[1], lamp[2], lamp[3], 1.25) } end
 
 local bench, barrel, crate = square("models/props/bench", 1.5, 0.6), round("models/props/barrel", 0.4), square("models/props/crate", 0.7, 0.7)
+local table_for_three = round("models/town/parasol_table", 1)
 
 town.add {
   land.place { square("models/town/stall", 3, 2), name = "Stall", at = places.trader.at, turn = places.trader.turn },
   put(barrel, 9.3, 4.6), put(crate, 6.2, 8, 20), put(crate, 7, 8.4, 50),
-  put(bench, -9.2, 6, 90), put(bench, -3.4, 10.2, 180), put(bench, 3.6, -5.4, 0), put(bench, 13.2, 6.5, 270), put(bench, 5, -15.5, 290),
-  put(square("models/props/cart", 1.5, 2.2), -7.4, -4, 60),
-  put(barrel, -18.2, 2.5), put(barrel, -19.4, 3.2), put(crate, -17, -3.4, 15),
+  put(bench, -9.3, 8, 90), put(bench, -3.4, 10.2, 180), put(bench, -7.2, -5.4, 0), put(bench, 13.2, 6.5, 270), put(bench, 5, -15.5, 290),
+  put(square("models/props/cart", 1.5, 2.2), 8.2, -4.4, 290),
+  put(table_for_three, -16.4, 4), put(table_for_three, -11, 4.2, 40),
+  put(barrel, -19.2, 5.6), put(barrel, -20.1, 5.9), put(crate, -17.2, -5.4, 15),
+  put("models/town/rosette", places.fountain.at[1], places.fountain.at[2]),
   put(round("models/props/signpost", 0.15), 20.4, -2.7, 10),
   put(round("models/props/signpost", 0.15), -23.4, 2.4, 170),
 }
+
+for _, spot in ipairs { { -6, 7.6 }, { -2.8, -5.2 }, { 2.8, -5.2 }, { 12.8, 2.9 }, { -13.6, -4.2 }, { 9, 11.6 } } do
+  town.add_reviving("Flowers", { round("models/town/planter", 0.7), at = spot })
+end
 
 -- The brook
 
@@ -72,17 +79,20 @@ town.add {
 -- The quarry
 
 local function gravel(x, z, radius)
-  return put("models/town/gravel", x, z, z * 40, { radius, 1, radius }) { ground.bare_tiles { radius = radius } }
+  -- Each lies a little higher than the one south of it, so that they do not flicker where they overlap.
+  return put("models/town/gravel", x, z, z * 40, { radius, 1 + z / 10, radius }) { ground.bare_tiles { radius = radius * 0.8 } }
 end
 
 town.add {
   put(crag, 24, 23, 190, { 1.4, 1.7, 1.3 }), put(crag, 28, 20, 235, { 1.4, 1.9, 1.3 }), put(crag, 30.6, 15, 260, 1.5),
   put(crag, 31, 10, 280, 1.2), put(crag, 30.4, 5.6, 250, 0.85),
-  gravel(21.6, 3.4, 2), gravel(23.6, 7.4, 4), gravel(23.6, 14, 4.8), gravel(places.travel_point.at[1], places.travel_point.at[2], 3),
+  gravel(23, 2.4, 2.6), gravel(23.6, 7.4, 4), gravel(23.6, 14, 4.8),
   put(round("models/rocks/boulder", 0.9), 19.8, 19.4, 40, 1.3), put(round("models/rocks/boulder", 0.7), 27.4, 10.8, 200),
   land.cluster { "models/rocks/rock", at = { 27, 4.4 }, radius = 1, count = 3 },
   land.cluster { "models/rocks/rock", at = { 19.8, 16.6 }, radius = 1, count = 3 },
-  put(square("models/props/cart", 1.5, 2.2), 19.8, 10.6, 170), put(crate, 19.2, 8.2, 10),
+  land.cluster { "models/rocks/rock", at = { 23.6, 9.6 }, radius = 4.6, count = 16, scale = { 0.2, 0.45 } },
+  land.place { square("models/town/ore_tub", 1.1, 1.6), at = { 20.4, 11.4 }, turn = 8 },
+  put(crate, 19.2, 8.2, 10),
 }
 
 -- Gardens
@@ -99,13 +109,13 @@ end
 
 town.add_trees {
   { "willow", 10.4, -16.4, 1.1 }, { "cherry", -6.4, -16.6, 1 }, { "cherry", 11.6, -6.6, 0.9 }, { "oak", -21.6, -8.6, 1.15 },
-  { "birch", -21.8, 6.4, 1 }, { "cherry", -22, 12.6, 1 }, { "birch", 5.9, 13.4, 1 }, { "oak", 21.8, -16, 1.1 }, { "birch", -13, -16.4, 1.1 },
+  { "birch", -23, 7.4, 1 }, { "cherry", -22.4, 13.6, 1 }, { "birch", 5.9, 13.4, 1 }, { "oak", 21.8, -16, 1.1 }, { "birch", -12, -17, 1.1 },
 }
 
 town.add {
-  bushes(-10, -8.4, 2), bushes(-11.6, 9.8, 1), bushes(26, -3.8, 2), bushes(-24.4, -4.2, 2), bushes(3, -19.6, 2), bushes(-6, 19, 3),
-  put("models/props/washing_line", -14.6, -11.4, 8), put(square("models/props/log_pile", 1.6, 1), 9.6, -10.4, 90),
-  put(round("models/farm/haystack", 1), -19.6, -14.4), put(round("models/props/beehive", 0.4), -18, -9.6, 60),
+  bushes(-9.8, -8.4, 1), bushes(-10.8, 8.6, 1), bushes(26, -3.8, 2), bushes(-24.4, -4.2, 2), bushes(3, -19.6, 2), bushes(-6, 19, 3),
+  put("models/props/washing_line", -14.6, -13.4, 8), put(square("models/props/log_pile", 1.6, 1), 9.6, -10.4, 90),
+  put(round("models/farm/haystack", 1), -19.6, -14.4), put(round("models/props/beehive", 0.4), -18.6, -10.6, 60),
 }
 
 town.add_clean {
@@ -113,18 +123,20 @@ town.add_clean {
   flowers("buttercups", 12.4, -4, 1.2, 4), flowers("daisies", 3.6, -13, 1.3, 4), flowers("poppies", -3.8, -14, 1.2, 4),
   flowers("buttercups", 19.6, -5, 1.2, 3), flowers("lupins", 12.8, -12, 0.9, 3),
   put("models/plants/rose_bush", 3.6, 10.9), put("models/plants/rose_bush", -5.4, 11, 90),
-  put("models/plants/sunflower", -17.4, -4.8, 300), put("models/plants/sunflower", -17.2, -5.8, 280, 1.2),
+  put("models/plants/sunflower", -17.4, -6.8, 300), put("models/plants/sunflower", -17.4, -7.8, 280, 1.2),
   land.place { dressing.playing("models/animals/duck", "Paddle"), at = { brook.x + 0.3, -6 }, turn = 160, lift = brook.level },
   land.place { dressing.playing("models/animals/duck", "Paddle", 1.3), at = { brook.x - 0.4, -5 }, turn = 150, scale = 0.65, lift = brook.level },
   land.place { dressing.playing("models/animals/butterfly", "Flutter"), at = { 3.4, -12.6 }, lift = 1.1 },
 }
+
+local sludge = model "models/waste/sludge" { ground.bare_tiles { radius = 1.4 } }
 
 local function weeds(x, z) return land.cluster { "models/waste/thistle", at = { x, z }, radius = 1.4, count = 3, where = is_lawn } end
 
 town.add_dirty {
   weeds(-20.6, -3.4), weeds(-24, 4.4), weeds(12.4, -4), weeds(3.8, -13), weeds(-4, -14), weeds(19.8, -5), weeds(-18, -12),
   put("models/waste/tyres", 26.4, -13.6), put("models/waste/drum", 25.2, -15.2, 70), put("models/waste/scrap_heap", 33, -8, 30, 1.1),
-  put("models/waste/sludge", -21.4, 3.6, 30), put("models/waste/sludge", 19.8, -12, 100),
+  put(sludge, -21.4, 3.8, 30), put(sludge, 19.8, -12, 100),
   land.place { "models/waste/outfall", at = { brook.x + 1.3, -9 }, turn = 270, lift = brook.level, scale = 0.8 },
   land.place { dressing.playing("models/animals/crow", "Circle"), at = { 0, 10 }, lift = 8 },
 }
@@ -143,7 +155,7 @@ town.add {
   land.fence { { -26.4, 2.7 }, { -33, 2.7 } }, land.fence { { -26.4, -2.7 }, { -33, -2.7 } },
   land.place { "models/props/gateway", at = places.gate.at, turn = places.gate.turn },
   land.place { "models/town/barrier", name = "RoadBlock", at = places.road_to_works.at, turn = places.road_to_works.turn },
-  land.place { "models/waste/smokestacks", name = "Works", at = { 82, 0 }, turn = 270 },
+  land.place { "models/waste/smokestacks", name = "Works", at = { 92, 0 }, turn = 270, scale = 0.8, lift = -1 },
   put("models/buildings/cottage", -4, -31, 10),
   land.cluster { "models/farm/haystack", at = { 6, -28 }, radius = 3, count = 2 },
   dressing.far_hills(),
@@ -151,7 +163,7 @@ town.add {
 
 for _, wood in ipairs {
   { -36, 14, 8, 9 }, { -36, -14, 8, 9 }, { -62, 0, 8, 10 }, { -24, 29, 8, 9 }, { -4, 31, 8, 9 }, { 16, 35, 8, 9 }, { 39, 26, 8, 7 },
-  { 42, 11, 6, 5 }, { 39, -17, 8, 9 }, { 22, -32, 8, 9 }, { -22, -29, 8, 9 }, { -2, -52, 12, 9 }, { 64, 26, 12, 8 }, { 62, -30, 12, 8 },
+  { 42, 11, 6, 5 }, { 72, 9, 5, 5 }, { 72, -9, 5, 5 }, { 39, -17, 8, 9 }, { 22, -32, 8, 9 }, { -22, -29, 8, 9 }, { -2, -52, 12, 9 }, { 64, 26, 12, 8 }, { 62, -30, 12, 8 },
 } do
   town.add_wood { at = { wood[1], wood[2] }, radius = wood[3], count = wood[4] }
 end

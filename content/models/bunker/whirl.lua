@@ -5,7 +5,7 @@ local RADIUS, RINGS, SPOKES, TWIST = 2.15, 8, 24, 0.55
 local disc = { points = {}, colors = {}, uvs = {}, faces = {}, twoSided = true, smooth = true, material = "whirl" }
 
 local function color(share)
-  if share < 0.45 then return palette.mix(palette.white, "#7FF0E4", share / 0.45) end
+  if share < 0.45 then return palette.mix("#D8FFFF", "#7FF0E4", share / 0.45) end
   return palette.mix("#7FF0E4", "#5A6FE8", (share - 0.45) / 0.55)
 end
 

@@ -1,7 +1,7 @@
 local parts = require "_parts"
 
 local ROWS, JOINT, CORNER = 7, 0.025, 0.09
-local COLORS = { "#D3C6B2", "#CBBBA6", "#C4BBB2", "#DACBB0", "#C9B29C", "#BDB6B2" }
+local COLORS = { "#D6C09C", "#CCB492", "#C6B59C", "#DCC69E", "#CDAA88", "#C2B198" }
 local roll, depth = chance.dice(4), 2 * parts.half / ROWS
 
 --- A stone with two opposite corners knocked off.
@@ -23,4 +23,4 @@ for row = 0, ROWS - 1 do
   end
 end
 
-return parts.model { parts.sheet(2, function() return "#A29382" end), stones }
+return parts.model { parts.sheet(2, function() return "#A38C72" end), stones }

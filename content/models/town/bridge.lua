@@ -11,15 +11,15 @@ for _, point in ipairs { { SPAN, -1.3 }, { 1.5, -1.3 }, { 1.4, -0.4 }, { 0.8, 0.
   side[#side + 1] = point
 end
 
-local function along(lift, size, color)
+local function along(lift, size, color, seed)
   return shape.each(STEPS, function(i, roll)
     local from, to = at_step(i - 1), at_step(i)
-    return shape.beam { from = { from, deck(from) + lift, 0 }, to = { to, deck(to) + lift, 0 }, size = size, color = palette.shade(color, roll(0.92, 1.04)) }
-  end)
+    return shape.beam { from = { from, deck(from) + lift, 0 }, to = { to, deck(to) + lift, 0 }, size = size, color = palette.shade(color, roll(0.9, 1.06)) }
+  end, seed)
 end
 
 return shape.model { occlusion = 0.4, floor = false,
-  along(-0.08, { 3.6, 0.2 }, "#D3C6B2"),
+  shape.row { count = 5, step = { 0, 0, 0.72 }, function(row) return shape.group { along(-0.08, { 0.72, 0.2 }, "#CFB794", row) } end },
   shape.row { count = 2, step = { 0, 0, 3.8 },
     shape.extrusion(side),
     shape.group { along(0.6, { 0.52, 0.14 }, "#DACBB0") },
