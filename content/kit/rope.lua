@@ -1,7 +1,7 @@
 -- Ropes that stir in the air.
 --
 --   rope.strung "Bunting" { from = { 0, 4, 0 }, to = { 8, 4, 2 }, sag = 0.8, step = 0.5, section = function(i) ... end }
---   rope.hanging "Hoist" { from = { 0, 6, 0 }, to = { 0, 2, 0 }, step = 0.24, section = function(i, count) ... end }
+--   rope.hanging "Hoist" { from = { 0, 6, 0 }, to = { 0, 2, 0 }, step = 0.5, section = function(i, count) ... end }
 --
 -- `section` gives the node of each link, and `stir` is how far the air moves them (0.12).
 

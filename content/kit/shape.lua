@@ -36,6 +36,7 @@
 --   row { count, step, ... }              copies `step` apart, centred on the origin
 --   radial { count, ... }                 copies turned round Y
 --   scatter { count, radius, vary, ... }  copies over a disc, each turned and sized at random
+--   of "models/props/crate"               the shapes of another model, to make one mesh of many
 --   each(count, function(i, roll) ... end)             a list of what it returns; see `chance.dice`
 -- In row, radial and scatter, such a function can stand in place of a shape.
 --
@@ -124,6 +125,10 @@ function shape.joint(name)
     joint.name = name
     return joint
   end
+end
+
+function shape.of(name)
+  return setmetatable({ described = require(name).model.body }, callable)
 end
 
 function shape.each(count, make, seed)

@@ -7,7 +7,9 @@ local far = require("locations/millbrook/_plan").half_size
 local from, to = { -far, -far }, { far, far }
 
 return location.scene "Millbrook" { data = "locations/millbrook/location", size = 64,
-  day.cycle { dirtFog = "TownSmog", Dusk = { always = { "Lamplight" } }, Night = { always = { "Lamplight" } } },
+  day.cycle { dirtFog = "TownSmog", Dusk = { always = { "Lamplight" } }, Night = { always = { "Lamplight" } } } {
+    Environment { shadowDistance = 30 }, -- The houses hide most of what lies farther.
+  },
   require "locations/millbrook/_ground",
   effects.lamplight, effects.bunting, effects.stone,
   gathered.objects,

@@ -5,11 +5,12 @@ play.start { location = "millbrook", at = { 12, 0, -10 }, turn = 90, pollution =
 key("W", 2)
 expect(position("Player").x < 14.2, "the quay keeps people out of the brook")
 
-walk_to({ 22, 0, 5 }, 0.5)
+walk_to({ 24.5, 0, 0 }, 0.5)
+walk_to({ 24.5, 0, 3.5 }, 0.5)
 wait(1)
-tap { "EmberStone", 70, 90 } -- Beside the player, who stands in front of it.
+tap { "ShatteringStone", 70, 90 } -- Beside the player, who stands in front of it.
 wait(1.3)
-expect(visible "EmberStone/Shards", "the stone has burst")
+expect(visible "ShatteringStone/Shards", "the stone has burst")
 screenshot "shattered"
 wait(2.2)
 screenshot "embers"

@@ -15,6 +15,7 @@ local spell_out = {
 }
 
 local function describe(shape)
+  if shape.described then return shape.described end
   local plain = { paint = {} }
   for key, value in pairs(shape) do
     if spell_out[key] then value = spell_out[key](value) end

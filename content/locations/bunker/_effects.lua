@@ -25,7 +25,8 @@ local portal = node "Portal" (places.TimeMachine) {
 }
 
 -- The field comes down over the apple, and sends it ahead of the player.
-local experiment = node "Experiment" { position = { 4.4, 1, 15.4 },
+local stand = places.TestStand.position
+local experiment = node "Experiment" { position = { stand[1], 1, stand[3] },
   model "models/bunker/apple" { tag = "Sample", SphereCollider { radius = 0.22, center = { 0, 0.2, 0 } } },
   node "Field" { active = false,
     SphereCollider { radius = 0.4, isTrigger = true },
@@ -58,7 +59,7 @@ local waking = node "Waking" { position = places.TimeMachine.position,
   },
 }
 
-local hoist = rope.hanging "Hoist" { from = { -5.2, 7.3, 16.6 }, to = { -5.2, 3, 16.6 }, step = 0.26, stir = 0.08,
+local hoist = rope.hanging "Hoist" { from = { -5.2, 7.3, 16.6 }, to = { -5.2, 3, 16.6 }, step = 0.52, stir = 0.08,
   section = function(i, count) return model(i < count and "models/props/rope_strand" or "models/props/hook") end,
 }
 

@@ -39,9 +39,9 @@ local lights_off = node "LightsOff" { active = false, LightSet { surfaces = ref 
   light({ 0, 4.6, 10.8 }, ALARM, 1.3, 14),
 }
 
-local lamps = node "Lamps" { ShowHideByTag { tag = "Lamplight" },
+local lamps = node "Lamps" { StaticBatch {}, ShowHideByTag { tag = "Lamplight" },
   for_each_lamp(function(at)
-    return model "models/bunker/ceiling_lamp" { position = at, MeshRenderer { materials = { "materials/lit" } },
+    return model "models/bunker/ceiling_lamp" { position = at,
       inside "Bulb" { tag = "Lamplight" },
       model "models/props/halo" { tag = "Lamplight", position = { 0, -0.1, 0 }, scale = { 1.2, 1.2, 1.2 }, RotateToCamera {} },
     }

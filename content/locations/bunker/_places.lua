@@ -13,6 +13,7 @@ return {
   CrawlWay = place(0, 0, 7, 0),
   TimeMachine = place(0, 0, 22.4, 180),
   Console = place(-3.3, 0, 17.4, 160),
+  TestStand = place(4.4, 0, 15.4, 200),
   -- In front of the dial, on the dais.
   Departure = place(0, 0.24, 21.4, 0),
   -- Good places for a camera.

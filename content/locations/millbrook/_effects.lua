@@ -59,7 +59,8 @@ local shards = shape.each(9, function(i, roll)
   }
 end)
 
-effects.stone = model "models/rocks/ember_stone" { position = { places.stone.at[1], 0, places.stone.at[2] },
+effects.stone = model "models/rocks/ember_stone" { name = "ShatteringStone",
+  position = { places.stone.at[1], 0, places.stone.at[2] },
   MeshCollider { mesh = "models/rocks/ember_stone/Body" },
   StoneDestructable { shards = ref "Shards", explode = true, explosionForce = 190,
     warm = true, warmingTime = 1, warmColor = "#E8641E", explosionParticles = ref "Sparks",

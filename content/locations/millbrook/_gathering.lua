@@ -7,8 +7,8 @@ local ORE = { 21.5, 4.5 }
 return {
   objects = {
     put("TRASH", 0, "Rubbish", {
-      { "rubbish/bags", { -22.6, -5.2 } }, { "rubbish/litter", { -9.6, 3.4 } }, { "rubbish/pallets", { -6.4, 8 } },
-      { "rubbish/bags", { 7.4, -4 } }, { "rubbish/drums", { 12.6, -9.4 } }, { "rubbish/tyres", { 5.4, -18.4 } },
+      { "rubbish/bags", { -22.6, -5.2 } }, { "rubbish/litter", { -8, 2.6 } }, { "rubbish/pallets", { -7, 5.6 } },
+      { "rubbish/bags", { 5.2, -4.4 } }, { "rubbish/drums", { 12.6, -9.4 } }, { "rubbish/tyres", { 5.4, -18.4 } },
       { "rubbish/drums", { 12.2, 9.6 } }, { "rubbish/drums", { 19.8, -15 } }, { "rubbish/washer", { -9, -14 } },
       { "rubbish/drums", { 23.4, -3.6 } },
     }),

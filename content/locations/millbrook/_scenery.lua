@@ -152,6 +152,7 @@ end
 
 town.add {
   land.wall(outline), land.fence(edge.south), land.fence(edge.east), land.fence(edge.north),
+  land.fence { { 28, 2.2 }, { 28.6, 4.8 } },
   land.fence { { -26.4, 2.7 }, { -33, 2.7 } }, land.fence { { -26.4, -2.7 }, { -33, -2.7 } },
   land.place { "models/props/gateway", at = places.gate.at, turn = places.gate.turn },
   land.place { "models/town/barrier", name = "RoadBlock", at = places.road_to_works.at, turn = places.road_to_works.turn },
@@ -163,7 +164,7 @@ town.add {
 
 for _, wood in ipairs {
   { -36, 14, 8, 9 }, { -36, -14, 8, 9 }, { -62, 0, 8, 10 }, { -24, 29, 8, 9 }, { -4, 31, 8, 9 }, { 16, 35, 8, 9 }, { 39, 26, 8, 7 },
-  { 42, 11, 6, 5 }, { 72, 9, 5, 5 }, { 72, -9, 5, 5 }, { 39, -17, 8, 9 }, { 22, -32, 8, 9 }, { -22, -29, 8, 9 }, { -2, -52, 12, 9 }, { 64, 26, 12, 8 }, { 62, -30, 12, 8 },
+  { 42, 11, 6, 5 }, { 39, -17, 8, 9 }, { 22, -32, 8, 9 }, { -22, -29, 8, 9 }, { 72, 9, 5, 5 }, { 72, -9, 5, 5 },
 } do
   town.add_wood { at = { wood[1], wood[2] }, radius = wood[3], count = wood[4] }
 end
