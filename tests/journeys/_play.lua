@@ -28,7 +28,7 @@ function play.start(given)
   sketch.time_of_day = nil
 
   quit()
-  start { save = make_save(sketch), time_of_day = given.time_of_day }
+  start { save = make_save(sketch), time_of_day = given.time_of_day or "13:00" }
   play.enter()
 end
 

@@ -23,7 +23,7 @@ for _, place in ipairs { { "bunker", "1_0_BunkerScene_v2_Future" }, { "millbrook
 end
 expect_equal(play.saved_zone("Town").GroundPollution, 1)
 
-play.start { location = "millbrook", pollution = 0 }
+play.start { location = "millbrook", pollution = 0, at = { -8, 0, 0 }, turn = 60 }
 screenshot "millbrook-clean"
 
 -- Home, from one place, polluted and clean at three hours.

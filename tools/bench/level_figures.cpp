@@ -1,5 +1,6 @@
 #include "game/core/save/data.h"
 #include "game/core/save/save_manager.h"
+#include "game/player/player_manager.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
@@ -14,7 +15,7 @@ using core::SaveManager;
 constexpr int kRestoredObjects = 500;
 constexpr int kFramesAfterLoad = 120;  ///< In which the objects roll their contents and are saved.
 
-/// The longest frame of a first visit home, from the one after the scene's load.
+/// The longest frame of a first visit home, once the scene and the player have been loaded.
 double MeasureRestore() {
   PreparedGame game({});
   const auto home =
@@ -23,6 +24,7 @@ double MeasureRestore() {
   std::ranges::move(ManyObjects(kRestoredObjects), std::back_inserter(records));
   home->UpdateObjectsOnLocations(records, home->NpcOnScene());
   game.LoadLevel();
+  game.StepUntil([] { return static_cast<bool>(player::PlayerManager::GetPlayerController()); });
 
   double worst = 0;
   for (int left = kFramesAfterLoad; left > 0; left -= world::LevelManager::IsLoad()) {

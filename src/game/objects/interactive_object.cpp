@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/trigger_listener.h"
 #include "engine/render/effects/outline.h"
 #include "game/core/save/data.h"
 #include "game/core/save/save_manager.h"
@@ -44,6 +45,29 @@ int NumberIn(std::string_view globalID, std::string_view prefix) {
 }
 
 }  // namespace
+
+/// On the range sphere's own node, where it hears nothing of the object's other triggers.
+class InteractiveObject::RangeListener : public engine::Component, public engine::TriggerListener {
+ public:
+  explicit RangeListener(Ref<InteractiveObject> object) : object(object) {}
+
+ private:
+  void OnTriggerEnter(engine::Collider& other) override {
+    const Person person = other.GetComponent<IInteractivePerson>();
+    if (!person) return;
+    interactivePersons.Add(person, object);
+    object->OnPersonEnter(person);
+  }
+
+  void OnTriggerExit(engine::Collider& other) override {
+    const Person person = other.GetComponent<IInteractivePerson>();
+    if (!person || !interactivePersons.Knows(person)) return;
+    interactivePersons.Remove(person, object);
+    object->OnPersonExit(person);
+  }
+
+  Ref<InteractiveObject> object;
+};
 
 void InteractiveObject::Describe(engine::Fields<InteractiveObject>& fields) {
   fields.Optional("globalID", &InteractiveObject::globalID);
@@ -89,7 +113,6 @@ void InteractiveObject::OnCreate() {
 
 void InteractiveObject::OnUpdateComponents() {
   engine::Node& self = GetNode();
-  // The body is what brings the range sphere's contacts up to this node.
   self.GetOrAdd<engine::Body>()->SetKinematic(true);
 
   if (!outline) {
@@ -115,6 +138,7 @@ void InteractiveObject::AddRangeSphere() {
   sphereCollider = range->Add<engine::SphereCollider>();
   sphereCollider->SetRadius(randiusView);
   sphereCollider->SetTrigger(true);
+  range->Add(std::make_unique<RangeListener>(this));
 }
 
 engine::Routine InteractiveObject::IEStart() {
@@ -130,20 +154,6 @@ void InteractiveObject::OnDestroy() {
 }
 
 // Who is near
-
-void InteractiveObject::OnTriggerEnter(engine::Collider& other) {
-  const Person person = other.GetComponent<IInteractivePerson>();
-  if (!person) return;
-  interactivePersons.Add(person, this);
-  OnPersonEnter(person);
-}
-
-void InteractiveObject::OnTriggerExit(engine::Collider& other) {
-  const Person person = other.GetComponent<IInteractivePerson>();
-  if (!person || !interactivePersons.Knows(person)) return;
-  interactivePersons.Remove(person, this);
-  OnPersonExit(person);
-}
 
 void InteractiveObject::OnPersonEnter(Person person) {
   if (person) person->OnPersonEnter(this);

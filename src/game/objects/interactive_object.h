@@ -7,7 +7,6 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/signal.h"
-#include "engine/physics/trigger_listener.h"
 #include "engine/scene/component.h"
 #include "game/objects/interactive_person.h"
 
@@ -50,7 +49,7 @@ enum class ObjectKey {
 ///
 /// An override of a hook calls the one here. A kind that overrides one `Spawn` or `Upgrade` keeps
 /// the others in sight with `using`.
-class InteractiveObject : public engine::Component, public engine::TriggerListener {
+class InteractiveObject : public engine::Component {
  public:
   using List = std::vector<engine::Ref<InteractiveObject>>;
   using Event = engine::Signal<engine::Ref<InteractiveObject>>;
@@ -179,8 +178,6 @@ class InteractiveObject : public engine::Component, public engine::TriggerListen
   void OnEnable() override { canInteract = true; }
   void OnDisable() override { OnRemoveIntercat(); }
   void OnDestroy() override;
-  void OnTriggerEnter(engine::Collider& other) override;
-  void OnTriggerExit(engine::Collider& other) override;
 
   /// The start hook. It ends once the level is loaded; an override awaits it first.
   virtual engine::Routine IEStart();
@@ -215,6 +212,8 @@ class InteractiveObject : public engine::Component, public engine::TriggerListen
   engine::Ref<engine::SphereCollider> sphereCollider;
 
  private:
+  class RangeListener;
+
   void Start() final { StartRoutine(IEStart()); }
   void AddRangeSphere();
   void FinishSpawn();
