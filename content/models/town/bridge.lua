@@ -1,6 +1,6 @@
 -- A humped bridge that carries a road 3.4 wide along X, over the brook.
 
-local SPAN, HUMP, STEPS = 3.6, 0.6, 8
+local SPAN, HUMP, STEPS, OVERLAP = 3.6, 0.6, 8, 0.02
 
 local function deck(x) return HUMP * math.cos(x / SPAN * math.pi / 2) ^ 2 end
 local function at_step(i) return SPAN * (2 * i / STEPS - 1) end
@@ -13,7 +13,7 @@ end
 
 local function along(lift, size, color, seed)
   return shape.each(STEPS, function(i, roll)
-    local from, to = at_step(i - 1), at_step(i)
+    local from, to = at_step(i - 1) - OVERLAP, at_step(i) + OVERLAP
     return shape.beam { from = { from, deck(from) + lift, 0 }, to = { to, deck(to) + lift, 0 }, size = size, color = palette.shade(color, roll(0.9, 1.06)) }
   end, seed)
 end
