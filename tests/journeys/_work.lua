@@ -29,6 +29,17 @@ function work.clear_yard()
   for _, number in ipairs { 9, 10, 1, 3, 5, 8, 4, 7, 6, 2 } do work.clear("YardRubbish" .. number) end
 end
 
+--- Drags the camera round until it looks along +Z.
+function work.look_north()
+  while true do
+    local player, camera = position "Player", position "PlayerCamera"
+    local yaw = math.deg(math.atan(player.x - camera.x, player.z - camera.z))
+    if math.abs(yaw) < 8 then return end
+    drag({ "CameraPad", 0, 0 }, { "CameraPad", yaw > 0 and -40 or 40, 0 }, 0.1)
+    wait(0.3)
+  end
+end
+
 --- The saved mean of a zone's ground and air pollution, from 0 to 1.
 function work.pollution(zone)
   wait(2.5)

@@ -1,4 +1,5 @@
 -- A first visit to Willow Hollow: clearing, gathering and storing, and all of it kept ten minutes later.
+local bunker = require "_bunker"
 local play = require "_play"
 
 local stretches = { require "_gather/land", require "_gather/cells" }
@@ -9,7 +10,10 @@ local function run(stage)
   end
 end
 
-play.start { equipment = { "axe", "pickaxe" } }
+-- Not built yet: the lockers that hold the tools. With them, this begins with `bunker.wake_up()`.
+play.start { location = "bunker", equipment = { "axe", "pickaxe" } }
+run "in_bunker"
+bunker.leave()
 run "in_hollow"
 play.resume { after = 600 }
 run "after_restart"

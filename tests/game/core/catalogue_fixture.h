@@ -26,8 +26,7 @@ class CatalogueFixture : public WorldTest {
     Add("pile", R"("components": [{"$type": "InteractivePlayerDirt"}])");
     Add("pile_kind",
         R"("$type": "ObjectData", "id": 1, "nameBuild": "", "assetReferencePrefab": "pile")");
-    Add("manager",
-        R"("components": [{"$type": "ItemManager", "items": "catalogue", "playerTrash": "pile_kind"}])");
+    Add("manager", R"("components": [{"$type": "ItemManager", "items": "catalogue"}])");
     engine::LoadAsset<engine::Node>("manager")->Instantiate();
   }
 

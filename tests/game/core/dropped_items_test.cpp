@@ -1,5 +1,6 @@
+#include "../player/player_test.h"
 #include "../player/stand_in_player.h"
-#include "catalogue_fixture.h"
+#include "game/core/items/item_manager.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 
 namespace core {
@@ -7,7 +8,7 @@ namespace {
 
 using Pile = objects::InteractivePlayerDirt;
 
-class DroppedItemsTest : public tests::CatalogueFixture {
+class DroppedItemsTest : public tests::PlayerTest {
  protected:
   DroppedItemsTest() {
     Spawn(R"({"components": [{"$type": "BundlesManager"}]})");
@@ -15,8 +16,10 @@ class DroppedItemsTest : public tests::CatalogueFixture {
   }
 
   static engine::Ref<Pile> PileAt(float x) {
-    return engine::Instantiate(engine::LoadAsset<Pile>("pile"), engine::Vector3(x, 0, 0),
-                               engine::Quaternion());
+    const auto prefab = engine::LoadAsset<Pile>("templates/objects/gather/dropped_pile");
+    const auto pile = engine::Instantiate(prefab, engine::Vector3(x, 0, 0), engine::Quaternion());
+    pile->Spawn(Stack("stone"));
+    return pile;
   }
 };
 
@@ -27,8 +30,8 @@ TEST_F(DroppedItemsTest, TheNearestPileWithinReachTakesTheStack) {
   EXPECT_TRUE(ItemManager::CanSpawnTrash());
 
   const engine::Ref<Pile> nearest = PileAt(-1);
-  ItemManager::SpawnTrash(Stack(kWood, 4));
-  EXPECT_EQ(nearest->GetInventory().GetCount(kWood), 4);
+  ItemManager::SpawnTrash(Stack("wood", 4));
+  EXPECT_EQ(nearest->GetInventory().GetCount(Stack("wood").ID()), 4);
 }
 
 TEST_F(DroppedItemsTest, ANewPileGoesToTheFirstSideWithFreeGround) {
@@ -36,12 +39,12 @@ TEST_F(DroppedItemsTest, ANewPileGoesToTheFirstSideWithFreeGround) {
             "components": [{"$type": "BoxCollider", "size": [20, 1, 20]}]})");
   Spawn(R"({"name": "Wall", "position": [0, 1, 2.3],
             "components": [{"$type": "BoxCollider", "size": [20, 2, 1]}]})");
-  ItemManager::SpawnTrash(Stack(kWood, 4));
+  ItemManager::SpawnTrash(Stack("wood", 4));
   Step(3);
 
   const engine::Ref<Pile> pile = engine::FindComponent<Pile>();
   EXPECT_THAT(pile->GetNode().Position(), tests::IsNear(engine::kRight, 1e-3f));
-  EXPECT_EQ(pile->GetInventory().GetCount(kWood), 4);
+  EXPECT_EQ(pile->GetInventory().GetCount(Stack("wood").ID()), 4);
 }
 
 }  // namespace

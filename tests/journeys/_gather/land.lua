@@ -1,22 +1,11 @@
 -- The stretch on the land: the yard is cleared, the beacon started, a tree felled and a stone broken.
+local bag = require "_bag"
 local play = require "_play"
 local work = require "_work"
 
 local stretch = {}
 
 local BEACON, FELLED, BROKEN = "STATIC_SCENE_20", "GROW_1", "STATIC_DESTRUCTION_10"
-
-local function look_at_the_house(picture)
-  walk_to { 7, 0, -25 }
-  walk_to { 7, 0, -21 }
-  local ahead = position "Player".x - position "PlayerCamera".x
-  while math.abs(ahead) > 0.3 or position "PlayerCamera".z > position "Player".z do
-    drag({ "CameraPad", 0, 0 }, { "CameraPad", ahead > 0 and -30 or 30, 0 }, 0.1)
-    wait(0.3)
-    ahead = position "Player".x - position "PlayerCamera".x
-  end
-  screenshot(picture)
-end
 
 local function clear_the_yard()
   screenshot "yard-before"
@@ -30,7 +19,29 @@ local function clear_the_yard()
   wait_until "MiniCleaner/Lights"
   wait(0.4)
   screenshot "beacon"
-  look_at_the_house "yard-after"
+  walk_to { 7, 0, -21 }
+  work.look_north()
+  screenshot "yard-after"
+end
+
+--- Splits stacks until the bag has no room for a stone, and then joins them again.
+local function be_refused_by_a_full_bag()
+  bag.open()
+  local split, halves = bag.find "Plastic", {}
+  while bag.first_free() do
+    table.insert(halves, bag.first_free())
+    bag.act(split, "Split")
+  end
+  bag.close()
+
+  work.use "YardStone1"
+  wait_until "MessageView/Text"
+  expect_equal(text "MessageView/Text", "There is no room in your bag.")
+  screenshot "full-bag"
+
+  bag.open()
+  for _, half in ipairs(halves) do bag.move(half, split) end
+  bag.close()
 end
 
 function stretch.in_hollow()
@@ -38,15 +49,16 @@ function stretch.in_hollow()
 
   work.clear("YardTree2", function()
     wait_until "Player/Axe"
-    wait(1.65)
+    wait(1.72)
     screenshot "felling"
   end)
   wait(0.3)
   screenshot "falling"
 
+  be_refused_by_a_full_bag()
   work.clear("YardStone1", function()
     wait_until "Player/Pickaxe"
-    wait(1.65)
+    wait(1.72)
     screenshot "breaking"
   end)
   screenshot "shattered"
@@ -56,6 +68,15 @@ function stretch.after_restart()
   expect(not play.saved_object(FELLED) and not play.saved_object(BROKEN), "the tree or the stone is back")
   expect(play.saved_object(BEACON).IsStarted and visible "MiniCleaner/Lights", "the beacon has stopped")
   expect(work.pollution "Yard" < 0.01, "the beacon has not caught up")
+
+  expect(visible "DroppedPile/Spoilt", "what was dropped has not turned to trash")
+  walk_to "DroppedPile"
+  screenshot "trash"
+  work.use "DroppedPile"
+  wait_until(function() return not visible "DroppedPile" end)
+  bag.open()
+  expect(bag.find "Rubbish bag", "the trash has not come into the bag")
+  bag.close()
 end
 
 return stretch

@@ -22,8 +22,8 @@ function parts.burst(name, height, fields)
 end
 
 function parts.chips(color, height)
-  return parts.burst("Chips", height, { burst = 16, boxSize = { 0.4, 0.2, 0.4 }, spread = 80, speed = { 2.5, 4.5 }, gravity = 12,
-    lifetime = { 0.45, 0.7 }, size = { 0.08, 0.17 }, fade = { 0, 0.2 }, startColor = color })
+  return parts.burst("Chips", height, { burst = 24, boxSize = { 0.8, 0.2, 0.8 }, spread = 80, speed = { 2.5, 4.5 }, gravity = 12,
+    lifetime = { 0.45, 0.7 }, size = { 0.09, 0.2 }, fade = { 0, 0.2 }, startColor = color })
 end
 
 function parts.dust()

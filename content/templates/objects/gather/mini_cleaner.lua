@@ -16,6 +16,6 @@ return node "MiniCleaner" {
       lifetime = { 2, 3 }, size = { 0.1, 0.22 }, startColor = "#9CFF7A" },
   },
   parts.burst("Wave", 1.2, { materials = { "materials/spark" }, burst = 90, spread = 100, speed = { 5, 8 }, drag = 1.6,
-    lifetime = { 1.2, 2 }, size = { 0.2, 0.45 }, startColor = "#9CFF7A" }),
+    lifetime = { 1.2, 2 }, size = { 0.12, 0.3 }, startColor = "#5CE86A" }),
   parts.voice("Voice", "sounds/gather/beacon"),
 }

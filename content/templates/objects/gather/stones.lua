@@ -35,7 +35,7 @@ return assets {
     kind = "objects/stones/ember", whole = model "models/rocks/ember_stone" { scale = { 0.7, 0.7, 0.7 } }, shard = "models/rocks/ember_shard",
     chips = palette.brass, sound = "sounds/shatter",
   }, {
-    warmColor = "#C8541A", shardWarmColor = "#50200C",
+    warmColor = "#E06A00", shardWarmColor = "#50200C",
     dissolveMaterialStart = "materials/dissolving/ember", dissolveMaterialEnd = "materials/dissolving/ash",
   }),
 }

@@ -17,13 +17,13 @@ local function standing(name, species, size, is_dead)
   }
 end
 
-local function template(kind, tree, stages, models, shed)
+local function template(kind, tree, stages, models, leaves)
   return node(tree.key) {
     InteractiveTree { data = "objects/trees/" .. kind, objectKey = "GROW", uiBarOffset = 2, stages = stages,
-      onHit = parts.hit(call("FallingLeaves", "Play")), onDeath = parts.death() },
+      onHit = parts.hit(leaves and call("FallingLeaves", "Play")), onDeath = parts.death() },
     BuildCollider { size = { 0.9, 2, 0.9 } },
     node "Shaken" { HitShake { tilt = 1.6, squash = 0.01 }, models },
-    parts.solid(tree.trunk), parts.chips(palette.straw, 0.9), parts.leaves(shed, 2.6, 2.4), parts.dust(),
+    parts.solid(tree.trunk), parts.chips(palette.straw, 0.9), leaves and parts.leaves(leaves, 2.6, 2.4), parts.dust(),
     parts.voice("Voice", "sounds/gather/ends/fall"),
   }
 end
@@ -43,7 +43,7 @@ for species, tree in pairs(require "objects/_trees") do
 
   for kind, size in pairs { [dead] = GROWN, [dead_young] = YOUNG } do
     local stages = { { model = ref "Bare", canDurability = true } }
-    templates[kind] = template(kind, tree, stages, standing("Bare", species, size, true), palette.bark)
+    templates[kind] = template(kind, tree, stages, standing("Bare", species, size, true))
   end
 end
 

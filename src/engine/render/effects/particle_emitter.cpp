@@ -18,7 +18,8 @@ enum class Trait { X, Y, Z, Tilt, Heading, Speed, Lifetime, Size, Turn, Spin };
 /// From 0 to 1, and always the same for one trait of one particle.
 float Chance(std::uint64_t seed, Trait trait) {
   constexpr std::size_t kSteps = 1 << 16;
-  return static_cast<float>(HashOf(seed, trait) % kSteps) / kSteps;
+  // Hashing the two side by side would only shift one number, and line a burst up in a spiral.
+  return static_cast<float>(HashOf(seed + static_cast<std::uint64_t>(trait)) % kSteps) / kSteps;
 }
 
 float Within(Vector2 range, std::uint64_t seed, Trait trait) {

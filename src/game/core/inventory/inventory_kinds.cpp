@@ -22,7 +22,9 @@ bool EquipInventory::Accepts(const Slot& slot, const FastItem& stack) const {
 InfinityInventory::InfinityInventory(int countSlot) : Inventory(0) { AddSlots(countSlot); }
 
 ChangeResult InfinityInventory::AddItem(FastItem fastItem, bool combine) {
-  const ChangeResult result = Inventory::AddItem(fastItem, combine);
+  // Joined to another stack, it would lose its own contents or its date.
+  const bool isUnique = fastItem.HasLifetime() || !fastItem.AdditiveItems().empty();
+  const ChangeResult result = Inventory::AddItem(fastItem, combine && !isUnique);
   fastItem.SetCount(fastItem.Count() - result.countAdded);
   if (fastItem.Count() > 0) AddSlot().Add(fastItem);
   return result;
