@@ -1,5 +1,6 @@
 #include "game/objects/interactive_game_object.h"
 
+#include "engine/assets/localization.h"
 #include "engine/base/fields.h"
 #include "engine/physics/collider.h"
 #include "game/core/catalogue/object_data.h"
@@ -115,7 +116,7 @@ void InteractiveGameObject::StartExtraction(player::PlayerController& player) {
     }
   }
   EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessage,
-                       "Item not in inventory: " + data->Tools().at(0)->NameItem());
+                       engine::Translate("UI", "MissingTool", data->Tools().at(0)->NameItem()));
 }
 
 void InteractiveGameObject::OnUse(Person person) {
