@@ -42,6 +42,15 @@ TEST_F(RestoreTest, FirstVisitKeepsAndSavesTheAuthoredObjectsOnly) {
   EXPECT_EQ(Place()->GetObjectLocationByGlobalID("TRASH_1")->Inventory.size(), 1) << "its roll";
 }
 
+TEST_F(RestoreTest, AFirstVisitIsNeverSavedInPart) {
+  std::vector<LocationObject> records;
+  for (int x = 0; x < 25; ++x) records.push_back(Record(fmt::format("TRASH_{}", x), kDrum, x));
+  Place()->UpdateObjectsOnLocations(records, {});
+  Load();
+  ASSERT_TRUE(StepUntil([] { return !SavedIDs().empty(); }));
+  EXPECT_EQ(SavedIDs().size(), records.size());
+}
+
 TEST_F(RestoreTest, TheSaveDecidesWhatStandsAndBadRecordsAreSkipped) {
   LocationObject site = Record("TRASH_3", kCrate, 3);
   site.TypeObject = TypeObject::Foundament;

@@ -130,6 +130,8 @@ engine::Routine LevelManager::CalculateLastSpawn(std::vector<core::LocationObjec
                                                  std::vector<core::NPCObject> npcObjects,
                                                  bool isFirstEnter) {
   const Restore restore(rootInteractiveGameObject, isFirstEnter);
+  // The restore takes many frames, and the game may be closed in any of them.
+  if (isFirstEnter) locationData->SaveAuthoredRecords();
   Restore::RemoveUnlisted(locationObjects, npcObjects);
   co_await engine::NextFrame();
   co_await restore.Objects(std::move(locationObjects));

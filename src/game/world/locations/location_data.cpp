@@ -219,7 +219,6 @@ int LocationData::TakeFromSavedContainers(int itemID, int count) const {
       stack.SetCount(stack.Count() - taken);
       left -= taken;
     }
-    // With this one record saved, the location would count as entered, and lose all the others.
     if (!IsPlayerEnterLocation()) SaveAuthoredRecords();
     SaveManager::GetData().Locations().UpdateObject(std::move(record), locationID);
     SaveManager::Save(true, true);

@@ -78,6 +78,9 @@ class LocationData : public engine::Asset {
 
   /// Whether the save holds no object of this location.
   bool IsFirstEnter() const;
+  /// Puts all authored records into the save at once. With only some of them there, the location
+  /// would count as entered, and lose the others.
+  void SaveAuthoredRecords() const;
   /// Whether it holds one that is no character.
   bool IsPlayerEnterLocation() const;
 
@@ -108,7 +111,6 @@ class LocationData : public engine::Asset {
   bool HasKindWith(engine::Ref<core::Item> item, bool findOnTraiders, bool findOnContainer) const;
   int CountInContainers(const std::function<bool(const core::FastItem&)>& isWanted) const;
   int TakeFromSavedContainers(int itemID, int count) const;
-  void SaveAuthoredRecords() const;
 
   int locationID = 0;
   std::string sceneDisplayName;
