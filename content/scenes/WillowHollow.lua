@@ -13,6 +13,7 @@ return location.scene "WillowHollow" { data = "locations/willow_hollow/location"
 
   ground.terrain "models/hollow/ground",
   model "models/hollow/downs",
+  require "locations/willow_hollow/_building_plot",
   require "locations/willow_hollow/_gathering",
   require "locations/willow_hollow/_zones",
 

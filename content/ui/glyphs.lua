@@ -37,6 +37,7 @@ local glyphs = {
   up = turned(90, chevron),
   right = turned(180, chevron),
   down = turned(270, chevron),
+  sparkles = { solid "M26 14 Q29 35 48 37 Q29 39 26 60 Q23 39 4 37 Q23 35 26 14 Z", solid "M49 5 Q50 14 59 15 Q50 16 49 25 Q48 16 39 15 Q48 14 49 5 Z" },
   back = line "M26 10 L11 24 L26 38 M12 24 H38 A15 15 0 0 1 38 54 H28",
   rotate = { line "M51 38 A20 20 0 1 1 44 17", solid "M56 8 V28 H36 Z" },
   play = solid "M19 10 L54 32 L19 54 Z",

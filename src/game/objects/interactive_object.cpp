@@ -16,6 +16,7 @@
 #include "game/core/utility.h"
 #include "game/objects/animations/animation_object.h"
 #include "game/objects/grid/build_collider.h"
+#include "game/objects/grid/movement_build_object.h"
 #include "game/objects/near_lists.h"
 #include "game/player/player_controller.h"
 #include "game/quests/quests_manager.h"
@@ -266,6 +267,10 @@ void InteractiveObject::FinishSpawn() {
 }
 
 void InteractiveObject::UpdateProperties() {
+  // It may be hovering over another building. It is stored again when it is set down.
+  const Ref<MovementBuildObject> carried = GetNode().GetInParents<MovementBuildObject>();
+  if (carried && carried->IsMoving()) return;
+
   if (globalID.empty()) {
     engine::LogError("{} GlobalID == -1", GetNode().Name());
     return;

@@ -6,6 +6,10 @@
 #include "engine/base/signal.h"
 #include "game/core/items/fast_item.h"
 
+namespace core {
+class ObjectData;
+}
+
 namespace quests {
 
 class Quest;
@@ -17,6 +21,7 @@ class QuestsManager {
   /// The current quest and its stage, or neither.
   static inline engine::Signal<engine::Ref<Quest>, engine::Ref<StageQuest>> OnUpdateQuest;
 
+  static engine::Ref<Quest> CurrentQuest() { return {}; }
   static void UpdateQuests() {}
 
   /// Sends the player to gather `items` for the upgrade of an object. The texts are keys.
@@ -24,6 +29,12 @@ class QuestsManager {
                                  std::string_view /*globalID*/,
                                  const std::vector<core::FastItem>& /*items*/,
                                  std::string_view /*lastQuestName*/) {}
+  /// The same for the order board, and then to place the building that its next level allows.
+  static void AddNewUpgradeToBuildQuest(std::string_view /*questName*/, std::string_view /*description*/,
+      std::string_view /*globalID*/, engine::Ref<core::ObjectData> /*objectData*/, const std::vector<core::FastItem>& /*items*/, std::string_view /*lastQuestName*/) {}
+  /// Sends the player to gather `items`.
+  static void AddNewCraftQuest(std::string_view /*questName*/, std::string_view /*description*/,
+      const std::vector<core::FastItem>& /*items*/, const std::vector<core::FastItem>& /*addativeItems*/, std::string_view /*lastQuestName*/) {}
 };
 
 }  // namespace quests

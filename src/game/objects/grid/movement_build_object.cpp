@@ -1,6 +1,7 @@
 #include "game/objects/grid/movement_build_object.h"
 
 #include "engine/base/fields.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/event_bus.h"
@@ -30,9 +31,19 @@ void MovementBuildObject::FindAllMesh() {
 }
 
 void MovementBuildObject::StartMovementOnGrid() {
+  isMoving = true;
+  PauseColliders();
   SetActiveMaterialForBuild();
   OnStartMovementOnGrid();
   Collider()->RemoveOnGrid();
+}
+
+void MovementBuildObject::PauseColliders() {
+  for (const auto& collider : GetNode().GetAllInChildren<engine::Collider>()) {
+    if (collider->IsTrigger() || !collider->IsEnabled()) continue;
+    collider->SetEnabled(false);
+    pausedColliders.push_back(collider);
+  }
 }
 
 void MovementBuildObject::SetActiveMaterialForBuild() {
@@ -44,6 +55,11 @@ void MovementBuildObject::SetActiveMaterialForBuild() {
 }
 
 void MovementBuildObject::FinishMovementOnGrid() {
+  isMoving = false;
+  // Coming back, they enter the pollution zone in which it stands now.
+  for (const engine::Ref<engine::Collider>& collider : std::exchange(pausedColliders, {})) {
+    if (collider) collider->SetEnabled(true);
+  }
   for (const engine::Ref<engine::MeshRenderer>& renderer : meshRenderers) {
     if (const auto own = materialRenderers.extract(renderer.GetIdentity())) {
       renderer->SetMaterials(own.mapped());

@@ -8,6 +8,7 @@
 #include "engine/widgets/pointer/pointer_handlers.h"
 
 namespace engine {
+class Collider;
 class Material;
 class MeshRenderer;
 }  // namespace engine
@@ -25,8 +26,9 @@ class MovementBuildObject : public engine::Component, public engine::ClickHandle
   engine::Signal<> OnFinishMovement;
 
   engine::Ref<BuildCollider> Collider() const;
-  /// Whether the menu hides its handles while this one is moved.
+  /// Whether it goes from cell to cell instead of gliding.
   bool CellMovement() const { return cellMovement; }
+  bool IsMoving() const { return isMoving; }
 
   const std::vector<engine::Ref<engine::MeshRenderer>>& MeshRenderers() const {
     return meshRenderers;
@@ -34,7 +36,7 @@ class MovementBuildObject : public engine::Component, public engine::ClickHandle
   /// Takes every active renderer on and below the node. Content that lists none gets this.
   void FindAllMesh();
 
-  /// Gives it the moving look, and takes it off the grid.
+  /// Gives it the moving look, and takes it off the grid. It passes through people meanwhile.
   void StartMovementOnGrid();
   /// Gives it its own look back. The caller has claimed the new cells.
   virtual void FinishMovementOnGrid();
@@ -45,10 +47,14 @@ class MovementBuildObject : public engine::Component, public engine::ClickHandle
   void OnPointerClick(const engine::PointerEvent& event) override;
 
  private:
+  void PauseColliders();
+
   bool cellMovement = false;
   std::vector<engine::Ref<engine::MeshRenderer>> meshRenderers;
   engine::Ref<engine::Material> moveGridMaterial;
 
+  bool isMoving = false;
+  std::vector<engine::Ref<engine::Collider>> pausedColliders;
   /// What each renderer had before the move.
   std::map<engine::Identity, std::vector<engine::Ref<engine::Material>>> materialRenderers;
 };

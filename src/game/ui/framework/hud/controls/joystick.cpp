@@ -37,6 +37,7 @@ class Joystick : public engine::Component, public engine::PressHandler, public e
   void OnPointerDown(const engine::PointerEvent& event) override {
     m_PointerDownPos = engine::WidgetOf(*this).ToLocal(event.position);
     pad->GetNode().SetPosition({event.position, 0});
+    isHeld = true;
     ShowTouch(true);
   }
 
@@ -45,7 +46,15 @@ class Joystick : public engine::Component, public engine::PressHandler, public e
     Tilt(engine::Normalized(pull) * std::min(glm::length(pull), movementRange));
   }
 
-  void OnPointerUp(const engine::PointerEvent& /*event*/) override {
+  void OnPointerUp(const engine::PointerEvent& /*event*/) override { Release(); }
+
+  /// A stick that goes away under the thumb would never hear it lift.
+  void OnDisable() override {
+    if (isHeld && player::InputManager::Instance()) Release();
+  }
+
+  void Release() {
+    isHeld = false;
     pad->SetAnchoredPosition(m_StartPosPad);
     ShowTouch(false);
     Tilt({});
@@ -65,6 +74,7 @@ class Joystick : public engine::Component, public engine::PressHandler, public e
   float movementRange = 50;  ///< How far the knob goes, which is also full speed.
   Ref<engine::FadeGroup> canvasGroup;
   bool isAllVisibleJoystick = false;  ///< Otherwise it shows only while it is touched.
+  bool isHeld = false;
   engine::Vector2 m_StartPosJoystick;
   engine::Vector2 m_StartPosPad;
   engine::Vector2 m_PointerDownPos;
