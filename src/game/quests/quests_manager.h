@@ -30,11 +30,17 @@ class QuestsManager {
                                  const std::vector<core::FastItem>& /*items*/,
                                  std::string_view /*lastQuestName*/) {}
   /// The same for the order board, and then to place the building that its next level allows.
-  static void AddNewUpgradeToBuildQuest(std::string_view /*questName*/, std::string_view /*description*/,
-      std::string_view /*globalID*/, engine::Ref<core::ObjectData> /*objectData*/, const std::vector<core::FastItem>& /*items*/, std::string_view /*lastQuestName*/) {}
+  static void AddNewUpgradeToBuildQuest(std::string_view /*questName*/,
+                                        std::string_view /*description*/,
+                                        std::string_view /*globalID*/,
+                                        engine::Ref<core::ObjectData> /*objectData*/,
+                                        const std::vector<core::FastItem>& /*items*/,
+                                        std::string_view /*lastQuestName*/) {}
   /// Sends the player to gather `items`.
   static void AddNewCraftQuest(std::string_view /*questName*/, std::string_view /*description*/,
-      const std::vector<core::FastItem>& /*items*/, const std::vector<core::FastItem>& /*addativeItems*/, std::string_view /*lastQuestName*/) {}
+                               const std::vector<core::FastItem>& /*items*/,
+                               const std::vector<core::FastItem>& /*addativeItems*/,
+                               std::string_view /*lastQuestName*/) {}
 };
 
 }  // namespace quests

@@ -79,7 +79,8 @@ BuildZone::Kind BuildZone::GetObjectData(std::string_view nameBuild) const {
 }
 
 BuildZone::Kind BuildZone::GetObjectData(int itemID) const {
-  return FindKind([&](const ObjectData& kind) { return static_cast<bool>(kind.GetRecipe(itemID)); });
+  return FindKind(
+      [&](const ObjectData& kind) { return static_cast<bool>(kind.GetRecipe(itemID)); });
 }
 
 std::vector<Ref<BuildZone>> BuildZone::NearestFirst() {
@@ -114,8 +115,8 @@ BuildZone::Kind BuildZone::CurrentDataInQuest() {
 }
 
 bool BuildZone::IsCurrentBuildTypeInQuest(Kind currentDataInQuest) const {
-  return std::ranges::any_of(data->BuildTypes(),
-                             [&](const BuildType& type) { return type.Offers(currentDataInQuest); });
+  return std::ranges::any_of(
+      data->BuildTypes(), [&](const BuildType& type) { return type.Offers(currentDataInQuest); });
 }
 
 bool BuildZone::IsGarden(Kind currentDataInQuest) const {
@@ -150,7 +151,7 @@ void BuildZone::OnTriggerEnter(engine::Collider& other) {
 
 void BuildZone::Enter() {
   isTriggered = true;
-  if (GetNode().IsActiveInTree()) StartRoutine(Announce());
+  if (GetNode().IsActive()) StartRoutine(Announce());
 }
 
 engine::Routine BuildZone::Announce() {

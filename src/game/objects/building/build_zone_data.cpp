@@ -17,7 +17,8 @@ void BuildType::Describe(engine::Fields<BuildType>& fields) {
 }
 
 bool BuildType::Offers(Ref<ObjectData> kind) const {
-  return kind && std::ranges::any_of(builds, [&](auto& build) { return build->ID() == kind->ID(); });
+  return kind &&
+         std::ranges::any_of(builds, [&](auto& build) { return build->ID() == kind->ID(); });
 }
 
 Ref<ObjectData> BuildType::GetBuildByRecipt(Ref<core::Item> item) const {

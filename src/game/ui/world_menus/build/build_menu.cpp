@@ -84,8 +84,9 @@ void BuildMenu::Init(Ref<objects::BuildZone> buildZone, Vector3 markerPosition,
   LevelManager::Grid()->SetActiveGridView(true, *zone);
   zone->SetActiveDisactiveObjects(false);
   rootBuild = fxRootBuild->Instantiate(markerPosition, fxRootBuild->Rotation());
-  EventBus::RaiseEvent<core::ICameraHandler>(
-      [this](auto& camera) { camera.SetTarget(rootBuild, cameraOffsetBuild, cameraRotationBuild); });
+  EventBus::RaiseEvent<core::ICameraHandler>([this](auto& camera) {
+    camera.SetTarget(rootBuild, cameraOffsetBuild, cameraRotationBuild);
+  });
   EventBus::RaiseEvent(&core::IDetailsHandler::HideGrass);
 
   CreateTabs();

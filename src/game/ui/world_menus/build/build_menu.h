@@ -132,7 +132,8 @@ class BuildMenu : public AbstractMenuUI {
   std::vector<engine::Ref<BuildView>> buildViews;
   engine::Ref<BuildTypeView> currentType;
   engine::Ref<BuildView> currentView;
-  engine::Ref<core::ObjectData> currentBuild;  ///< The chosen kind. None while a standing one moves.
+  engine::Ref<core::ObjectData>
+      currentBuild;  ///< The chosen kind. None while a standing one moves.
   bool currentBuildInBacket = false;
   engine::Ref<core::ObjectData> currentDataInQuest;
 

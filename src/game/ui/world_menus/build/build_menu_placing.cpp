@@ -148,7 +148,8 @@ bool BuildMenu::CanRotate() const {
 }
 
 void BuildMenu::OnRotate() {
-  if (buildGO) rotation = engine::Euler(engine::EulerAngles(rotation) + Vector3(0, kQuarterTurn, 0));
+  if (buildGO)
+    rotation = engine::Euler(engine::EulerAngles(rotation) + Vector3(0, kQuarterTurn, 0));
 }
 
 // Setting down
@@ -172,10 +173,12 @@ void BuildMenu::PlaceNewBuilding() {
   fxBuild->Instantiate(preview.Position(), fxBuild->Rotation());
 
   const std::optional<LocationObject> stored = StoredBuilding(*currentBuild);
-  BundlesManager::InstantiateAsync(
-      stored ? currentBuild->AssetReferencePrefab() : currentBuild->AssetReferencePrefabFoundation(),
-      preview.Position(), preview.Rotation(),
-      [room = zone->GetInsideRoom(), stored](Ref<Node> created) { Settle(*created, room, stored); });
+  BundlesManager::InstantiateAsync(stored ? currentBuild->AssetReferencePrefab()
+                                          : currentBuild->AssetReferencePrefabFoundation(),
+                                   preview.Position(), preview.Rotation(),
+                                   [room = zone->GetInsideRoom(), stored](Ref<Node> created) {
+                                     Settle(*created, room, stored);
+                                   });
   preview.Destroy();
   Pay();
   LetGo();
