@@ -44,7 +44,7 @@ local card = ui.card "Card" { size = { 400, 340 }, layout = false, active = fals
   glow "Wanted",
   ui.icon "Icon" { at = "top", margin = 24, size = 144 },
   ui.heading "Name" { at = "top", margin = 168, size = { 368, 44 }, font_size = 32, wrap = false },
-  ui.label "Description" { at = "bottom", margin = 16, size = { 368, 112 }, font_size = 26, color = "faint", vertical_align = "Top" },
+  ui.label "Description" { at = "bottom", margin = 16, size = { 368, 112 }, font_size = 26, vertical_align = "Top" },
   badge("Lock", "red", "lock"), badge("Stored", "green", "tick"),
   Button { sound = "sounds/click" },
   BuildView {

@@ -22,6 +22,6 @@ return {
   },
   node "PlotStakes" { StaticBatch {},
     stakes,
-    dry.place { "models/building/plot_sign", at = { x + width / 2 + MARGIN, z - 1.5 }, turn = 140 },
+    dry.place { "models/building/plot_sign", at = { x + width / 2 + MARGIN, z + 0.6 }, turn = 140 },
   },
 }
