@@ -60,6 +60,7 @@ class InteractiveGameObject : public InteractiveInventoryObject {
   void AffectZone() const;
   /// Moves `TimeSpawn` up to the present, and stores the record.
   void StampNow();
+  void HideHints();
 
   engine::Ref<core::ObjectData> data;
   float uiBarOffset = 0;  ///< The height of its pop-ups and bars.
@@ -71,7 +72,6 @@ class InteractiveGameObject : public InteractiveInventoryObject {
 
  private:
   engine::Routine TakeHit(Person person, float value);
-  void HideHints();
 
   // For chips, dust and sounds.
   engine::Signal<> onHit;

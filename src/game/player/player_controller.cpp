@@ -23,6 +23,8 @@
 #include "game/player/player_data.h"
 #include "game/player/player_manager.h"
 #include "game/player/states/board_state.h"
+#include "game/player/states/build_state.h"
+#include "game/player/states/craft_state.h"
 #include "game/player/states/inventory_interact_state.h"
 #include "game/player/states/move_state.h"
 #include "game/player/states/move_to_interactive_state.h"
@@ -81,6 +83,8 @@ void PlayerController::InitState() {
   AddState<ObjectExtractionState>();
   AddState<PickUpItemState>();
   AddState<InventoryInteractState>();
+  AddState<BuildState>();
+  AddState<CraftState>();
   ChangeState<MoveState>();
 }
 

@@ -87,7 +87,7 @@ class PlayerController : public core::AgentController,
 
  private:
   void OnCreate() override;
-  /// Not built yet: the states for looting, building, crafting and phoning.
+  /// Not built yet: the state for phoning.
   void InitState() override;
   void Update() override;
 

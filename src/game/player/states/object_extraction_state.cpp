@@ -18,7 +18,6 @@ constexpr double kStrikeSeconds = 1;
 constexpr float kStrikeDamage = 1;
 constexpr float kStrikeVolume = 0.7f;
 constexpr float kPutAwaySeconds = 1;
-constexpr float kTurnRate = 10;
 
 }  // namespace
 
@@ -45,9 +44,7 @@ void ObjectExtractionState::Update() {
   if (!isStartDestraction) return;
   if (!interactiveObject) return Player().ChangeState<MoveState>();
 
-  const engine::Vector3 way = engine::Flat(interactiveObject->PointMove() - Body().Position());
-  Body().SetRotation(engine::Slerp(Body().Rotation(), engine::LookRotation(way),
-                                   kTurnRate * engine::SmoothDeltaTime()));
+  FaceWork(interactiveObject->PointMove());
   CameraRotation(movement);
 }
 

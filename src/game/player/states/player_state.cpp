@@ -24,6 +24,7 @@ using engine::Vector3;
 
 constexpr float kGroundPull = 10;  ///< Times the walking speed.
 constexpr float kBlendRate = 5;    ///< At which the legs catch up with the stick, a second.
+constexpr float kWorkTurnRate = 10;
 /// The cosine of the widest angle from straight ahead at which the camera still follows the stick.
 constexpr float kWidestFollow = -0.75f;
 
@@ -77,6 +78,13 @@ void PlayerState::TurnTo(Quaternion rotation) const {
 
 void PlayerState::Face(Vector3 direction) const {
   if (!IsZero(engine::Flat(direction))) TurnTo(engine::LookRotation(engine::Flat(direction)));
+}
+
+void PlayerState::FaceWork(Vector3 point) const {
+  const Vector3 way = engine::Flat(point - Body().Position());
+  if (IsZero(way)) return;
+  Body().SetRotation(engine::Slerp(Body().Rotation(), engine::LookRotation(way),
+                                   kWorkTurnRate * SmoothDeltaTime()));
 }
 
 void PlayerState::StandUpright() const { Body().SetRotation(YawOf(Body().Rotation())); }

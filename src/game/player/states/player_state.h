@@ -46,6 +46,8 @@ class PlayerState : public core::AbstractState {
   void TurnTo(engine::Quaternion rotation) const;
   /// The same towards a direction in the world, whose height does not count. Nothing for zero.
   void Face(engine::Vector3 direction) const;
+  /// Turns towards the point that the player works on.
+  void FaceWork(engine::Vector3 point) const;
   /// Takes away any lean.
   void StandUpright() const;
 
