@@ -5,6 +5,8 @@ local kinds = {}
 --- each further place costs crystals.
 function kinds.building(most, fields)
   fields.canBuild, fields.useFoundation = true, true
+  fields.assetReferencePrefabFoundation = "templates/objects/sites/" .. fields.nameBuild
+  fields.assetReferencefxBuild, fields.buildSounds = "templates/effects/built", fields.buildSounds or { "sounds/building/built" }
   fields.countBuildOnLevelFarms = { { levelFarm = 0, count = most } }
   fields.priceBuySlot, fields.priceBuySlotFactor = 5, 2
   fields.actionIcon = fields.icon

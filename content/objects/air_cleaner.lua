@@ -5,6 +5,7 @@ return kinds.cleaner {
   nameBuild = "AirCleaner",
   descriptionBuild = "AirCleanerDescription",
   icon = "icons/objects/air_cleaner",
+  assetReferencePrefab = "templates/objects/cleaners/air",
 
   priceBuild = 200,
   buildResurces = goods.list { plank = 4, brick = 2, filter = 2 },

@@ -5,6 +5,7 @@ return kinds.cleaner {
   nameBuild = "SoilCleaner",
   descriptionBuild = "SoilCleanerDescription",
   icon = "icons/objects/soil_cleaner",
+  assetReferencePrefab = "templates/objects/cleaners/soil",
 
   priceBuild = 150,
   buildResurces = goods.list { plank = 4, scrap = 4, filter = 1 },

@@ -5,6 +5,7 @@ return kinds.cleaner {
   nameBuild = "WaterCleaner",
   descriptionBuild = "WaterCleanerDescription",
   icon = "icons/objects/water_cleaner",
+  assetReferencePrefab = "templates/objects/cleaners/water",
 
   priceBuild = 120,
   buildResurces = goods.list { plank = 4, stone = 4, filter = 1 },

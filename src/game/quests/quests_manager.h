@@ -41,6 +41,10 @@ class QuestsManager {
                                const std::vector<core::FastItem>& /*items*/,
                                const std::vector<core::FastItem>& /*addativeItems*/,
                                std::string_view /*lastQuestName*/) {}
+  /// Sends the player to gather what a construction site needs.
+  static void AddNewFoundationQuest(std::string_view /*questName*/,
+                                    std::string_view /*description*/, std::string_view /*globalID*/,
+                                    std::string_view /*lastQuestName*/) {}
 };
 
 }  // namespace quests

@@ -1,0 +1,6 @@
+return {
+  Build = { en = "Building", ru = "Стройка" },
+  FindResourcesToBuild = { en = "Find what the building needs.", ru = "Найдите всё нужное для стройки." },
+  FindFuel = { en = "Fuel", ru = "Топливо" },
+  FindFuelToCraft = { en = "Find something to burn.", ru = "Найдите, чем топить." },
+}

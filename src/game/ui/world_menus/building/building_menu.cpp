@@ -1,0 +1,41 @@
+#include "game/ui/world_menus/building/building_menu.h"
+
+#include "engine/base/fields.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/text/label.h"
+#include "game/core/catalogue/object_data.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/player_handlers.h"
+#include "game/objects/interactive_game_object.h"
+#include "game/player/player_controller.h"
+
+namespace ui {
+
+void BuildingMenu::Describe(engine::Fields<BuildingMenu>& fields) {
+  fields.Required("nameText", &BuildingMenu::nameText);
+  fields.Required("descriptionText", &BuildingMenu::descriptionText);
+  fields.Required("icon", &BuildingMenu::icon);
+  fields.Required("close", &BuildingMenu::close);
+}
+
+void BuildingMenu::OnCreate() { close->onClick.Add(this, &BuildingMenu::Exit); }
+
+void BuildingMenu::Show(engine::Ref<player::PlayerController> player,
+                        objects::InteractiveGameObject& building, engine::Vector3 cameraOffset,
+                        engine::Vector3 playerOffset) {
+  playerController = player;
+  cameraPlayerOffset = playerOffset;
+  nameText->SetText(building.Data()->NameBuild());
+  descriptionText->SetText(building.Data()->DescriptionBuild());
+  icon->SetSprite(building.Data()->Icon());
+  core::EventBus::RaiseEvent(&core::ICameraHandler::SetTarget, &building.GetNode(), cameraOffset);
+}
+
+void BuildingMenu::Exit() {
+  core::EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
+                             cameraPlayerOffset);
+  RaiseClose();
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/ui/framework/host/abstract_menu_ui.h"
+
+namespace engine {
+class Button;
+class Label;
+class Picture;
+}  // namespace engine
+
+namespace objects {
+class InteractiveGameObject;
+}
+
+namespace player {
+class PlayerController;
+}
+
+namespace ui {
+
+/// A menu that names and describes one building, and keeps the camera on it while it is open.
+class BuildingMenu : public AbstractMenuUI {
+ public:
+  static void Describe(engine::Fields<BuildingMenu>& fields);
+
+ protected:
+  void OnCreate() override;
+
+  /// Shows the building's kind, and swings the camera onto it.
+  void Show(engine::Ref<player::PlayerController> player, objects::InteractiveGameObject& building,
+            engine::Vector3 cameraOffset, engine::Vector3 playerOffset);
+  /// Gives the camera back to the player, and closes the menu.
+  void Exit();
+  virtual void RaiseClose() = 0;
+
+  engine::Ref<player::PlayerController> playerController;
+
+ private:
+  engine::Ref<engine::Label> nameText;
+  engine::Ref<engine::Label> descriptionText;
+  engine::Ref<engine::Picture> icon;
+  engine::Ref<engine::Button> close;
+
+  engine::Vector3 cameraPlayerOffset;
+};
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+#include "game/ui/world_menus/building/foundation_menu.h"
+
+#include "engine/base/fields.h"
+#include "engine/widgets/controls/button.h"
+#include "game/core/catalogue/object_data.h"
+#include "game/core/events/object_menu_handlers.h"
+#include "game/core/items/item_manager.h"
+#include "game/objects/building/foundation_object.h"
+#include "game/player/inventory/player_inventory.h"
+#include "game/player/player_controller.h"
+#include "game/quests/quests_manager.h"
+#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/framework/recipes/recource_view.h"
+#include "game/ui/framework/widgets/copies.h"
+
+namespace ui {
+namespace {
+
+using engine::Ref;
+using engine::Vector3;
+
+class FoundationHandlers : public MenuHandlers, public core::IFoundationUIHandler {
+  void ShowFoundation(Ref<player::PlayerController> player, Ref<objects::FoundationObject> site,
+                      Vector3 cameraOffset, Vector3 playerOffset) override {
+    Present<FoundationMenu>(Controls::OffWithQuests, player, site, cameraOffset, playerOffset);
+  }
+  void CloseFoundation() override { Dismiss<FoundationMenu>(); }
+};
+
+const bool kIsAdded = MenuHandlers::Add<FoundationHandlers>();
+
+}  // namespace
+
+ENGINE_REGISTER(FoundationMenu);
+
+void FoundationMenu::Describe(engine::Fields<FoundationMenu>& fields) {
+  fields.Base<BuildingMenu>();
+  fields.Required("recourceViews", &FoundationMenu::recourceViews);
+  fields.Required("build", &FoundationMenu::build);
+  fields.Required("findRecurces", &FoundationMenu::findRecurces);
+}
+
+void FoundationMenu::OnCreate() {
+  BuildingMenu::OnCreate();
+  build->onClick.Add(this, &FoundationMenu::Build);
+  findRecurces->onClick.Add(this, &FoundationMenu::FindRecurces);
+}
+
+void FoundationMenu::Init(Ref<player::PlayerController> player, Ref<objects::FoundationObject> site,
+                          Vector3 cameraOffset, Vector3 playerOffset) {
+  buildFoundation = site;
+  for (const Ref<RecourceView>& row : recourceViews) row->Clear();
+  Show(player, *site, cameraOffset, playerOffset);
+  UpdateView();
+}
+
+void FoundationMenu::UpdateView() {
+  cost = buildFoundation->Data()->BuildResurces().GetResurces()->GetFastItems();
+  canBuild = true;
+  SetShown(recourceViews, false);
+  for (std::size_t index = 0; index < cost.size(); ++index) {
+    const core::FastItem& needed = cost[index];
+    const int held = playerController->Inventory()->GetCount(needed.ID(), true);
+    if (held < needed.Count()) canBuild = false;
+
+    const Ref<RecourceView> row = recourceViews.at(index);
+    SetShown(row, true);
+    row->InitCost(core::ItemManager::Items()->GetItemByID(needed.ID())->Icon(), held,
+                  needed.Count());
+  }
+  SetShown(build, canBuild);
+  SetShown(findRecurces, !canBuild);
+}
+
+void FoundationMenu::Build() {
+  // Used up here, so that two fingers in one frame cannot pay twice.
+  if (!std::exchange(canBuild, false)) return;
+  buildFoundation->OnCanBuild(playerController);
+  for (const core::FastItem& needed : cost) {
+    playerController->Inventory()->RemoveItemCount(needed.ID(), needed.Count(), true);
+  }
+  Exit();
+}
+
+void FoundationMenu::FindRecurces() {
+  if (canBuild) return;
+  quests::QuestsManager::AddNewFoundationQuest("Build", "FindResourcesToBuild",
+                                               buildFoundation->GlobalID(), "");
+  Exit();
+}
+
+void FoundationMenu::RaiseClose() {
+  core::EventBus::RaiseEvent(&core::IFoundationUIHandler::CloseFoundation);
+}
+
+}  // namespace ui
