@@ -9,7 +9,7 @@ for index = 1, 4 do
 end
 
 local fields = {
-  fuelViews = fuel_refs, selectItemPanel = ref "Picker", iconActive = ref "State/Sign", activeText = ref "State/Text",
+  fuelViews = fuel_refs, selectItemPanel = ref "FuelPicker", iconActive = ref "State/Sign", activeText = ref "State/Text",
   activeBuildSprite = "ui/burner/lit", disactiveBuildSprite = "ui/burner/out", activeBuildColor = "#3F8A36", disactiveBuildColor = "#D9534F",
 }
 
@@ -20,4 +20,4 @@ return building_screen("ClearBuildMenu", ClearBuildMenu, fields, {
   },
   ui.heading "FuelTitle" { text = ui.key "Fuel", font_size = 30, color = "faint" },
   ui.row "FuelCells" { gap = 24, padding = { 0, 8 }, fuel },
-}, cells.picker "Picker" {})
+}, cells.picker "FuelPicker" {})

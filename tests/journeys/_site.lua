@@ -30,9 +30,9 @@ end
 function site.load_fuel(cell)
   tap("ClearBuildMenu/Fuel" .. cell)
   wait(0.1)
-  tap "Picker/Cell1"
+  tap "FuelPicker/Cell1"
   wait(0.1)
-  tap "Picker/HowMany/Add"
+  tap "FuelPicker/HowMany/Add"
   wait(0.1)
 end
 

@@ -46,7 +46,8 @@ TEST_F(CleaningTest, ABurnerSpendsASpanItemByItem) {
     float span, currentTime, maxTime;
     int woodLeft;
   };
-  const Case cases[] = {{3, 9, 10, 4}, {4, 10, 10, 4}, {65, 1, 30, 1}, {124, 30, 30, 0}, {125, 0, 0, 0}};
+  const Case cases[] = {
+      {3, 9, 10, 4}, {4, 10, 10, 4}, {65, 1, 30, 1}, {124, 30, 30, 0}, {125, 0, 0, 0}};
   for (const Case& expected : cases) {
     core::SelectedCountSlotInventory slots(4, 2);
     slots.AddItem(Stack("wood", 4), true);

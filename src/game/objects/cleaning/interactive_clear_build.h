@@ -6,8 +6,8 @@
 
 namespace objects {
 
-/// A building that cleans its zone while it burns fuel, also while the player is away. Its inventory
-/// is the fuel slots, and its `TimeSpawn` the time up to which it has cleaned.
+/// A building that cleans its zone while it burns fuel, also while the player is away. Its
+/// inventory is the fuel slots, and its `TimeSpawn` the time up to which it has cleaned.
 class InteractiveClearBuild : public InteractiveGameObject {
  public:
   const ResourceParameter& Fuel() const { return fuel; }
