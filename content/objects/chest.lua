@@ -5,6 +5,7 @@ return kinds.building(3, {
   nameBuild = "Chest",
   descriptionBuild = "ChestDescription",
   icon = "icons/objects/chest",
+  assetReferencePrefab = "templates/objects/storage/chest",
 
   priceBuild = 50,
   buildResurces = goods.list { plank = 4 },

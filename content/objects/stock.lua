@@ -2,8 +2,8 @@ return ObjectData {
   id = 21,
   nameBuild = "Stock",
   descriptionBuild = "StockDescription",
-  icon = "icons/objects/chest",
-  actionIcon = "icons/objects/chest",
+  icon = "icons/objects/stock",
+  actionIcon = "icons/objects/stock",
 
   isStorage = true,
   isStock = true,

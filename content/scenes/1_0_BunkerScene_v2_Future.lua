@@ -4,6 +4,7 @@ return location.scene "1_0_BunkerScene_v2_Future" { data = "locations/bunker/loc
   require "locations/bunker/_lighting",
   require "locations/bunker/_furniture",
   require "locations/bunker/_effects",
+  require "locations/bunker/_storage",
   node "PostEffects" { PostEffect { material = "materials/grade" }, PostEffectSetting {} },
 
   node "CrawlWay" (places.CrawlWay) { layer = layers.ignore_rays,

@@ -13,6 +13,7 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
   require "locations/millbrook/_ground",
   effects.lamplight, effects.bunting, effects.stone,
   gathered.objects,
+  require "locations/millbrook/_storage",
 
   location.zone "Town" { data = "locations/millbrook/zones/town", from = from, to = to,
     look = "TownLook", water = "Waters", fog = { "TownSmog" },

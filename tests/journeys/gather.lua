@@ -2,7 +2,7 @@
 local bunker = require "_bunker"
 local play = require "_play"
 
-local stretches = { require "_gather/land", require "_gather/cells" }
+local stretches = { require "_gather/land", require "_gather/cells", require "_gather/storage" }
 
 local function run(stage)
   for _, stretch in ipairs(stretches) do
@@ -10,8 +10,7 @@ local function run(stage)
   end
 end
 
--- Not built yet: the lockers that hold the tools. With them, this begins with `bunker.wake_up()`.
-play.start { location = "bunker", equipment = { "axe", "pickaxe" } }
+bunker.wake_up()
 run "in_bunker"
 bunker.leave()
 run "in_hollow"

@@ -6,10 +6,10 @@ local function place(x, y, z, yaw, pitch) return { position = { x, y, z }, rotat
 return {
   Start = place(-1, 0, -3, 0),
   SleepPod = place(-4.6, 0, -0.7, 90),
-  -- Against the far wall of the quarters, with room for lockers 0.9 wide and 0.6 deep.
-  Locker1 = place(3.5, 0, 3.6, 180),
-  Locker2 = place(4.5, 0, 3.6, 180),
-  Locker3 = place(5.5, 0, 3.6, 180),
+  -- Against the far wall of the quarters, with room for the lockers' open doors between them.
+  Locker1 = place(3.1, 0, 3.6, 180),
+  Locker2 = place(4.4, 0, 3.6, 180),
+  Locker3 = place(5.7, 0, 3.6, 180),
   CrawlWay = place(0, 0, 7, 0),
   TimeMachine = place(0, 0, 22.4, 180),
   Console = place(-3.3, 0, 17.4, 160),

@@ -19,8 +19,10 @@ end
 local function drum(x, z) return piece("bunker/oil_drum", { x, 0, z }, x * 50, { 0.75, 1.1, 0.75 }) end
 local function shelves(position, yaw) return piece("bunker/shelves", position, yaw, { 2, 2.3, 0.6 }) end
 local function computer(z) return piece("bunker/computer", { -7.9, 0, z }, 90, { 1.5, 2.6, 0.9 }) end
+local function locker(place) return piece("storage/locker", place.position, place.rotation[2], { 1.2, 2.2, 0.6 }) end
 
 furnishing.quarters = {
+  locker(places.Locker1), locker(places.Locker2), locker(places.Locker3),
   piece("bunker/seedling_bench", { -4.9, 0, 3.4 }, 180, { 2.1, 2, 0.8 }),
   piece("bunker/picture", { 4.5, 3.1, rooms.quarters.to - 0.06 }, 180),
   piece("bunker/desk", { 5.7, 0, -0.7 }, -90, { 2.4, 1, 2 }),
@@ -28,7 +30,7 @@ furnishing.quarters = {
   piece("bunker/vault_door", { 0, 0, rooms.quarters.from }, 0, { 4, 4, 1 }),
   piece("bunker/alarm_lamp", { 0, 4.7, rooms.quarters.from }, 0),
   piece("bunker/alarm_lamp", { 0, 4.95, rooms.quarters.to }, 180),
-  piece("props/barrel", { 5.8, 0, 1.9 }, 0, { 0.75, 0.9, 0.75 }),
+  piece("props/barrel", { 5.8, 0, -2.8 }, 0, { 0.75, 0.9, 0.75 }),
   shelves({ -6.05, 0, -4.5 }, 90), shelves({ 3.8, 0, -8.6 }, 0),
   crate({ -5.4, 0, -8 }, 8), crate({ -4.3, 0, -8.2 }, -12), crate({ -5, 0.92, -8.1 }, 30),
   drum(5.7, -7.6),

@@ -116,18 +116,20 @@ void InteractiveObject::OnUpdateComponents() {
   engine::Node& self = GetNode();
   self.GetOrAdd<engine::Body>()->SetKinematic(true);
 
-  if (!outline) {
-    outline = self.GetOrAdd<engine::Outline>();
-    outline->SetColor(engine::kWhite);
-    outline->SetWidth(kOutlineWidth);
-    outline->SetEnabled(false);
-  }
+  if (!outline) AddOutline(self);
 
   const Ref<BuildCollider> footprint = GetBuildCollider();
   if (generateNavMeshObstacle && footprint && !self.Get<engine::NavObstacle>()) {
     self.Add<engine::NavObstacle>()->SetCapsule(footprint->LocalCenter(), footprint->Radius(),
                                                 footprint->Size().y);
   }
+}
+
+void InteractiveObject::AddOutline(engine::Node& shown) {
+  outline = shown.GetOrAdd<engine::Outline>();
+  outline->SetColor(engine::kWhite);
+  outline->SetWidth(kOutlineWidth);
+  outline->SetEnabled(false);
 }
 
 void InteractiveObject::AddRangeSphere() {

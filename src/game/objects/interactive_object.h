@@ -183,6 +183,8 @@ class InteractiveObject : public engine::Component {
   virtual engine::Routine IEStart();
   /// Finds or adds the components beside it.
   virtual void OnUpdateComponents();
+  /// Lets that node be outlined while the object is selected.
+  void AddOutline(engine::Node& shown);
 
   // The halves of `Spawn` and `GetLocationObject` that serve a character's record too.
   void Restore(const core::AbstractLocationObject& record);

@@ -30,6 +30,7 @@
 #include "game/player/states/move_to_interactive_state.h"
 #include "game/player/states/move_to_state.h"
 #include "game/player/states/object_extraction_state.h"
+#include "game/player/states/phone_state.h"
 #include "game/player/states/pick_up_item_state.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
@@ -85,6 +86,7 @@ void PlayerController::InitState() {
   AddState<InventoryInteractState>();
   AddState<BuildState>();
   AddState<CraftState>();
+  AddState<PhoneState>();
   ChangeState<MoveState>();
 }
 

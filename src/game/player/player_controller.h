@@ -87,7 +87,6 @@ class PlayerController : public core::AgentController,
 
  private:
   void OnCreate() override;
-  /// Not built yet: the state for phoning.
   void InitState() override;
   void Update() override;
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/player/player_controller.h"
-#include "game/player/states/move_state.h"
+#include "game/player/states/player_state.h"
 
 namespace objects {
 class InteractiveGameObject;
@@ -16,13 +15,21 @@ struct InventoryInteractTransition : core::Transition {
   engine::Ref<objects::InteractiveGameObject> interactiveObject;
 };
 
-/// Keeps an object's loot panel open. Not built yet: it gives up at once.
+/// Keeps an object's loot panel open, until the player walks off or there is nothing left to loot.
 class InventoryInteractState : public PlayerState {
  public:
   using PlayerState::PlayerState;
 
-  void Enter(const core::Transition& /*transition*/) override {}
-  void Update() override { Player().ChangeState<MoveState>(); }
+  void Enter(const core::Transition& transition) override;
+  void Update() override;
+  void Exit() override;
+
+ private:
+  void Movement();
+  bool HasLoot() const;
+
+  engine::Ref<objects::InteractiveGameObject> interactiveObject;
+  engine::Vector3 startPosition;  ///< Of the player, when the panel opened.
 };
 
 }  // namespace player

@@ -1,0 +1,1 @@
+return shape.model { occlusion = 0.4, shadows = false, require("models/buildings/_parts").door {} }

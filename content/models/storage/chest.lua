@@ -1,0 +1,1 @@
+return shape.model { require("_parts").chest { color = palette.wood, bands = palette.machine } }

@@ -1,0 +1,6 @@
+return {
+  Locker = { en = "Locker", ru = "Шкафчик" },
+  Treasure = { en = "Old casket", ru = "Старый ларец" },
+  Dresser = { en = "Dresser", ru = "Комод" },
+  House = { en = "House", ru = "Дом" },
+}
