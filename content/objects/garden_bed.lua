@@ -5,6 +5,7 @@ return kinds.bed(3, {
   nameBuild = "GardenBed",
   descriptionBuild = "GardenBedDescription",
   icon = "icons/objects/garden_bed",
+  assetReferencePrefab = "templates/objects/garden/bed",
 
   priceBuild = 40,
   buildResurces = goods.list { wood = 4 },

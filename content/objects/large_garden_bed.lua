@@ -5,6 +5,7 @@ return kinds.bed(2, {
   nameBuild = "LargeGardenBed",
   descriptionBuild = "LargeGardenBedDescription",
   icon = "icons/objects/large_garden_bed",
+  assetReferencePrefab = "templates/objects/garden/large_bed",
 
   priceBuild = 250,
   buildResurces = goods.list { plank = 8, compost = 4 },

@@ -7,6 +7,8 @@ local function crop(name, plan)
     energy = 1,
     resurces = goods.inputs { [name .. "_seeds"] = 1 },
     result = goods.result { [name] = 1 },
+    prefab = "templates/objects/garden/crops/" .. name,
+    time = 3 * plan.stage,
     timesGrow = { plan.stage, plan.stage, plan.stage },
     waterConsumptionInSecond = plan.drinks,
     fertilizerConsumptionInSecond = 3 * plan.stage,

@@ -12,6 +12,7 @@ local markers = ui.box "Targets" { at = "fill", FadeGroup {},
     TimersView { timerBarViewTemplate = ref "TimerBar" },
   },
   ui.bar "HealthBar" { size = { 180, 28 }, color = "gold", FadeGroup { alpha = 0 }, HealthBarView { fill = ref "Fill" } },
+  require "screens/hud/_markers",
 }
 
 local buffs = ui.row "Buffs" { gap = 8,

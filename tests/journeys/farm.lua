@@ -4,6 +4,7 @@
 local play = require "_play"
 
 local stretches = {
+  require "_farm/garden",
 }
 
 local function run(stage, ...)

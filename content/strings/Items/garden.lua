@@ -11,13 +11,13 @@ return {
   },
   Tomato = { en = "Tomato", ru = "Помидор" },
   TomatoDescription = {
-    en = "Ripened under a clean sky.",
-    ru = "Созрел под чистым небом.",
+    en = "Ripens only under a clean sky.",
+    ru = "Зреет только под чистым небом.",
   },
   Pumpkin = { en = "Pumpkin", ru = "Тыква" },
   PumpkinDescription = {
-    en = "The pride of any garden.",
-    ru = "Гордость любого огорода.",
+    en = "The pride of any garden. Needs clean soil.",
+    ru = "Гордость огорода. Любит чистую землю.",
   },
   CarrotSeeds = { en = "Carrot seeds", ru = "Семена моркови" },
   CarrotSeedsDescription = {

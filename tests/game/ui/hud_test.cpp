@@ -1,5 +1,7 @@
 #include "../player/player_test.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -11,6 +13,8 @@
 #include "game/core/events/object_menu_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/player_data.h"
+#include "game/ui/framework/hud/markers/quest_target_view.h"
+#include "game/ui/framework/hud/markers/target_view.h"
 #include "game/ui/framework/hud/status/nature.h"
 
 namespace ui {
@@ -208,6 +212,62 @@ TEST_F(Hud, AShortTimeShiftEndsWithoutABreakdown) {
     EXPECT_FALSE(Shows("TimeShiftingMenu/Error"));
     return !screen->Find("TimeShiftingMenu");
   }));
+}
+
+class Markers : public Hud {
+ protected:
+  Markers() { SpawnPlayer(); }
+
+  /// A node that keeps its place before the camera.
+  static engine::Ref<engine::Node> InView(engine::Vector3 place) {
+    const auto node = engine::Node::Create("Marked", &engine::Camera::Main()->GetNode());
+    node->SetLocalPosition(place);
+    return node;
+  }
+  void Show(const core::Target& target) {
+    EventBus::RaiseEvent(&core::ITargetUIHandler::ShowTarget, target);
+    Step(2);
+  }
+  std::vector<engine::Ref<TargetView>> Views() { return screen->GetAllInChildren<TargetView>(); }
+};
+
+TEST_F(Markers, StandOverTheirPointOrPointAtItFromTheEdge) {
+  const struct {
+    engine::Vector3 place;
+    Vector2 position;  // In screens, from the middle.
+    engine::Vector3 arrow;
+  } cases[] = {
+      {{0, 0, 5}, {0, 0}, {0, -1, 0}},
+      {{50, 0, 5}, {0.3f, 0}, {1, 0, 0}},
+      {{0, 50, 5}, {0, 0.3f}, {0, 1, 0}},
+      {{-1, 0, -5}, {-0.3f, 0}, {-1, 0, 0}},
+  };
+  for (const auto& each : cases) {
+    Show({.ID = "kiln", .Transform = InView(each.place)});
+    ASSERT_EQ(Views().size(), 1u);
+    const TargetView& view = *Views()[0];
+    EXPECT_THAT(view.Rect().AnchoredPosition() / engine::ScreenSize(), IsNear(each.position, 0.02));
+    EXPECT_THAT(-view.GetNode().Find("Arrow")->Up(), IsNear(each.arrow, 0.1));
+  }
+}
+
+TEST_F(Markers, ShareAPlaceInARowAndCrowdOutTheQuest) {
+  const auto station = InView({0, 0, 5});
+  EventBus::RaiseEvent(&core::ITargetUIHandler::ShowQuestTarget, {InView({0, 0, 20}), {}});
+  Show({.ID = "job", .Transform = station, .Time = 5, .MaxTime = 70});
+  Show({.ID = "goods", .Transform = station, .Count = 3});
+  EXPECT_EQ(engine::ShownText(*Views()[0]->GetNode().Find("Time")), "01:05");
+  const engine::Node& quest = screen->GetInChildren<QuestTargetView>()->GetNode();
+  EXPECT_TRUE(engine::IsWidgetVisible(quest));
+  EXPECT_NEAR(Views()[1]->Rect().AnchoredPosition().x - Views()[0]->Rect().AnchoredPosition().x,
+              Views()[0]->Rect().Size().x, 0.01);
+
+  Show({.ID = "mail", .Transform = InView({0, 0, 40})});
+  EXPECT_FALSE(engine::IsWidgetVisible(quest));
+
+  station->Destroy();
+  Step(3);
+  EXPECT_EQ(Views().size(), 1u);
 }
 
 }  // namespace

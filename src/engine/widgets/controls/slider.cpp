@@ -34,6 +34,12 @@ void Slider::SetRange(float min, float max) {
   SetValue(value);
 }
 
+void Slider::OnPointerDown(const PointerEvent& event) {
+  if (!Accepts(event)) return;
+  onGrabbed();
+  OnDrag(event);
+}
+
 void Slider::OnDrag(const PointerEvent& event) {
   if (!Accepts(event)) return;
   const Widget& stretch = track ? *track : WidgetOf(*this);

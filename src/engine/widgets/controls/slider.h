@@ -21,10 +21,12 @@ class Slider : public Control, public DragHandler {
 
   /// On a real change, whether a player or code has made it.
   Signal<float> onValueChanged;
+  /// A pointer has come down on it, and is about to set the value.
+  Signal<> onGrabbed;
 
  private:
   void OnCreate() override { UpdateView(); }
-  void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+  void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
 
   void UpdateView();

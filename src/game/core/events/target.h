@@ -21,7 +21,7 @@ struct Target {
   engine::Ref<engine::Sprite> Icon;     ///< Empty for a plain marker.
   engine::Ref<engine::Node> Transform;  ///< What the marker follows.
   engine::Vector3 Offset;               ///< From that node's position.
-  float Time = kNotShown;               ///< Seconds left on the marker's timer.
+  float Time = kNotShown;               ///< Seconds that have passed on the marker's timer.
   float MaxTime = kNotShown;            ///< Seconds that the timer started with.
   int Count = kNotShown;
   bool IsError = false;  ///< Something is wrong there, such as a station out of fuel.

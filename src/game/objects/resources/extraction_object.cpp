@@ -8,7 +8,13 @@ namespace objects {
 
 ENGINE_REGISTER(ExtractionObject);
 
+void ExtractionObject::Describe(engine::Fields<ExtractionObject>& fields) {
+  fields.Base<InteractiveGameObject>();
+  fields.Optional("onYield", &ExtractionObject::onYield);
+}
+
 void ExtractionObject::OnDead(Person /*person*/) {
+  onYield();
   health = static_cast<float>(data->Durability());
   UpdateResurces(*data->Resources().GetResurces());
   quests::QuestsManager::UpdateQuests();

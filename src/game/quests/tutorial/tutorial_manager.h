@@ -12,6 +12,7 @@ class TutorialManager : public core::Singleton<TutorialManager> {
 
   /// Whether a crop should grow in the short times of its recipe. No lesson asks for that.
   static bool IsNeedBoostGrow(int /*itemID*/) { return false; }
+  static void SetNeedBoostGrow(int /*itemID*/) {}
 
   // The hints on the object that the player has selected.
   using Subject = engine::Ref<engine::Node>;

@@ -1,0 +1,1 @@
+return require("_parts").bed(2, 2)

@@ -1,0 +1,227 @@
+#include "game/ui/world_menus/garden/garden_bed_menu.h"
+
+#include "engine/base/fields.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/fade_group.h"
+#include "engine/widgets/text/label.h"
+#include "game/core/catalogue/object_data.h"
+#include "game/core/catalogue/recipe_data.h"
+#include "game/core/events/shell_handlers.h"
+#include "game/core/events/object_menu_handlers.h"
+#include "game/core/events/player_handlers.h"
+#include "game/core/items/item_manager.h"
+#include "game/objects/garden/garden_bed.h"
+#include "game/player/inventory/player_inventory.h"
+#include "game/player/player_controller.h"
+#include "game/quests/quest.h"
+#include "game/quests/quests_manager.h"
+#include "game/quests/stages/stage_item_quest.h"
+#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/framework/recipes/recipe_view.h"
+#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/world_menus/garden/bed_fertilizer_view.h"
+#include "game/ui/world_menus/garden/bed_water_view.h"
+
+namespace ui {
+namespace {
+
+using core::EventBus;
+using engine::Ref;
+using engine::Vector3;
+using quests::QuestsManager;
+
+constexpr int kWaterToFind = 4;
+
+class GardenBedHandlers : public MenuHandlers, public core::IGardenBedUIHandler {
+  void ShowGardenBed(Ref<player::PlayerController> playerController,
+                     Ref<objects::GardenBed> gardenBed, Vector3 cameraOffset,
+                     Vector3 cameraPlayerOffset) override {
+    if (Host().IsActiveMenu<GardenBedMenu>()) return;
+    Present<GardenBedMenu>(Controls::OffWithQuests, playerController, gardenBed, cameraOffset,
+                           cameraPlayerOffset);
+  }
+  void CloseGardenBed() override { Dismiss<GardenBedMenu>(); }
+};
+
+const bool kIsAdded = MenuHandlers::Add<GardenBedHandlers>();
+
+void SetUsable(const std::vector<Ref<engine::Button>>& buttons, bool value) {
+  for (const Ref<engine::Button>& button : buttons) {
+    const Ref<engine::FadeGroup> group = button->GetComponent<engine::FadeGroup>();
+    group->SetBlocksPointer(value);
+    group->SetInteractable(value);
+  }
+}
+
+}  // namespace
+
+ENGINE_REGISTER(GardenBedMenu);
+
+void GardenBedMenu::Describe(engine::Fields<GardenBedMenu>& fields) {
+  fields.Required("nameText", &GardenBedMenu::nameText);
+  fields.Required("recipesCanvasGroup", &GardenBedMenu::recipesCanvasGroup);
+  fields.Required("recipeViewPrefab", &GardenBedMenu::recipeViewPrefab);
+  fields.Required("selectedCanvasGroup", &GardenBedMenu::selectedCanvasGroup);
+  fields.Required("currentRecipeView", &GardenBedMenu::currentRecipeView);
+  fields.Required("findResurcesButton", &GardenBedMenu::findResurcesButton);
+  fields.Required("growButton", &GardenBedMenu::growButton);
+  fields.Required("cancelButton", &GardenBedMenu::cancelButton);
+  fields.Required("plusButton", &GardenBedMenu::plusButton);
+  fields.Required("minusButton", &GardenBedMenu::minusButton);
+  fields.Required("closeButton", &GardenBedMenu::closeButton);
+  fields.Required("waterView", &GardenBedMenu::waterView);
+  fields.Required("fertilizerView", &GardenBedMenu::fertilizerView);
+  fields.Required("boost", &GardenBedMenu::boost);
+  fields.Required("boostPriceText", &GardenBedMenu::boostPriceText);
+}
+
+void GardenBedMenu::OnCreate() {
+  for (const auto& button : plusButton) button->onClick.Add(this, [this] { ChangeCount(1); });
+  for (const auto& button : minusButton) button->onClick.Add(this, [this] { ChangeCount(-1); });
+  growButton->onClick.Add(this, &GardenBedMenu::Grow);
+  closeButton->onClick.Add(this, &GardenBedMenu::Exit);
+  findResurcesButton->onClick.Add(this, &GardenBedMenu::FindResurces);
+  cancelButton->onClick.Add(this, &GardenBedMenu::Cancal);
+  boost->onClick.Add(this, &GardenBedMenu::Boost);
+  waterView->OnFindWater.Add(this, &GardenBedMenu::FindWater);
+}
+
+void GardenBedMenu::Init(Ref<player::PlayerController> player, Ref<objects::GardenBed> bed,
+                         Vector3 cameraOffset, Vector3 playerOffset) {
+  playerController = player;
+  gardenBed = bed;
+  cameraPlayerOffset = playerOffset;
+  EventBus::RaiseEvent(&core::ICameraHandler::SetTarget, &bed->GetNode(), cameraOffset);
+  waterView->Init(player->Inventory(), bed);
+  fertilizerView->Init(player, bed);
+  UpdateView();
+}
+
+void GardenBedMenu::Update() {
+  if (!gardenBed) return;
+  boostPriceText->SetText(std::to_string(gardenBed->BoostPrice()));
+  SetShown(boost, gardenBed->IsGrowing());
+}
+
+// Choosing a crop
+
+void GardenBedMenu::UpdateView() {
+  nameText->SetText(gardenBed->Data()->NameBuild());
+  const auto& recipes = gardenBed->Data()->Recips();
+  ResizeCopies(recipeViews, recipeViewPrefab, recipes.size(),
+               [this](Ref<RecipeView> card) { card->OnClick.Add(this, &GardenBedMenu::OnClick); });
+
+  Ref<RecipeView> planted;
+  for (std::size_t index = 0; index < recipes.size(); ++index) {
+    recipeViews[index]->Init(recipes[index], playerController->Inventory());
+    recipeViews[index]->SetSelected(false);
+    if (recipes[index] == gardenBed->CurrentRecipeData()) planted = recipeViews[index];
+  }
+
+  if (const Ref<RecipeView> card = gardenBed->IsEmpty() ? CardForQuest() : planted) {
+    OnClick(card);
+  } else {
+    Cancal();
+  }
+  SetShown(cancelButton, gardenBed->IsEmpty());
+  Update();
+}
+
+Ref<RecipeView> GardenBedMenu::CardOf(int itemID) const {
+  for (const Ref<RecipeView>& card : recipeViews) {
+    if (card->Data()->Makes(itemID)) return card;
+  }
+  return {};
+}
+
+Ref<RecipeView> GardenBedMenu::CardForQuest() const {
+  const Ref<quests::Quest> quest = QuestsManager::CurrentQuest();
+  if (!quest) return {};
+  const auto stage = quest->CurrentStage().As<quests::StageItemQuest>();
+  if (!stage) return {};
+  const core::FastItem wanted = stage->GetCurrentItem();
+  const Ref<RecipeView> card = CardOf(wanted.ID());
+  if (!card) return {};
+
+  const int held = playerController->Inventory()->GetCount(wanted.ID(), true);
+  const int shortfall = std::max(wanted.Count() - held, 1);
+  const int plants = (shortfall - 1) / card->Data()->Result().Count() + 1;
+  card->SetCount(std::min(plants, gardenBed->MaxCount()));
+  return card;
+}
+
+void GardenBedMenu::OnClick(Ref<RecipeView> card) {
+  currentRecipeView->Init(card->Data(), playerController->Inventory());
+  currentRecipeView->SetCount(card->Count());
+  recipesCanvasGroup->SetShown(false);
+  selectedCanvasGroup->SetShown(true);
+  UpdateButtons();
+}
+
+void GardenBedMenu::Cancal() {
+  currentRecipeView->SetCount(1);
+  recipesCanvasGroup->SetShown(true);
+  selectedCanvasGroup->SetShown(false);
+}
+
+void GardenBedMenu::ChangeCount(int step) {
+  currentRecipeView->SetCount(std::max(currentRecipeView->Count() + step, 1));
+  UpdateButtons();
+}
+
+void GardenBedMenu::UpdateButtons() {
+  const int count = currentRecipeView->Count();
+  SetUsable(minusButton, count > 1);
+  SetUsable(plusButton, count < gardenBed->MaxCount());
+  SetShown(findResurcesButton, !currentRecipeView->CanBuild());
+  SetShown(growButton, currentRecipeView->CanBuild());
+  growButton->SetInteractable(count <= gardenBed->MaxCount());
+}
+
+// What the buttons do
+
+void GardenBedMenu::Grow() {
+  currentRecipeView->UpdateView();  // A second finger must not plant the same seeds again.
+  const int count = currentRecipeView->Count();
+  if (!currentRecipeView->CanBuild() || count > gardenBed->MaxCount()) return;
+  if (!gardenBed->Supplies().HasWater()) return waterView->SayNoWater();
+
+  gardenBed->StartGrow(*playerController, currentRecipeView->Data(), count);
+  Exit();
+}
+
+void GardenBedMenu::Boost() {
+  player::PlayerInventory& inventory = *playerController->Inventory();
+  const int price = gardenBed->BoostPrice();
+  if (inventory.GetCountCrystal() < price) {
+    return EventBus::RaiseEvent(&core::IShopUIHandler::ShowShop);
+  }
+  inventory.RemoveCrystal(price, "BOOST_GARDEN");
+  gardenBed->Boost();
+  UpdateView();
+}
+
+void GardenBedMenu::FindResurces() {
+  const core::RecipeData& recipe = *currentRecipeView->Data();
+  const int count = currentRecipeView->Count();
+  const core::FastItem target =
+      recipe.Result().GetItem()->GetFastItem(count * recipe.Result().Count());
+  QuestsManager::AddNewCraftQuest("Craft", "FindResourcesToCraft", recipe.GetResurces(count),
+                                  {target}, "");
+  Exit();
+}
+
+void GardenBedMenu::FindWater() {
+  const core::FastItem water =
+      core::ItemManager::Items()->GetItemWater()->GetFastItem(kWaterToFind);
+  QuestsManager::AddNewCraftQuest("FindWater", "FindWaterToGrow", {water}, {}, "");
+  Exit();
+}
+
+void GardenBedMenu::Exit() {
+  EventBus::RaiseEvent(&core::IGardenBedUIHandler::CloseGardenBed);
+  EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
+                       cameraPlayerOffset);
+}
+
+}  // namespace ui

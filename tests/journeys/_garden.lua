@@ -1,0 +1,68 @@
+-- Small steps at a garden bed. The crops are numbered as its menu lists them: 1 is the carrot.
+local work = require "_work"
+
+local garden = {}
+
+local REACH_SECONDS = 1.6
+
+--- Each go gives four.
+function garden.draw_water(goes)
+  walk_to "Pump"
+  wait(0.5)
+  for _ = 1, goes do
+    tap "ActionButton"
+    wait(REACH_SECONDS)
+  end
+end
+
+function garden.open(bed)
+  work.use(bed)
+  wait_until "GardenBedMenu/Water"
+  wait(0.2)
+end
+
+function garden.close()
+  tap "GardenBedMenu/Exit"
+  wait(0.5)
+end
+
+--- What the open bed holds.
+function garden.water() return tonumber(text("GardenBedMenu/Water/Held/CountText"):match "%d+") end
+
+function garden.pour(count)
+  for _ = 1, count do tap "GardenBedMenu/Water/Plus" end
+end
+
+--- Puts in the first fertilizer of the bag.
+function garden.fertilize()
+  tap "GardenBedMenu/Fertilizer/Cell1"
+  wait(0.2)
+  tap "ItemPicker/Cell1"
+  wait(0.2)
+  tap "HowMany/Add"
+  wait(0.2)
+end
+
+function garden.choose(crop, count)
+  tap("GardenBedMenu/Crop" .. crop)
+  wait(0.1)
+  for _ = 2, count do tap "GardenBedMenu/More" end
+end
+
+--- Plants what is chosen, which closes the menu.
+function garden.plant()
+  tap "GardenBedMenu/Grow"
+  wait(0.5)
+end
+
+--- Picks so many ripe plants within reach.
+function garden.harvest(count)
+  for _ = 1, count do
+    wait(0.5)
+    tap "ActionButton"
+    wait(REACH_SECONDS)
+  end
+  wait(1)
+end
+
+return garden
