@@ -75,7 +75,7 @@ class GardenBed : public InteractiveGameObject, public IPlantBed {
   /// Sets the reminder for when the water runs out, or cancels it while nothing grows.
   void RemindOfWater();
 
-  engine::Ref<engine::Node> earth;  ///< The middle of the soil's surface.
+  engine::Ref<engine::Node> earth;                ///< The middle of the soil's surface.
   engine::Ref<engine::MeshRenderer> earthRender;  ///< Its texture shows one plot.
   engine::Ref<engine::Node> pointMove;
   engine::Vector2Int size{1, 1};        ///< Plots along its own X and Z.
