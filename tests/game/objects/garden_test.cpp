@@ -56,7 +56,8 @@ class Garden : public tests::LevelTest {
 
   /// Brings the bed and its carrots back from their records, so many seconds later.
   void Reopen(double after) {
-    const std::vector<LocationObject> records = Locations().ViewObjects(kPlace);
+    const auto saved = Locations().ViewObjects(kPlace);
+    const std::vector<LocationObject> records(saved.begin(), saved.end());
     bed->GetNode().DestroyNow();
     PassSeconds(after);
     for (const LocationObject& record : records) {
