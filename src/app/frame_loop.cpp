@@ -1,7 +1,6 @@
 #include "app/frame_loop.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -12,8 +11,6 @@
 
 namespace app {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kMinimisedFrameCap = 20;
 
@@ -27,38 +24,27 @@ void CatchQuitSignals() {
   sigaction(SIGINT, &action, nullptr);
 }
 
-class FrameLoop {
- public:
-  explicit FrameLoop(engine::World& world) : world(world) {}
-
-  void RunFrame() {
-    WaitForTurn();
-    const Clock::time_point lastStart = std::exchange(frameStart, Clock::now());
-    window.PollEvents();
-    world.Step(std::chrono::duration<double>(frameStart - lastStart).count());
-    if (window.IsMinimised()) return;
-    engine::GetSystem<engine::Renderer>().DrawFrame();
-    window.Present();
-  }
-
- private:
-  void WaitForTurn() {
-    std::this_thread::sleep_until(nextTurn);
-    const int cap = window.IsMinimised() ? kMinimisedFrameCap
-                                         : engine::GetSystem<engine::Application>().FrameCap();
-    if (cap <= 0) return;
-    // Counted from the last turn, so that oversleeping does not add up, but never catching up.
-    const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / cap;
-    nextTurn = std::max(nextTurn + period, Clock::now());
-  }
-
-  engine::World& world;
-  engine::Window& window = engine::GetSystem<engine::Window>();
-  Clock::time_point frameStart = Clock::now();
-  Clock::time_point nextTurn = frameStart;
-};
-
 }  // namespace
+
+void FrameLoop::RunFrame() {
+  engine::Window& window = engine::GetSystem<engine::Window>();
+  WaitForTurn(window.IsMinimised() ? kMinimisedFrameCap
+                                   : engine::GetSystem<engine::Application>().FrameCap());
+  const Clock::time_point lastStart = std::exchange(frameStart, Clock::now());
+  window.PollEvents();
+  world.Step(std::chrono::duration<double>(frameStart - lastStart).count());
+  if (window.IsMinimised()) return;
+  engine::GetSystem<engine::Renderer>().DrawFrame();
+  window.Present();
+}
+
+void FrameLoop::WaitForTurn(int framesPerSecond) {
+  std::this_thread::sleep_until(nextTurn);
+  if (framesPerSecond <= 0) return;
+  // Counted from the last turn, so that oversleeping does not add up, but never catching up.
+  const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / framesPerSecond;
+  nextTurn = std::max(nextTurn + period, Clock::now());
+}
 
 void PlayInRealTime(const Options& options) {
   CatchQuitSignals();

@@ -13,13 +13,13 @@ namespace backend {
 
 /// The game server and the content host in one. It answers one request at a time.
 ///
-///     GET    /api/times                     the date, and the time of day in the game
-///     POST   /api/sign-in                   {"login": name} -> {"token": ...}; no password is
-///     asked GET    /api/public/states             the account's save; POST replaces it, DELETE
-///     removes it POST   /api/public/states/parts       a patch, as patch.h describes it GET
-///     /api/public/users/profile      its id and nickname; PATCH sets the nickname GET
-///     /fenwick-game/Assets/versionConfig.txt GET    /content/catalogue.json        and each pack
-///     that it lists
+///     GET   /api/times                  the date, and the time of day in the game
+///     POST  /api/sign-in                {"login": name} gives {"token": ...}, without a password
+///     GET   /api/public/states          the account's save; POST replaces it, DELETE removes it
+///     POST  /api/public/states/parts    a patch, as patch.h describes it
+///     GET   /api/public/users/profile   its id and nickname; PATCH sets the nickname
+///     GET   /content/catalogue.json     and each pack that it lists
+///     GET   /fenwick-game/Assets/versionConfig.txt
 ///
 /// All under /api/public needs the header "Authorization: Bearer TOKEN".
 class Backend {

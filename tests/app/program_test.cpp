@@ -4,6 +4,7 @@
 
 #include "app/frame_loop.h"
 #include "engine/platform/application.h"
+#include "engine/platform/network_http.h"
 #include "tests/support/world_test.h"
 
 namespace app {
@@ -27,6 +28,8 @@ class Programs : public testing::Test {
 
   tests::TemporaryFolder folder;
   const std::filesystem::path game = tests::Program("vireluna");
+  const std::filesystem::path server = tests::Program("vireluna-server");
+  const std::filesystem::path compiler = tests::Program("vireluna-content");
   std::map<std::string, std::string> environment = {
       {"SDL_VIDEODRIVER", "offscreen"},
       {"SDL_AUDIODRIVER", "dummy"},
@@ -66,6 +69,8 @@ TEST_F(Programs, RefuseABadOptionInOneLine) {
   ExpectRefusal(Start(tests::Program("vireluna-drive"), {"a.lua", "--clock", "noon"}), "--clock");
   ExpectRefusal(Start(tests::Program("vireluna-drive"), {"missing.lua"}), "missing.lua");
   ExpectRefusal(Start(tests::Program("vireluna-bench"), {"--only", "fun"}), "\"fun\"");
+  ExpectRefusal(Start(server, {"--port", "70000"}), "--port");
+  ExpectRefusal(Start(compiler, {"preview", "icons/wood", "--yaw", "left"}), "--yaw");
 }
 
 TEST_F(Programs, TheGameSaysInOneLineWhatItLacks) {
@@ -78,6 +83,22 @@ TEST_F(Programs, TheGameSaysInOneLineWhatItLacks) {
 
   environment["SDL_VIDEODRIVER"] = "dummy";
   ExpectRefusal(Start(game), "OpenGL ES 3.1");
+}
+
+TEST_F(Programs, TheServerTellsItsOwnTimeKeepsItsPortAndQuitsOnASignal) {
+  tools::ChildProcess process = Start(server, {"--port", "0", "--clock", "2031-02-03T04:05:00"});
+  const std::string greeting = process.GetChannel().ReadLine().value();
+  const std::string port = greeting.substr(greeting.rfind(':') + 1);
+  ExpectRefusal(Start(server, {"--port", port}), "cannot listen on port " + port);
+
+  engine::World world;
+  auto& http = engine::ProvideSystem<engine::Http>(std::make_unique<engine::NetworkHttp>());
+  const auto call = engine::SendHttp({.url = "http://127.0.0.1:" + port + "/api/times"});
+  for (; !call.IsDone(); world.Step(0)) http.WaitForNews(1);
+  EXPECT_THAT(call.Result().body, HasSubstr(R"("serverTime":"2031-02-03T04:)"));
+
+  process.Signal(SIGTERM);
+  EXPECT_EQ(tests::AwaitEnding(process).exitCode, 0);
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ accept_and_start() {
   click "$START"
 }
 
+# There is no window manager to do any of this. A minimised window is one that is not mapped.
+minimise_and_restore() {
+  xdotool windowunmap --sync "$window" sleep 1 windowmap --sync "$window"
+  xdotool windowmove "$window" 0 0 windowfocus "$window"
+}
+
 walk_forward() { xdotool keydown w sleep 0.5 keyup w; }
 
 pull_stick() {
@@ -65,8 +71,8 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: \
 game=$!
 
 until_logged "Load data success" sleep 0.2
-# There is no window manager to do this.
-xdotool search --sync --onlyvisible --name Vireluna windowmove %1 0 0 windowfocus %1
+window=$(xdotool search --sync --onlyvisible --name Vireluna)
+minimise_and_restore
 until_logged "scene CustomizationScene" accept_and_start
 until_logged "scene 1_0_Bunker" click "$SELECT"
 until_logged "The level is ready" sleep 0.2

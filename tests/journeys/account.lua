@@ -36,6 +36,13 @@ shell.reach_menu()
 wait(2)
 local guest = read_json "Game.txt"
 
+-- Coming back from another window asks for the time again.
+server.fail("GET /api/times", 1)
+refocus()
+wait_until "InternetError"
+refocus()
+wait_until(function() return not visible "InternetError" end)
+
 -- The guest signs in. The first failure meets the new account's empty state, the next three the uploads.
 expect_error "Replace HTTP 503"
 server.fail("POST /api/public/states", 4)
@@ -54,15 +61,26 @@ expect(not has_guest_file(), "no guest was made on the way")
 expect_equal(#server.state().inventory.moneyInventory.data, #guest.inventory.moneyInventory.data)
 screenshot "signed-in"
 
-local token = read_json("recorded/keyring/Account").TokenID
-expect(not log():find(token, 1, true), "the token is never logged")
-
 server.version { currentVersion = "99.0.0", updatetedAndroid = true }
 in_both_languages("new-version", function()
   tap "MainMenu/Start"
   wait_until "NewVersionMenu"
 end)
 server.version()
+
+-- A quit waits for what is still unsent. The failures on the way are reported, but without the token.
+local saved_at = server.state().date.value
+local token = read_json("recorded/keyring/Account").TokenID
+expect_error "UPLOAD HTTP 503"
+server.fail("states/parts", 3)
+quit()
+expect(server.state().date.value ~= saved_at, "the last changes reach the server")
+expect(not log():find(token, 1, true), "the token is never logged")
+for _, sink in ipairs { "event_stream", "parameters", "engine", "attribution", "session" } do
+  local file <close> = io.open(data_folder() .. "/analytics/" .. sink .. ".jsonl")
+  local events = file:read("a"):lower()
+  expect(events:find "server_error" and not events:find(token, 1, true), sink .. " has the errors, and no token")
+end
 
 -- A download is cancelled, fails once, and then succeeds.
 server.stall "millbrook.pack"

@@ -1,10 +1,10 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/base/error.h"
@@ -70,8 +70,15 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   fs::create_directories(folder, problem);
   if (problem) throw Failure("write", file, problem.value());
 
-  std::string temporary = file.string() + ".new-XXXXXX";
-  const OpenFile target(mkostemp(temporary.data(), O_CLOEXEC));
+  // The temporary file always has the same name, so that the next write clears away what a killed
+  // one has left. Writers therefore take turns at the folder.
+  const OpenFile listing(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (listing.IsOpen()) TEMP_FAILURE_RETRY(flock(listing.descriptor, LOCK_EX));
+
+  const std::string temporary = file.string() + ".new";
+  unlink(temporary.c_str());
+  const OpenFile target(
+      open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
   if (!target.IsOpen()) throw Failure("write", file);
   if (!WriteAll(target.descriptor, bytes) || fsync(target.descriptor) != 0 ||
       rename(temporary.c_str(), file.c_str()) != 0) {
@@ -81,7 +88,6 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   }
 
   // The new name is only safe once the folder has reached the disk too.
-  const OpenFile listing(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (listing.IsOpen()) fsync(listing.descriptor);
 }
 

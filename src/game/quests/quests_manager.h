@@ -23,6 +23,8 @@ class QuestsManager {
 
   static engine::Ref<Quest> CurrentQuest() { return {}; }
   static void UpdateQuests() {}
+  /// Announces the current quest again, so that its texts follow the language.
+  static void UpdateCurrentQuest() {}
 
   /// Sends the player to gather `items` for the upgrade of an object. The texts are keys.
   static void AddNewUpgradeQuest(std::string_view /*questName*/, std::string_view /*description*/,

@@ -1,4 +1,8 @@
+#include <future>
+
+#include "engine/platform/analytics.h"
 #include "engine/platform/files.h"
+#include "engine/platform/journal.h"
 #include "engine/platform/preferences.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"
@@ -31,6 +35,19 @@ TEST_F(Files, AreReplacedWholeAndLeaveNothingBehind) {
   EXPECT_EQ(FileCount(), 2);
 }
 
+TEST_F(Files, WrittenByTwoAtOnceAreNeverMixed) {
+  const auto keepWriting = [this](char letter) {
+    for (int round = 0; round < 20; ++round) {
+      WriteFileAtomically(file, std::string(100'000, letter));
+      const std::string bytes = ReadFile(file);
+      ASSERT_TRUE(bytes == std::string(100'000, bytes.at(0)));
+    }
+  };
+  std::future<void> rival = std::async(std::launch::async, keepWriting, 'a');
+  keepWriting('b');
+  rival.get();
+}
+
 TEST_F(Files, ThatCannotBeUsedAreErrorsRatherThanMissing) {
   fs::create_directory(file);
   EXPECT_THROW(ReadFileIfPresent(file), Error);
@@ -43,6 +60,22 @@ TEST_F(Files, NamedFromOutsideStayWithinTheirFolder) {
     EXPECT_THROW(PathWithin("cache", name), Error) << name;
   }
   EXPECT_EQ(PathWithin("cache", "packs/..a.zip"), "cache/packs/..a.zip");
+}
+
+using AnalyticsFiles = tests::WorldTest;
+
+TEST_F(AnalyticsFiles, StopGrowingAndKeepTheNewestEvents) {
+  tests::UseDataFolder(folder.Path());
+  for (int number = 1; number <= 100; ++number) {
+    GetSystem<Analytics>().Send("sink", std::to_string(number), {{"v", std::string(100'000, 'x')}});
+  }
+
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : fs::directory_iterator(DataFolder() / "analytics")) {
+    bytes += entry.file_size();
+  }
+  EXPECT_LT(bytes, 3'000'000u);
+  EXPECT_EQ(ReadJournal(DataFolder() / "analytics/sink.jsonl").back()["event"].AsString(), "100");
 }
 
 class StoredPreferences : public testing::Test {

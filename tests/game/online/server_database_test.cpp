@@ -1,5 +1,7 @@
 #include "game/online/server/server_database.h"
 
+#include <malloc.h>
+
 #include "engine/platform/network_http.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
@@ -9,6 +11,10 @@
 #include "game/online/sign_in/authorization_manager.h"
 #include "tests/support/world_test.h"
 #include "tools/server/http_host.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace online {
 namespace {
@@ -164,6 +170,39 @@ TEST_F(ServerDatabaseTest, TheNicknameIsWrittenAndReadThroughFailures) {
   Run(store->GetNickName([&](std::string id, std::string name) { profile = id + ' ' + name; }));
   EXPECT_EQ(profile, "1 Аня");
   EXPECT_EQ(log.TakeErrors().back(), ":HTTP Error: HTTP 503");
+}
+
+std::int64_t AllocatedBytes() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+}
+
+// Without a `WorldTest`, which would keep every line of the log.
+TEST(Outage, HoweverLongGrowsNoMemory) {
+  constexpr int kFailures = 2000;
+  engine::World world;
+  int failures = 0;
+  const engine::LogListener counter([&](engine::LogLevel, std::string_view) { ++failures; });
+  engine::ProvideSystem<engine::Http>(std::make_unique<engine::NetworkHttp>());
+  engine::GetSystem<Hosts>().production = "http://127.0.0.1:1";  // Nothing listens there.
+
+  const engine::Ref<ServerDatabase> store = engine::Node::Create("Store")->Add<ServerDatabase>();
+  store->StartRoutine(store->SetValue(core::Data(), UploadData{"version.value", "1"}));
+  store->StartRoutine(store->SetNickName("Anna"));
+  store->StartRoutine(store->GetNickName({}));
+  world.Step(0);  // A read of the state would hold the patch back.
+  store->StartRoutine(store->GetData({}));
+  const auto bytesAfterMoreFailures = [&] {
+    const int goal = failures + kFailures;
+    while (failures < goal) world.Step(0);
+    return AllocatedBytes();
+  };
+
+  const std::int64_t early = bytesAfterMoreFailures();
+  EXPECT_LT(bytesAfterMoreFailures() - early, 32'000);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "engine/platform/keyring.h"
 #include "engine/platform/preferences.h"
 #include "game/online/sign_in/authorization_manager.h"
+#include "tests/support/memory_keyring.h"
 #include "tests/support/world_test.h"
 
 namespace online {
@@ -9,17 +9,8 @@ namespace {
 using engine::Operation;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using tests::MemoryKeyring;
 using Type = AuthorizationType;
-
-struct MemoryKeyring : engine::Keyring {
-  std::optional<std::string> Read(const std::string&) override { return secret; }
-  bool Write(const std::string&, const std::string& value) override {
-    return (secret = value).has_value();
-  }
-  void Remove(const std::string&) override { secret.reset(); }
-
-  std::optional<std::string> secret;
-};
 
 struct ScriptedGoogle : engine::GoogleSignInClient {
   Operation<Answer> SignIn(const Configuration&) override { return pending = {}; }

@@ -11,6 +11,8 @@
 #include "game/core/events/hud_handlers.h"
 #include "game/core/events/message_handlers.h"
 #include "game/core/events/object_menu_handlers.h"
+#include "game/core/events/player_handlers.h"
+#include "game/core/events/shell_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/player_data.h"
 #include "game/ui/framework/hud/markers/quest_target_view.h"
@@ -94,6 +96,38 @@ TEST_F(Hud, TheStickMeasuresFromWhereTheFingerWentDown) {
   Touch(Phase::Cancel, {400, 900});
   EXPECT_EQ(InputManager::Movement(), Vector2());
   EXPECT_THAT(MiddleOf("Joystick/Knob"), IsNear(rest, 0.01));
+}
+
+struct ControlsSwitch : engine::Object, core::IPlayerControlsHandler {
+  void SetActiveControls(bool value) override { isOn = value; }
+  void SetActiveCameraRotation(bool) override {}
+  void ChangeCameraRotation(Vector2) override {}
+  void ChangeCameraRotation(engine::Quaternion) override {}
+
+  bool isOn = true;
+};
+
+TEST_F(Hud, TheControlsComeBackOnlyWhenTheLastMenuHasClosed) {
+  ControlsSwitch controls;
+  EventBus::Subscribe(&controls);
+  Touch(Phase::Down, {400, 300});
+  Touch(Phase::Move, {454, 300});
+  const auto expectControls = [&](bool isOn, const char* when) {
+    Step(2);
+    EXPECT_EQ(controls.isOn, isOn) << when;
+    EXPECT_EQ(Shows("Joystick/Knob"), isOn) << when;
+  };
+
+  EventBus::RaiseEvent(&core::IShopUIHandler::ShowShop);
+  expectControls(false, "in the shop");
+  EXPECT_EQ(InputManager::Movement(), Vector2()) << "the held stick is let go";
+
+  EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanelError, "No");
+  EventBus::RaiseEvent(&core::IMessageUIHandler::CloseMessagePanel);
+  expectControls(false, "back in the shop");
+
+  EventBus::RaiseEvent(&core::IShopUIHandler::CloseShop);
+  expectControls(true, "after the shop");
 }
 
 TEST_F(Hud, CrouchingWaitsThreeSecondsAfterStandingUp) {

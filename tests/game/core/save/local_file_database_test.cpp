@@ -116,6 +116,11 @@ TEST_F(LocalFileDatabaseTest, KillAtAnyMomentLeavesAFileThatLoads) {
     waitpid(game, nullptr, 0);
     ASSERT_EQ(TreeInFile()->Locations().ViewObjects(tests::kHollow).size(), kObjects);
   }
+
+  SaveManager::Instance()->StartRoutine(SaveManager::Database().SetAllValue(Tree()));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_THAT(entry.path().filename(), testing::AnyOf("Game.txt", "preferences.json"));
+  }
 }
 
 using LocalDatabaseTest = tests::SaveTest;

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 #include "game/player/status/status_value.h"
 #include "save_test.h"
+#include "tests/support/memory_keyring.h"
 
 namespace core {
 namespace {
@@ -202,7 +203,9 @@ TEST_F(SaveManagerTest, QuitGivesUpOnASilentServer) {
 }
 
 TEST_F(SaveManagerTest, NothingBringsADeletedSaveBack) {
+  auto& keyring = engine::ProvideSystem<engine::Keyring>(std::make_unique<tests::MemoryKeyring>());
   SignIn(kGuest);
+  ASSERT_TRUE(keyring.Read("Account"));
   Tree().Inventory().SetCountMainInventory(12);
   SaveManager::Save(false, false);
   SaveManager::Delete();
@@ -211,6 +214,7 @@ TEST_F(SaveManagerTest, NothingBringsADeletedSaveBack) {
   StepSeconds(2);
   EXPECT_FALSE(exists(File()));
   EXPECT_FALSE(GetPreferences().Has("Nickname"));
+  EXPECT_FALSE(keyring.Read("Account"));
 }
 
 TEST_F(SaveManagerTest, FetchingMailLosesNoLetterAndTouchesNothingElse) {

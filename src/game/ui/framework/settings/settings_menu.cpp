@@ -14,6 +14,7 @@
 #include "game/core/save/save_manager.h"
 #include "game/core/settings/setting_manager.h"
 #include "game/online/sign_in/authorization_manager.h"
+#include "game/quests/quests_manager.h"
 
 namespace ui {
 
@@ -34,7 +35,10 @@ std::vector<std::string> LabelsOf(const std::vector<Entry>& entries, Projection 
   return labels;
 }
 
-void OnChangeLanguage(int index) { SettingManager::SetLanguage(Languages().at(index).code); }
+void OnChangeLanguage(int index) {
+  SettingManager::SetLanguage(Languages().at(index).code);
+  quests::QuestsManager::UpdateCurrentQuest();
+}
 
 }  // namespace
 
