@@ -3,7 +3,8 @@ return ObjectData {
   nameBuild = "Mine",
   descriptionBuild = "MineDescription",
   icon = "icons/ore",
-  actionIcon = "icons/pickaxe",
+  actionIcon = "icons/ore",
+  assetReferencePrefab = "templates/objects/mining/mine",
 
   isMining = true,
   minigResurces = goods.list { stone = goods.between(1, 2), ore = 1 },

@@ -5,6 +5,7 @@ return kinds.building(1, {
   nameBuild = "Well",
   descriptionBuild = "WellDescription",
   icon = "icons/objects/well",
+  assetReferencePrefab = "templates/objects/mining/well",
 
   priceBuild = 100,
   buildResurces = goods.list { stone = 6, plank = 2 },

@@ -11,6 +11,7 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
     Environment { shadowDistance = 30 }, -- The houses hide most of what lies farther.
   },
   require "locations/millbrook/_ground",
+  require "locations/millbrook/_travel",
   effects.lamplight, effects.bunting, effects.stone,
   gathered.objects,
   require "locations/millbrook/_storage",

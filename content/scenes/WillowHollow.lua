@@ -17,6 +17,7 @@ return location.scene "WillowHollow" { data = "locations/willow_hollow/location"
   require "locations/willow_hollow/_garden",
   require "locations/willow_hollow/_gathering",
   require "locations/willow_hollow/_storage",
+  require "locations/willow_hollow/_travel",
   require "locations/willow_hollow/_zones",
 
   location.exit "RoadToMillbrook" { to = "locations/millbrook/location",

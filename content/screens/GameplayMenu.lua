@@ -32,6 +32,7 @@ end
 local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
   ui.icon_button "Settings" { size = 88, glyph = "gear", SettingButton {} },
   ui.icon_button "InventoryButton" { size = 88, sprite = "ui/hud/bag" },
+  ui.icon_button "MapButton" { size = 88, sprite = "ui/hud/map", MapButton {} },
   menu_button("QuestButton", "journal",
     ui.icon "QuestHint" { at = "top_left", margin = -8, size = 40, sprite = "ui/signs/quest", active = false, Pulse { swell = 0.2 } }),
   menu_button("SocialButton", "friends"),

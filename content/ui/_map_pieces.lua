@@ -79,6 +79,12 @@ pieces.stall = {
   dot(-14, -23, 6, "#F08A3C"), dot(0, -23, 6, "#7CC35A"), dot(14, -23, 6, "#D9534F"),
 }
 
+pieces.mine = {
+  shadow(62), shape("M-60 0 L-44 -52 L-10 -78 L34 -66 L60 0 Z", "#A9AEB8", "#6E7482"),
+  shape("M-20 0 V-38 H20 V0 Z", "#2E2630"), svg.line("M-21 -2 V-38 M21 -2 V-38 M-28 -40 H28", 8, "#A9744A"),
+  dot(-40, -22, 5, "#F28C33"), dot(40, -14, 5, "#F28C33"),
+}
+
 pieces.bunker = {
   shadow(110), svg.line("M52 -76 V-140 M40 -126 H64 M44 -112 H60", 4, INK), dot(52, -144, 7, "#D9534F"),
   shape("M-104 0 Q-92 -98 0 -98 Q92 -98 104 0 Z", "#8A7F55"),

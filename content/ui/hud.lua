@@ -83,6 +83,13 @@ return assets {
     outlined("M26 54 Q26 26 54 26 H74 Q102 26 102 54 Q102 72 84 72 H44 Q26 72 26 54 Z", "#4FA39E"),
     outlined("M56 62 H72 V82 H56 Z", color.gold), svg.line("M44 98 H84", 4, INK),
   }),
+  map = sprite(128, {
+    outlined("M10 28 L46 18 L82 28 L118 18 V100 L82 110 L46 100 L10 110 Z", "#A8D874"),
+    outlined("M46 18 L82 28 V110 L46 100 Z", "#7DBB58"),
+    svg.line("M22 90 Q40 66 58 80 T86 70", 7, color.cream),
+    outlined("M88 70 Q70 50 70 38 A18 18 0 0 1 106 38 Q106 50 88 70 Z", color.red),
+    svg.circle { cx = 88, cy = 38, r = 6, fill = WHITE },
+  }),
   journal = sprite(128, {
     outlined("M32 20 H104 V114 H32 Q22 114 22 104 V30 Q22 20 32 20 Z", color.cream),
     outlined("M32 12 H104 V96 H32 Q22 96 22 105 V22 Q22 12 32 12 Z", "#C8553D"),

@@ -59,7 +59,7 @@ local standing = {
   { -150, 190, pieces.cherry, 1.1 }, { 230, -70, pieces.cherry, 1.2 },
   { -130, -470, pieces.house "#C8553D", 1.1 }, { 0, -496, pieces.house "#3F8F8B", 1.25 }, { 130, -500, pieces.house "#E2A238", 1 },
   { -200, -360, pieces.house "#E2A238", 1 }, { 190, -340, pieces.house "#C8553D", 1.1 }, { -30, -400, pieces.stall, 1.1 },
-  { -320, -500, pieces.windmill(), 1.3 },
+  { -320, -500, pieces.windmill(), 1.3 }, { -110, -590, pieces.mine, 1.1 },
 }
 for index, x in ipairs { -1180, -980, -780, 860, 1040, 1220, -200, 40, 260 } do
   standing[#standing + 1] = { x, -760 - index % 2 * 70, pieces.mountain, 1.1 + index % 3 * 0.15 }

@@ -6,6 +6,7 @@ return LocationData {
   sceneDisplayName = "Bunker",
   resetTime = true,
   mapOffsetYLoading = 440,
+  mapOffset = { 0, 8 }, mapSize = 2,
 
   startPosition = start.position,
   startRotation = start.rotation,

@@ -12,7 +12,7 @@ return {
   trader = { at = { 7, 5.6 }, turn = 235, size = { 4, 4 } },
   travel_point = { at = { 0, -16 }, turn = 0, size = { 4, 4 } },
   --- With its back to the quarry's cliff.
-  mine = { at = { 24, 15.5 }, turn = 215, size = { 5, 5 } },
+  mine = { at = { 22.6, 13.7 }, turn = 215, size = { 5, 5 } },
   stone = { at = { 24.5, 7 }, turn = 0, size = { 3, 3 } },
   recycling_station = { at = { 23, -8 }, turn = 0, size = { 6, 6 } },
 }

@@ -6,6 +6,7 @@ return LocationData {
   sceneName = "Millbrook",
   sceneDisplayName = "Millbrook",
   mapOffsetYLoading = -440,
+  mapOffset = { 6, 0 }, mapRotateY = 90, mapSize = 6, -- On the map, the road from home comes in from below.
 
   startPosition = { arrival.at[1], 0, arrival.at[2] },
   startRotation = { 0, arrival.turn, 0 },

@@ -7,6 +7,7 @@ return LocationData {
   locationID = 1,
   sceneName = "WillowHollow",
   sceneDisplayName = "WillowHollow",
+  mapOffset = { 9.5, 4 }, mapSize = 7.5,
 
   startPosition = land.position(places.arrival.at),
   startRotation = { 0, places.arrival.turn, 0 },

@@ -1,0 +1,38 @@
+#include "engine/base/fields.h"
+#include "engine/widgets/controls/button.h"
+#include "game/core/events/menu_handlers.h"
+#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/menus/map/map_view.h"
+
+namespace ui {
+
+/// The screen around the world map.
+class MapMenu : public AbstractMenuUI {
+ public:
+  static void Describe(engine::Fields<MapMenu>& fields) {
+    fields.Required("mapView", &MapMenu::mapView);
+    fields.Required("close", &MapMenu::close);
+  }
+
+ private:
+  void OnCreate() override {
+    close->onClick.Add(this, [] { core::EventBus::RaiseEvent(&core::IMapUIHandler::CloseMap); });
+  }
+
+  engine::Ref<MapView> mapView;
+  engine::Ref<engine::Button> close;
+};
+
+ENGINE_REGISTER(MapMenu);
+
+namespace {
+
+class MapHandlers : public MenuHandlers, public core::IMapUIHandler {
+  void ShowMap() override { Present<MapMenu>(Controls::Off); }
+  void CloseMap() override { Dismiss<MapMenu>(); }
+};
+
+const bool kIsAdded = MenuHandlers::Add<MapHandlers>();
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include "game/ui/world_menus/travel/fast_travel_menu.h"
+
+#include "engine/base/fields.h"
+#include "engine/widgets/controls/button.h"
+#include "game/core/events/object_menu_handlers.h"
+#include "game/core/events/player_handlers.h"
+#include "game/objects/travel/fast_travel.h"
+#include "game/player/player_controller.h"
+#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/framework/widgets/location_view.h"
+
+namespace ui {
+namespace {
+
+using core::EventBus;
+using engine::Ref;
+using engine::Vector3;
+
+class FastTravelHandlers : public MenuHandlers, public core::IFastTravelUIHandler {
+  void ShowFastTravel(Ref<objects::FastTravel> point, Ref<player::PlayerController> player,
+                      const FastTravelMenu::Locations& locations, Vector3 offset,
+                      Vector3 playerOffset) override {
+    if (Host().IsActiveMenu<FastTravelMenu>()) return;
+    Present<FastTravelMenu>(Controls::Off, point, player, locations, offset, playerOffset);
+  }
+  void CloseFastTravel() override { Dismiss<FastTravelMenu>(); }
+};
+
+const bool kIsAdded = MenuHandlers::Add<FastTravelHandlers>();
+
+}  // namespace
+
+ENGINE_REGISTER(FastTravelMenu);
+
+void FastTravelMenu::Describe(engine::Fields<FastTravelMenu>& fields) {
+  fields.Required("close", &FastTravelMenu::close);
+  fields.Required("locationViewPrefab", &FastTravelMenu::locationViewPrefab);
+}
+
+void FastTravelMenu::OnCreate() {
+  SetShown(locationViewPrefab, false);
+  close->onClick.Add(this, &FastTravelMenu::Exit);
+}
+
+void FastTravelMenu::Init(Ref<objects::FastTravel> point, Ref<player::PlayerController> player,
+                          Locations destinations, Vector3 offset, Vector3 playerOffset) {
+  fastTravel = point;
+  playerController = player;
+  locations = std::move(destinations);
+  cameraOffset = offset;
+  cameraPlayerOffset = playerOffset;
+  EventBus::RaiseEvent<core::ICameraHandler>(
+      [this](auto& camera) { camera.SetTarget(&fastTravel->GetNode(), cameraOffset); });
+}
+
+void FastTravelMenu::Exit() {
+  EventBus::RaiseEvent(&core::IFastTravelUIHandler::CloseFastTravel);
+  EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
+                       cameraPlayerOffset);
+}
+
+}  // namespace ui
