@@ -8,6 +8,7 @@ local TABS = {
   { "soil_cleaner", "water_cleaner", "air_cleaner" },
 }
 local STICK, STICK_RANGE = "BuildMenu/BuildStick", 90
+local BRAKING_DISTANCE = 2.5 -- A thumb takes a moment to move, and would overshoot.
 
 --- Walks to a spot of the building plot, and opens the menu.
 function build.open(spot)
@@ -47,7 +48,7 @@ end
 function build.steer(spot)
   -- A building stands at its marker's place cut towards zero, so aim a little beyond the spot.
   local function way(axis, goal) return goal + (goal < 0 and -0.3 or 0.3) - position "BuildMarker"[axis] end
-  local function tilt(distance) return math.max(-1, math.min(1, 2 * distance)) * STICK_RANGE end
+  local function tilt(distance) return math.max(-1, math.min(1, distance / BRAKING_DISTANCE)) * STICK_RANGE end
 
   press(STICK)
   wait_until(function()

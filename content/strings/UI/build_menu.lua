@@ -1,6 +1,6 @@
 return {
   BuildCatalogue = { en = "Buildings", ru = "Постройки" },
-  BuildHint = { en = "Choose something to build, or tap a building to move it.", ru = "Выберите постройку или коснитесь готовой, чтобы передвинуть её." },
+  BuildHint = { en = "Tap a building to move it.", ru = "Коснитесь постройки, чтобы передвинуть." },
   PlaceBuild = { en = "Place", ru = "Поставить" },
   RaiseFarmLevel = { en = "How to unlock", ru = "Как открыть" },
   AvailableBacket = { en = "Stored: {0}", ru = "В запасе: {0}" },
