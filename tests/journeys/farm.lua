@@ -5,6 +5,8 @@ local play = require "_play"
 
 local stretches = {
   require "_farm/garden",
+  require "_farm/build", -- Before any stretch that burns the wood.
+  require "_farm/cleaner",
 }
 
 local function run(stage, ...)
