@@ -66,7 +66,8 @@ local fertilizer = ui.card "Fertilizer" { gap = 20, padding = { 20, 8 }, height 
 }
 
 return ui.screen "GardenBedMenu" {
-  ui.panel "Window" { title = "", position = { 340, -60 }, gap = 12, padding = { 32, 36 }, stretch = true,
+  ui.panel "Window" { title = "", position = { 340, -52 }, gap = 12, padding = { 32, 36 }, stretch = true,
+    ui.box "Clearance" { height = 8 },
     ui.box "Pages" { size = { WIDTH, PAGE_HEIGHT }, crops, chosen },
     water,
     fertilizer,
@@ -74,7 +75,7 @@ return ui.screen "GardenBedMenu" {
   },
   cells.picker "ItemPicker" {},
   GardenBedMenu {
-    nameText = ref "Window/Title/Text", closeButton = ref "Exit", waterView = ref "Water", fertilizerView = ref "Fertilizer",
+    nameText = ref "Window/Title/Text", close = ref "Exit", waterView = ref "Water", fertilizerView = ref "Fertilizer",
     recipesCanvasGroup = ref "Crops", recipeViewPrefab = ref "Crop",
     selectedCanvasGroup = ref "Planting", currentRecipeView = ref "Planting",
     plusButton = { ref "More" }, minusButton = { ref "Fewer" },

@@ -34,10 +34,10 @@ end
 
 --- `count` leaves that spread from one point: so high, and so far out.
 function parts.rosette(count, height, reach, width, color)
-  return shape.radial { count = count, material = "crop", upward = 0.5, function(_, roll)
+  return shape.radial { count = count, material = "crop", upward = 0.3, function(_, roll)
     local size = roll(0.8, 1.15)
     return shape.leaf { from = { 0, 0, 0 }, to = { roll(0.04), height * size, reach * size }, width = width,
-      color = color or { palette.leaf, palette.leaf_light } }
+      color = color or { palette.leaf_dark, palette.leaf } }
   end }
 end
 

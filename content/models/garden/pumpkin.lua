@@ -19,5 +19,5 @@ return parts.crop {
   parts.seedling(2) { scale = 1.25 },
   { leaves(5, 0.38), blossom },
   { leaves(6, 0.46), gourd(0.55, { "#6FA544", "#C5D664" }) },
-  { leaves(6, 0.52), gourd(1, { "#E06F24", "#FFA53E" }) },
+  { leaves(7, 0.6), gourd(1, { "#E06F24", "#FFA53E" }) },
 }

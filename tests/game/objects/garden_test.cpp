@@ -208,7 +208,7 @@ TEST_F(Garden, TheReminderIsDueWhenTheWaterRunsOut) {
               HasSubstr(core::Utility::ConvertToString(engine::DeviceNow().AddSeconds(150))));
 
   bed->Boost();
-  Live(2);
+  Live(12);  // The manager stores a removal when it next rebuilds its schedule.
   EXPECT_THAT(reminders(), Not(HasSubstr(bed->GlobalIdWithLocation())));
 }
 

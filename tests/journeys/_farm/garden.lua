@@ -24,6 +24,16 @@ local function be_refused_a_dry_bed()
   expect_equal(text "MessagePanel/Text", "The bed needs water.")
   screenshot "bed-dry"
   tap "MessagePanel/Exit"
+
+  -- One drag is refused once, even if its message is closed before it ends.
+  press "GardenBedMenu/Slider"
+  wait(0.1)
+  press("MessagePanel/Exit", 1)
+  release(1)
+  move { "GardenBedMenu/Slider", 80, 0 }
+  wait(0.1)
+  expect(not visible "MessagePanel", "the same drag was refused again")
+  release()
   garden.close()
   expect_equal(count_saved_plants(), 0)
 end
@@ -34,6 +44,10 @@ local function plant_carrots()
   garden.open(BED)
   drag({ "GardenBedMenu/Slider", -104, 0 }, { "GardenBedMenu/Slider", 0, 0 }, 0.3)
   expect_equal(garden.water(), 10)
+  tap { "GardenBedMenu/Slider", 104, 0 }
+  expect_equal(garden.water(), 12)
+  tap "GardenBedMenu/Water/Minus"
+  expect_equal(garden.water(), 11)
   garden.fertilize()
   garden.choose(CARROT, 4)
   screenshot "bed-chosen"
@@ -47,7 +61,7 @@ end
 local function boost_and_harvest()
   garden.open(BED)
   wait(1)
-  expect(garden.water() < 10, "the carrots have drunk nothing")
+  expect(garden.water() < 11, "the carrots have drunk nothing")
   expect(visible "GardenBedMenu/Fertilizer/Cell1/Bar", "the fertilizer shows no bar")
   screenshot "bed-tending"
   tap "GardenBedMenu/Boost"

@@ -14,8 +14,8 @@ namespace ui {
 
 void BuildingMenu::Describe(engine::Fields<BuildingMenu>& fields) {
   fields.Required("nameText", &BuildingMenu::nameText);
-  fields.Required("descriptionText", &BuildingMenu::descriptionText);
-  fields.Required("icon", &BuildingMenu::icon);
+  fields.Optional("descriptionText", &BuildingMenu::descriptionText);
+  fields.Optional("icon", &BuildingMenu::icon);
   fields.Required("close", &BuildingMenu::close);
 }
 
@@ -27,8 +27,8 @@ void BuildingMenu::Show(engine::Ref<player::PlayerController> player,
   playerController = player;
   cameraPlayerOffset = playerOffset;
   nameText->SetText(building.Data()->NameBuild());
-  descriptionText->SetText(building.Data()->DescriptionBuild());
-  icon->SetSprite(building.Data()->Icon());
+  if (descriptionText) descriptionText->SetText(building.Data()->DescriptionBuild());
+  if (icon) icon->SetSprite(building.Data()->Icon());
   core::EventBus::RaiseEvent(&core::ICameraHandler::SetTarget, &building.GetNode(), cameraOffset);
 }
 

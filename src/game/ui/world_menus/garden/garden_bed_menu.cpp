@@ -7,7 +7,6 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/events/object_menu_handlers.h"
-#include "game/core/events/player_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/items/item_manager.h"
 #include "game/objects/garden/garden_bed.h"
@@ -58,7 +57,7 @@ void SetUsable(const std::vector<Ref<engine::Button>>& buttons, bool value) {
 ENGINE_REGISTER(GardenBedMenu);
 
 void GardenBedMenu::Describe(engine::Fields<GardenBedMenu>& fields) {
-  fields.Required("nameText", &GardenBedMenu::nameText);
+  fields.Base<BuildingMenu>();
   fields.Required("recipesCanvasGroup", &GardenBedMenu::recipesCanvasGroup);
   fields.Required("recipeViewPrefab", &GardenBedMenu::recipeViewPrefab);
   fields.Required("selectedCanvasGroup", &GardenBedMenu::selectedCanvasGroup);
@@ -68,7 +67,6 @@ void GardenBedMenu::Describe(engine::Fields<GardenBedMenu>& fields) {
   fields.Required("cancelButton", &GardenBedMenu::cancelButton);
   fields.Required("plusButton", &GardenBedMenu::plusButton);
   fields.Required("minusButton", &GardenBedMenu::minusButton);
-  fields.Required("closeButton", &GardenBedMenu::closeButton);
   fields.Required("waterView", &GardenBedMenu::waterView);
   fields.Required("fertilizerView", &GardenBedMenu::fertilizerView);
   fields.Required("boost", &GardenBedMenu::boost);
@@ -76,10 +74,10 @@ void GardenBedMenu::Describe(engine::Fields<GardenBedMenu>& fields) {
 }
 
 void GardenBedMenu::OnCreate() {
+  BuildingMenu::OnCreate();
   for (const auto& button : plusButton) button->onClick.Add(this, [this] { ChangeCount(1); });
   for (const auto& button : minusButton) button->onClick.Add(this, [this] { ChangeCount(-1); });
   growButton->onClick.Add(this, &GardenBedMenu::Grow);
-  closeButton->onClick.Add(this, &GardenBedMenu::Exit);
   findResurcesButton->onClick.Add(this, &GardenBedMenu::FindResurces);
   cancelButton->onClick.Add(this, &GardenBedMenu::Cancal);
   boost->onClick.Add(this, &GardenBedMenu::Boost);
@@ -88,10 +86,8 @@ void GardenBedMenu::OnCreate() {
 
 void GardenBedMenu::Init(Ref<player::PlayerController> player, Ref<objects::GardenBed> bed,
                          Vector3 cameraOffset, Vector3 playerOffset) {
-  playerController = player;
+  Show(player, *bed, cameraOffset, playerOffset);
   gardenBed = bed;
-  cameraPlayerOffset = playerOffset;
-  EventBus::RaiseEvent(&core::ICameraHandler::SetTarget, &bed->GetNode(), cameraOffset);
   waterView->Init(player->Inventory(), bed);
   fertilizerView->Init(player, bed);
   UpdateView();
@@ -106,7 +102,6 @@ void GardenBedMenu::Update() {
 // Choosing a crop
 
 void GardenBedMenu::UpdateView() {
-  nameText->SetText(gardenBed->Data()->NameBuild());
   const auto& recipes = gardenBed->Data()->Recips();
   ResizeCopies(recipeViews, recipeViewPrefab, recipes.size(),
                [this](Ref<RecipeView> card) { card->OnClick.Add(this, &GardenBedMenu::OnClick); });
@@ -218,10 +213,8 @@ void GardenBedMenu::FindWater() {
   Exit();
 }
 
-void GardenBedMenu::Exit() {
+void GardenBedMenu::RaiseClose() {
   EventBus::RaiseEvent(&core::IGardenBedUIHandler::CloseGardenBed);
-  EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
-                       cameraPlayerOffset);
 }
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/framework/host/abstract_menu_ui.h"
+#include "game/ui/world_menus/building/building_menu.h"
 
 namespace engine {
 class Button;
@@ -14,10 +14,6 @@ namespace objects {
 class GardenBed;
 }
 
-namespace player {
-class PlayerController;
-}
-
 namespace ui {
 
 class BedFertilizerView;
@@ -26,7 +22,7 @@ class RecipeView;
 
 /// Plants and tends a garden bed. One page lists the crops, and the other shows the chosen one. A
 /// bed with plants keeps to their crop.
-class GardenBedMenu : public AbstractMenuUI {
+class GardenBedMenu : public BuildingMenu {
  public:
   static void Describe(engine::Fields<GardenBedMenu>& fields);
 
@@ -51,9 +47,8 @@ class GardenBedMenu : public AbstractMenuUI {
   void Boost();
   void FindResurces();
   void FindWater();
-  void Exit();
+  void RaiseClose() override;
 
-  engine::Ref<engine::Label> nameText;
   engine::Ref<engine::FadeGroup> recipesCanvasGroup;
   engine::Ref<RecipeView> recipeViewPrefab;
   engine::Ref<engine::FadeGroup> selectedCanvasGroup;
@@ -63,15 +58,12 @@ class GardenBedMenu : public AbstractMenuUI {
   engine::Ref<engine::Button> cancelButton;
   std::vector<engine::Ref<engine::Button>> plusButton;  ///< Each of these has a `FadeGroup`.
   std::vector<engine::Ref<engine::Button>> minusButton;
-  engine::Ref<engine::Button> closeButton;
   engine::Ref<BedWaterView> waterView;
   engine::Ref<BedFertilizerView> fertilizerView;
   engine::Ref<engine::Button> boost;
   engine::Ref<engine::Label> boostPriceText;
 
   std::vector<engine::Ref<RecipeView>> recipeViews;
-  engine::Vector3 cameraPlayerOffset;
-  engine::Ref<player::PlayerController> playerController;
   engine::Ref<objects::GardenBed> gardenBed;
 };
 
