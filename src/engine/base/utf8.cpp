@@ -43,10 +43,4 @@ void AppendCharacter(std::string& text, char32_t character) {
   }
 }
 
-std::string ValidUtf8(std::string_view text) {
-  std::string valid;
-  while (!text.empty()) AppendCharacter(valid, TakeCharacter(text));
-  return valid;
-}
-
 }  // namespace engine

@@ -13,7 +13,4 @@ char32_t TakeCharacter(std::string_view& text);
 
 void AppendCharacter(std::string& text, char32_t character);
 
-/// `text` with each bad byte replaced.
-std::string ValidUtf8(std::string_view text);
-
 }  // namespace engine

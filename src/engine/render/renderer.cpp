@@ -32,10 +32,6 @@ void Renderer::DrawOnScreen(Triangles triangles) {
   extras->onScreen.push_back(std::move(triangles));
 }
 
-void Renderer::DrawInWorld(Triangles triangles, Vector3 anchor, int layer) {
-  extras->inWorld.push_back({std::move(triangles), anchor, layer});
-}
-
 void Renderer::DrawIndirect(const IndirectDraw& draw) { extras->indirect.push_back(draw); }
 
 void Renderer::BeginFrame() { *extras = {}; }

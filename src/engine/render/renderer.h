@@ -44,9 +44,6 @@ class Renderer : public System {
 
   /// On top of everything, in the order of the calls. Positions are in screen space.
   void DrawOnScreen(Triangles triangles);
-  /// Among the blended surfaces, sorted by the distance of `anchor`. Those with the same anchor
-  /// keep the order of the calls. Positions are in the world.
-  void DrawInWorld(Triangles triangles, Vector3 anchor, int layer);
   void DrawIndirect(const IndirectDraw& draw);
 
  private:

@@ -49,9 +49,6 @@ void CameraView::Collect(const FrameExtras& extras) {
   for (Drawable* drawable : Drawable::Enabled()) {
     if (Sees(drawable->GetNode().Layer())) drawable->Submit(list, camera);
   }
-  for (const TrianglesDraw& draw : extras.inWorld) {
-    if (Sees(draw.layer)) list.triangles.push_back(draw);
-  }
   for (const IndirectDraw& draw : extras.indirect) {
     if (Sees(draw.layer) && camera.GetFrustum().Touches(draw.bounds)) list.indirect.push_back(draw);
   }
@@ -131,7 +128,7 @@ void CameraView::DrawBlended(const gl::RenderTarget& target) {
     surfaces.push_back(
         {draw->material->Order(), glm::distance(draw->bounds.Center(), viewer), draw});
   }
-  for (const auto& [triangles, anchor, layer] : list.triangles) {
+  for (const auto& [triangles, anchor] : list.triangles) {
     surfaces.push_back(
         {triangles.material->Order(), glm::distance(anchor, viewer), nullptr, &triangles});
   }

@@ -26,7 +26,6 @@ struct MeshDraw {
 struct TrianglesDraw {
   Triangles triangles;
   Vector3 anchor;  ///< The point by which it is sorted.
-  int layer = 0;
 };
 
 /// All that one camera may see in one frame.
@@ -40,7 +39,6 @@ class DrawList {
 /// What code has handed to the `Renderer` for one frame.
 struct FrameExtras {
   std::vector<Triangles> onScreen;
-  std::vector<TrianglesDraw> inWorld;
   std::vector<IndirectDraw> indirect;
 };
 
