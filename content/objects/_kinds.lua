@@ -1,12 +1,15 @@
 -- What several kinds of object share.
 local kinds = {}
 
+local ENERGY_PER_STROKE = 1
+
 --- A kind that the player buys and then builds on a construction site. `most` of them may stand;
 --- each further place costs crystals.
 function kinds.building(most, fields)
   fields.canBuild, fields.useFoundation = true, true
   fields.assetReferencePrefabFoundation = "templates/objects/sites/" .. fields.nameBuild
   fields.assetReferencefxBuild, fields.buildSounds = "templates/effects/built", fields.buildSounds or { "sounds/building/built" }
+  fields.energy = ENERGY_PER_STROKE * fields.timeBuild
   fields.countBuildOnLevelFarms = { { levelFarm = 0, count = most } }
   fields.priceBuySlot, fields.priceBuySlotFactor = 5, 2
   fields.actionIcon = fields.icon

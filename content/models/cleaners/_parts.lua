@@ -21,13 +21,13 @@ end
 function parts.stove(at, turn)
   local stove = shape.group { at = at, turn = turn,
     shape.box { on = { 0, 0, 0 }, size = { 0.6, 0.58, 0.54 }, bevel = 0.06, taper = 0.92, color = palette.iron },
-    shape.box { at = { 0, 0.3, 0.26 }, size = { 0.42, 0.34, 0.06 }, color = palette.brass },
+    shape.box { at = { 0, 0.3, 0.26 }, size = { 0.42, 0.34, 0.06 }, color = palette.rust },
     grate(palette.black, 0.02),
     shape.lathe { { 0.09, 0.55 }, { 0.09, 1.05, palette.brass }, { 0.15, 1.08 }, { 0.15, 1.15 }, { 0, 1.15 }, sides = 6, color = palette.iron },
     shape.ball { at = { 0, 1.24, 0 }, size = 0.22, sides = 6, color = "#55656A" },
   }
   local glow = shape.joint "Lights" { at = at, turn = turn, material = "glow",
-    grate(palette.orange, 0.04),
+    grate(palette.yellow, 0.04),
     shape.ball { at = { 0, 1.24, 0 }, size = 0.26, sides = 6, color = "#B6FF8A" },
   }
   return { stove, glow }

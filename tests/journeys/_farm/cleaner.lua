@@ -37,7 +37,13 @@ function stretch.in_hollow()
   expect_equal(text "ClearBuildMenu/State/Text", "Needs fuel")
   site.load_fuel(1)
   expect_equal(text "ClearBuildMenu/State/Text", "Cleaning")
+
+  -- A tap gives the stack back, so that it can go into another cell.
+  tap "ClearBuildMenu/Fuel1"
+  tap "FuelPicker/ClosePicker"
+  site.load_fuel(2)
   wait(3)
+  expect(text "Fuel1/CountText" == "0/25" and visible "Fuel2/Bar", "the fuel has not moved")
   screenshot "cleaner-menu"
   tap "ClearBuildMenu/Exit"
   expect(foul_water() < 1, "the cleaner does not clean")
