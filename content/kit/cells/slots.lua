@@ -31,7 +31,9 @@ end)
 
 cells.fuel = extend(ui.cell, {}, function()
   return {
-    ui.bar "Bar" { at = "top_edge", margin = { 10, -8 }, height = 24, color = "gold", active = false },
+    ui.bar "Bar" { at = "top_edge", margin = { 10, -12 }, height = 28, color = "gold", active = false,
+      Picture { color = "#7A5C44" },
+    },
     pulse(),
     view(FuelView, { onlyClick = true, animSelected = ref "Pulse", bar = ref "Bar", fill = ref "Bar/Fill" }),
   }

@@ -13,7 +13,7 @@ return function(name, Menu, fields, body, on_top)
       },
       body,
       ui.close_button "Exit",
-    },
+    } { inside "Title/Text" { Label { fontSize = 38 } } },
     on_top or false,
     Menu(fields),
   }
