@@ -89,5 +89,16 @@ TEST_F(CleaningTest, CatchesUpOnlyAsFarAsTheFuelLasts) {
   EXPECT_NEAR(SecondsLeft(), 30, 0.1f);
 }
 
+TEST_F(CleaningTest, TimeInTheBuildBasketCostsNoFuel) {
+  LoadCleaner(4, 3600);
+  const core::LocationObject stored = Locations().ViewObjects(kPlace).front();
+  ASSERT_TRUE(StepUntil([&] { return cleaner->IsSpawned(); }));
+  cleaner->GetInventory().RemoveItemCount(Stack("wood").ID(), 4);
+  cleaner->Spawn(stored);
+
+  FinishLoading();
+  EXPECT_NEAR(SecondsLeft(), 120, 0.1f);
+}
+
 }  // namespace
 }  // namespace objects

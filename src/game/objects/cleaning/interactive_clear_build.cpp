@@ -69,8 +69,11 @@ void InteractiveClearBuild::OnUpdateInvenory(core::Slot& /*slot*/) {
 }
 
 void InteractiveClearBuild::Spawn(const core::LocationObject& record) {
+  // One that is spawned already comes out of the build basket, where it has not been burning.
+  const bool wasStored = isSpawned;
   fuel = record.Fuel;
   InteractiveGameObject::Spawn(record);
+  if (wasStored) StampNow();
 }
 
 core::LocationObject InteractiveClearBuild::GetLocationObject() const {
