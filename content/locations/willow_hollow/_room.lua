@@ -65,6 +65,6 @@ return node "Room" {
   furniture("props/barrel", 0.8, 0.8)(standing(SIDE - 0.6, REACH - 0.7, 0)),
   model "models/bunker/rug" (standing(0.4, 1, 0)) { scale = { 0.8, 1, 0.8 } },
 
-  glow({ 1.4, 1.2, REACH - 2 }, "#FFB060", 1.2),
-  glow({ -0.5, 2.8, -0.5 }, "#FFE2B0", 1.5),
+  glow({ 1.4, 1.2, REACH - 2 }, "#FF9C40", 1.4),
+  glow({ -0.5, 2.8, -0.5 }, "#FFCC80", 1.6),
 }
