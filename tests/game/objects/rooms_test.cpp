@@ -21,7 +21,8 @@ class RoomsTest : public tests::LevelTest {
     const std::string name = fmt::format("doorway{}", x);
     Add(name, fmt::format(R"("position": [{}, 0, 0], "components": [{{{},
         "data": "objects/house", "pointSpawn": {{"$ref": "Point"}}}}],
-        "children": [{{"name": "Point", "rotation": [0, 90, 0]}}])", x, members));
+        "children": [{{"name": "Point", "rotation": [0, 90, 0]}}])",
+                          x, members));
     return engine::Instantiate(engine::LoadAsset<T>(name));
   }
   Ref<InteractiveDoor> Door(int x) {

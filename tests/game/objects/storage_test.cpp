@@ -34,7 +34,8 @@ class StorageTest : public tests::LevelTest {
   Ref<T> Create(std::string_view type, std::string_view kind) {
     const std::string name = fmt::format("thing{}", ++things);
     Add(name, fmt::format(R"("components": [
-        {{"$type": "{}", "data": "objects/{}", "objectKey": "LOOT_BOX"}}])", type, kind));
+        {{"$type": "{}", "data": "objects/{}", "objectKey": "LOOT_BOX"}}])",
+                          type, kind));
     return engine::Instantiate(engine::LoadAsset<T>(name));
   }
 
@@ -56,7 +57,9 @@ class StorageTest : public tests::LevelTest {
 
   static core::Inventory& Bag() { return *Carried().MainInvenory(); }
   static void FillBag() { Bag().AddItem(Stack("pickaxe", Bag().CountSlots()), false); }
-  int Stored(const std::string& item) { return container->GetInventory().GetCount(Stack(item).ID()); }
+  int Stored(const std::string& item) {
+    return container->GetInventory().GetCount(Stack(item).ID());
+  }
   static core::LocationObject LastRecord() { return Locations().ViewObjects(kPlace).back(); }
 
   Ref<engine::Node> At(std::string_view path) { return world.Root().Find(path); }
@@ -101,15 +104,23 @@ class StorageTest : public tests::LevelTest {
     const Ref<ui::CellView> stack = engine::RandomOf(cells);
 
     switch (engine::RandomRange(0, 12)) {
-      case 0: return menu->AddAll();
-      case 1: return menu->TakeAll();
-      case 2: return menu->Add(stack);
-      case 3: return menu->Take(stack);
+      case 0:
+        return menu->AddAll();
+      case 1:
+        return menu->TakeAll();
+      case 2:
+        return menu->Add(stack);
+      case 3:
+        return menu->Take(stack);
       case 4:
-      case 5: return menu->Split(stack);
-      case 6: return stack->OnBeginDrag({});  // A second finger goes on meanwhile.
-      case 7: return Drag(stack, engine::RandomOf(cells));
-      default: return Drag(stack, anywhere);
+      case 5:
+        return menu->Split(stack);
+      case 6:
+        return stack->OnBeginDrag({});  // A second finger goes on meanwhile.
+      case 7:
+        return Drag(stack, engine::RandomOf(cells));
+      default:
+        return Drag(stack, anywhere);
     }
   }
 
