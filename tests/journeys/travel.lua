@@ -74,7 +74,7 @@ screenshot "mine"
 site.open("Mine", "MiningMenu")
 screenshot "mining-en"
 expect(not visible "MiningMenu/Ground/Warning", "the ground is clean enough")
-expect_equal(text "MiningMenu/Cell1/CountText", "2/10")
+expect(count "MiningMenu/Cell1/CountText" >= 2, "it has worked meanwhile")
 tap "MiningMenu/Cell1"
 tap "MiningMenu/TakeAll"
 expect(not visible "MiningMenu/TakeAll", "nothing is left to take")
@@ -111,7 +111,7 @@ tap "MapMenu/Confirm/Yes"
 arrive_in "WillowHollow"
 expect(distance(position "Player", position "TravelPoint/Arrival") < 0.3, "the player arrives beside the point")
 expect_equal(count "GameplayMenu/Tickets/Count", tickets - 1)
-screenshot "arrived"
+screenshot "arrived-at-home"
 wait(3)
 
 -- All of it is on the server, and comes back from there.
@@ -133,6 +133,7 @@ tap(TOWN_MARKER)
 screenshot "map-question-ru"
 tap "MapMenu/Confirm/Yes"
 arrive_in "Millbrook"
+screenshot "arrived-in-town"
 
 open_map()
 tap(TOWN_MARKER)

@@ -9,5 +9,5 @@ return node "TravelPoint" {
       lifetime = { 1.5, 2.5 }, size = { 0.08, 0.16 }, startColor = "#8FE6FF" },
   },
   -- To one side, so that the stone does not stand between the traveller and the camera.
-  node "Arrival" { position = { 2, 0, 1.5 } },
+  node "Arrival" { position = { 2, 0, -0.5 } },
 }
