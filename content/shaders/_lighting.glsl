@@ -74,7 +74,9 @@ void lightVertex(vec3 position, vec3 normal, vec3 color, vec3 glow) {
 #endif
 
 #ifdef FRAGMENT
+#pragma default _ShadowTaps 4
 uniform sampler2DShadow _ShadowMap;
+uniform float _ShadowTaps;
 
 // 1 in the sun, and 0 in shadow.
 float sunShare() {
@@ -83,9 +85,16 @@ float sunShare() {
 #elif SHADOW_TAPS == 1
   return texture(_ShadowMap, shadowCoord);
 #else
-  vec3 along = vec3(0.9, 0.35, 0.0) * _ShadowTexel.x, across = vec3(-along.y, along.x, 0.0);
-  return 0.25 * (texture(_ShadowMap, shadowCoord + along) + texture(_ShadowMap, shadowCoord - along) +
-                 texture(_ShadowMap, shadowCoord + across) + texture(_ShadowMap, shadowCoord - across));
+  // Two taps, and two more across them only where those have met the edge of a shadow. As a loop
+  // of unknown length, because a software renderer runs both sides of any other branch.
+  vec3 offset = vec3(0.9, 0.35, 0.0) * _ShadowTexel.x;
+  float sum = 0.0, taps = 0.0;
+  do {
+    sum += texture(_ShadowMap, shadowCoord + offset) + texture(_ShadowMap, shadowCoord - offset);
+    taps += 2.0;
+    offset.xy = vec2(-offset.y, offset.x);
+  } while (sum > 0.0 && sum < taps && taps < _ShadowTaps);
+  return sum / taps;
 #endif
 }
 

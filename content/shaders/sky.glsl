@@ -1,5 +1,6 @@
 // Blends four cube maps: from clean to polluted, and from this part of the day to the next. With
-// only "_ClearTex1" set it simply shows that. The horizon melts into the haze.
+// only "_ClearTex1" set it simply shows that. The horizon melts into the haze, and below it the
+// renderer paints only that.
 
 #include "_common.glsl"
 

@@ -1,6 +1,9 @@
 #include <sys/resource.h>
 
+#include "engine/platform/input.h"
 #include "engine/render/renderer.h"
+#include "game/core/event_bus.h"
+#include "game/core/events/player_handlers.h"
 #include "game/core/settings/setting_manager.h"
 #include "tools/bench/figure.h"
 #include "tools/bench/prepared_game.h"
@@ -9,49 +12,88 @@ namespace bench {
 namespace {
 
 using engine::Renderer;
+using engine::Vector3;
 
+constexpr int kLowestQuality = 0;
 constexpr double kSettleSeconds = 3;  ///< For fades to end and particles to spread.
-constexpr int kWarmUpFrames = 5;      ///< For shaders to compile and meshes to upload.
-constexpr int kMeasuredFrames = 41;
+constexpr int kWarmUpFrames = 3;      ///< For shaders to compile and meshes to upload.
+constexpr int kViewsInTurn = 6;
+constexpr int kFramesInView = 11;
 
-/// The game, showing its busiest view: the clean yard at home, from where the player arrives.
-class BusiestView {
+/// Where the most is to be seen.
+std::vector<tools::SaveSketch> BusyPlaces() {
+  std::vector<tools::SaveSketch> all = {
+      {.pollution = 0},
+      {.pollution = 1},
+      {.location = "millbrook", .at = Vector3(-8, 0, 0), .pollution = 0},
+      {.location = "millbrook", .pollution = 0},
+      {.location = "millbrook", .at = Vector3(-8, 0, 0), .pollution = 1},
+      {.location = "bunker"},
+  };
+  return all;
+}
+
+/// Of the busiest view so far.
+struct Cost {
+  double milliseconds = 0;  ///< Its median frame.
+  int drawCalls = 0;
+};
+
+/// The player walking in a circle, with the camera swinging once all the way round.
+class Turn {
  public:
-  explicit BusiestView(int qualityLevel) {
+  Turn(const tools::SaveSketch& place, int qualityLevel) : game(place) {
+    core::SettingManager::SetQuality(qualityLevel);
+    core::SettingManager::SetGrassQuality(qualityLevel);
     game.EnterLevel();
     game.Wait(kSettleSeconds);
-    renderer.SetQualityLevel(qualityLevel);
-    core::SettingManager::SetGrassQuality(qualityLevel);
+    engine::GetInput().Push(engine::KeyInput{engine::Key::W});
     for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
   }
 
-  double FrameMilliseconds() {
-    return MedianMilliseconds(kMeasuredFrames, [this] { RunFrame(); });
+  void Measure(Cost& busiest) {
+    for (int view = 0; view < kViewsInTurn; ++view) {
+      const double median = Median(kFramesInView, [&] {
+        const double milliseconds = Milliseconds([this] { RunFrame(); });
+        busiest.drawCalls = std::max(busiest.drawCalls, renderer.DrawCalls());
+        return milliseconds;
+      });
+      busiest.milliseconds = std::max(busiest.milliseconds, median);
+    }
   }
-  int DrawCalls() const { return renderer.DrawCalls(); }
 
  private:
   void RunFrame() {
+    yaw += 360.0f / (kViewsInTurn * kFramesInView);
+    core::EventBus::RaiseEvent<core::IPlayerControlsHandler>(
+        [this](auto& controls) { controls.ChangeCameraRotation(engine::Euler(0, yaw, 0)); });
     game.Step();
     renderer.DrawFrame();
     renderer.Finish();
   }
 
-  PreparedGame game{{.pollution = 0}};
+  PreparedGame game;
   Renderer& renderer = engine::GetSystem<Renderer>();
+  float yaw = 0;
 };
 
+Cost BusiestView(int qualityLevel) {
+  Cost busiest;
+  for (const tools::SaveSketch& place : BusyPlaces()) Turn(place, qualityLevel).Measure(busiest);
+  return busiest;
+}
+
 double PeakMegabytes() {
-  BusiestView(Renderer::kHighestQuality).FrameMilliseconds();
+  BusiestView(Renderer::kHighestQuality);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 const bool kIsAdded = AddFigures({
-    {"draw_low_ms", [] { return BusiestView(0).FrameMilliseconds(); }},
-    {"draw_high_ms", [] { return BusiestView(Renderer::kHighestQuality).FrameMilliseconds(); }},
-    {"draw_calls", [] { return BusiestView(Renderer::kHighestQuality).DrawCalls(); }},
+    {"draw_low_ms", [] { return BusiestView(kLowestQuality).milliseconds; }},
+    {"draw_high_ms", [] { return BusiestView(Renderer::kHighestQuality).milliseconds; }},
+    {"draw_calls", [] { return BusiestView(Renderer::kHighestQuality).drawCalls; }},
     {"peak_rss_mb", PeakMegabytes},
 });
 

@@ -10,13 +10,19 @@ uniform int _Count;
 // What the including file paints at a point: the grass's height and the land's cleanness.
 vec2 paintAt(vec2 point);
 
-// 1 on a circle or a rectangle, and fading to 0 around it: the larger it is, the more gradually.
-// `raggedness` is from 0 to 1, and varies that distance.
+float extentOf(vec2 size, float radius) { return radius + 0.5 * min(size.x, size.y); }
+
+// How far around a stamp it fades away: the larger it is, the more gradually. `raggedness` is from
+// 0 to 1, and varies that distance.
+float fadeOf(vec2 size, float radius, float raggedness) {
+  return clamp(0.3 * extentOf(size, radius), 1.0, 10.0) * (0.4 + raggedness);
+}
+
+// 1 on a circle or a rectangle, and fading to 0 around it.
 float coverOf(vec2 offset, vec2 size, float radius, float raggedness) {
-  float extent = radius + 0.5 * min(size.x, size.y);
   float outside = length(max(abs(offset) - 0.5 * size, 0.0)) - radius;
-  float fade = clamp(0.3 * extent, 1.0, 10.0) * (0.4 + raggedness);
-  return extent > 0.0 ? 1.0 - smoothstep(0.0, fade, outside) : 0.0;
+  float fade = fadeOf(size, radius, raggedness);
+  return extentOf(size, radius) > 0.0 ? 1.0 - smoothstep(0.0, fade, outside) : 0.0;
 }
 
 float raggednessAt(vec2 point) { return patchesAt(point * 0.11); }

@@ -20,12 +20,20 @@ std::size_t LookOf(const MeshDraw& draw) {
   return HashOf(draw.material->Fingerprint(), hasOwnLight ? &draw : nullptr);
 }
 
+/// The share of the picture's height, from its bottom, that lies wholly below the horizon.
+float HorizonOf(const Camera& camera) {
+  const Node& node = camera.GetNode();
+  const float rise = node.Up().y * camera.ViewSlope().y;
+  const float higherSide = node.Forward().y + std::abs(node.Right().y) * camera.ViewSlope().x;
+  return rise > 0 ? Clamp01(0.5f - 0.5f * higherSide / rise) : 0;
+}
+
 }  // namespace
 
 void CameraView::Draw(const gl::RenderTarget& target, const FrameExtras& extras,
                       const Quality& quality) {
   Collect(extras);
-  pass = {ViewUniforms(camera, Environment::Current())};
+  pass = {ViewUniforms(camera, Environment::Current()), camera.WorldToClip()};
   pass.uniforms.SetVector("_TargetSize", Vector2(target.Size()));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -34,13 +42,17 @@ void CameraView::Draw(const gl::RenderTarget& target, const FrameExtras& extras,
   target.Bind();
   Clear();
   DrawOpaque();
-  DrawSky();
+  DrawSky(target.Size());
   DrawBlended(target);
   DrawOutlines();
   glDisable(GL_DEPTH_TEST);
 }
 
 bool CameraView::Sees(int layer) const { return (camera.CullingMask() & MaskOf(layer)) != 0; }
+
+bool CameraView::ShowsSky() const {
+  return Environment::Current().sky && camera.GetBackground() == Background::Sky;
+}
 
 void CameraView::Collect(const FrameExtras& extras) {
   list.meshes.clear();
@@ -68,7 +80,8 @@ void CameraView::DrawShadows(const Quality& quality) {
 }
 
 void CameraView::Clear() const {
-  const Color color = camera.BackgroundColor();
+  const Color color =
+      ShowsSky() ? Environment::Current().fogColor.WithAlpha(1) : camera.BackgroundColor();
   const bool keepsColor = camera.GetBackground() == Background::Keep;
   glClearColor(color.r, color.g, color.b, color.a);
   glDepthMask(GL_TRUE);
@@ -110,9 +123,14 @@ void CameraView::DrawLit(const Instances& instances) {
   painter.Draw(pass, instances, *first.material, own);
 }
 
-void CameraView::DrawSky() {
-  const Ref<Material> sky = Environment::Current().sky;
-  if (sky && camera.GetBackground() == Background::Sky) painter.Cover(pass, *sky);
+/// Below the horizon it is all haze, which clearing has painted far more cheaply.
+void CameraView::DrawSky(Vector2Int size) {
+  if (!ShowsSky()) return;
+  const int firstRow = FloorToInt(HorizonOf(camera) * size.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, firstRow, size.x, size.y - firstRow);
+  painter.Cover(pass, *Environment::Current().sky);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void CameraView::DrawBlended(const gl::RenderTarget& target) {

@@ -18,11 +18,12 @@ class CameraView {
 
  private:
   bool Sees(int layer) const;
+  bool ShowsSky() const;
   void Collect(const FrameExtras& extras);
   void DrawShadows(const Quality& quality);
   void Clear() const;
   void DrawOpaque();
-  void DrawSky();
+  void DrawSky(Vector2Int size);
   void DrawBlended(const gl::RenderTarget& target);
   void CopyDepth(const gl::RenderTarget& target);
   void DrawLit(const Instances& instances);

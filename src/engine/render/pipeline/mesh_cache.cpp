@@ -15,13 +15,10 @@ void Upload(const Geometry& geometry, GpuMesh& copy) {
                         Vector4(color.r, color.g, color.b, color.a), geometry.uvs[index]});
   }
   gl::Fill(copy.vertices, GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
-  gl::Fill(copy.indices, GL_ELEMENT_ARRAY_BUFFER, geometry.AllIndices(), GL_STATIC_DRAW);
 
   copy.parts.clear();
-  std::size_t firstIndex = 0;
-  for (const Geometry::Indices& part : geometry.parts) {
-    copy.parts.push_back({firstIndex, part.size()});
-    firstIndex += part.size();
+  for (int part = 0; part < std::ssize(geometry.parts); ++part) {
+    copy.parts.emplace_back(geometry, part);
   }
 }
 

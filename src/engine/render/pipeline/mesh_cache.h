@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/gl/handle.h"
+#include "engine/render/pipeline/triangle_sieve.h"
 
 namespace engine {
 
@@ -19,14 +20,8 @@ struct GpuMesh {
     Vector2 uv;
   };
 
-  struct Part {
-    std::size_t firstIndex = 0;
-    std::size_t indexCount = 0;
-  };
-
   gl::Handle vertices;
-  gl::Handle indices;
-  std::vector<Part> parts;
+  std::vector<TriangleSieve> parts;  ///< Each draw sends only the indices that it needs.
   int version = 0;
 };
 

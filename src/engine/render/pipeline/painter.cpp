@@ -14,6 +14,7 @@ namespace {
 enum Location { kPosition, kNormalOrExtra, kColor, kUv };
 constexpr int kLocationCount = 16;
 constexpr int kIndirectWords = 5;
+constexpr std::size_t kTrianglesToFlush = 4000;
 
 const PropertyId kMainTexture = "_MainTex";
 const PropertyId kInstances = "_Instances";
@@ -97,23 +98,25 @@ const gl::Program* Painter::Apply(const Pass& pass, const Material& material,
   return program;
 }
 
-const GpuMesh& Painter::BindMesh(const Mesh& mesh) {
+void Painter::BindMesh(const Mesh& mesh, const Geometry::Indices& indices) {
   using Vertex = GpuMesh::Vertex;
-  const GpuMesh& copy = meshes.Get(mesh);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.Name());
-  glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.Name());
+  gl::Fill(streamedIndices, GL_ELEMENT_ARRAY_BUFFER, indices);
+  glBindBuffer(GL_ARRAY_BUFFER, meshes.Get(mesh).vertices.Name());
   Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   Feed(kNormalOrExtra, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
   Feed(kColor, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
   Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-  return copy;
 }
 
 void Painter::Draw(const Pass& pass, const Instances& instances, const Material& material,
                    const ShaderProperties& own) {
-  if (!Apply(pass, material, own)) return;
   const MeshDraw& first = *instances.front();
-  const GpuMesh::Part part = BindMesh(*first.mesh).parts[first.part];
+  std::vector<Matrix> localToClips;
+  for (const MeshDraw* draw : instances) localToClips.push_back(pass.worldToClip * draw->matrix);
+  const Geometry::Indices indices =
+      meshes.Get(*first.mesh).parts[first.part].Sift(localToClips, material.IsTwoSided());
+  if (indices.empty() || !Apply(pass, material, own)) return;
+  BindMesh(*first.mesh, indices);
   if (IsMirrored(first)) glFrontFace(GL_CCW);
 
   std::vector<InstanceRows> rows;
@@ -123,9 +126,8 @@ void Painter::Draw(const Pass& pass, const Instances& instances, const Material&
     Feed(gl::kFirstInstanceLocation + row, 4, GL_FLOAT, sizeof(InstanceRows),
          row * sizeof(Vector4));
   }
-  glDrawElementsInstanced(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(part.firstIndex * sizeof(GLuint)),
-                          rows.size());
+  glDrawElementsInstanced(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr, rows.size());
+  NoteTriangles(rows.size() * indices.size() / 3);
 }
 
 void Painter::Draw(const Pass& pass, const Triangles& triangles) {
@@ -171,7 +173,7 @@ void Painter::Draw(const Pass& pass, const IndirectDraw& draw) {
   const gl::Program* program = Apply(pass, *draw.material, {});
   if (!program) return;
 
-  BindMesh(*draw.mesh);
+  BindMesh(*draw.mesh, draw.mesh->GetGeometry().AllIndices());
   glBindBuffer(GL_ARRAY_BUFFER, instances.Upload());
   std::size_t offset = 0;
   for (const auto& [location, components, isInteger] : program->InstanceAttributes()) {
@@ -180,6 +182,16 @@ void Painter::Draw(const Pass& pass, const IndirectDraw& draw) {
   }
   glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments.Upload());
   glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
+  NoteTriangles(kTrianglesToFlush);
+}
+
+/// A software renderer fills pixels on its other threads only once it is flushed. Flushing as we go
+/// lets them do that while this one is still busy with vertices.
+void Painter::NoteTriangles(std::size_t count) {
+  unflushedTriangles += count;
+  if (unflushedTriangles < kTrianglesToFlush) return;
+  unflushedTriangles = 0;
+  glFlush();
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ class Painter {
   /// What all draws of a pass share.
   struct Pass {
     ShaderProperties uniforms;
+    Matrix worldToClip;  ///< As in `uniforms`. Meshes are culled by it.
     std::string defines;
   };
 
@@ -43,7 +44,8 @@ class Painter {
 
  private:
   const gl::Program* Apply(const Pass& pass, const Material& material, const ShaderProperties& own);
-  const GpuMesh& BindMesh(const Mesh& mesh);
+  void BindMesh(const Mesh& mesh, const Geometry::Indices& indices);
+  void NoteTriangles(std::size_t count);
   ComputeBuffer& ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances);
 
   gl::Handle vertexArray{gl::Handle::Kind::VertexArray};
@@ -52,6 +54,7 @@ class Painter {
   std::unique_ptr<ComputeBuffer> clampedArguments;
   MeshCache meshes;
   int drawCalls = 0;
+  std::size_t unflushedTriangles = 0;
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
   std::vector<IndirectDraw> indirect = list.indirect;
   std::erase_if(indirect, [](const IndirectDraw& draw) { return !draw.material->CastsShadows(); });
 
-  Painter::Pass pass{uniforms};
+  Painter::Pass pass{uniforms, worldToClip};
   pass.uniforms.SetMatrix("_WorldToClip", worldToClip);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kSlopeBias, kConstantBias);
