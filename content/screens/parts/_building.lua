@@ -6,7 +6,7 @@ return function(name, Menu, fields, body, on_top)
 
   return ui.screen(name) {
     ui.backdrop "Backdrop" { color = "#00000000" },
-    ui.panel "Window" { at = { 0.725, 0.5 }, pivot = { 0.5, 0.5 }, title = "", width = 680,
+    ui.panel "Window" { at = { 0.725, 0.45 }, pivot = { 0.5, 0.5 }, title = "", width = 680,
       ui.row "About" { gap = 24,
         ui.card "Portrait" { size = 168, layout = false, ui.icon "Subject" { size = 136 } },
         ui.label "Description" { width = 392, align = "Left" },
