@@ -5,6 +5,7 @@ return kinds.building(2, {
   nameBuild = "Kiln",
   descriptionBuild = "KilnDescription",
   icon = "icons/objects/kiln",
+  assetReferencePrefab = "templates/objects/crafting/kiln",
 
   priceBuild = 150,
   buildResurces = goods.list { stone = 10, wood = 4 },

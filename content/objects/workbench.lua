@@ -5,10 +5,12 @@ return kinds.building(1, {
   nameBuild = "Workbench",
   descriptionBuild = "WorkbenchDescription",
   icon = "icons/objects/workbench",
+  assetReferencePrefab = "templates/objects/crafting/workbench",
 
   priceBuild = 60,
   buildResurces = goods.list { wood = 6, scrap = 2 },
   timeBuild = 4,
+  buildSounds = { "sounds/crafting/done" },
 
   canCraft = true,
   actionPickupHand = "icons/actions/pick_up",

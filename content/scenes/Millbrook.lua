@@ -15,6 +15,7 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
   effects.lamplight, effects.bunting, effects.stone,
   gathered.objects,
   require "locations/millbrook/_storage",
+  require "locations/millbrook/_trade",
 
   location.zone "Town" { data = "locations/millbrook/zones/town", from = from, to = to,
     look = "TownLook", water = "Waters", fog = { "TownSmog" },

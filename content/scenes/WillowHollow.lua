@@ -19,6 +19,7 @@ return location.scene "WillowHollow" { data = "locations/willow_hollow/location"
   require "locations/willow_hollow/_storage",
   require "locations/willow_hollow/_travel",
   require "locations/willow_hollow/_zones",
+  require "locations/willow_hollow/_crafting",
 
   location.exit "RoadToMillbrook" { to = "locations/millbrook/location",
     position = { road_out[1], -1, road_out[2] }, size = { places.road_out.size[1], 5, places.road_out.size[2] } },

@@ -6,6 +6,7 @@ local play = require "_play"
 local stretches = {
   require "_farm/garden",
   require "_farm/build", -- Before any stretch that burns the wood.
+  require "_farm/craft",
   require "_farm/cleaner",
 }
 

@@ -19,7 +19,7 @@ local places = {
 
   house = { at = { 7, 4 }, turn = 180, size = { 9, 7 } },
   doorstep = { at = { 8.2, -0.4 }, turn = 180, size = { 2, 2 } },
-  workbench = { at = { 0.6, 1 }, turn = 180, size = { 3, 3 } },
+  workbench = { at = { 1, 1 }, turn = 0, size = { 3, 3 } },
   pump = { at = { 12, -3 }, turn = 180, size = { 3, 3 } },
   cleaner = { at = { 11, -13 }, turn = 270, size = { 2, 2 } },
   skip = { at = { 16.5, 11.5 }, turn = 0, size = { 3, 2 } },

@@ -2,6 +2,10 @@
 
 #include "game/core/singleton.h"
 
+namespace objects {
+class CraftObject;
+}
+
 namespace quests {
 
 /// Shows hints the first time they are needed. Not built yet: all but the reset.
@@ -13,6 +17,9 @@ class TutorialManager : public core::Singleton<TutorialManager> {
   /// Whether a crop should grow in the short times of its recipe. No lesson asks for that.
   static bool IsNeedBoostGrow(int /*itemID*/) { return false; }
   static void SetNeedBoostGrow(int /*itemID*/) {}
+
+  /// Gives the crystals for the first boost of a job, during the lesson on boosting.
+  static void CheckBoostCraft(engine::Ref<objects::CraftObject> /*craftObject*/) {}
 
   // The hints on the object that the player has selected.
   using Subject = engine::Ref<engine::Node>;

@@ -1,0 +1,67 @@
+-- Crafting and trading. Stations go by their node names, and recipes by their names in content.
+local work = require "_work"
+
+local craft = {}
+
+--- Each menu's cards, from the top.
+local CARDS = {
+  CraftMenu = {
+    plank = 1, filter = 2, compost = 3, carrot_seeds = 4, axe = 5, pickaxe = 6,
+    charcoal = 1, brick = 2, tea = 3, bread = 4, ingot = 5, soup = 6, biofuel = 7,
+  },
+  TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, sells_carrot_seeds = 11, sells_hoverboard = 19 },
+}
+
+local function shown_menu() return visible "TraderMenu" and "TraderMenu" or "CraftMenu" end
+
+--- Walks up to a station or a trader, and waits for its menu and the camera.
+function craft.open(station)
+  work.use(station)
+  wait_until(function() return visible(shown_menu()) end, 5)
+  wait(1)
+end
+
+function craft.close() tap(shown_menu() .. "/Exit") end
+
+--- Scrolls to a recipe, selects it and counts up from 1. Gives the path of its card.
+function craft.choose(recipe, count)
+  local menu = shown_menu()
+  local list, card = menu .. "/Recipes", menu .. "/Card" .. CARDS[menu][recipe]
+  for _ = 1, 40 do
+    local below = position(list).y - position(card).y
+    if math.abs(below) < 230 then break end
+    wheel(list, below > 0 and -1 or 1)
+    wait(0.1)
+  end
+  tap(card)
+  for _ = 2, count or 1 do tap(menu .. "/Order/Plus") end
+  return card
+end
+
+--- Holds the action button at the station until one batch is made and taken.
+function craft.hammer(meanwhile)
+  wait(0.5)
+  press "ActionButton"
+  wait(0.9)
+  if meanwhile then meanwhile() end
+  wait(1.6)
+  release()
+  wait(1.5)
+end
+
+--- Orders so many at the workbench, and makes them.
+function craft.by_hand(recipe, count)
+  craft.open "Workbench"
+  craft.choose(recipe, count)
+  tap "CraftMenu/Create"
+  for _ = 1, count do craft.hammer() end
+end
+
+--- In the trader's menu.
+function craft.trade(offer, count)
+  craft.choose(offer, count)
+  tap "TraderMenu/Buy"
+  wait(0.2)
+end
+
+return craft
