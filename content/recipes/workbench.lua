@@ -1,5 +1,5 @@
 local function by_hand(id, result, inputs)
-  return RecipeData { id = id, timePlayerCraft = 2, energy = 1,
+  return RecipeData { id = id, timePlayerCraft = 2, energy = 2,
     result = goods.result(result), resurces = goods.inputs(inputs) }
 end
 

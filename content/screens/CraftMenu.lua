@@ -6,20 +6,19 @@ local menu = CraftMenu(station.fields {
   plusButton = { ref "Order/Plus" }, minusButton = { ref "Order/Minus" },
   createButton = ref "Create", takeButton = ref "Take", findResurcesButton = ref "Order/Find",
   boost = ref "Boost", boostText = ref "Boost/Text", upgradeButton = ref "Upgrade",
-  fuelView = ref "FuelPanel", fuelCellViewsPrefab = ref "FuelPanel/Fuel", selectItemPanel = ref "Picker",
+  fuelView = ref "FuelPanel", fuelCellViewsPrefab = ref "FuelPanel/Fuel", selectItemPanel = ref "FuelPicker",
 })
 
 return station.screen("CraftMenu", menu, {
   card = cells.recipe "Card" { active = false, gap = 12, padding = { 16, 20 } },
   below = ui.row "Station" { gap = 16,
     ui.row "FuelPanel" { gap = 10, padding = { 0, 8 },
-      ui.icon "Flame" { sprite = "ui/burner/lit", size = 48 },
-      cells.fuel "Fuel" { size = 92, active = false,
-        inside "Empty" { ui.icon "Hint" { glyph = "plus", size = 36, color = "#4A372830" } },
+      cells.fuel "Fuel" { size = 104, active = false,
+        inside "Empty" { ui.icon "Hint" { sprite = "ui/burner/out", size = 48, position = { 0, 16 }, FadeGroup { alpha = 0.5 } } },
       },
     },
     ui.spacer "Gap" {},
-    cells.upgrade_button "Upgrade" { width = 248 },
+    cells.upgrade_button "Upgrade" { width = 256 },
   },
   actions = {
     ui.button "Boost" { sprite = "icons/crystal", text = "0", tone = "gold", min_size = ACTION, active = false,
@@ -29,5 +28,5 @@ return station.screen("CraftMenu", menu, {
     ui.button "Create" { text = ui.key "StartCraft", glyph = "tick", min_size = { 320, 0 } },
     cells.find_button "Find" {},
   },
-  over = cells.picker "Picker" {},
+  over = cells.picker "FuelPicker" {},
 })

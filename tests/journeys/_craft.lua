@@ -29,7 +29,7 @@ function craft.choose(recipe, count)
   local list, card = menu .. "/Recipes", menu .. "/Card" .. CARDS[menu][recipe]
   for _ = 1, 40 do
     local below = position(list).y - position(card).y
-    if math.abs(below) < 230 then break end
+    if math.abs(below) < 190 then break end
     wheel(list, below > 0 and -1 or 1)
     wait(0.1)
   end

@@ -7,7 +7,7 @@ local station = {}
 function station.screen(name, menu, parts)
   return ui.screen(name) {
     ui.backdrop "Backdrop" { color = "clear" },
-    ui.panel "Window" { title = "", at = { 0.78, 0.5 }, pivot = { 0.5, 0.5 }, position = { -124, -24 }, size = { 800, 920 },
+    ui.panel "Window" { title = "", at = { 0.78, 0.5 }, pivot = { 0.5, 0.5 }, position = { -124, -72 }, size = { 800, 872 },
       padding = { 32, 40 }, gap = 16, stretch = true,
       ui.list "Recipes" { grow = true, gap = 12, padding = { 22, 16 }, parts.card },
       parts.below or false,
@@ -26,7 +26,7 @@ end
 
 --- Adds the fields that both menus have.
 function station.fields(own)
-  own.nameText, own.closeButton = ref "Title/Text", ref "Exit"
+  own.nameText, own.closeButton = ref "Window/Title/Text", ref "Exit"
   own.recipeViewPrefab, own.scrollRecipes = ref "Card", ref "Recipes"
   return own
 end

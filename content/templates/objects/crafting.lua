@@ -34,7 +34,7 @@ return assets {
   trader = node "Trader" {
     TraderObject { data = "objects/trader", objectKey = "STATIC_SCENE", uiBarOffset = 1.6, randiusView = 3, randiusViewIsInteract = true },
     node "Facing" {
-      model "models/people/trader" { name = "Figure", position = { 0, 0, -0.25 }, Animator { graph = "figure/graph" } },
+      model "models/people/trader" { name = "Figure", position = { 0, 0, -0.25 }, scale = { 1.1, 1.1, 1.1 }, Animator { graph = "figure/graph" } },
     },
   },
 }

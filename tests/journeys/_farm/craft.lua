@@ -44,9 +44,10 @@ local function fuel_kiln()
   tap "MessagePanel/Ok"
 
   tap "CraftMenu/Fuel1"
-  tap "Picker/Cell1"
+  tap "FuelPicker/Cell1"
+  wait_until "FuelPicker/HowMany/Add"
   screenshot "kiln-fuel"
-  tap "Picker/HowMany/Add"
+  tap "FuelPicker/HowMany/Add"
   tap "CraftMenu/Create"
 end
 
