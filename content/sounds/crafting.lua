@@ -3,8 +3,8 @@ return assets {
   done = sound.effect { reverb = 0.2, sound.track "marimba" { "G4:0.09 C5 E5:0.3" }, sound.track "thud" { volume = 0.6, "C3:0.1" } },
   -- Two taps a second, as the figure makes them.
   hammer = sound.loop { tempo = 240, bar = 4,
-    sound.track "thud" { volume = 0.5, "-:1 D3 - F3 |" },
-    sound.track "marimba" { volume = 0.3, "-:1 D4 - F4 |" },
+    sound.track "thud" { volume = 0.5, "D3:1 - F3 - |" },
+    sound.track "marimba" { volume = 0.3, "D4:1 - F4 - |" },
   },
   fire = sound.loop { tempo = 60, bar = 4,
     sound.track "whoosh" { volume = 0.25, "C2:1 D2 C2 E2 |" },

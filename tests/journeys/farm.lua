@@ -16,7 +16,7 @@ local function run(stage, ...)
   end
 end
 
-local sketch = { pollution = 0, zones = { Pond = 1 }, equipment = { "axe", "pickaxe" }, items = {} }
+local sketch = { pollution = 0, zones = { Pond = 1 }, equipment = { "axe", "pickaxe" }, bag = 24, items = {} }
 
 --- Adds items by their names, on top of what the other stretches need.
 function sketch.give(items)

@@ -45,7 +45,7 @@ void WritePlayer(core::save::Player& saved, const SaveSketch& sketch,
 
 void WriteItems(core::save::Inventory& saved, const SaveSketch& sketch,
                 const player::PlayerData& profile) {
-  core::Inventory bag(profile.StartSlotMainInventory());
+  core::Inventory bag(sketch.bag.value_or(profile.StartSlotMainInventory()));
   core::StockInentory purse(core::ItemType::Money, std::numeric_limits<int>::max());
   core::EquipInventory equipment(profile.EquipmentSlots());
   const auto add = [](core::Inventory& inventory, const std::string& name, int count) {
@@ -86,6 +86,7 @@ void SaveSketch::Describe(engine::Fields<SaveSketch>& fields) {
   fields.Optional("at", &SaveSketch::at);
   fields.Optional("turn", &SaveSketch::turn);
   fields.Optional("energy", &SaveSketch::energy);
+  fields.Optional("bag", &SaveSketch::bag);
   fields.Optional("items", &SaveSketch::items);
   fields.Optional("equipment", &SaveSketch::equipment);
   fields.Optional("pollution", &SaveSketch::pollution);

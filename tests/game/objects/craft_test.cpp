@@ -1,6 +1,4 @@
-#include <gmock/gmock.h>
-
-#include "engine/base/json.h"
+#include "engine/base/fields.h"
 #include "engine/platform/preferences.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/objects/building/foundation_object.h"
@@ -22,7 +20,10 @@ constexpr char kWorkbench[] = "crafting/workbench";
 
 class CraftTest : public tests::GatheringTest {
  protected:
-  CraftTest() { EnterZone(); }
+  CraftTest() {
+ templates = "templates/objects/";
+ EnterZone();
+}
 
   void Order(Ref<CraftObject> station, const std::string& name, int count) {
     const auto recipe = engine::LoadAsset<core::RecipeData>("recipes/" + name);
@@ -158,7 +159,7 @@ TEST_F(CraftTest, BuildingGoesOnWhereItStoppedAndEndsWhenTheSiteGoes) {
   Work(false);
   EXPECT_EQ(site->TimeBuild(), 2);
 
-  site->GetNode().Destroy(0.8f);
+  site->GetNode().DestroyAfter(0.8f);
   Work(true);
   EXPECT_TRUE(InteractiveObject::AllOf<CraftObject>().empty());
 }

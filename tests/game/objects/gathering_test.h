@@ -24,8 +24,8 @@ class GatheringTest : public LevelTest {
 
   /// A copy of the kind's template that is not spawned yet, within the player's reach.
   template <class T = objects::InteractiveGameObject>
-  static engine::Ref<T> Create(const std::string& kind, engine::Vector3 position = {0, 0, 0.9f}) {
-    return engine::Instantiate(engine::LoadAsset<T>("templates/objects/gather/" + kind), position,
+  engine::Ref<T> Create(const std::string& kind, engine::Vector3 position = {0, 0, 0.9f}) {
+    return engine::Instantiate(engine::LoadAsset<T>(templates + kind), position,
                                engine::Quaternion());
   }
 
@@ -50,6 +50,7 @@ class GatheringTest : public LevelTest {
     return restored;
   }
 
+  std::string templates = "templates/objects/gather/";  ///< What the kinds are named from.
   engine::Ref<world::Zone> zone;
   engine::Ref<player::PlayerController> player;
 };
