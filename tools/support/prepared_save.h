@@ -21,7 +21,7 @@ struct SaveSketch {
   std::optional<float> turn;          ///< and the yaw there.
   std::optional<float> energy;        ///< By default all of it.
 
-  std::optional<int> bag;  ///< Its slots; by default those of a new player.
+  std::optional<int> bag;              ///< Its slots; by default those of a new player.
   std::map<std::string, int> items;    ///< For the bag, or the purse.
   std::vector<std::string> equipment;  ///< One of each, in the first slot that takes it.
 

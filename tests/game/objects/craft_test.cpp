@@ -21,9 +21,9 @@ constexpr char kWorkbench[] = "crafting/workbench";
 class CraftTest : public tests::GatheringTest {
  protected:
   CraftTest() {
- templates = "templates/objects/";
- EnterZone();
-}
+    templates = "templates/objects/";
+    EnterZone();
+  }
 
   void Order(Ref<CraftObject> station, const std::string& name, int count) {
     const auto recipe = engine::LoadAsset<core::RecipeData>("recipes/" + name);
@@ -102,18 +102,21 @@ TEST_F(CraftTest, ABoostCostsACrystalForEachHalfMinuteBegunAndSurvivesARestart) 
 
 TEST_F(CraftTest, RemindsOfALongJobOrElseOfItsFuelRunningOut) {
   Spawn(R"({"components": [{"$type": "NotificationManager"}]})");
-  const auto secondsToReminder = [](Ref<CraftObject> kiln) {
+  const auto secondsToReminder = [this](Ref<CraftObject> kiln) {
+    const std::string sender = kiln->GlobalIdWithLocation();
+    kiln->GetNode().DestroyNow();
+    StepSeconds(6);  // A removal is stored with the next schedule.
     const std::string stored = engine::GetPreferences().GetString("ALL_NOTIFICATION", "{}");
-    auto reminders = engine::FromJson<online::AllNotifications>(stored);
-    const auto reminder = reminders.RemoveByIDSender(kiln->GlobalIdWithLocation());
-    return reminder ? (reminder->Due() - engine::DeviceNow()).TotalSeconds() : -1;
+    const auto due = engine::FromJson<online::AllNotifications>(stored).RemoveByIDSender(sender);
+    return due ? (due->Due() - engine::DeviceNow()).TotalSeconds() : -1;
   };
   EXPECT_EQ(secondsToReminder(FireBricks(3, 10)), -1);
   EXPECT_EQ(secondsToReminder(FireBricks(4, 10)), 80);
-  const auto kiln = FireBricks(4, 2);
-  EXPECT_EQ(secondsToReminder(kiln), 60);
-  kiln->Boost();
-  EXPECT_EQ(secondsToReminder(kiln), -1);
+  EXPECT_EQ(secondsToReminder(FireBricks(4, 2)), 60);
+
+  const auto boosted = FireBricks(4, 10);
+  boosted->Boost();
+  EXPECT_EQ(secondsToReminder(boosted), -1);
 }
 
 TEST_F(CraftTest, GoodsThatDoNotAllFitStayInTheStation) {

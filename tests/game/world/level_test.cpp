@@ -36,7 +36,8 @@ LevelTest::LevelTest() {
       "assetReferencePrefab": "crate", "assetReferencePrefabFoundation": "crate_site")");
   Add("kinds", R"("$type": "AllObjectData", "datas": ["objects/drum", "objects/crate"])");
   Add("managers", R"("components": [{"$type": "BundlesManager", "dontDestroyOnLoad": true},
-      {"$type": "ItemManager", "items": "catalogues/items", "objectsData": "kinds"}])");
+      {"$type": "ItemManager", "items": "catalogues/items", "recipes": "catalogues/recipes",
+       "objectsData": "kinds"}])");
   core::ItemManager::Instance()->GetNode().DestroyNow();
   engine::LoadAsset<engine::Node>("managers")->Instantiate();
 }

@@ -1,10 +1,10 @@
 #include "game/ui/framework/recipes/recipe_view.h"
+#include "game/ui/framework/widgets/availability.h"
 
 #include <fmt/format.h>
 
 #include "engine/base/fields.h"
 #include "engine/widgets/controls/button.h"
-#include "engine/widgets/fade_group.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/utility.h"
@@ -14,8 +14,6 @@
 
 namespace ui {
 namespace {
-
-constexpr float kDimmedAlpha = 0.6f;
 
 void SetTexts(const std::vector<engine::Ref<engine::Label>>& labels, const std::string& text) {
   for (const engine::Ref<engine::Label>& label : labels) label->SetText(text);
@@ -108,10 +106,6 @@ void RecipeView::SetSelected(bool value) {
   unselectedRecipe->SetActive(!value);
 }
 
-void RecipeView::SetActiveCanvas(bool value) {
-  const engine::Ref<engine::FadeGroup> group = GetNode().GetOrAdd<engine::FadeGroup>();
-  group->SetBlocksPointer(value);
-  group->SetAlpha(value ? 1 : kDimmedAlpha);
-}
+void RecipeView::SetActiveCanvas(bool value) { SetAvailable(*this, value); }
 
 }  // namespace ui

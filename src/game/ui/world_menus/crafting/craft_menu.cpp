@@ -9,9 +9,9 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/shell_handlers.h"
 #include "game/core/events/message_handlers.h"
 #include "game/core/events/object_menu_handlers.h"
+#include "game/core/events/shell_handlers.h"
 #include "game/core/utility.h"
 #include "game/objects/crafting/craft_object.h"
 #include "game/player/inventory/player_inventory.h"
@@ -19,6 +19,7 @@
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/ui/framework/cells/select_item_panel.h"
 #include "game/ui/framework/recipes/recipe_view.h"
+#include "game/ui/framework/widgets/availability.h"
 #include "game/ui/framework/widgets/copies.h"
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 
@@ -138,9 +139,8 @@ void CraftMenu::UpdateFuel() {
   if (!fuelSlots) return;
 
   const auto& slots = fuelSlots->Slots();
-  ResizeCopies(fuelCells, fuelCellViewsPrefab, slots.size(), [this](Ref<FuelView> cell) {
-    cell->OnClickCell.Add(this, &CraftMenu::SelectFuel);
-  });
+  ResizeCopies(fuelCells, fuelCellViewsPrefab, slots.size(),
+               [this](Ref<FuelView> cell) { cell->OnClickCell.Add(this, &CraftMenu::SelectFuel); });
   for (std::size_t index = 0; index < slots.size(); ++index) {
     fuelCells[index]->Init(slots[index].get(), &GetNode());
   }
@@ -192,7 +192,8 @@ void CraftMenu::Create() {
 
 void CraftMenu::StartCraft() {
   if (craftObject->IsCrafting()) return;  // A second finger in the same frame.
-  craftObject->StartCraft(*playerController, *currentRecipeView->Data(), currentRecipeView->Count());
+  craftObject->StartCraft(*playerController, *currentRecipeView->Data(),
+                          currentRecipeView->Count());
   UpdateCards();
   Exit();
   quests::TutorialManager::CheckBoostCraft(craftObject);

@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "game/ui/framework/host/abstract_menu_ui.h"
+#include "game/ui/world_menus/building/building_menu.h"
 
 namespace engine {
-class Button;
-class Label;
 class ScrollView;
 }  // namespace engine
 
@@ -21,7 +19,6 @@ class CraftObject;
 }
 
 namespace player {
-class PlayerController;
 class PlayerInventory;
 }  // namespace player
 
@@ -30,8 +27,8 @@ namespace ui {
 class RecipeView;
 
 /// What the menus of a crafting station and of a trader share: a list of recipe cards, of which one
-/// is chosen with a count, and the camera kept on the station.
-class StationMenu : public AbstractMenuUI {
+/// is chosen with a count.
+class StationMenu : public BuildingMenu {
  public:
   static void Describe(engine::Fields<StationMenu>& fields);
 
@@ -40,11 +37,6 @@ class StationMenu : public AbstractMenuUI {
                     engine::Vector3 playerOffset);
 
  protected:
-  /// Off, the button is dimmed and takes no taps.
-  static void SetAvailable(const engine::Button& button, bool value);
-
-  void OnCreate() override;
-
   /// One card for each, with none chosen. A card that was there keeps its count.
   void ShowRecipes(const std::vector<engine::Ref<core::RecipeData>>& recipes);
   /// Chooses the card, if there is one, and scrolls to it.
@@ -58,16 +50,13 @@ class StationMenu : public AbstractMenuUI {
 
   void Add() { ChangeCount(1); }
   void Remove() { ChangeCount(-1); }
-  void Exit();
   player::PlayerInventory& Inventory() const;
 
   /// Follows the chosen card and its count. There is one.
   virtual void UpdateButtons() = 0;
-  virtual void RaiseClose() = 0;
   /// Whether a quest that asks for the item chooses a card.
   virtual bool Suggests(const core::Item& /*item*/) const { return true; }
 
-  engine::Ref<player::PlayerController> playerController;
   engine::Ref<objects::CraftObject> craftObject;
   std::vector<engine::Ref<RecipeView>> recipeViews;
   engine::Ref<RecipeView> currentRecipeView;
@@ -75,15 +64,10 @@ class StationMenu : public AbstractMenuUI {
  private:
   void OnClick(engine::Ref<RecipeView> card);
   void ChangeCount(int step);
-  engine::Ref<RecipeView> CardForQuest() const;
   engine::Routine UpdatePositionScroll();
 
-  engine::Ref<engine::Label> nameText;
   engine::Ref<RecipeView> recipeViewPrefab;
   engine::Ref<engine::ScrollView> scrollRecipes;
-  engine::Ref<engine::Button> closeButton;
-
-  engine::Vector3 cameraPlayerOffset;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "game/objects/crafting/craft_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/ui/framework/recipes/recipe_view.h"
+#include "game/ui/framework/widgets/availability.h"
 
 namespace ui {
 

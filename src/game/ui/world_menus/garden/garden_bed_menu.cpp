@@ -12,10 +12,9 @@
 #include "game/objects/garden/garden_bed.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
-#include "game/quests/quest.h"
 #include "game/quests/quests_manager.h"
-#include "game/quests/stages/stage_item_quest.h"
 #include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/framework/recipes/quest_order.h"
 #include "game/ui/framework/recipes/recipe_view.h"
 #include "game/ui/framework/widgets/copies.h"
 #include "game/ui/world_menus/garden/bed_fertilizer_view.h"
@@ -130,19 +129,10 @@ Ref<RecipeView> GardenBedMenu::CardOf(int itemID) const {
 }
 
 Ref<RecipeView> GardenBedMenu::CardForQuest() const {
-  const Ref<quests::Quest> quest = QuestsManager::CurrentQuest();
-  if (!quest) return {};
-  const auto stage = quest->CurrentStage().As<quests::StageItemQuest>();
-  if (!stage) return {};
-  const core::FastItem wanted = stage->GetCurrentItem();
-  const Ref<RecipeView> card = CardOf(wanted.ID());
-  if (!card) return {};
-
-  const int held = playerController->Inventory()->GetCount(wanted.ID(), true);
-  const int shortfall = std::max(wanted.Count() - held, 1);
-  const int plants = (shortfall - 1) / card->Data()->Result().Count() + 1;
-  card->SetCount(std::min(plants, gardenBed->MaxCount()));
-  return card;
+  const auto order = QuestOrder::Among(recipeViews, *playerController->Inventory());
+  if (!order) return {};
+  order->card->SetCount(std::min(order->count, gardenBed->MaxCount()));
+  return order->card;
 }
 
 void GardenBedMenu::OnClick(Ref<RecipeView> card) {
