@@ -120,6 +120,12 @@ TEST_F(BuildMenuTest, ChargesForASiteOnlyWhenItIsSetDownOnFreeCells) {
   EXPECT_TRUE(IsFree({5, 0, 0}));
 }
 
+TEST_F(BuildMenuTest, ThePlayerStepsOutOfTheWay) {
+  Press({"BuildButton", "Browse", "Card1", "Place", "Accept"});
+  EXPECT_FALSE(IsFree({}));
+  EXPECT_TRUE(IsFree(player::PlayerManager::GetPlayerController()->GetNode().Position()));
+}
+
 TEST_F(BuildMenuTest, AsksAPoorPlayerInsteadOfShowingAPreview) {
   Carried().RemoveMoney(kPrice + 1);
   Press({"BuildButton", "Browse", "Card1", "Place", "MessagePanel/No"});

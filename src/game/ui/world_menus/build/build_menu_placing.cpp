@@ -1,5 +1,6 @@
 // The build menu's marker, and the building that moves with it.
 
+#include <limits>
 #include <optional>
 
 #include "engine/physics/queries.h"
@@ -63,6 +64,23 @@ void Settle(Node& created, Ref<objects::InsideRoom> room, std::optional<Location
     object->UpdateProperties();
   }
   quests::QuestsManager::UpdateQuests();
+}
+
+/// Moves someone who stands in a footprint to the zone's nearest free cell. The building would
+/// otherwise lift them onto its roof.
+void StepAside(Node& person, const objects::BuildCollider& footprint, const objects::BuildZone& zone) {
+  const Vector3 from = person.Position();
+  if (!footprint.IsContains(from, {})) return;
+
+  const objects::Grid& grid = LevelManager::Grid()->GetGrid();
+  float nearest = std::numeric_limits<float>::max();
+  for (const objects::GridObject* cell : grid.GetAllCells(zone.Center(), zone.Size())) {
+    Vector3 place = grid.GetWorldPosition(cell->GetPosition().x, cell->GetPosition().y);
+    place.y = from.y;
+    if (!cell->IsFree() || glm::distance(place, from) >= nearest) continue;
+    nearest = glm::distance(place, from);
+    person.SetPosition(place);
+  }
 }
 
 void FinishMove(MovementBuildObject& building) {
@@ -158,6 +176,7 @@ void BuildMenu::OnAccept() {
   if (!buildGO) return;
   buildGO->GetNode().SetRotation(rotation);  // It may be in mid-turn.
   if (!LevelManager::Grid()->CanAndAddObjectInGrid(*buildGO->Collider(), rotation)) return;
+  StepAside(playerController->GetNode(), *buildGO->Collider(), *zone);
 
   if (currentBuild) {
     PlaceNewBuilding();
