@@ -42,6 +42,13 @@ void BuildZoneData::Describe(engine::Fields<BuildZoneData>& fields) {
 
 void BuildZoneData::Validate(engine::Problems& problems) const {
   if (buildTypes.empty()) problems.push_back("the build menu needs a category to open on");
+  for (const BuildType& type : buildTypes) {
+    for (const Ref<ObjectData>& build : type.Builds()) {
+      if (!build->AssetReferencePrefab() || !build->AssetReferencePrefabFoundation()) {
+        problems.push_back(build->Name() + " needs a template and a construction site");
+      }
+    }
+  }
 }
 
 int BuildZoneData::GetMaxCountGarden(int level) const {
