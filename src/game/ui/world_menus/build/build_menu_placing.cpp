@@ -68,7 +68,8 @@ void Settle(Node& created, Ref<objects::InsideRoom> room, std::optional<Location
 
 /// Moves someone who stands in a footprint to the zone's nearest free cell. The building would
 /// otherwise lift them onto its roof.
-void StepAside(Node& person, const objects::BuildCollider& footprint, const objects::BuildZone& zone) {
+void StepAside(Node& person, const objects::BuildCollider& footprint,
+               const objects::BuildZone& zone) {
   const Vector3 from = person.Position();
   if (!footprint.IsContains(from, {})) return;
 
