@@ -1,3 +1,3 @@
-local function dyed(color) return Material { shader = "shaders/lit", properties = { _Color = color } } end
+local function dyed(color) return Material { shader = "shaders/foliage", properties = { _Color = color } } end
 
 return assets { red = dyed(palette.red), yellow = dyed(palette.yellow), blue = dyed(palette.blue) }

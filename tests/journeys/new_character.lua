@@ -66,11 +66,12 @@ play.wait_for_level()
 wait(1.5)
 wait_until "ZoneView/Name"
 screenshot "willow-hollow"
+stride()
 local arrival = position "Player"
 
 play.resume {}
 expect_equal(scene(), "WillowHollow")
-expect(distance(arrival, position "Player") < 2, "the player is where they left off")
+expect(distance(arrival, position "Player") < 0.1, "the player is where they left off, after a walk alone")
 expect(visible "Player/HairBraids", "the look is kept")
 expect_equal(save().player.skin.genderType, 1)
 expect_equal(save().player.skin.indexColorHair, 3)

@@ -17,4 +17,7 @@ return {
 
   TimeShift = { en = "Back in time", ru = "Назад во времени" },
   TimeShiftFailure = { en = "The time machine is failing!", ru = "Машина времени неисправна!" },
+  PowerFailure = { en = "Power failure", ru = "Сбой питания" },
+  AutomationFailure = { en = "Automatic control lost", ru = "Отказ автоматики" },
+  EmergencyShutdown = { en = "Emergency shutdown", ru = "Аварийное прекращение работы" },
 }

@@ -15,6 +15,8 @@ return {
   FindResources = { en = "Find", ru = "Найти" },
 
   BagTab = { en = "Bag", ru = "Сумка" },
+  InventoryTitle = { en = "Inventory", ru = "Инвентарь" },
+  QuestItemsTitle = { en = "Quest Items", ru = "Предметы заданий" },
   QuestItemsTab = { en = "For quests", ru = "Для заданий" },
   MoreCells = { en = "More room", ru = "Больше места" },
   NoInventorySpace = { en = "There is no room in your bag.", ru = "В сумке нет места." },

@@ -1,4 +1,5 @@
 return {
+  DownloadProgress = { en = "{0}% ({1} MB / {2} MB)", ru = "{0}% ({1} МБ / {2} МБ)" },
   StartGame = { en = "Play", ru = "Играть" },
   PleaseWait = { en = "One moment", ru = "Минутку" },
   Downloading = { en = "Fetching new places", ru = "Загружаем новые места" },

@@ -1,4 +1,5 @@
 #include "game/player/player_data.h"
+#include "game/world/locations/location_data.h"
 #include "player_test.h"
 
 namespace player {
@@ -79,6 +80,24 @@ TEST_F(PlayerInventoryTest, MoneySavedInAnotherOrderIsNeitherLostNorDoubled) {
 
   EXPECT_EQ(Carried().GetCountMoney(), 41);
   EXPECT_EQ(Carried().GetCountTicket(), 2);
+}
+
+TEST_F(PlayerInventoryTest, TheContainersAtHomeMakeUpWhatIsNotCarried) {
+  const int wood = Stack("wood").ID();
+  core::LocationObject chest;
+  chest.GlobalID = "BUILD_PLAYER_900";
+  chest.TypeObject = core::TypeObject::Container;
+  chest.Inventory = {Stack("wood", 5)};
+  const auto home = engine::LoadAsset<world::LocationData>("locations/willow_hollow/location");
+  core::SaveManager::GetData().Locations().AddObject(chest, home->LocationID());
+  Carried().AddItem(Stack("wood", 4));
+  EXPECT_TRUE(Carried().IsContaince(Stack("wood", 9)));
+  EXPECT_FALSE(Carried().IsContaince(Stack("wood", 10)));
+
+  EXPECT_EQ(Carried().RemoveItemCount(wood, 6, true).countRemoved, 6);
+  EXPECT_EQ(CountOf("wood"), 0) << "the bag pays first";
+  EXPECT_EQ(Carried().RemoveItemCount(wood, 1, false).countRemoved, 0);
+  EXPECT_EQ(Carried().GetCount(wood, true), 3);
 }
 
 TEST_F(PlayerInventoryTest, AClearedBagStaysEmpty) {

@@ -1,4 +1,5 @@
 #include "../player/player_test.h"
+#include "engine/assets/localization.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@
 #include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/player_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/objects/interactive_game_object.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/player_data.h"
 #include "game/ui/framework/hud/markers/quest_target_view.h"
@@ -143,6 +145,45 @@ TEST_F(Hud, CrouchingWaitsThreeSecondsAfterStandingUp) {
   StepSeconds(2);
   Tap("CrouchButton");
   EXPECT_NE(icon(), upright);
+
+  EventBus::RaiseEvent(&core::ICrouchHandler::OnHideCrouch);
+  EXPECT_EQ(icon(), upright) << "the player has stood up";
+  EXPECT_TRUE(Shows("CrouchButton"));
+}
+
+TEST_F(Hud, TheCameraHintFadesAndIsNotShownAgainAfterADrag) {
+  const auto nextHudShowsHint = [this] {
+    const auto next = engine::LoadAsset<engine::Node>("templates/menu_host")->Instantiate();
+    Step(2);
+    const bool shows = next->Find("CameraPad/Hint")->IsActive();
+    next->DestroyNow();
+    return shows;
+  };
+  StepSeconds(21);
+  EXPECT_FALSE(Shows("CameraPad/Hint"));
+  EXPECT_TRUE(nextHudShowsHint());
+
+  Touch(Phase::Down, {1100, 700});
+  Touch(Phase::Move, {1000, 700});
+  Touch(Phase::Up, {1000, 700});
+  EXPECT_FALSE(nextHudShowsHint());
+}
+
+TEST_F(Hud, TheDownloadBarShowsFromItsFirstReportUntilItIsClosed) {
+  const auto report = [this](float share, std::int64_t bytes) {
+    EventBus::RaiseEvent(&core::IBundleLoadHandler::ProgressLoad, share, bytes);
+    return Text("Download/Text");
+  };
+  EventBus::RaiseEvent(&core::IBundleLoadHandler::OpenBundleLoad);
+  EXPECT_FALSE(Shows("Download"));
+  EXPECT_EQ(report(0.999f, 2'097'152'000), "99% (1,998.00 MB / 2,000.00 MB)");
+  EXPECT_TRUE(Shows("Download"));
+
+  engine::GetSystem<engine::Localization>().SelectLanguage("ru");
+  EXPECT_EQ(report(0.5f, 3'145'728), "50% (1.50 МБ / 3.00 МБ)");
+  EXPECT_EQ(Get<engine::Picture>("Download/Fill").FillAmount(), 0.5f);
+  EventBus::RaiseEvent(&core::IBundleLoadHandler::CloseBundleLoad);
+  EXPECT_FALSE(Shows("Download"));
 }
 
 TEST_F(Hud, TheEnergyBarEndsOnItsLastValue) {
@@ -283,6 +324,21 @@ TEST_F(Markers, StandOverTheirPointOrPointAtItFromTheEdge) {
     EXPECT_THAT(view.Rect().AnchoredPosition() / engine::ScreenSize(), IsNear(each.position, 0.02));
     EXPECT_THAT(-view.GetNode().Find("Arrow")->Up(), IsNear(each.arrow, 0.1));
   }
+}
+
+TEST_F(Markers, AGrowingThingHasOneTimerBarUntilItIsDone) {
+  const auto plant = InView({0, 0, 5})->Add<objects::InteractiveGameObject>();
+  const auto timers = screen->Find("Timers");
+  for (const float grown : {10.0f, 45.0f}) {
+    EventBus::RaiseEvent(&core::ITimeChangeHandler::OnTimeChange, plant, grown, 60.0f);
+  }
+  ASSERT_EQ(timers->ChildCount(), 2) << "the pattern and one bar";
+  EXPECT_EQ(timers->Child(1).GetInChildren<engine::Label>()->Text(), "15s");
+  EXPECT_EQ(timers->Child(1).Find("Fill")->Get<engine::Picture>()->FillAmount(), 0.75f);
+
+  EventBus::RaiseEvent(&core::ITimeChangeHandler::OnHide, plant);
+  Step();
+  EXPECT_EQ(timers->ChildCount(), 1);
 }
 
 TEST_F(Markers, ShareAPlaceInARowAndCrowdOutTheQuest) {

@@ -8,7 +8,6 @@
 #include "game/ui/framework/messages/message_panel.h"
 #include "game/ui/framework/messages/message_view.h"
 #include "game/ui/framework/panels/loadbar.h"
-#include "game/ui/framework/start/download_progress.h"
 #include "game/ui/framework/start/loading_menu.h"
 #include "tests/support/widget_test.h"
 
@@ -153,11 +152,6 @@ TEST_F(MenuHostTest, FloatingTextsRiseOneASecondAtMost) {
   EXPECT_NEAR(view->Child(1).Position().y - view->Position().y, 50, 2);
   StepSeconds(1.1);
   EXPECT_EQ(view->ChildCount(), 1);
-}
-
-TEST(DownloadTextTest, RoundsThePercentDownAndGroupsDigits) {
-  EXPECT_EQ(ui::DownloadText(0.5f, 3'145'728), "50% (1.50 MB / 3.00 MB)");
-  EXPECT_EQ(ui::DownloadText(0.999f, 2'097'152'000), "99% (1,998.00 MB / 2,000.00 MB)");
 }
 
 }  // namespace

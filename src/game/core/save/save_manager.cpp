@@ -103,7 +103,8 @@ void SaveManager::RecordPlayerPosition() {
   const auto controller = player::PlayerManager::GetPlayerController();
   if (!controller) return;
   const engine::Node& body = controller->GetNode();
-  if (glm::distance(saved.Position(), body.Position()) <= kPoseDistance) return;
+  const bool hasMoved = glm::distance(saved.Position(), body.Position()) > kPoseDistance;
+  if (!hasMoved && !isQuitting) return;
 
   saved.SetPosition(body.Position());
   saved.SetRotation({0, engine::EulerAngles(body.Rotation()).y, 0});
@@ -153,6 +154,7 @@ void SaveManager::StopRecording() {
 void SaveManager::OnQuit() {
   if (!isInitialized) return;
   isQuitting = true;
+  RecordPlayerPosition();  // Walking and resting queue no change of their own.
   Save(false, false);
   WriteGuestFile();
   engine::World::Current().HoldQuit(

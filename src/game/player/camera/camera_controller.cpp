@@ -2,6 +2,7 @@
 
 #include "engine/base/fields.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting/environment.h"
 #include "engine/scene/time.h"
 #include "game/core/event_bus.h"
 #include "game/player/camera/camera_collision.h"
@@ -21,6 +22,11 @@ constexpr float kPortraitNearClip = 1.7f;
 constexpr float kClosestViewOfPlayer = 0.7f;
 
 Vector3 HeadingOf(const Node& node) { return {0, engine::EulerAngles(node.Rotation()).y, 0}; }
+
+/// Trees that are nearer to the camera than `distance` open up in the middle of the view.
+void SeeThroughTrees(float distance) {
+  engine::Environment::Current().globals.SetFloat("_SeeThrough", distance);
+}
 
 }  // namespace
 
@@ -132,6 +138,8 @@ void CameraController::LateUpdate() {
     const bool isTooClose = cameraCollision->CurrentDistance() < kClosestViewOfPlayer;
     camera->SetCullingMask(isTooClose ? withoutPlayer : withPlayer);
   }
+  const bool isBehindPlayer = isPlayer && camera->GetNode().IsActive();
+  SeeThroughTrees(isBehindPlayer ? cameraCollision->CurrentDistance() : 0);
 }
 
 }  // namespace player

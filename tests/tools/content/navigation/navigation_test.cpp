@@ -2,6 +2,7 @@
 #include "engine/base/random.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/queries.h"
+#include "game/characters/movement/ai_path.h"
 #include "tests/support/physics_test.h"
 #include "tools/content/navigation/grid_bake.h"
 
@@ -61,6 +62,20 @@ TEST_F(Navigation, GoesRoundSceneryButNotRoundTriggersOrBodies) {
   EXPECT_THAT(NearestNavEdge({5, 0, 0}).value(), IsNear(Vector3(3.5f, 0, 0), 0.25f));
   EXPECT_THAT(NearestNavEdge({500, 0, 0}).value(), IsNear(Vector3(14.6f, 0, 0), 0.25f));
   EXPECT_FALSE(NearestNavPoint({25, 0, 0}, 5));
+}
+
+TEST_F(Navigation, AnAIPathBeginsOnTheMeshAndEndsAtItsFinish) {
+  using characters::AIPath;
+  Floor(30);
+  Box("House", {0, 4, 0}, {6, 8, 6});
+  Bake();
+  EXPECT_THAT(AIPath::GetPath({-40, 0, 10}, {18, 0, 10}),
+              ElementsAre(IsNear(Vector3(-14.6f, 0, 10), 0.3f), IsNear(Vector3(14.6f, 0, 10), 0.3f),
+                          Vector3(18, 0, 10)));
+
+  const AIPath::Points round = AIPath::GetSmoothPath({-8, 0.5f, 0}, {8, 0, 0});
+  ASSERT_EQ(round.size(), 4u);
+  EXPECT_GT(std::abs(round[1].z), 3) << "a corner of the house";
 }
 
 TEST_F(Navigation, ObstaclesCarveMoveAndLeave) {

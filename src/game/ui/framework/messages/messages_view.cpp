@@ -5,6 +5,7 @@
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
 #include "game/core/items/item.h"
+#include "game/ui/framework/widgets/markup.h"
 
 namespace ui {
 
@@ -14,13 +15,6 @@ using engine::Ref;
 using engine::Sprite;
 
 constexpr double kGapSeconds = 0.5;
-
-std::string ToHex(engine::Color color) {
-  const auto byte = [](float channel) {
-    return engine::RoundToInt(engine::Clamp01(channel) * 255);
-  };
-  return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-}
 
 }  // namespace
 
@@ -75,11 +69,11 @@ void MessagesView::RemoveEnergyMessage(int count) {
 }
 
 std::string MessagesView::Gain(std::string_view name, int count) const {
-  return fmt::format("{} <color=#{}>+{}</color>", name, ToHex(addColor), count);
+  return fmt::format("{} {}", name, Colored(fmt::format("+{}", count), addColor));
 }
 
 std::string MessagesView::Loss(std::string_view name, int count) const {
-  return fmt::format("{} <color=#{}>-{}</color>", name, ToHex(removeColor), count);
+  return fmt::format("{} {}", name, Colored(fmt::format("-{}", count), removeColor));
 }
 
 void MessagesView::ReleaseIfThereIsRoom() {

@@ -1,6 +1,8 @@
 #include "game/ui/framework/start/download_progress.h"
 
 #include <fmt/format.h>
+
+#include "engine/assets/localization.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 
@@ -22,7 +24,7 @@ std::string Grouped(float number) {
 
 std::string DownloadText(float value, std::int64_t allSize) {
   const float total = static_cast<float>(allSize) / 1024 / 1024;
-  return fmt::format("{}% ({} MB / {} MB)", engine::FloorToInt(value * 100), Grouped(total * value),
+  return engine::Translate("UI", "DownloadProgress", engine::FloorToInt(value * 100), Grouped(total * value),
                      Grouped(total));
 }
 

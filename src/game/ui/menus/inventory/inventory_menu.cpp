@@ -80,7 +80,7 @@ void InventoryMenu::UpdateMainCells() {
   const bool isBag = inventoryType == InventoryType::MainInventory;
   mainInventryButton->OnShow(isBag);
   infinityInventoryButton->OnShow(!isBag);
-  nameInventory->SetText(isBag ? "Inventory" : "Quest Items");
+  nameInventory->SetKey(isBag ? "InventoryTitle" : "QuestItemsTitle");
   UpdateBuyRow(isBag);
   UpdateCells(isBag ? *playerInventory->MainInvenory() : *playerInventory->InfinityInvenory(),
               cells, inventoryCellPrefab);

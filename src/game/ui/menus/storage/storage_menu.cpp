@@ -1,7 +1,6 @@
 #include "game/ui/menus/storage/storage_menu.h"
 
-#include <fmt/format.h>
-
+#include "engine/assets/localization.h"
 #include "engine/base/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
@@ -112,7 +111,7 @@ void StorageMenu::OfferUpgrade() {
   const std::function<void()> confirm = engine::Guarded(this, [this] { Upgrade(); });
   EventBus::RaiseEvent(
       &core::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
-      fmt::format("Expands the capacity of all resources by {}", kind.StepCountOnStock()),
+      engine::Translate("UI", "ExpandsStock", kind.StepCountOnStock()),
       otherInventory->GlobalID(), kind.GetUpgradeStock(otherInventory->Capacity()), confirm);
 }
 

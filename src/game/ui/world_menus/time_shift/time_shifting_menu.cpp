@@ -19,9 +19,7 @@ constexpr float kBoostRate = 25;
 constexpr float kCalendarBoost = 5;  ///< The calendar gains speed this much faster than the clock.
 constexpr float kYearsBack = 10;
 
-/// The machine's own words, in whatever language the game is played.
-constexpr const char* kFailures[] = {"Сбой питания", "Отказ автоматики",
-                                     "Аварийное прекращение работы"};
+constexpr const char* kFailureKeys[] = {"PowerFailure", "AutomationFailure", "EmergencyShutdown"};
 constexpr double kFailureSeconds = 1;
 constexpr double kSilenceSeconds = 2;
 
@@ -85,8 +83,8 @@ class TimeShiftingMenu : public AbstractMenuUI {
   engine::Routine BreakDown() {
     timerText->SetText("");
     errorGo->SetActive(true);
-    for (const char* failure : kFailures) {
-      errorText->SetText(failure);
+    for (const char* key : kFailureKeys) {
+      errorText->SetKey(key);
       co_await engine::RealSeconds(kFailureSeconds);
     }
     errorGo->SetActive(false);

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/base/fields.h"
+#include "engine/platform/preferences.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
 #include "engine/widgets/pointer/pointer_router.h"
 #include "game/core/event_bus.h"
@@ -24,6 +25,19 @@ class CameraPad : public engine::Component,
 
  private:
   static constexpr float kUnitsPerDegree = 5;
+  static constexpr double kHintSeconds = 20;
+  static constexpr std::string_view kHasDraggedKey = "CameraPad_Completed";
+
+  void Start() override { StartRoutine(OfferHint()); }
+
+  engine::Routine OfferHint() {
+    if (!engine::GetPreferences().Has(kHasDraggedKey)) co_await engine::Seconds(kHintSeconds);
+    HideHint();
+  }
+
+  void HideHint() {
+    if (icon) icon->SetActive(false);
+  }
 
   void OnBeginDrag(const engine::PointerEvent& event) override {
     startPoint = event.position;
@@ -38,7 +52,8 @@ class CameraPad : public engine::Component,
   void OnEndDrag(const engine::PointerEvent& /*event*/) override {
     SetDragging(false);
     SendInput();
-    if (icon) icon->SetActive(false);
+    HideHint();
+    engine::GetPreferences().SetInt(kHasDraggedKey, 1);
   }
 
   void OnPointerClick(const engine::PointerEvent& event) override {
@@ -61,7 +76,7 @@ class CameraPad : public engine::Component,
         [turn](auto& handler) { handler.ChangeCameraRotation(turn); });
   }
 
-  Ref<engine::Node> icon;  ///< A hint, shown until the first drag has ended.
+  Ref<engine::Node> icon;  ///< A hint, shown for a while to a player who has never dragged.
   engine::Vector2 startPoint;
   engine::Vector2 input;  ///< This frame's pitch and yaw, in degrees.
   bool isDrag = false;

@@ -46,7 +46,8 @@ class CrouchButtonView : public engine::Component, public core::ICrouchHandler {
     image->SetSprite(value ? crouchSprite : walkSprite);
   }
 
-  void OnHideCrouch() override {}
+  /// The player stands up on leaving a crouch zone. The button stays.
+  void OnHideCrouch() override { OnCrouch(false); }
 
   void Toggle() {
     if (time != 0) return;

@@ -5,6 +5,7 @@
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/hud_handlers.h"
+#include "game/ui/framework/widgets/markup.h"
 
 namespace ui {
 
@@ -24,11 +25,6 @@ class EnergyBarView : public engine::Component, public core::IEnergyChangeHundle
  private:
   static constexpr float kSlideSeconds = 0.5f;
 
-  static std::string Hex(engine::Color color) {
-    const auto byte = [](float channel) { return engine::RoundToInt(channel * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-  }
-
   void OnCreate() override {
     maxSizeX = fill->SizeDelta().x;
     core::EventBus::Subscribe(this);
@@ -36,7 +32,7 @@ class EnergyBarView : public engine::Component, public core::IEnergyChangeHundle
 
   void OnEnergyChange(int value, int maxValue, bool immediately) override {
     const engine::Color color = value <= maxValue ? defultTextColor : additiveTextColor;
-    text->SetText(fmt::format("<color=#{}>{}</color>/{}", Hex(color), value, maxValue));
+    text->SetText(fmt::format("{}/{}", Colored(std::to_string(value), color), maxValue));
 
     const float share = engine::InverseLerp(0, maxValue, value);
     line->GetNode().SetActive(share < 1);
