@@ -42,6 +42,6 @@ wait_until "TimeShiftingMenu/Timer"
 wait_until(function() return text("TimeShiftingMenu/Timer"):find "/" end)
 screenshot "calendar"
 wait_until "TimeShiftingMenu/Error/Text"
-expect_equal(text "TimeShiftingMenu/Error/Text", "Power failure")
+expect_equal(text "TimeShiftingMenu/Error/Text", "Сбой питания")
 screenshot "breakdown"
 wait_until(function() return scene() == "WillowHollow" end)
