@@ -24,8 +24,8 @@ std::string Grouped(float number) {
 
 std::string DownloadText(float value, std::int64_t allSize) {
   const float total = static_cast<float>(allSize) / 1024 / 1024;
-  return engine::Translate("UI", "DownloadProgress", engine::FloorToInt(value * 100), Grouped(total * value),
-                     Grouped(total));
+  return engine::Translate("UI", "DownloadProgress", engine::FloorToInt(value * 100),
+                           Grouped(total * value), Grouped(total));
 }
 
 void ShowDownloadProgress(engine::Node& view, engine::Label& text, engine::Picture& fill,

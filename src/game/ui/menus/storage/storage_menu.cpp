@@ -109,10 +109,10 @@ void StorageMenu::MoveStacks(const Cells& cells, core::Inventory& to, std::strin
 void StorageMenu::OfferUpgrade() {
   const core::ObjectData& kind = *otherInventory->Data();
   const std::function<void()> confirm = engine::Guarded(this, [this] { Upgrade(); });
-  EventBus::RaiseEvent(
-      &core::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
-      engine::Translate("UI", "ExpandsStock", kind.StepCountOnStock()),
-      otherInventory->GlobalID(), kind.GetUpgradeStock(otherInventory->Capacity()), confirm);
+  EventBus::RaiseEvent(&core::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
+                       engine::Translate("UI", "ExpandsStock", kind.StepCountOnStock()),
+                       otherInventory->GlobalID(), kind.GetUpgradeStock(otherInventory->Capacity()),
+                       confirm);
 }
 
 void StorageMenu::Upgrade() {
