@@ -15,7 +15,7 @@
 --       left out stays green; beyond the ground, its edge holds. The models below the nodes that
 --       `dusts` names also turn dull. On tiles, add `tiled = true`.
 --   ground.bare { radius = 1 }, ground.bare { size = { 6, 4 } }
---       A component that keeps grass from under a thing. On tiles, use `ground.bare_tiles`.
+--       Components that keep grass from under a thing. A rectangle does not turn with its node.
 --   ground.stain { radius = 2 }
 --       A component that makes the terrain around a thing dirty. On tiles, use `Dirt`.
 --   ground.water { "Pond" }
@@ -79,14 +79,12 @@ function ground.zone(name)
   end
 end
 
-local function outline(given) return given.size and "Square" or "Circle" end
-
 function ground.bare(given)
-  return GrassCollider { type = outline(given), radius = given.radius, size = given.size, height = 0 }
-end
-
-function ground.bare_tiles(given)
-  return TileGrassCollider { type = outline(given), radius = given.radius, size = given.size }
+  local outline = given.size and "Square" or "Circle"
+  return {
+    GrassCollider { type = outline, radius = given.radius, size = given.size, height = 0 },
+    TileGrassCollider { type = outline, radius = given.radius, size = given.size },
+  }
 end
 
 function ground.stain(given) return GrassCollider { radius = given.radius, grassDirt = 1 } end

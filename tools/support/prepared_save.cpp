@@ -63,18 +63,32 @@ void WriteItems(core::save::Inventory& saved, const SaveSketch& sketch,
   WriteSlots(saved.EquipmentInvenory(), equipment);
 }
 
-void WriteLand(core::save::Locations& saved, const SaveSketch& sketch, const std::string& folder,
-               const world::LocationData& location) {
-  for (const std::string& name : engine::GetSystem<engine::Assets>().Names(folder + "zones/")) {
+/// Tells whether the location has zones, and all of them are clean.
+bool WriteZones(core::save::Locations& saved, const SaveSketch& sketch, const std::string& folder,
+                int locationID) {
+  const auto names = engine::GetSystem<engine::Assets>().Names(folder + "zones/");
+  bool isClean = !names.empty();
+  for (const std::string& name : names) {
     const auto zone = LoadAsset<world::ZoneData>(name);
     const auto own = sketch.zones.find(zone->NameKey());
-    if (const auto ratio = own != sketch.zones.end() ? own->second : sketch.pollution) {
-      const float water = zone->MaxWaterPollution() > 0 ? *ratio : 0;
-      saved.AddZone({zone->NameKey(), *ratio, water, *ratio}, location.LocationID());
-    }
+    const auto ratio = own != sketch.zones.end() ? own->second : sketch.pollution;
+    if (ratio.value_or(1) > 0) isClean = false;
+    if (!ratio) continue;
+    const float water = zone->MaxWaterPollution() > 0 ? *ratio : 0;
+    saved.AddZone({zone->NameKey(), *ratio, water, *ratio}, locationID);
   }
-  if (sketch.objects.empty()) return;
+  return isClean;
+}
+
+void WriteLand(core::save::Locations& saved, const SaveSketch& sketch, const std::string& folder,
+               const world::LocationData& location) {
+  const bool isClean = WriteZones(saved, sketch, folder, location.LocationID());
+  if (!isClean && sketch.objects.empty()) return;
+
   std::vector<core::LocationObject> objects = location.ObjectsOnScene();
+  if (isClean) {
+    std::erase_if(objects, [](const auto& record) { return record.GlobalID.starts_with("TRASH_"); });
+  }
   objects.insert(objects.end(), sketch.objects.begin(), sketch.objects.end());
   saved.UpdateObjects(location.LocationID(), std::move(objects));
 }

@@ -25,6 +25,7 @@ struct SaveSketch {
   std::map<std::string, int> items;    ///< For the bag, or the purse.
   std::vector<std::string> equipment;  ///< One of each, in the first slot that takes it.
 
+  // With every zone clean, the location counts as visited and its rubbish as cleared away.
   std::optional<float> pollution;      ///< Of all the location's zones, from 0 to 1,
   std::map<std::string, float> zones;  ///< and of single ones, by their keys.
 

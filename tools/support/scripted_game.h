@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,9 @@ class ScriptedGame {
   void Step();
   /// Runs that many seconds of frames, and at least one.
   void Wait(double seconds);
+
+  /// Moves the device clock on without any frame, as while the game is in the background.
+  void Sleep(double seconds) { frames += std::llround(seconds / kFrameSeconds); }
 
   bool HasQuit() { return game->GetWorld().IsQuitRequested(); }
   /// Ends the game as closing its window does. Nothing else may be called afterwards.

@@ -24,7 +24,7 @@ local function house(name, width, depth, x, z, turn)
   local footprint = turn % 180 == 0 and { width, depth } or { depth, width }
   return put(model("models/" .. name), x, z, turn) {
     BoxCollider { size = { width + 0.3, 7, depth + 0.5 }, center = { 0, 3.5, 0 } },
-    ground.bare_tiles { size = footprint },
+    ground.bare { size = footprint },
   }
 end
 
@@ -80,7 +80,7 @@ town.add {
 
 local function gravel(x, z, radius)
   -- Each lies a little higher than the one south of it, so that they do not flicker where they overlap.
-  return put("models/town/gravel", x, z, z * 40, { radius, 1 + z / 10, radius }) { ground.bare_tiles { radius = radius * 0.8 } }
+  return put("models/town/gravel", x, z, z * 40, { radius, 1 + z / 10, radius }) { ground.bare { radius = radius * 0.8 } }
 end
 
 town.add {
@@ -129,7 +129,7 @@ town.add_clean {
   land.place { dressing.playing("models/animals/butterfly", "Flutter"), at = { 3.4, -12.6 }, lift = 1.1 },
 }
 
-local sludge = model "models/waste/sludge" { ground.bare_tiles { radius = 1.4 } }
+local sludge = model "models/waste/sludge" { ground.bare { radius = 1.4 } }
 
 local function weeds(x, z) return land.cluster { "models/waste/thistle", at = { x, z }, radius = 1.4, count = 3, where = is_lawn } end
 

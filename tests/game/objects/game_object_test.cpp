@@ -77,6 +77,24 @@ TEST_F(GameObjectTest, LootingADeadObjectDoesNotBringItsRecordBack) {
   EXPECT_THAT(SavedIDs(), IsEmpty());
 }
 
+TEST_F(GameObjectTest, UpgradesStopAtTheKindsLastAndShowOnceRestored) {
+  Add("drum", R"("children": [{"name": "Plain"}, {"name": "Fitted", "active": false}],
+      "components": [{"$type": "InteractiveGameObject", "data": "objects/drum",
+                      "upgradeViewGameObjects": [{"$ref": "Plain"}, {"$ref": "Fitted"}]}])");
+  Add("objects/drum", R"("$type": "ObjectData", "id": 700, "nameBuild": "",
+      "assetReferencePrefab": "drum", "upgrades": [{}, {}])");
+  EnterWith({Stack("wood")});
+  for (const int level : {1, 2, 2}) {
+    drum->Upgrade();
+    EXPECT_EQ(Locations().ViewObjects(kPlace)[0].Level, level);
+  }
+
+  const auto restored = engine::Instantiate(engine::LoadAsset<InteractiveObject>("drum"));
+  restored->Spawn(drum->GetLocationObject());
+  EXPECT_FALSE(restored->GetNode().Find("Plain")->IsActive());
+  EXPECT_TRUE(restored->GetNode().Find("Fitted")->IsActive()) << "the last model serves above it";
+}
+
 TEST_F(GameObjectTest, ANewObjectIsRegisteredOnceAndClaimsItsCell) {
   EnterWith({});
   const auto prefab = engine::LoadAsset<InteractiveObject>("crate");

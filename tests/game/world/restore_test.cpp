@@ -1,3 +1,5 @@
+#include "engine/base/fields.h"
+#include "game/characters/npc.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
 #include "game/world/locations/scene_transition.h"
@@ -13,6 +15,19 @@ using objects::InteractiveObject;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+
+/// The least that a character is.
+class Bystander : public characters::NPC {
+ public:
+  static void Describe(engine::Fields<Bystander>& fields) { fields.Base<InteractiveObject>(); }
+
+  void Spawn(const core::NPCObject& record) override { Restore(record); }
+  void UpdateProperties() override {}
+  core::NPCObject GetNPCObject() const override { return {}; }
+  void MoveTo(int, engine::Vector3, engine::Vector3) override {}
+};
+
+ENGINE_REGISTER(Bystander);
 
 class RestoreTest : public tests::LevelTest {
  protected:
@@ -94,6 +109,34 @@ TEST_F(RestoreTest, SavedCharactersAloneDoNotCountAsAVisit) {
   EXPECT_FALSE(Place()->IsPlayerEnterLocation());
   EXPECT_EQ(Place()->GetObjectsLocation().size(), 2);
   EXPECT_TRUE(Place()->GetNPCObjects().empty());
+}
+
+TEST_F(RestoreTest, CharactersStandWhereTheyWereSavedOrAreGone) {
+  core::NPCObject here = Character("NPC_1", kPlace);
+  here.Position.x = 7;
+  SaveManager::GetData().NonPlayerCharacters().UpdateObject(here);
+  SaveManager::GetData().NonPlayerCharacters().UpdateObject(Character("NPC_2", 1));
+  Enter(R"({"components": [{"$type": "Bystander", "globalID": "NPC_1"}]},
+           {"components": [{"$type": "Bystander", "globalID": "NPC_2"}]})");
+
+  ASSERT_EQ(InteractiveObject::All().size(), 1);
+  EXPECT_TRUE(InteractiveObject::Find("NPC_1")->IsSpawned());
+  EXPECT_EQ(InteractiveObject::Find("NPC_1")->GetNode().Position().x, 7);
+}
+
+TEST_F(RestoreTest, TakingFromTheLoadedPlaceEmptiesItsLiveContainersInTurn) {
+  Add("crate", R"("components": [{"$type": "Container", "data": "objects/crate"}])");
+  Add("objects/crate", R"("$type": "ObjectData", "id": 701, "nameBuild": "", "isStorage": true,
+      "maxCountSlotsInInventory": 2, "assetReferencePrefab": "crate")");
+  const int wood = Stack("wood").ID();
+  Locations().UpdateObjects(kPlace, {Chest("LOOT_BOX_1", {Stack("wood", 3)}),
+                                     Chest("LOOT_BOX_2", {Stack("wood", 4)})});
+  Enter();
+
+  EXPECT_EQ(Place()->RemoveItemCountOnContainer(wood, 5).countRemoved, 5);
+  EXPECT_TRUE(Find("LOOT_BOX_1")->GetInventory().IsEmpty());
+  EXPECT_EQ(Place()->GetItemCountOnContainer(wood), 2) << "their records follow";
+  EXPECT_EQ(Place()->RemoveItemCountOnContainer(wood, 5).countRemoved, 2);
 }
 
 TEST_F(RestoreTest, TakingFromAnUnvisitedPlaceSavesAllOfIt) {

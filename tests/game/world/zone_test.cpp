@@ -1,6 +1,9 @@
 #include "game/world/zones/zone.h"
 
+#include "engine/base/fields.h"
+#include "engine/platform/preferences.h"
 #include "game/core/event_bus.h"
+#include "game/online/notifications/notification_manager.h"
 #include "game/core/events/hud_handlers.h"
 #include "level_test.h"
 
@@ -47,6 +50,31 @@ TEST_F(ZoneTest, BeginsPollutedAndTakesChangesOnlyOnceStarted) {
   First().UpdatePollution(-1000, 5, 0);
   StepSeconds(1.1);
   EXPECT_EQ(*Locations().GetZoneObject(kPlace, "dry"), (core::ZoneObject{"dry", 0, 0, 0}));
+
+  First().UpdatePollutionFirst(-30, 0, 0);
+  StepSeconds(1.1);
+  EXPECT_EQ(First().GroundPollution(), 0) << "after an object that has caught up late";
+}
+
+TEST_F(ZoneTest, RemindsThePlayerWhileItIsPolluted) {
+  Spawn(R"({"components": [{"$type": "NotificationManager"}]})");
+  const auto reminders = [] {
+    const std::string stored =
+        engine::GetPreferences().GetString(online::NotificationManager::NotificationKey(), "{}");
+    std::map<std::string, int> hours;
+    for (const auto& each : engine::FromJson<online::AllNotifications>(stored).data) {
+      if (!each.idSender.starts_with("ZONE_")) continue;
+      hours[each.idSender] = engine::RoundToInt((each.Due() - engine::DeviceNow()).TotalHours());
+    }
+    return hours;
+  };
+  Locations().AddZone({"dry", 0.29f, 0, 0.29f}, kPlace);
+  Enter(ZoneAt("dry", 0));
+  EXPECT_THAT(reminders(), testing::IsEmpty());
+
+  First().Initialize(30, 0, 3);
+  EXPECT_EQ(reminders(),
+            (std::map<std::string, int>{{"ZONE_1", 24}, {"ZONE_2", 48}, {"ZONE_3", 72}}));
 }
 
 TEST_F(ZoneTest, SavedRatiosScaleToTheMaxima) {

@@ -4,6 +4,7 @@
 #include "tests/support/world_test.h"
 #include "tools/drive/journey.h"
 #include "tools/drive/script.h"
+#include "tools/support/prepared_save.h"
 
 namespace drive {
 namespace {
@@ -37,9 +38,10 @@ const bool kIsAdded = AddGameVerbs({
     {"game.count", CountInAStatic},
 });
 
-/// Why the script fails; empty when it passes.
-std::string Play(const std::string& source) {
+/// Why the script fails; empty when it passes. `save` lies beside it as "town.json".
+std::string Play(const std::string& source, const std::string& save = "") {
   const tests::TemporaryFolder folder;
+  engine::WriteFileAtomically(folder.Path() / "town.json", save);
   engine::WriteFileAtomically(folder.Path() / "test.lua", source);
   Journey journey({.options = {.dataFolder = folder.Path() / "data"}, .outFolder = folder.Path()},
                   folder.Path());
@@ -62,6 +64,17 @@ TEST(Script, ARestartKeepsNothingButFilesAndTheClock) {
     expect_equal(game.count(), 1)
     expect_equal(clock(), "2026-06-01T12:10:02")
   )"),
+            "");
+}
+
+TEST(Script, MayStartFromASaveBesideIt) {
+  EXPECT_EQ(Play(R"(
+    start { save = "town.json" }
+    wait(5)
+    quit()
+    expect_equal(save().player.locationID.value, 2)
+  )",
+                 tools::PrepareSave({.location = "millbrook"}, tools::Launch().clock)),
             "");
 }
 

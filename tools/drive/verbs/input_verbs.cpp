@@ -84,8 +84,9 @@ Value Type(ScriptedGame& game, const Arguments& arguments) {
 }
 
 /// Switches to another window and back.
-Value Refocus(ScriptedGame& game, const Arguments&) {
+Value Refocus(ScriptedGame& game, const Arguments& arguments) {
   GetInput().ReleaseAll();
+  game.Sleep(arguments.Number(0, 0));
   game.Step();
   engine::World::Current().GainFocus();
   game.Step();

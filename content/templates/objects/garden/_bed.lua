@@ -19,7 +19,7 @@ return function(name, given)
       onBoost = { call("BoostVoice", "Play") },
     },
     building.footprint { cells = { across + 1, along + 1 }, solid = { across + FRAME, 0.7, along + FRAME } },
-    model(given.model) { name = "Frame", ground.bare { size = { across + 1, along + 1 } } },
+    model(given.model) { name = "Frame" },
     model "models/garden/thirst" { position = { 0, 1.9, 0 }, active = false, RotateToCamera {}, Pulse { swell = 0.15 } },
 
     shower("Clods", soil_height, { spread = 40, speed = { 1.5, 2.8 }, gravity = 10, lifetime = { 0.35, 0.55 }, size = { 0.06, 0.12 },

@@ -10,7 +10,7 @@ return node "MiniCleaner" {
     inside "Lights" { active = false },
     inside "Rotor" { ObjectRotation { enabled = false, axis = { 0, 1, 0 }, speed = 220 } },
   },
-  parts.solid(0.55),
+  parts.solid(0.55), ground.bare { radius = 0.8 },
   node "CleanAir" { active = false, position = { 0, 1.9, 0 },
     ParticleEmitter { materials = { "materials/spark" }, rate = 9, spread = 80, speed = { 0.5, 1 }, flutter = 0.3,
       lifetime = { 2, 3 }, size = { 0.1, 0.22 }, startColor = "#9CFF7A" },

@@ -17,6 +17,12 @@ void BuildCollider::Describe(engine::Fields<BuildCollider>& fields) {
   fields.Optional("size", &BuildCollider::size);
 }
 
+void BuildCollider::Validate(engine::Problems& problems) const {
+  if (isAddToGrid && size.x == 1 && size.z == 1) {
+    problems.push_back("a footprint of 1 by 1 claims four cells; for one cell it measures 0.9");
+  }
+}
+
 void BuildCollider::Start() {
   if (isStatic) AddOnGrid();
 }

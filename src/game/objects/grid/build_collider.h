@@ -9,6 +9,7 @@ namespace objects {
 class BuildCollider : public engine::Component {
  public:
   static void Describe(engine::Fields<BuildCollider>& fields);
+  void Validate(engine::Problems& problems) const override;
 
   bool IsStatic() const { return isStatic; }
   void SetStatic(bool value) { isStatic = value; }

@@ -24,6 +24,7 @@ class InteractiveTree : public InteractiveGameObject {
   void Validate(engine::Problems& problems) const override;
 
   int CurrentStageIndex() const { return currentStageIndex; }
+  const Stage& CurrentStage() const { return stages.at(currentStageIndex); }
   /// Seconds from the beginning of growth to the end of that stage.
   float GetAllTime(int indexStage) const;
 
@@ -43,7 +44,6 @@ class InteractiveTree : public InteractiveGameObject {
  private:
   void Update() override;
 
-  const Stage& CurrentStage() const { return stages[currentStageIndex]; }
   bool IsFullGrown() const { return currentStageIndex + 1 == std::ssize(stages); }
   float Age() const;  ///< In seconds.
 

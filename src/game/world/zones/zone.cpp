@@ -140,6 +140,7 @@ void Zone::LateUpdate() {
   updateTime += engine::DeltaTime();
   if (updateTime < kTickSeconds) return;
   updateTime = 0;
+  ClampAmounts();  // An object that has arrived late may only now have caught up.
   UpdateVisual();
   UpdateProperties();
 }

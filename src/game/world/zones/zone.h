@@ -42,6 +42,8 @@ class Zone : public engine::Component, public engine::TriggerListener {
   engine::Ref<ZoneData> Data() const { return zoneData; }
   const std::string& NameKey() const;
   std::string Name() const;  ///< In the current language.
+  engine::Ref<terrain_system::GrassCollider> DirtCollider() const { return dirtCollider; }
+  engine::Ref<terrain_system::Terrain> GetTerrain() const { return terrain; }
   bool UseWater() const;
   bool IsStarted() const { return startPollution; }
   bool PlayerInZone() const { return playerInZone; }

@@ -1,0 +1,15 @@
+-- The pictures of the README, for scripts/retake-pictures.
+local play = require "_play"
+local shell = require "_shell"
+local view = require "_view"
+
+start {}
+shell.reach_menu()
+wait(2)
+screenshot "main-menu"
+
+for state, pollution in pairs { polluted = 1, clean = 0 } do
+  play.start { at = view.at, turn = view.turn, pollution = pollution, items = { gold = 40, crystal = 5, ticket = 2 } }
+  wait(1)
+  screenshot("hollow-" .. state)
+end
