@@ -87,7 +87,8 @@ void WriteLand(core::save::Locations& saved, const SaveSketch& sketch, const std
 
   std::vector<core::LocationObject> objects = location.ObjectsOnScene();
   if (isClean) {
-    std::erase_if(objects, [](const auto& record) { return record.GlobalID.starts_with("TRASH_"); });
+    std::erase_if(objects,
+                  [](const auto& record) { return record.GlobalID.starts_with("TRASH_"); });
   }
   objects.insert(objects.end(), sketch.objects.begin(), sketch.objects.end());
   saved.UpdateObjects(location.LocationID(), std::move(objects));

@@ -81,8 +81,6 @@ TEST_F(GameObjectTest, UpgradesStopAtTheKindsLastAndShowOnceRestored) {
   Add("drum", R"("children": [{"name": "Plain"}, {"name": "Fitted", "active": false}],
       "components": [{"$type": "InteractiveGameObject", "data": "objects/drum",
                       "upgradeViewGameObjects": [{"$ref": "Plain"}, {"$ref": "Fitted"}]}])");
-  Add("objects/drum", R"("$type": "ObjectData", "id": 700, "nameBuild": "",
-      "assetReferencePrefab": "drum", "upgrades": [{}, {}])");
   EnterWith({Stack("wood")});
   for (const int level : {1, 2, 2}) {
     drum->Upgrade();

@@ -30,9 +30,10 @@ LevelTest::LevelTest() {
   Add("crate_site", Thing("Site", "crate", "", 0));
   Add("objects/drum", R"("$type": "ObjectData", "id": 700, "nameBuild": "",
       "assetReferencePrefab": "drum", "useDurability": true, "durability": 3,
-      "tools": ["items/axe"], "pollutionGround": -40,
+      "tools": ["items/axe"], "pollutionGround": -40, "upgrades": [{}, {}],
       "resurces": {"resurces": [{"resurce": "items/wood"}]})");
   Add("objects/crate", R"("$type": "ObjectData", "id": 701, "nameBuild": "",
+      "isStorage": true, "maxCountSlotsInInventory": 2,
       "assetReferencePrefab": "crate", "assetReferencePrefabFoundation": "crate_site")");
   Add("kinds", R"("$type": "AllObjectData", "datas": ["objects/drum", "objects/crate"])");
   Add("managers", R"("components": [{"$type": "BundlesManager", "dontDestroyOnLoad": true},

@@ -126,11 +126,9 @@ TEST_F(RestoreTest, CharactersStandWhereTheyWereSavedOrAreGone) {
 
 TEST_F(RestoreTest, TakingFromTheLoadedPlaceEmptiesItsLiveContainersInTurn) {
   Add("crate", R"("components": [{"$type": "Container", "data": "objects/crate"}])");
-  Add("objects/crate", R"("$type": "ObjectData", "id": 701, "nameBuild": "", "isStorage": true,
-      "maxCountSlotsInInventory": 2, "assetReferencePrefab": "crate")");
   const int wood = Stack("wood").ID();
-  Locations().UpdateObjects(kPlace, {Chest("LOOT_BOX_1", {Stack("wood", 3)}),
-                                     Chest("LOOT_BOX_2", {Stack("wood", 4)})});
+  Locations().UpdateObjects(
+      kPlace, {Chest("LOOT_BOX_1", {Stack("wood", 3)}), Chest("LOOT_BOX_2", {Stack("wood", 4)})});
   Enter();
 
   EXPECT_EQ(Place()->RemoveItemCountOnContainer(wood, 5).countRemoved, 5);

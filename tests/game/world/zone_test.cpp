@@ -3,8 +3,8 @@
 #include "engine/base/fields.h"
 #include "engine/platform/preferences.h"
 #include "game/core/event_bus.h"
-#include "game/online/notifications/notification_manager.h"
 #include "game/core/events/hud_handlers.h"
+#include "game/online/notifications/notification_manager.h"
 #include "level_test.h"
 
 namespace world {

@@ -18,7 +18,9 @@ class RecordsBakeTest : public tests::CompilerTest {
                                maxWaterPollution = water }
            end
            return assets { yard = zone "Yard", wet = zone("Yard", 5), a = zone "A", b = zone "B" })"},
-        {"strings/Zones/all.lua", R"(local name = { en = "-", ru = "-" }
+        {"strings/languages.lua",
+         R"(return LanguageList { languages = { { code = "en", name = "English" } } })"},
+        {"strings/Zones/all.lua", R"(local name = { en = "-" }
                                      return { Yard = name, A = name, B = name })"},
         {"land.lua", "return TerrainData {}"},
         {"here.lua", R"(return LocationData { locationID = 1, sceneName = "Here" })"},
@@ -65,7 +67,8 @@ TEST_F(RecordsBakeTest, NamesWhatWouldGoWrongInTheGame) {
   for (const auto& [nodes, problem] : cases) {
     EXPECT_THAT(CompileWith(nodes).problems, testing::Contains(HasSubstr(problem))) << nodes;
   }
-  EXPECT_THAT(CompileWith(R"(lasting, zone "yard", rubbish(1), rubbish(2), tree())").problems, testing::IsEmpty());
+  EXPECT_THAT(CompileWith(R"(lasting, zone "yard", rubbish(1), rubbish(2), tree())").problems,
+              testing::IsEmpty());
 }
 
 }  // namespace
