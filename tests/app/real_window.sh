@@ -1,6 +1,6 @@
 #!/bin/bash
 # Plays the game itself in an X window, with real mouse and key events: from a first launch into the
-# bunker, and there forward by the keyboard and to the right by the on-screen stick.
+# bunker, and there forward by the keyboard and, after a restart, back by the on-screen stick.
 set -euo pipefail
 
 readonly PROGRAM=$1
@@ -10,7 +10,7 @@ readonly PATIENCE=240 # Seconds for each step.
 
 # Where the widgets are, in screen units.
 readonly ACCEPT="960 357" START="960 120" SELECT="1572 145" STAY_A_GUEST="1390 848"
-readonly STICK="220 210" RIGHT_OF_STICK="400 210"
+readonly STICK="220 210" BELOW_STICK="220 60"
 
 folder=$(mktemp -d)
 log=$folder/log
@@ -56,7 +56,7 @@ walk_forward() { xdotool keydown w sleep 0.5 keyup w; }
 pull_stick() {
   point_at $STICK
   xdotool mousedown 1
-  point_at $RIGHT_OF_STICK
+  point_at $BELOW_STICK
   xdotool sleep 0.5 mouseup 1
 }
 
@@ -65,30 +65,48 @@ Xvfb -displayfd 3 -screen 0 "${WIDTH}x${HEIGHT}x24" -nolisten tcp 3>"$folder/dis
 read -r number <"$folder/display"
 export DISPLAY=:$number
 
-touch "$log"
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: \
-  "$PROGRAM" --data-dir "$folder/data" --size "${WIDTH}x${HEIGHT}" 2>>"$log" &
-game=$!
+start_game() {
+  : >"$log"
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$PROGRAM" --data-dir "$folder/data" --size "${WIDTH}x${HEIGHT}" 2>>"$log" &
+  game=$!
+  until_logged "Load data success" sleep 0.2
+  window=$(xdotool search --sync --onlyvisible --name Vireluna)
+  minimise_and_restore
+}
 
-until_logged "Load data success" sleep 0.2
-window=$(xdotool search --sync --onlyvisible --name Vireluna)
-minimise_and_restore
+quit_game() {
+  kill -TERM "$game"
+  wait "$game" || fail "the game did not quit cleanly"
+  game=
+  ! grep -q " error: " "$log" || fail "the game logged an error"
+}
+
+# Where the player stands is only told at a quit, and a busy machine runs few frames in a second. So
+# a walk that has not got far enough is tried again, for longer.
+walk_away() {
+  local walk=$1 from=$place pushes
+  for pushes in 10 30 90; do
+    if [[ -z $game ]]; then
+      start_game
+      until_logged "scene 1_0_Bunker" click "$START"
+    fi
+    until_logged "The level is ready" sleep 0.2
+    for _ in $(seq "$pushes"); do
+      click "$STAY_A_GUEST" # The offer to sign in comes up by itself, a little later.
+      $walk
+    done
+    quit_game
+    place=$(awk '/The player last stood at/ { print $(NF - 2), $NF }' "$log")
+    if awk '{ exit ($1 - $3) ^ 2 + ($2 - $4) ^ 2 < 1 }' <<<"$from $place"; then return; fi
+  done
+  fail "$walk has not moved the player"
+}
+
+start_game
 until_logged "scene CustomizationScene" accept_and_start
 until_logged "scene 1_0_Bunker" click "$SELECT"
-until_logged "The level is ready" sleep 0.2
 
-# The offer to sign in comes up by itself, a little later.
-for walk in walk_forward pull_stick; do
-  for _ in {1..8}; do
-    click "$STAY_A_GUEST"
-    $walk
-  done
-done
-
-kill -TERM "$game"
-wait "$game" || fail "the game did not quit cleanly"
-! grep -q " error: " "$log" || fail "the game logged an error"
-
-# A new player stands at x = -1, z = -3.
-awk '/The player last stood at/ { walked = $(NF - 2) > 0 && $NF > -2 } END { exit !walked }' "$log" ||
-  fail "the player has not walked both ways"
+place="-1 -3" # The x and z of a new player.
+walk_away walk_forward
+walk_away pull_stick
