@@ -1,4 +1,4 @@
-// Particles and lines: a picture, or else a disc or band whose edge is as soft as asked.
+// Particles and lines: a picture, a chip, or else a disc or band whose edge is as soft as asked.
 
 #include "_common.glsl"
 
@@ -28,6 +28,7 @@ uniform sampler2D _DepthTexture;
 uniform vec2 _ClipRange;
 uniform vec2 _Roundness;  // Whether it has an edge along u, and along v.
 uniform float _Softness;  // From near 0 for a crisp edge, to 1.
+uniform float _IsChip;    // 1 cuts it with straight edges, into a lit and a shaded facet.
 
 float distanceOf(float depth) {
   return _ClipRange.x * _ClipRange.y / mix(_ClipRange.y, _ClipRange.x, depth);
@@ -40,6 +41,11 @@ void main() {
   vec2 offCenter = (uv * 2.0 - 1.0) * _Roundness;
   float inside = clamp((1.0 - dot(offCenter, offCenter)) / _Softness, 0.0, 1.0);
   outColor = vec4(color.rgb, color.a * inside * inside);
+  if (_IsChip > 0.0) {
+    vec2 skewed = abs(vec2(offCenter.x + 0.25 * offCenter.y, offCenter.y));
+    float outline = max(skewed.x + 0.6 * skewed.y, 1.3 * skewed.y);
+    outColor = color * vec4(vec3(offCenter.y > 0.4 * offCenter.x ? 1.0 : 0.62), step(outline, 1.0));
+  }
 #endif
 
 #ifdef HAS_DepthTexture

@@ -53,15 +53,15 @@ effects.lamplight = node "Lamplight" { active = false,
 
 local shards = shape.each(9, function(i, roll)
   local is_on_top = i > 6
-  return model "models/rocks/ember_shard" { layer = layers.ignore_rays,
-    position = is_on_top and curve.around(120 * i, 0.36, 1.15) or curve.around(60 * i, 0.66, 0.45), rotation = { roll(30), roll(180), 0 },
+  return model "models/gather/shard" { layer = layers.ignore_rays,
+    position = is_on_top and { 0, 1 + 0.5 * (i - 7), 0 } or curve.around(60 * i, 0.66, 0.45), rotation = { roll(30), roll(180), 0 },
     Body {}, BoxCollider { size = { 0.45, 0.45, 0.45 } },
   }
 end)
 
-effects.stone = model "models/rocks/ember_stone" { name = "ShatteringStone",
+effects.stone = model "models/rocks/cairn" { name = "ShatteringStone",
   position = { places.stone.at[1], 0, places.stone.at[2] },
-  MeshCollider { mesh = "models/rocks/ember_stone/Body" },
+  MeshCollider { mesh = "models/rocks/cairn/Body" },
   StoneDestructable { shards = ref "Shards", explode = true, explosionForce = 190,
     warm = true, warmingTime = 1, warmColor = "#E8641E", explosionParticles = ref "Sparks",
     bliss = true, shardWarmColor = "#50200C", minDisTime = 1.5, maxDisTime = 3,

@@ -1,5 +1,4 @@
--- A menu turns the camera by its object's yaw. So the things that come with a location have none,
--- and it is their models that are turned. The stations face -Z, as the build menu's camera sees them.
+-- The stations face -Z, where the cameras of their own menus and of the build menu stand.
 
 local function station(name, fields, ...)
   fields.objectKey = "BUILD_PLAYER"
@@ -33,8 +32,8 @@ return assets {
   -- She is served across the counter of a stall.
   trader = node "Trader" {
     TraderObject { data = "objects/trader", objectKey = "STATIC_SCENE", uiBarOffset = 1.6, randiusView = 3, randiusViewIsInteract = true },
-    node "Facing" {
-      model "models/people/trader" { name = "Figure", position = { 0, 0, -0.25 }, scale = { 1.1, 1.1, 1.1 }, Animator { graph = "figure/graph" } },
+    model "models/people/trader" { name = "Figure", position = { 0, 0, 0.25 }, rotation = { 0, 180, 0 }, scale = { 1.1, 1.1, 1.1 },
+      Animator { graph = "figure/graph" },
     },
   },
 }

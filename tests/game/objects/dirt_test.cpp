@@ -1,3 +1,4 @@
+#include "game/core/items/item_manager.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
@@ -91,6 +92,15 @@ TEST_F(DirtTest, ADroppedPileIsHarmlessUntilItTurnsIntoOneBag) {
 
   EXPECT_FALSE(StepUntil([&] { return !pile->IsTrash(); }, 62)) << "the minute's stamp";
   EXPECT_TRUE(IsStampedNow());
+}
+
+TEST_F(DirtTest, NothingIsDroppedOntoAnEmptiedPileThatIsSinking) {
+  EnterZone();
+  const auto pile = Drop(Stack("wood"));
+  pile->OnUse(player);
+  ASSERT_TRUE(pile->IsDead());
+  core::ItemManager::SpawnTrash(Stack("axe"));
+  EXPECT_TRUE(pile->GetInventory().IsEmpty());
 }
 
 TEST_F(DirtTest, TrashIsTrashAtOnceAndTwoBagsKeepTheirOwnContents) {

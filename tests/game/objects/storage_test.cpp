@@ -2,11 +2,13 @@
 
 #include "../world/level_test.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
+#include "game/core/events/menu_handlers.h"
 #include "game/core/events/message_handlers.h"
 #include "game/core/events/object_menu_handlers.h"
 #include "game/objects/storage/container.h"
@@ -156,6 +158,32 @@ TEST_F(StorageTest, NoSequenceOfMovesCreatesOrDestroysAnItem) {
     EventBus::RaiseEvent(&core::IStorageUIHandler::CloseStorage);
     Step(2);
     EXPECT_EQ(Sum(LastRecord().Inventory), before);
+  }
+}
+
+TEST_F(StorageTest, ASceneChangeInMidDragLosesNothing) {
+  Bag().AddItems({Stack("wood", 7)});
+  Open("chest");
+  container->GetInventory().AddItems({Stack("stone", 5)});
+  const Totals before = Sum(LastRecord().Inventory);
+  Cell("Bag/Cell1")->OnBeginDrag({});
+  Cell("Stored/Cell1")->OnBeginDrag({});
+
+  Add("scenes/Elsewhere", "");
+  engine::LoadScene("Elsewhere");
+  ASSERT_TRUE(StepUntil([&] { return !menu; }));
+  Reload();
+  EXPECT_EQ(Sum(LastRecord().Inventory), before);
+  EXPECT_EQ(before.size(), 2u);
+}
+
+TEST_F(StorageTest, AskingForTheOpenInventoryClosesItWithItsPortrait) {
+  const auto portrait = At("PortraitCamera")->Get<engine::Camera>();
+  for (const bool isOpen : {true, false, true}) {
+    EventBus::RaiseEvent(&core::IInventoryUIHandler::ShowInventory, &Carried());
+    Step(2);
+    EXPECT_EQ(IsShown("InventoryMenu/Exit"), isOpen);
+    EXPECT_EQ(portrait->IsEnabled(), isOpen);
   }
 }
 

@@ -4,9 +4,11 @@
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/catalogue/recipe_data.h"
+#include "game/ui/framework/cells/give_item_view.h"
 #include "game/ui/framework/cells/select_item_panel.h"
 #include "game/ui/framework/recipes/recipe_view.h"
 #include "game/ui/menus/inventory/inventory_menu.h"
+#include "game/ui/world_menus/upgrade/upgrade_button.h"
 #include "game/ui/world_menus/upgrade/upgrade_menu.h"
 
 namespace tests {
@@ -165,6 +167,70 @@ TEST_F(ItemScreensTest, ThePickerOffersMatchingStacksUpToTheLimit) {
   Step();
   EXPECT_FALSE(At("Cell1"));
   EXPECT_TRUE(At("FindInWorld")->IsActiveSelf());
+}
+
+TEST_F(ItemScreensTest, ThePickerGrowsToHoldEveryStack) {
+  const auto player = SpawnPlayer();
+  Carried().MainInvenory()->AddSlots(24);
+  const auto picker = Open<ui::SelectItemPanel>("parts/ItemPicker");
+
+  const struct {
+    int stacks, columns;
+  } cases[] = {{4, 4}, {5, 4}, {8, 4}, {9, 8}, {17, 8}, {24, 8}, {5, 4}};
+  for (const auto& [stacks, columns] : cases) {
+    Carried().MainInvenory()->Clear();
+    for (int index = 0; index < stacks; ++index) Bag(index).Add(Stack("wood"));
+    picker->UpdateViewFuel(player, 5, {}, {});
+    Step(2);
+
+    const engine::Rect room = At("Cell1")->Parent()->Get<engine::Widget>()->ScreenRect();
+    const engine::Rect last = RectOf(fmt::format("Cell{}", stacks));
+    EXPECT_EQ(RectOf(fmt::format("Cell{}", columns)).min.y, RectOf("Cell1").min.y) << stacks;
+    EXPECT_TRUE(room.Contains(last.Center())) << stacks;
+    EXPECT_LT(last.min.y - room.min.y, last.Size().y) << "an empty row, with " << stacks;
+  }
+}
+
+TEST_F(ItemScreensTest, TheGivePopupReportsItsCellAndMovesNothing) {
+  Bag(0).Add(Stack("wood", 5));
+  OpenInventory();
+  engine::GetSystem<engine::Assets>().AddJson("gift", R"({"name": "Gift", "components": [
+      {"$type": "Widget"}, {"$type": "FadeGroup"},
+      {"$type": "GiveItemView", "nameText": {"$ref": "Title"}, "desriptionText": {"$ref": "Story"},
+       "give": {"$ref": "Give"}, "close": {"$ref": "Keep"}}], "children": [
+      {"name": "Title", "components": [{"$type": "Widget"}, {"$type": "Label"}]},
+      {"name": "Story", "components": [{"$type": "Widget"}, {"$type": "Label"}]},
+      {"name": "Give", "components": [{"$type": "Widget"}, {"$type": "Button"}]},
+      {"name": "Keep", "components": [{"$type": "Widget"}, {"$type": "Button"}]}]})");
+  const auto popup =
+      engine::Instantiate(engine::LoadAsset<ui::GiveItemView>("gift"), At("InventoryMenu"));
+  Ref<ui::CellView> given;
+  bool isClosed = false;
+  popup->OnGive.Add(popup, [&](Ref<ui::CellView> cell) { given = cell; });
+  popup->OnClose.Add(popup, [&] { isClosed = true; });
+
+  popup->Init(Cell("Cell1"));
+  popup->Show();
+  Step(2);
+  EXPECT_TRUE(IsShown("Gift/Title"));
+  EXPECT_EQ(Text("Gift/Title"), "Wood");
+  Press("Gift/Give");
+  EXPECT_EQ(given, Cell("Cell1"));
+  EXPECT_EQ(Bag(0).Count(), 5);
+  Press("Gift/Keep");
+  EXPECT_TRUE(isClosed);
+  EXPECT_FALSE(IsShown("Gift/Title"));
+}
+
+TEST_F(ItemScreensTest, AnUpgradeButtonKeepsOnlyItsLastAction) {
+  engine::LoadAsset<engine::Node>("screens/MiningMenu")->Instantiate();
+  std::string done;
+  for (const char* action : {"first", "second"}) {
+    At("Upgrade")->Get<ui::UpgradeButton>()->Init({}, [&done, action] { done += action; });
+  }
+  Press("Upgrade");
+  EXPECT_EQ(done, "second");
+  EXPECT_FALSE(IsShown("Upgrade/Pulse"));
 }
 
 TEST_F(ItemScreensTest, ARecipeCardCountsEveryInputForItsQuantity) {

@@ -1,4 +1,6 @@
 #include "../world/level_test.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
@@ -6,6 +8,7 @@
 #include "game/core/events/object_menu_handlers.h"
 #include "game/objects/travel/fast_travel.h"
 #include "game/ui/framework/host/ui_manager.h"
+#include "game/ui/framework/widgets/location_view.h"
 #include "game/ui/menus/map/map_location_view.h"
 #include "game/ui/menus/map/map_view.h"
 #include "game/ui/world_menus/travel/fast_travel_menu.h"
@@ -84,6 +87,53 @@ TEST_F(TravelTest, ThePointsOwnMenuOpensOnceAndClosesAgain) {
   EXPECT_EQ(Host()->CountOpenMenus(), 2) << "with the HUD";
   Host()->GetActiveMenu<ui::FastTravelMenu>()->Exit();
   EXPECT_EQ(Host()->CountOpenMenus(), 1);
+}
+
+TEST_F(TravelTest, AMenusCameraShowsTheFrontUnlessSomethingIsInTheWay) {
+  EnterWithMenus();
+  const engine::Node& camera = engine::Camera::Main()->GetNode();
+  const auto cameraPlace = [&](Ref<objects::FastTravel> point) {
+    EventBus::RaiseEvent(&core::IFastTravelUIHandler::ShowFastTravel, point, Player(),
+                         ui::FastTravelMenu::Locations(), Vector3(0, 2, -5), Vector3(0, 2, -4));
+    StepSeconds(2);
+    const Vector3 place = camera.Position();
+    Host()->GetActiveMenu<ui::FastTravelMenu>()->Exit();
+    Step(2);
+    return place;
+  };
+
+  const auto point = PutPoint({2, 0, 0});
+  point->GetNode().SetRotation(engine::Euler(0, 90, 0));
+  EXPECT_LT(cameraPlace(point).x, -2.5f) ;
+
+  Box("Wall", {-1.5f, 2, 0}, {1, 4, 40});
+  EXPECT_GT(cameraPlace(point).x, -1);
+}
+
+TEST_F(TravelTest, AnEntryForAPlaceIsLockedUntilThePlayerHasBeenThere) {
+  Enter();
+  engine::LoadAsset<engine::Node>("screens/FastTravelMenu")->Instantiate();
+  engine::Node& entry = At("FastTravelMenu/Location");
+  entry.SetActive(true);
+
+  int moves = 0;
+  for (const bool isLocked : {true, false}) {
+    entry.Get<ui::LocationView>()->Init(Place(), [&](Ref<world::LocationData>) { ++moves; });
+    entry.Get<engine::Button>()->onClick();
+    EXPECT_EQ(entry.Find("Lock")->IsActiveSelf(), isLocked);
+    EXPECT_EQ(moves, isLocked ? 0 : 1);
+    PutPoint({20, 0, 0});  // A place counts as visited once it has a record.
+  }
+}
+
+TEST_F(TravelTest, AScenesEventPlaysAShortTimeShiftThatLeadsNowhere) {
+  EnterWithMenus();
+  Add("lever", R"("name": "Lever", "components": [{"$type": "TimeShiftObject"}, {"$type": "Widget"},
+      {"$type": "Button", "onClick": [{"target": {"$ref": "."}, "action": "Show"}]}])");
+  engine::Instantiate(engine::LoadAsset<engine::Button>("lever"))->onClick();
+  EXPECT_EQ(Host()->CountOpenMenus(), 2) << "with the HUD";
+  EXPECT_TRUE(StepUntil([&] { return Host()->CountOpenMenus() == 1; }, 30));
+  EXPECT_EQ(world.SceneName(), "Place");
 }
 
 TEST_F(TravelTest, APlaceOffTheMapIsShownWhereItsWayOutLeads) {

@@ -21,9 +21,11 @@ function parts.burst(name, height, fields)
   return node(name) { position = { 0, height, 0 }, ParticleEmitter(fields) }
 end
 
-function parts.chips(color, height)
-  return parts.burst("Chips", height, { burst = 24, boxSize = { 0.8, 0.2, 0.8 }, spread = 80, speed = { 2.5, 4.5 }, gravity = 12,
-    lifetime = { 0.45, 0.7 }, size = { 0.09, 0.2 }, fade = { 0, 0.2 }, startColor = color })
+--- `cut` is one of the materials in materials/chips, by default "flake".
+function parts.chips(color, height, cut)
+  return parts.burst("Chips", height, { materials = { "materials/chips/" .. (cut or "flake") }, burst = 24, boxSize = { 0.8, 0.2, 0.8 },
+    spread = 80, speed = { 2.5, 4.5 }, gravity = 12, spin = 700, lifetime = { 0.45, 0.7 }, size = { 0.14, 0.3 }, fade = { 0, 0.2 },
+    startColor = color })
 end
 
 function parts.dust()
@@ -32,8 +34,8 @@ function parts.dust()
 end
 
 function parts.leaves(color, height, width)
-  return parts.burst("FallingLeaves", height, { burst = 14, boxSize = { width, 0.4, width }, spread = 100, speed = { 0.3, 1 },
-    gravity = 3, flutter = 0.3, lifetime = { 0.7, 1 }, size = { 0.12, 0.2 }, startColor = color })
+  return parts.burst("FallingLeaves", height, { materials = { "materials/chips/leaf" }, burst = 14, boxSize = { width, 0.4, width },
+    spread = 100, speed = { 0.3, 1 }, gravity = 3, flutter = 0.3, spin = 240, lifetime = { 0.7, 1 }, size = { 0.18, 0.28 }, startColor = color })
 end
 
 --- Green sparks that rise where the land has been relieved.

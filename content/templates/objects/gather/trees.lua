@@ -23,7 +23,7 @@ local function template(kind, tree, stages, models, leaves)
       onHit = parts.hit(leaves and call("FallingLeaves", "Play")), onDeath = parts.death() },
     BuildCollider { size = { 0.9, 2, 0.9 } },
     node "Shaken" { HitShake { tilt = 1.6, squash = 0.01 }, models },
-    parts.solid(tree.trunk), parts.chips(palette.straw, 0.9), leaves and parts.leaves(leaves, 2.6, 2.4), parts.dust(),
+    parts.solid(tree.trunk), parts.chips(palette.straw, 0.9, "splinter"), leaves and parts.leaves(leaves, 2.6, 2.4), parts.dust(),
     parts.voice("Voice", "sounds/gather/ends/fall"),
   }
 end

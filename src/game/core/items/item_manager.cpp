@@ -33,7 +33,7 @@ engine::Ref<Pile> NearestFreshPile() {
   float nearestDistance = kPileReach;
   for (const engine::Ref<objects::InteractiveObject> object : objects::InteractiveObject::All()) {
     const engine::Ref<Pile> pile = object.As<Pile>();
-    if (!pile || pile->IsTrash()) continue;
+    if (!pile || pile->IsTrash() || pile->IsDead()) continue;
     const float distance = glm::distance(pile->GetNode().Position(), position);
     if (distance >= nearestDistance) continue;
     nearest = pile;

@@ -69,17 +69,11 @@ engine::Routine CraftObject::IEStart() {
 // The job
 
 void CraftObject::StartCraft(PlayerController& player, const core::RecipeData& recipe, int count) {
-  TakeInputs(player, recipe, count);
+  player.Inventory()->Pay(recipe.GetResurces(count));
   isCrafting = true;
   craft.emplace(*this, recipe, count);
   craft->UpdateTime(*this, 0);
   UpdateCraftView(false);
-}
-
-void CraftObject::TakeInputs(PlayerController& player, const core::RecipeData& recipe, int count) {
-  for (const core::FastItem& input : recipe.GetResurces(count)) {
-    player.Inventory()->RemoveItemCount(input.ID(), input.Count(), true);
-  }
 }
 
 void CraftObject::Update() {

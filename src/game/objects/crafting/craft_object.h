@@ -56,8 +56,6 @@ class CraftObject : public InteractiveGameObject {
   engine::Routine IEStart() override;
   void OnUpdateInvenory(core::Slot& slot) override;
 
-  static void TakeInputs(player::PlayerController& player, const core::RecipeData& recipe,
-                         int count);
   /// Shows what the player has got, over the station.
   void PopUp(const core::FastItem& stack) const;
 

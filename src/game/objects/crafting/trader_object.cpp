@@ -24,7 +24,7 @@ void TraderObject::StartCraft(player::PlayerController& player, const core::Reci
                               int count) {
   const core::FastItem goods =
       recipe.Result().GetItem()->GetFastItem(recipe.Result().Count() * count);
-  TakeInputs(player, recipe, count);
+  player.Inventory()->Pay(recipe.GetResurces(count));
   player.Inventory()->AddItem(goods);
   PopUp(goods);
 }

@@ -139,9 +139,7 @@ Ref<RecipeData> GardenBed::RecipeOf(const GrowGardenObject& plant) const {
 
 void GardenBed::StartGrow(player::PlayerController& playerController, Ref<RecipeData> recipeData,
                           int count) {
-  for (const core::FastItem& input : recipeData->GetResurces(count)) {
-    playerController.Inventory()->RemoveItemCount(input.ID(), input.Count(), true);
-  }
+  playerController.Inventory()->Pay(recipeData->GetResurces(count));
   player::StatusValue& energy = playerController.Status()->Energy();
   energy.SetValue(energy.Value() - static_cast<float>(recipeData->Energy()));
 

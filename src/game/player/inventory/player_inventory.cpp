@@ -178,6 +178,10 @@ ChangeResult PlayerInventory::RemoveItemCount(int itemID, int count, bool findOn
   return {.itemID = itemID, .countRemoved = removed};
 }
 
+void PlayerInventory::Pay(const std::vector<FastItem>& cost) {
+  for (const FastItem& stack : cost) RemoveItemCount(stack.ID(), stack.Count(), true);
+}
+
 void PlayerInventory::ClearMainInvemntory() {
   mainInvenory->Clear();
   for (const auto& slot : mainInvenory->Slots()) OnChangeItemInMainInventory(*slot);

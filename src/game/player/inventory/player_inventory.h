@@ -59,6 +59,8 @@ class PlayerInventory : public engine::Component {
   std::vector<core::ChangeResult> AddItems(core::Inventory& inventory);
   /// Takes no more than there is: from the quest items, the equipment, the bag, the containers.
   core::ChangeResult RemoveItemCount(int itemID, int count, bool findOnContainer);
+  /// Takes every stack of a cost, from the containers too. The caller has checked that it is held.
+  void Pay(const std::vector<core::FastItem>& cost);
   void ClearMainInvemntory();
 
   void AddMoney(int count);

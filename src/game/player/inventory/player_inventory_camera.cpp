@@ -17,7 +17,8 @@ void PlayerInventoryCamera::OnCreate() {
 }
 
 void PlayerInventoryCamera::ShowInventory(engine::Ref<PlayerInventory>) {
-  cameraInventory->SetEnabled(true);
+  // Asking for the inventory while it is open closes it.
+  cameraInventory->SetEnabled(!cameraInventory->IsEnabled());
 }
 
 void PlayerInventoryCamera::CloseInventory() { cameraInventory->SetEnabled(false); }

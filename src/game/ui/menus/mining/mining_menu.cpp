@@ -161,9 +161,7 @@ void MiningMenu::Upgrade() {
 }
 
 void MiningMenu::OnUpgrade(const std::vector<core::FastItem>& cost) {
-  for (const core::FastItem& stack : cost) {
-    playerController->Inventory()->RemoveItemCount(stack.ID(), stack.Count(), true);
-  }
+  playerController->Inventory()->Pay(cost);
   miningObject->Upgrade();
   UpdateView();
   upgradeButton->SetActiveAnimation(false);

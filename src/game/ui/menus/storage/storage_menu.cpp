@@ -118,9 +118,7 @@ void StorageMenu::OfferUpgrade() {
 void StorageMenu::Upgrade() {
   const core::ObjectData& kind = *otherInventory->Data();
   const int capacity = otherInventory->Capacity();
-  for (const core::FastItem& cost : kind.GetUpgradeStock(capacity)) {
-    playerInventory->RemoveItemCount(cost.ID(), cost.Count(), true);
-  }
+  playerInventory->Pay(kind.GetUpgradeStock(capacity));
   otherInventory->UpdateMaxCountOnStock(capacity + kind.StepCountOnStock());
   UpdateView();
 }

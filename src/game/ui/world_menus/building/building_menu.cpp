@@ -9,6 +9,7 @@
 #include "game/core/events/player_handlers.h"
 #include "game/objects/interactive_game_object.h"
 #include "game/player/player_controller.h"
+#include "game/ui/world_menus/menu_camera.h"
 
 namespace ui {
 
@@ -29,7 +30,7 @@ void BuildingMenu::Show(engine::Ref<player::PlayerController> player,
   nameText->SetText(building.Data()->NameBuild());
   if (descriptionText) descriptionText->SetText(building.Data()->DescriptionBuild());
   if (icon) icon->SetSprite(building.Data()->Icon());
-  core::EventBus::RaiseEvent(&core::ICameraHandler::SetTarget, &building.GetNode(), cameraOffset);
+  SwingCameraOnto(building.GetNode(), player->GetNode().Position(), cameraOffset);
 }
 
 void BuildingMenu::Exit() {

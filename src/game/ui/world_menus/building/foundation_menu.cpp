@@ -76,9 +76,7 @@ void FoundationMenu::Build() {
   // Used up here, so that two fingers in one frame cannot pay twice.
   if (!std::exchange(canBuild, false)) return;
   buildFoundation->OnCanBuild(playerController);
-  for (const core::FastItem& needed : cost) {
-    playerController->Inventory()->RemoveItemCount(needed.ID(), needed.Count(), true);
-  }
+  playerController->Inventory()->Pay(cost);
   Exit();
 }
 

@@ -226,9 +226,7 @@ void CraftMenu::Upgrade() {
 }
 
 void CraftMenu::OnUpgrade(const std::vector<core::FastItem>& cost) {
-  for (const core::FastItem& stack : cost) {
-    Inventory().RemoveItemCount(stack.ID(), stack.Count(), true);
-  }
+  Inventory().Pay(cost);
   craftObject->Upgrade();
   craftObject->UpdateUpgradeGameObjectView(craftObject->LevelIndex());
   UpdateView();

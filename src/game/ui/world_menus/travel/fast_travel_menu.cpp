@@ -9,6 +9,7 @@
 #include "game/ui/framework/host/menu_handlers.h"
 #include "game/ui/framework/widgets/copies.h"
 #include "game/ui/framework/widgets/location_view.h"
+#include "game/ui/world_menus/menu_camera.h"
 
 namespace ui {
 namespace {
@@ -50,8 +51,7 @@ void FastTravelMenu::Init(Ref<objects::FastTravel> point, Ref<player::PlayerCont
   locations = std::move(destinations);
   cameraOffset = offset;
   cameraPlayerOffset = playerOffset;
-  EventBus::RaiseEvent<core::ICameraHandler>(
-      [this](auto& camera) { camera.SetTarget(&fastTravel->GetNode(), cameraOffset); });
+  SwingCameraOnto(point->GetNode(), player->GetNode().Position(), cameraOffset);
 }
 
 void FastTravelMenu::Exit() {
