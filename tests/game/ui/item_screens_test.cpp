@@ -206,8 +206,8 @@ TEST_F(ItemScreensTest, TheGivePopupReportsItsCellAndMovesNothing) {
       engine::Instantiate(engine::LoadAsset<ui::GiveItemView>("gift"), At("InventoryMenu"));
   Ref<ui::CellView> given;
   bool isClosed = false;
-  popup->OnGive.Add(popup, [&](Ref<ui::CellView> cell) { given = cell; });
-  popup->OnClose.Add(popup, [&] { isClosed = true; });
+  popup->OnGive.Add(popup.Get(), [&](Ref<ui::CellView> cell) { given = cell; });
+  popup->OnClose.Add(popup.Get(), [&] { isClosed = true; });
 
   popup->Init(Cell("Cell1"));
   popup->Show();

@@ -118,8 +118,7 @@ void MapView::LateUpdate() {
 
 void MapView::OnClickTeleport(Ref<LocationData> location, const core::LocationObject& record) {
   if (PlayerManager::Inventory()->GetCountTicket() < 1) {
-    core::EventBus::RaiseEvent<core::IMessageUIHandler>(
-        [](auto& messages) { messages.ShowMessagePanel("NoTickets"); });
+    core::EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoTickets");
     return;
   }
   const auto stay = [this] { SetShown(messagePanel, false); };

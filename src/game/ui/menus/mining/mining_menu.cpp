@@ -35,8 +35,7 @@ class MiningHandlers : public MenuHandlers, public core::IMiningUIHandler {
 const bool kIsAdded = MenuHandlers::Add<MiningHandlers>();
 
 void SayNoSpace() {
-  EventBus::RaiseEvent<core::IMessageUIHandler>(
-      [](auto& messages) { messages.ShowMessagePanel("NoInventorySpace"); });
+  EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
 }
 
 }  // namespace
