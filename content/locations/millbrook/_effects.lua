@@ -1,4 +1,4 @@
--- What moves or shines in Millbrook: water, bunting, lamplight, and the stone that shatters.
+-- What moves or shines in Millbrook: water, bunting, lamplight, and the cairn that shatters.
 
 local places = require "_places"
 local brook = require("_plan").brook
@@ -54,7 +54,7 @@ effects.lamplight = node "Lamplight" { active = false,
 local shards = shape.each(9, function(i, roll)
   local is_on_top = i > 6
   return model "models/gather/shard" { layer = layers.ignore_rays,
-    position = is_on_top and { 0, 1 + 0.5 * (i - 7), 0 } or curve.around(60 * i, 0.66, 0.45), rotation = { roll(30), roll(180), 0 },
+    position = is_on_top and curve.around(120 * i, 0.36, 1.15) or curve.around(60 * i, 0.66, 0.45), rotation = { roll(30), roll(180), 0 },
     Body {}, BoxCollider { size = { 0.45, 0.45, 0.45 } },
   }
 end)
@@ -64,8 +64,8 @@ effects.stone = model "models/rocks/cairn" { name = "ShatteringStone",
   MeshCollider { mesh = "models/rocks/cairn/Body" },
   StoneDestructable { shards = ref "Shards", explode = true, explosionForce = 190,
     warm = true, warmingTime = 1, warmColor = "#E8641E", explosionParticles = ref "Sparks",
-    bliss = true, shardWarmColor = "#50200C", minDisTime = 1.5, maxDisTime = 3,
-    dissolve = true, dissolveMaterialStart = "materials/dissolving/ember", dissolveMaterialEnd = "materials/dissolving/ash",
+    bliss = true, shardWarmColor = "#181000", minDisTime = 1.5, maxDisTime = 3,
+    dissolve = true, dissolveMaterialStart = "materials/dissolving/stone", dissolveMaterialEnd = "materials/dissolving/dust",
   },
   node "Sparks" { position = { 0, 0.8, 0 },
     ParticleEmitter { materials = { "materials/spark" }, playsOnEnable = false, burst = 50, rate = 0, spread = 110, speed = { 3, 7 }, gravity = 7,

@@ -104,7 +104,7 @@ TEST_F(TravelTest, AMenusCameraShowsTheFrontUnlessSomethingIsInTheWay) {
 
   const auto point = PutPoint({2, 0, 0});
   point->GetNode().SetRotation(engine::Euler(0, 90, 0));
-  EXPECT_LT(cameraPlace(point).x, -2.5f) ;
+  EXPECT_LT(cameraPlace(point).x, -2.5f);
 
   Box("Wall", {-1.5f, 2, 0}, {1, 4, 40});
   EXPECT_GT(cameraPlace(point).x, -1);
