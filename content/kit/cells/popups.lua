@@ -44,7 +44,7 @@ cells.give = popup(function()
     ui.row "Actions" { padding = { 0, 8 }, action "Give" },
     ui.close_button "ClosePopup",
     GiveItemView {
-      nameText = ref "ItemName", desriptionText = ref "ItemDescription", give = ref "Give", close = ref "ClosePopup",
+      nameText = ref "ItemName", desriptionText = ref "ItemDescription", give = ref "Give", close = ref "ClosePopup", offset = { 32, 16 },
     },
   }
 end)

@@ -17,7 +17,7 @@ local how_many = popup(function()
     },
     ui.row "Actions" { padding = { 0, 8 }, ui.button "Add" { text = ui.key "ItemAdd", font_size = 30 } },
     ui.close_button "ClosePopup",
-    SelectItemValuePanel {
+    SelectItemValuePanel { offset = { 32, 16 },
       titleText = ref "ItemName", itemIcon = ref "ItemIcon", countText = ref "Amount", slider = ref "Slider",
       addButton = ref "Add", plusButton = ref "Plus", minusButton = ref "Minus", close = ref "ClosePopup",
     },
