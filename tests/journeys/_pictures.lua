@@ -8,7 +8,8 @@ shell.reach_menu()
 wait(2)
 screenshot "main-menu"
 
-for state, pollution in pairs { polluted = 1, clean = 0 } do
+for _, state in ipairs { "polluted", "clean" } do
+  local pollution = state == "clean" and 0 or 1
   play.start { at = view.at, turn = view.turn, pollution = pollution, items = { gold = 40, crystal = 5, ticket = 2 } }
   wait(1)
   screenshot("hollow-" .. state)

@@ -1,2 +1,2 @@
 -- From where Willow Hollow is pictured: the house, the pond and the yard between them.
-return { at = { 7, 0, -11.2 }, turn = 333 }
+return { at = { 7.3, 0, -10.9 }, turn = 334 }

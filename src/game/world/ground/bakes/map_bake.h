@@ -10,6 +10,8 @@ namespace world::terrain_system {
 /// One run of a kernel that writes a map of floats.
 class MapBake {
  public:
+  virtual ~MapBake() = default;
+
   /// Runs the kernel.
   void Distribute();
 

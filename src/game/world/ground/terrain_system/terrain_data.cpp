@@ -81,15 +81,17 @@ void TerrainData::GenerateHeigtmap(const engine::Mesh& source) {
 
 void TerrainData::GenerateHeigtmapGrass(const engine::Mesh& source) {
   const engine::Geometry& geometry = source.GetGeometry();
-  BakeHeightmapGrass bake(*bakeHeightShader, geometry.positions, geometry.AllIndices(), Center(),
-                          Size(), textureScale);
-  bake.Distribute();
-  bakedMask = bake.GetTexture();
+  std::unique_ptr<MapBake> last = std::make_unique<BakeHeightmapGrass>(
+      *bakeHeightShader, geometry.positions, geometry.AllIndices(), Center(), Size(), textureScale);
+  last->Distribute();
+  // Each pass reads the one before on the GPU, and only the last is copied back.
   for (int pass = 0; pass < countCalculateSmooth; ++pass) {
-    SmoothTexture smoother(*smoothTextureShader, bakedMask.get(), smoothPerPixel);
-    smoother.Distribute();
-    bakedMask = smoother.GetTexture();
+    auto next =
+        std::make_unique<SmoothTexture>(*smoothTextureShader, last->Texture(), smoothPerPixel);
+    next->Distribute();
+    last = std::move(next);
   }
+  bakedMask = last->GetTexture();
   grassHeigtmap = bakedMask.get();
 }
 
