@@ -15,9 +15,9 @@ uniform vec3 _SunLight;
 uniform float _ShadowStrength;
 uniform mat4 _WorldToShadow;
 uniform vec4 _Ambient[9];
-uniform int _PointLightCount;
-uniform vec4 _PointLightPlaces[6];  // The position, and one over the range.
-uniform vec4 _PointLightColors[6];
+const int kPointLights = 6;  // Those that are missing are black: a loop of fixed length is the faster.
+uniform vec4 _PointLightPlaces[kPointLights];  // The position, and one over the range.
+uniform vec4 _PointLightColors[kPointLights];
 uniform sampler2D _LightMap;
 uniform int _FirstLightTexel;
 
@@ -34,7 +34,7 @@ float facing(vec3 normal, vec3 toLight) { return max(dot(normal, toLight) * 0.88
 
 vec3 pointLights(vec3 position, vec3 normal) {
   vec3 light = vec3(0.0);
-  for (int index = 0; index < _PointLightCount; ++index) {
+  for (int index = 0; index < kPointLights; ++index) {
     vec3 toLight = _PointLightPlaces[index].xyz - position;
     float reach = length(toLight) + 1e-4;
     float share = reach * _PointLightPlaces[index].w;
@@ -76,13 +76,13 @@ void lightVertex(vec3 position, vec3 normal, vec3 color, vec3 glow) {
 #ifdef FRAGMENT
 #pragma default _ShadowTaps 4
 uniform sampler2DShadow _ShadowMap;
-uniform float _ShadowTaps;
+uniform float _ShadowTaps;  // Not a constant, or the compiler would unroll the loop below.
 
 // 1 in the sun, and 0 in shadow.
 float sunShare() {
 #ifndef SHADOW_TAPS
   return 1.0;
-#elif SHADOW_TAPS == 1
+#elif SHADOW_TAPS == 1 || defined(HARD_SHADOWS)
   return texture(_ShadowMap, shadowCoord);
 #else
   // Two taps, and two more across them only where those have met the edge of a shadow. As a loop

@@ -5,6 +5,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"
 #include "game/core/settings/setting_manager.h"
+#include "tools/bench/crowds.h"
 #include "tools/bench/figure.h"
 #include "tools/bench/prepared_game.h"
 
@@ -19,18 +20,19 @@ constexpr double kSettleSeconds = 3;  ///< For fades to end and particles to spr
 constexpr int kWarmUpFrames = 3;      ///< For shaders to compile and meshes to upload.
 constexpr int kViewsInTurn = 6;
 constexpr int kFramesInView = 11;
+constexpr Vector3 kArrival(7, 0, -21), kBehindBeds(-7, 0, -23), kGate(26, 0, -12), kSquare(-8, 0, 0);
 
-/// Where the most is to be seen.
+/// Where the most is to be seen. Clean land has far more on it than polluted.
 std::vector<tools::SaveSketch> BusyPlaces() {
-  std::vector<tools::SaveSketch> all = {
-      {.pollution = 0},
-      {.pollution = 1},
-      {.location = "millbrook", .at = Vector3(-8, 0, 0), .pollution = 0},
-      {.location = "millbrook", .pollution = 0},
-      {.location = "millbrook", .at = Vector3(-8, 0, 0), .pollution = 1},
-      {.location = "bunker"},
+  const auto farmFrom = [](Vector3 place) -> tools::SaveSketch {
+    return {.at = place, .pollution = 0, .objects = BuiltUpFarm()};
   };
-  return all;
+  return {
+      farmFrom(kArrival),
+      farmFrom(kBehindBeds),
+      farmFrom(kGate),
+      {.location = "millbrook", .at = kSquare, .pollution = 0},
+  };
 }
 
 /// Of the busiest view so far.

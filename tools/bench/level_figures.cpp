@@ -4,6 +4,7 @@
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
+#include "tools/bench/crowds.h"
 #include "tools/bench/figure.h"
 #include "tools/bench/prepared_game.h"
 
@@ -17,11 +18,12 @@ constexpr int kFramesAfterLoad = 120;  ///< In which the objects roll their cont
 
 /// The longest frame of a first visit home, once the scene and the player have been loaded.
 double MeasureRestore() {
+  std::vector<core::LocationObject> crowd = ManyObjects(kRestoredObjects);
   PreparedGame game({});
   const auto home =
       world::LocationManager::GetLocationByID(SaveManager::GetData().Player().LocationID());
   std::vector<core::LocationObject> records = home->ObjectsOnScene();
-  std::ranges::move(ManyObjects(kRestoredObjects), std::back_inserter(records));
+  std::ranges::move(crowd, std::back_inserter(records));
   home->UpdateObjectsOnLocations(records, home->NpcOnScene());
   game.LoadLevel();
   game.StepUntil([] { return static_cast<bool>(player::PlayerManager::GetPlayerController()); });

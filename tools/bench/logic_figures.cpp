@@ -2,6 +2,7 @@
 #include "game/objects/interactive_object.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
+#include "tools/bench/crowds.h"
 #include "tools/bench/figure.h"
 #include "tools/bench/prepared_game.h"
 
@@ -13,7 +14,7 @@ constexpr float kLeastDistance = 30;  ///< Less than this, and the player was no
 
 /// The mean undrawn frame while the player walks in circles among that many objects.
 double MeasureLogic(int objectCount) {
-  PreparedGame game({.at = engine::Vector3(0, 2, -10), .objects = ManyObjects(objectCount)});
+  PreparedGame game({.at = kClearing, .objects = ManyObjects(objectCount)});
   game.EnterLevel();
   if (std::ssize(objects::InteractiveObject::All()) < objectCount) {
     throw engine::Error("not all objects have been restored");

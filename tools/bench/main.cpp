@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "app/command_line.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
@@ -7,10 +9,21 @@
 
 namespace {
 
+/// A figure of a game that goes wrong is worth nothing.
+double MeasureWithoutErrors(const bench::Measure& measure) {
+  std::atomic<bool> hasErrors = false;
+  const engine::LogListener listener([&](engine::LogLevel level, std::string_view) {
+    if (level == engine::LogLevel::Error) hasErrors = true;
+  });
+  const double result = measure();
+  if (hasErrors) throw engine::Error("the game has logged errors");
+  return result;
+}
+
 /// In a process of its own, so that no figure profits from the caches that another has warmed.
 double MeasureApart(const std::string& name, const bench::Measure& measure) {
   tools::ChildProcess child(
-      [&](tools::Channel& parent) { parent.WriteLine(fmt::format("{:.3f}", measure())); });
+      [&](tools::Channel& parent) { parent.WriteLine(fmt::format("{:.3f}", MeasureWithoutErrors(measure))); });
   const std::optional<std::string> result = child.GetChannel().ReadLine();
   if (child.Wait() != 0 || !result) throw engine::Error("{} could not be measured", name);
   return engine::Value::Parse(*result).AsNumber();

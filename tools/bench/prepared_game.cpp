@@ -11,11 +11,9 @@ namespace {
 
 constexpr int kMostFrames = 60 * 60;
 constexpr double kLoadingScreenSeconds = 4;  ///< For which it outlasts the load, and some to spare.
-constexpr int kBranchesKind = 8;
-constexpr int kFirstNumber = 1000;  ///< Above those of the authored objects.
 
 tools::Launch LaunchWith(const tools::SaveSketch& sketch, const std::filesystem::path& folder) {
-  const tools::Launch launch{.options = {.dataFolder = folder}};
+  tools::Launch launch{.options = {.dataFolder = folder}};
   engine::WriteFileAtomically(tools::GuestSaveFile(folder), PrepareSave(sketch, launch.clock));
   return launch;
 }
@@ -43,17 +41,6 @@ void PreparedGame::StepUntil(const std::function<bool()>& condition) {
     if (frame == kMostFrames) throw engine::Error("the game does not get into its location");
     Step();
   }
-}
-
-std::vector<core::LocationObject> ManyObjects(int count) {
-  const int side = engine::CeilToInt(std::sqrt(count));
-  std::vector<core::LocationObject> records(count);
-  for (int index = 0; index < count; ++index) {
-    records[index].GlobalID = fmt::format("STATIC_DESTRUCTION_{}", kFirstNumber + index);
-    records[index].ObjectID = kBranchesKind;
-    records[index].Position = {index % side - side / 2, 0, index / side - side / 2};
-  }
-  return records;
 }
 
 }  // namespace bench

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/base/temporary_folder.h"
 #include "tools/support/prepared_save.h"
 #include "tools/support/scripted_game.h"
@@ -22,8 +20,5 @@ class PreparedGame : private engine::TemporaryFolder, public tools::ScriptedGame
   /// Throws when it takes too long.
   void StepUntil(const std::function<bool()>& condition);
 };
-
-/// Records of that many fallen branches, a cell each, in a square around the origin.
-std::vector<core::LocationObject> ManyObjects(int count);
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #include "app/frame_loop.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/platform/files.h"
 #include "tools/bench/figure.h"
@@ -22,6 +23,7 @@ double TimeOneStart() {
     std::string lastLine;
     while (const auto line = game->GetChannel().ReadLine()) {
       if (line->ends_with(app::kStartedLine)) return;
+      if (line->find(" error: ") != line->npos) engine::LogError("{}", *line);
       lastLine = *line;
     }
     throw engine::Error("the game did not start: {}", lastLine);

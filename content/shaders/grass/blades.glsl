@@ -1,5 +1,7 @@
 // A tuft of models/plants/grass.lua at each instance that _scatter.glsl has made.
 
+#define HARD_SHADOWS  // The blades break up the edge of a shadow by themselves.
+
 #include "../_common.glsl"
 #include "../_lighting.glsl"
 

@@ -19,8 +19,8 @@ class MeshRenderer : public Drawable {
   bool CastsShadows() const { return castsShadows; }
   void SetCastsShadows(bool value) { castsShadows = value; }
 
-  /// Static renderers are merged with their neighbours into few draws. One that moves is drawn by
-  /// itself until it has settled; each change means merging its neighbours again.
+  /// Static renderers are merged with their neighbours far around into few draws. One that moves is
+  /// drawn by itself until it has settled; each change means merging its neighbours again.
   void SetStatic(bool value) { isStatic = value; }
 
   /// Lights it from a light map, whose texels from `firstTexel` on belong to its vertices.

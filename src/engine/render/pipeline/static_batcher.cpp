@@ -1,24 +1,29 @@
 #include "engine/render/pipeline/static_batcher.h"
 
 #include "engine/render/hash.h"
+#include "engine/render/lighting/environment.h"
 #include "engine/render/material.h"
 
 namespace engine {
 namespace {
 
-/// Larger cells save draw calls, but send more unseen triangles through the GPU.
-constexpr float kCellSize = 20;
+/// Larger cells save draw calls, but take longer to merge again, and are drawn in a worse order.
+constexpr float kStaticCellSize = 40, kLooseCellSize = 20;
+/// What is wider, such as the ground, is best drawn after all that stands on it.
+constexpr float kWidestMember = 20;
+/// A mesh that stands about more often than this is left to instancing, which takes no memory.
+constexpr int kMostLooseCopies = 12;
 
 bool CanMerge(const MeshDraw& draw) {
   const Vector3 size = draw.bounds.Size();
-  return draw.isStatic && !draw.isMoving && draw.lightMap < 0 &&
-         draw.material->GetBlend() == Blend::Opaque && std::max(size.x, size.z) < kCellSize;
+  return !draw.isMoving && draw.lightMap < 0 && draw.material->GetBlend() == Blend::Opaque && std::max(size.x, size.z) < kWidestMember;
 }
 
+/// Loose things keep apart from static ones, so that their coming and going costs little.
 std::size_t GroupOf(const MeshDraw& draw) {
-  const Vector3 cell = draw.bounds.Center() / kCellSize;
+  const Vector3 cell = draw.bounds.Center() / (draw.isStatic ? kStaticCellSize : kLooseCellSize);
   return HashOf(FloorToInt(cell.x), FloorToInt(cell.z), draw.material->Fingerprint(),
-                draw.castsShadows);
+                draw.castsShadows, draw.isStatic);
 }
 
 /// One part of `whole`, with only the vertices that it uses.
@@ -43,11 +48,18 @@ Geometry PartOf(const Geometry& whole, int part) {
 }  // namespace
 
 void StaticBatcher::Merge(std::vector<MeshDraw>& draws) {
+  std::unordered_map<const Mesh*, int> looseCopies;
+  for (const MeshDraw& draw : draws) looseCopies[draw.mesh] += !draw.isStatic && draw.part == 0;
+  const bool hasProbes = !Environment::Current().probes.empty();  // They light each by itself.
+  const auto isWorthMerging = [&](const MeshDraw& draw) {
+    return draw.isStatic || (!hasProbes && looseCopies[draw.mesh] <= kMostLooseCopies);
+  };
+
   std::vector<MeshDraw> result;
   std::vector<std::vector<const MeshDraw*>> groups;  // In the order of their first members.
   std::unordered_map<std::size_t, std::size_t> groupIndices;
   for (const MeshDraw& draw : draws) {
-    if (!CanMerge(draw)) {
+    if (!CanMerge(draw) || !isWorthMerging(draw)) {
       result.push_back(draw);
       continue;
     }

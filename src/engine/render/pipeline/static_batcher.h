@@ -9,11 +9,11 @@
 
 namespace engine {
 
-/// Merges static meshes that stand near each other and draw alike. A merged mesh is known by a hash
-/// of its members, so a change to any of them simply asks for another.
+/// Merges meshes that stand still near each other and draw alike: the static ones, and loose ones
+/// of which there are few. A merged mesh is known by a hash of its members, so a change to any of them simply asks for another.
 class StaticBatcher {
  public:
-  /// Replaces the static ones among `draws`.
+  /// Replaces those that it merges among `draws`.
   void Merge(std::vector<MeshDraw>& draws);
   /// Drops the merged meshes that nobody has asked for since the last call.
   void ForgetUnused();

@@ -36,7 +36,8 @@ void SetPointLights(ShaderProperties& uniforms, Vector3 viewer) {
     places.emplace_back(light->GetNode().Position(), 1 / light->Range());
     colors.emplace_back(light->Radiance(), 0);
   }
-  uniforms.SetInt("_PointLightCount", static_cast<int>(lights.size()));
+  places.resize(kMaxPointLights, Vector4(0));
+  colors.resize(kMaxPointLights, Vector4(0));
   uniforms.SetVectors("_PointLightPlaces", std::move(places));
   uniforms.SetVectors("_PointLightColors", std::move(colors));
 }
