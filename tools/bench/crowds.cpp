@@ -22,7 +22,8 @@ struct Kind {
 
 constexpr Kind kBed{10}, kLargeBed{11}, kWorkbench{12}, kKiln{13}, kWell{14}, kChest{15};
 constexpr Kind kSoilCleaner{16}, kWaterCleaner{17}, kAirCleaner{18};
-constexpr Kind kCarrot{300, "GROW"}, kWheat{301, "GROW"}, kTomato{302, "GROW"}, kPumpkin{303, "GROW"};
+constexpr Kind kCarrot{300, "GROW"}, kWheat{301, "GROW"}, kTomato{302, "GROW"},
+    kPumpkin{303, "GROW"};
 constexpr Kind kBirch{100, "GROW"}, kOak{103, "GROW"}, kPine{106, "GROW"}, kBush{115, "GROW"};
 constexpr Kind kBranches{8, "STATIC_DESTRUCTION"}, kBags{130, "TRASH"}, kLitter{131, "TRASH"};
 constexpr std::array kWildKinds = {kBirch, kBranches, kBush, kOak, kBags, kPine, kLitter};

@@ -20,7 +20,8 @@ constexpr double kSettleSeconds = 3;  ///< For fades to end and particles to spr
 constexpr int kWarmUpFrames = 3;      ///< For shaders to compile and meshes to upload.
 constexpr int kViewsInTurn = 6;
 constexpr int kFramesInView = 11;
-constexpr Vector3 kArrival(7, 0, -21), kBehindBeds(-7, 0, -23), kGate(26, 0, -12), kSquare(-8, 0, 0);
+constexpr Vector3 kArrival(7, 0, -21), kBehindBeds(-7, 0, -23), kGate(26, 0, -12),
+    kSquare(-8, 0, 0);
 
 /// Where the most is to be seen. Clean land has far more on it than polluted.
 std::vector<tools::SaveSketch> BusyPlaces() {

@@ -22,8 +22,9 @@ double MeasureWithoutErrors(const bench::Measure& measure) {
 
 /// In a process of its own, so that no figure profits from the caches that another has warmed.
 double MeasureApart(const std::string& name, const bench::Measure& measure) {
-  tools::ChildProcess child(
-      [&](tools::Channel& parent) { parent.WriteLine(fmt::format("{:.3f}", MeasureWithoutErrors(measure))); });
+  tools::ChildProcess child([&](tools::Channel& parent) {
+    parent.WriteLine(fmt::format("{:.3f}", MeasureWithoutErrors(measure)));
+  });
   const std::optional<std::string> result = child.GetChannel().ReadLine();
   if (child.Wait() != 0 || !result) throw engine::Error("{} could not be measured", name);
   return engine::Value::Parse(*result).AsNumber();

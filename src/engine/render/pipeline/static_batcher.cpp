@@ -16,7 +16,8 @@ constexpr int kMostLooseCopies = 12;
 
 bool CanMerge(const MeshDraw& draw) {
   const Vector3 size = draw.bounds.Size();
-  return !draw.isMoving && draw.lightMap < 0 && draw.material->GetBlend() == Blend::Opaque && std::max(size.x, size.z) < kWidestMember;
+  return !draw.isMoving && draw.lightMap < 0 && draw.material->GetBlend() == Blend::Opaque &&
+         std::max(size.x, size.z) < kWidestMember;
 }
 
 /// Loose things keep apart from static ones, so that their coming and going costs little.
