@@ -42,6 +42,13 @@ void Finger::MoveTo(Vector2 end, double seconds) const {
 
 void Finger::Release() const { Send(game, PointerInput{PointerInput::Phase::Up, id, Position()}); }
 
+void Finger::ReleaseAll(ScriptedGame& game) {
+  for (const auto& [id, position] : std::map(engine::GetInput().Pointers())) {
+    engine::GetInput().Push(PointerInput{PointerInput::Phase::Up, id, position});
+  }
+  game.Step();
+}
+
 Vector2 Finger::Position() const {
   if (!IsDown()) throw Error("finger {} is not down", id);
   return engine::GetInput().Pointers().at(id);

@@ -19,6 +19,8 @@ class Finger {
   static Finger Named(tools::ScriptedGame& game, const engine::Value& id);
   /// The first that is not down.
   static Finger Free(tools::ScriptedGame& game);
+  /// Lifts those that are down, if any are, within one frame.
+  static void ReleaseAll(tools::ScriptedGame& game);
 
   void Press(const engine::Value& target) const;
   /// Takes at least a frame.

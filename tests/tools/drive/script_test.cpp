@@ -38,10 +38,8 @@ const bool kIsAdded = AddGameVerbs({
     {"game.count", CountInAStatic},
 });
 
-/// Why the script fails; empty when it passes. `save` lies beside it as "town.json".
-std::string Play(const std::string& source, const std::string& save = "") {
-  const tests::TemporaryFolder folder;
-  engine::WriteFileAtomically(folder.Path() / "town.json", save);
+/// Why the script fails; empty when it passes. It lies in `folder`, and the game's data below that.
+std::string Play(const std::string& source, const tests::TemporaryFolder& folder = {}) {
   engine::WriteFileAtomically(folder.Path() / "test.lua", source);
   Journey journey({.options = {.dataFolder = folder.Path() / "data"}, .outFolder = folder.Path()},
                   folder.Path());
@@ -68,14 +66,36 @@ TEST(Script, ARestartKeepsNothingButFilesAndTheClock) {
 }
 
 TEST(Script, MayStartFromASaveBesideIt) {
+  const tests::TemporaryFolder folder;
+  engine::WriteFileAtomically(folder.Path() / "town.json",
+                              tools::PrepareSave({.location = "millbrook"}, tools::Launch().clock));
   EXPECT_EQ(Play(R"(
     start { save = "town.json" }
     wait(5)
     quit()
     expect_equal(save().player.locationID.value, 2)
   )",
-                 tools::PrepareSave({.location = "millbrook"}, tools::Launch().clock)),
+                 folder),
             "");
+}
+
+TEST(Script, TheSameSeedAndClockGiveTheSameSave) {
+  const auto play = [] {
+    const tests::TemporaryFolder folder;
+    EXPECT_EQ(Play("package.path = [[" JOURNEY_FOLDER "/?.lua]]"
+                   R"(
+      math.randomseed(seed())
+      start { save = make_save(require("_monkey/saves").farmer()) }
+      require("_monkey/errands").romp(100)
+    )",
+                   folder),
+              "");
+    // Had the monkey signed in, the built-in server would hold the save.
+    const auto guestSave = tools::GuestSaveFile(folder.Path() / "data");
+    return engine::ReadFile(exists(guestSave) ? guestSave
+                                              : folder.Path() / "data/server/states/1.json");
+  };
+  EXPECT_EQ(play(), play());
 }
 
 TEST(Script, MayExpectAnError) {

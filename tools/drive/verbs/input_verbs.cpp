@@ -56,6 +56,11 @@ Value Release(ScriptedGame& game, const Arguments& arguments) {
   return {};
 }
 
+Value ReleaseAll(ScriptedGame& game, const Arguments&) {
+  Finger::ReleaseAll(game);
+  return {};
+}
+
 Value Wheel(ScriptedGame& game, const Arguments& arguments) {
   Send(game, engine::WheelInput{PointOf(arguments[0]), {0, arguments[1].AsNumber()}});
   return {};
@@ -99,6 +104,7 @@ const bool kIsAdded = AddGameVerbs({
     {"press", Press},
     {"move", Move},
     {"release", Release},
+    {"release_all", ReleaseAll},
     {"wheel", Wheel},
     {"key", HoldKeys},
     {"type", Type},

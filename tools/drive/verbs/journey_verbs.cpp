@@ -68,6 +68,8 @@ Value DataFolder(Journey& journey, const Arguments&) {
   return journey.NextLaunch().options.dataFolder.string();
 }
 
+Value Seed(Journey& journey, const Arguments&) { return journey.NextLaunch().seed; }
+
 const bool kIsAdded = AddScriptVerbs({
     {"start", Start},
     {"quit", Quit},
@@ -75,6 +77,7 @@ const bool kIsAdded = AddScriptVerbs({
     {"log", Log},
     {"expect_error", ExpectError},
     {"data_folder", DataFolder},
+    {"seed", Seed},
 });
 
 }  // namespace

@@ -84,6 +84,7 @@ class Walk {
         deadline = engine::GameTime() + kPatienceSeconds;
       } else if (engine::GameTime() > deadline) {
         const Vector3 at = player->GetNode().Position();
+        thumb.Release();
         throw Error("the player is stuck at {:.1f}, {:.1f}, {:.1f}", at.x, at.y, at.z);
       }
       const Vector3 tilt = glm::inverse(player->Space()) * way / distance;

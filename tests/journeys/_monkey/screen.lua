@@ -1,0 +1,63 @@
+-- What is on the screen, and the way from there back to the controls.
+local dice = require "_monkey/dice"
+
+local screen = {}
+
+--- The buttons that lead towards the HUD. "Accept", "Start" and "Select" do so before the game begins.
+local WAYS_OUT = { Ok = true, No = true, Exit = true, Close = true, ClosePopup = true, ClosePicker = true, Back = true,
+  Cancel = true, Backdrop = true, Accept = true, Start = true, Select = true }
+local PATIENCE_SECONDS = 120 -- The opening film has to fit in.
+local GLANCE_SECONDS = 0.25
+
+local shown = {}
+
+--- The widgets that can be pressed: all, or those that `fits` accepts.
+function screen.look(fits)
+  local found = {}
+  for _, widget in ipairs(widgets()) do
+    shown[widget.path] = true
+    if not fits or fits(widget) then table.insert(found, widget) end
+  end
+  return found
+end
+
+--- Whether any look has met a widget below a node of that name.
+function screen.has_shown(name)
+  for path in pairs(shown) do
+    if path:find("/" .. name .. "/") then return true end
+  end
+end
+
+function screen.find(name) return widgets(name)[1] end
+
+function screen.has_controls() return screen.find "Joystick" ~= nil end
+
+function screen.is_way_out(widget) return WAYS_OUT[widget.name] and not widget.path:find "BuildMenu.*/Accept" end
+
+--- Presses a button that leads out of whatever is open, if there is one.
+function screen.back_out()
+  local ways = screen.look(screen.is_way_out)
+  if #ways > 0 then tap(dice.any(ways).point) end
+end
+
+local function can_walk()
+  for _, direction in ipairs { "S", "A", "D", "W" } do
+    local from = position "Player"
+    key(direction, 0.1)
+    if not screen.has_controls() then return false end
+    local to = position "Player"
+    if math.abs(to.x - from.x) + math.abs(to.z - from.z) > 0.05 then return true end
+  end
+end
+
+--- Does what a sensible player would, until the HUD shows and the player walks. Fails if it never does.
+function screen.regain_controls()
+  for _ = 1, PATIENCE_SECONDS / GLANCE_SECONDS do
+    if screen.has_controls() and can_walk() then return end
+    screen.back_out()
+    wait(GLANCE_SECONDS)
+  end
+  error("the player cannot get the controls back in " .. scene())
+end
+
+return screen

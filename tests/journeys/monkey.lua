@@ -1,0 +1,51 @@
+-- Thousands of gestures at random, across locations, accounts and restarts. Nothing may crash or log an
+-- error, and the player always gets the controls back. Each `--seed` plays another game.
+local dice = require "_monkey/dice"
+local errands = require "_monkey/errands"
+local hands = require "_monkey/hands"
+local saves = require "_monkey/saves"
+local screen = require "_monkey/screen"
+local shell = require "_shell"
+
+local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FoundationMenu", "GardenBedMenu",
+  "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "SettingsMenu",
+  "ShopMenu", "StorageMenu", "UpgradeMenu" }
+local ABSENCES = { 0, 45, 600, 8 * 3600, 4 * 86400 } -- Seconds.
+
+math.randomseed(seed())
+
+--- Whoever has signed in is forgotten, or the account's progress would win over the guest's.
+local function take_over(sketch)
+  quit()
+  os.remove(data_folder() .. "/recorded/keyring/Account")
+  start { save = make_save(sketch) }
+end
+
+local function come_back() restart { after = dice.any(ABSENCES) } end
+
+take_over(saves.farmer())
+errands.romp(700)
+come_back()
+errands.romp(400)
+
+take_over(saves.visitor())
+errands.romp(300)
+errands.travel()
+errands.romp(100)
+
+take_over(saves.pauper())
+errands.romp(300)
+
+-- The main menu is where one signs out, and then begins anew in the bunker.
+come_back()
+shell.wait_for_menu()
+for _ = 1, 40 do hands.fidget() end
+errands.romp(200)
+screen.regain_controls()
+
+local missed = {}
+for _, menu in ipairs(MENUS) do
+  if not screen.has_shown(menu) then table.insert(missed, menu) end
+end
+log(("%d gestures; never opened: %s"):format(hands.steps, table.concat(missed, ", ")))
+expect(#missed <= #MENUS // 4, "the monkey no longer gets round the game")
