@@ -50,7 +50,7 @@
 --   jitter         how much the brightness differs from face to face (0.025)
 --   smooth         0 or false shows every facet, 1 or true none
 --   upward         1 lights it like level ground, so that blades of grass blend in
---   material       a name in materials/: "lit", "foliage" (sways), "timber" (see-through), "glow", "water", "ground", ...
+--   material       a name in materials/: "lit", "foliage" (sways), "glow", "water", "ground", ...
 --
 -- THE MODEL is a group that also takes
 --   occlusion      the strength of the baked shade (1)

@@ -6,7 +6,7 @@ local EDGE = 24
 
 local markers = ui.box "Targets" { at = "fill", FadeGroup {},
   ui.box "Timers" { at = "fill",
-    ui.bar "TimerBar" { size = { 150, 38 }, text = "", active = false,
+    ui.bar "TimerBar" { size = { 124, 34 }, text = "", active = false,
       TimerBarView { timerText = ref "Text", timerFill = ref "Fill" },
     },
     TimersView { timerBarViewTemplate = ref "TimerBar" },

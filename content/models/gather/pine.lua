@@ -1,7 +1,7 @@
 local parts = require "_parts"
 local trees = require "models/trees/_parts"
 
-return shape.model { material = "timber", sway = 0.4,
+return shape.model { material = "foliage", sway = 0.4,
   parts.pine_trunk(),
   shape.each(5, function(tier)
     local reach = 1.5 - 0.22 * tier

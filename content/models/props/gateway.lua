@@ -2,7 +2,7 @@
 
 local parts = require "models/buildings/_parts"
 
-return shape.model { material = "timber", occlusion = 0.6, color = palette.wood_dark,
+return shape.model { occlusion = 0.6, color = palette.wood_dark,
   shape.mirror {
     shape.box { on = { 2.3, -0.4, 0 }, size = { 0.8, 1.4, 0.8 }, taper = 0.85, bevel = 0.08, color = palette.stone },
     shape.box { on = { 2.3, 0.9, 0 }, size = { 0.32, 3.2, 0.32 }, bevel = 0.04 },

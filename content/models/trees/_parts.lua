@@ -1,5 +1,5 @@
 -- What the trees and bushes share. A broadleaved tree keeps its crown in the joint "Leaves", and
--- stands bare without it.
+-- stands bare without it. Its wood is "foliage" too, so that all of it thins out before the camera.
 
 local parts = {}
 

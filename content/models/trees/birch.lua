@@ -7,7 +7,7 @@ local marks = shape.each(5, function(i, roll)
   return shape.box { at = { x, y, z }, size = { radius * 1.9, 0.08, radius }, turn = { 0, roll(180), roll(10) }, color = palette.iron }
 end)
 
-return shape.model { material = "timber",
+return shape.model { material = "foliage",
   shape.tube { color = palette.white, table.unpack(trunk) },
   shape.tube { { 0.05, 2.1, 0 }, { 0.6, 2.7, 0.1 }, { 0.85, 3.5, 0.15 }, radius = { 0.08, 0.04 }, sides = 4, color = palette.white },
   marks,

@@ -2,4 +2,4 @@
 
 local parts = require "_parts"
 
-return shape.model { material = "timber", parts.broad_tree { "#E27FA2", "#F9B0C6", "#FFE3EA" }, scale = 0.72, sway = 0.6, occlusion = 0.7 }
+return shape.model { material = "foliage", parts.broad_tree { "#E27FA2", "#F9B0C6", "#FFE3EA" }, scale = 0.72, sway = 0.6, occlusion = 0.7 }

@@ -1,3 +1,3 @@
 local parts = require "_parts"
 
-return shape.model { material = "timber", parts.broad_tree(parts.green), sway = 0.6 }
+return shape.model { material = "foliage", parts.broad_tree(parts.green), sway = 0.6 }

@@ -21,7 +21,7 @@ local function fronds(mass, arc, longest)
   end, x)
 end
 
-return shape.model { material = "timber", occlusion = 0.7,
+return shape.model { material = "foliage", occlusion = 0.7,
   shape.group { color = { palette.bark, palette.wood }, jitter = 0.05,
     shape.tube { { 0, -0.3, 0, 0.6 }, { -0.15, 1, 0, 0.42 }, { 0.35, 2.4, 0.1, 0.36 }, { 0.5, 4.8, 0, 0.2 }, steps = 2, sides = 7 },
     shape.tube { { 0.3, 2.2, 0.1 }, { 1.3, 3.1, 0.2 }, { 2, 4.4, 0.2 }, radius = { 0.25, 0.12 }, sides = 5 },

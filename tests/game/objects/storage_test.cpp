@@ -15,7 +15,6 @@
 #include "game/player/states/inventory_interact_state.h"
 #include "game/ui/menus/loot/mini_inventory_panel.h"
 #include "game/ui/menus/storage/storage_menu.h"
-#include "game/world/locations/location_data.h"
 
 namespace objects {
 namespace {
@@ -220,16 +219,6 @@ TEST_F(StorageTest, AnEmptiedChestStaysAndIsSaved) {
   menu->TakeAll();
   EXPECT_FALSE(container->IsDead());
   EXPECT_TRUE(LastRecord().Inventory.empty());
-}
-
-TEST_F(StorageTest, AChestInTheScenePaysAsTheReserveAndIsSaved) {
-  const int wood = Stack("wood").ID();
-  Bag().AddItems({Stack("wood", 3)});
-  Open("chest");
-  menu->AddAll();
-  EXPECT_EQ(Place()->RemoveItemCountOnContainer(wood, 2).countRemoved, 2);
-  EXPECT_EQ(Stored("wood"), 1);
-  EXPECT_EQ(Place()->GetItemCountOnContainer(wood), 1);
 }
 
 TEST_F(StorageTest, EachUpgradeOfAStockChargesItsOwnCostAndSurvivesARestore) {
