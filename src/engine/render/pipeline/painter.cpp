@@ -6,6 +6,7 @@
 #include "engine/render/gl/buffer.h"
 #include "engine/render/hash.h"
 #include "engine/render/material.h"
+#include "engine/render/shader.h"
 
 namespace engine {
 namespace {
@@ -144,6 +145,27 @@ void Painter::Draw(const Pass& pass, const Triangles& triangles) {
   Feed(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
   Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
   glDrawElements(GL_TRIANGLES, triangles.indices.size(), GL_UNSIGNED_INT, nullptr);
+}
+
+void Painter::DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws) {
+  std::vector<Vector3> corners;
+  for (const MeshDraw* draw : draws) {
+    const TriangleSieve& sieve = meshes.Get(*draw->mesh).parts[draw->part];
+    const std::vector<Vector3>& positions = draw->mesh->GetGeometry().positions;
+    const std::array localToClip = {pass.worldToClip * draw->matrix};
+    for (const std::uint32_t index : sieve.Sift(localToClip, draw->material->IsTwoSided())) {
+      corners.emplace_back(draw->matrix * Vector4(positions[index], 1));
+    }
+  }
+
+  Material depthOnly(LoadAsset<Shader>("shaders/engine/depth"));
+  depthOnly.SetTwoSided(true);  // The sieve has dealt with the backs.
+  if (corners.empty() || !Apply(pass, depthOnly, {})) return;
+  gl::Fill(streamedVertices, GL_ARRAY_BUFFER, corners);
+  Feed(kPosition, 3, GL_FLOAT, sizeof(Vector3), 0);
+  for (const Location unused : {kNormalOrExtra, kColor, kUv}) glDisableVertexAttribArray(unused);
+  glDrawArrays(GL_TRIANGLES, 0, corners.size());
+  NoteTriangles(corners.size() / 3);
 }
 
 void Painter::Cover(const Pass& pass, Material& material, Ref<Texture> texture) {

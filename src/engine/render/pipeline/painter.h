@@ -39,6 +39,9 @@ class Painter {
   void Draw(const Pass& pass, const Triangles& triangles);
   void Draw(const Pass& pass, const IndirectDraw& draw);
 
+  /// Draws only the depth of any number of meshes, in one call.
+  void DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws);
+
   /// Covers the target at the far plane. The shader's positions are already in clip space.
   void Cover(const Pass& pass, Material& material, Ref<Texture> texture = {});
 

@@ -1,10 +1,8 @@
 #include "engine/render/pipeline/shadow_map.h"
 
-#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/hash.h"
 #include "engine/render/material.h"
-#include "engine/render/shader.h"
 
 namespace engine {
 namespace {
@@ -61,12 +59,12 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
     stillTarget.Bind();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCasters(painter, pass, standing);
+    painter.DrawDepth(pass, standing);
   }
   const bool hasMoving = !moving.empty() || !indirect.empty();
   if (hasMoving) {
     stillTarget.CopyTo(completeTarget, GL_DEPTH_BUFFER_BIT);
-    DrawCasters(painter, pass, moving);
+    painter.DrawDepth(pass, moving);
     for (const IndirectDraw& draw : indirect) painter.Draw(pass, draw);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -75,18 +73,6 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
   uniforms.SetTexture("_ShadowMap", hasMoving ? &complete : &still);
   uniforms.SetMatrix("_WorldToShadow", clipToTexture * worldToClip);
   uniforms.SetVector("_ShadowTexel", Vector2(1.0f / Size(), texelWidth));
-}
-
-void ShadowMap::DrawCasters(Painter& painter, const Painter::Pass& pass,
-                            const std::vector<const MeshDraw*>& casters) const {
-  const auto sidesOf = [](const MeshDraw& draw) -> std::size_t {
-    return draw.material->IsTwoSided();
-  };
-  Material depthOnly(LoadAsset<Shader>("shaders/engine/depth"));
-  for (const Instances& instances : GroupInstances(casters, sidesOf)) {
-    depthOnly.SetTwoSided(instances.front()->material->IsTwoSided());
-    painter.Draw(pass, instances, depthOnly);
-  }
 }
 
 }  // namespace engine

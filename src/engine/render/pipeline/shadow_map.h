@@ -21,9 +21,6 @@ class ShadowMap {
   void Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms);
 
  private:
-  void DrawCasters(Painter& painter, const Painter::Pass& pass,
-                   const std::vector<const MeshDraw*>& casters) const;
-
   Texture still;
   Texture complete;
   gl::RenderTarget stillTarget{nullptr, &still};
