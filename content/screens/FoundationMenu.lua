@@ -1,7 +1,7 @@
 local building_screen = require "parts/_building"
 
 local costs, cost_refs = {}, {}
-for index = 1, 4 do
+for index = 1, 4 do -- The most that an ObjectData may ask for.
   costs[index], cost_refs[index] = cells.resource("Cost" .. index) { size = 128 }, ref("Cost" .. index)
 end
 

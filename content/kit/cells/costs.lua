@@ -48,9 +48,5 @@ cells.recipe = extend(ui.row, { padding = { 24, 20 }, inputs = 3 }, function(tak
   }
 end)
 
-local find_button = extend(ui.button, { tone = "gold", glyph = "search", text = ui.key "FindResources" }, function() end)
-
---- Not built yet: the quests that it starts. Until then it stands in a box that is off.
-function cells.find_button(name)
-  return function(given) return ui.box(name .. "Place") { active = false, find_button(name)(given) } end
-end
+--- Not built yet: the quests that it starts. Until then it takes no taps, and says what is short instead of "FindResources".
+cells.find_button = extend(ui.button, { tone = "plain", text = ui.key "ShortOfMaterials", font_size = 32, interactable = false }, function() end)

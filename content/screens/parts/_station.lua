@@ -26,7 +26,7 @@ end
 
 --- Adds the fields that both menus have.
 function station.fields(own)
-  own.nameText, own.close = ref "Window/Title/Text", ref "Exit"
+  own.nameText, own.closeButton = ref "Window/Title/Text", ref "Exit"
   own.recipeViewPrefab, own.scrollRecipes = ref "Card", ref "Recipes"
   return own
 end

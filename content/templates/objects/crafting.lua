@@ -18,7 +18,8 @@ local fire = node "Fire" { active = false,
 }
 
 return assets {
-  workbench = station("Workbench", { data = "objects/workbench", uiBarOffset = 2.1 },
+  -- It is used from arm's length, so that the hammer comes down on it.
+  workbench = station("Workbench", { data = "objects/workbench", uiBarOffset = 2.1, randiusView = 1, randiusViewIsInteract = true },
     model "models/crafting/workbench" { name = "Look", rotation = { 0, 180, 0 } },
     building.footprint { cells = { 3, 1 }, solid = { 2.4, 1.8, 0.8 } }),
 

@@ -144,7 +144,11 @@ TEST_F(CatalogueTest, ChecksSeeds) {
 TEST_F(CatalogueTest, ChecksKinds) {
   const std::string range = R"({"resurces": [{"resurce": "items/wood", "maxCount": 3}]})";
   const std::string locked = StoneRecipe(R"("isUnlock": true)")->Name();
+  const std::string fiveCosts =
+      fmt::format(R"({{"resurces": [{0}, {0}, {0}, {0}, {0}]}})",
+                  R"({"resurce": "items/wood", "minCount": 1, "maxCount": 1})");
   for (const auto& [members, complaint] : BrokenRules{
+           {R"("buildResurces": )" + fiveCosts, "menu has rows"},
            {R"("buildResurces": )" + range, "equal minimum and maximum"},
            {R"("upgrades": [)" + range + "]", "equal minimum and maximum"},
            {R"("isStorage": true, "resurces": )" + range, "no resurces"},

@@ -6,6 +6,8 @@
 #include "game/objects/garden/grow_garden_object.h"
 #include "game/objects/grid/movement_build_object.h"
 #include "game/online/notifications/notification_manager.h"
+#include "game/player/states/move_state.h"
+#include "game/player/states/object_extraction_state.h"
 
 namespace objects {
 namespace {
@@ -161,6 +163,12 @@ TEST_F(Garden, PollutionHoldsAPlantBackButItStillDrinks) {
   Live(8);
   EXPECT_LE(Plants()[0]->CurrentTime(), 1);
   EXPECT_EQ(Water(), 4);
+  EXPECT_TRUE(bed->GetNode().Find("Smog")->IsActive());
+
+  for (const auto& plant : Plants()) plant->GetPollutionAirOnZone = [] { return 50.0f; };
+  Live(4);
+  EXPECT_GE(Plants()[0]->CurrentTime(), 3);
+  EXPECT_FALSE(bed->GetNode().Find("Smog")->IsActive());
 }
 
 TEST_F(Garden, ABoostNeverPays) {
@@ -183,6 +191,23 @@ TEST_F(Garden, ATomatoGivesThreeHarvestsAndThenFreesItsPlot) {
   EXPECT_GE(CountOf("tomato"), 9);
   EXPECT_TRUE(StepUntil([&] { return bed->IsEmpty(); }));
   EXPECT_THAT(SavedIDs(), testing::ElementsAre(bed->GlobalID()));
+}
+
+TEST_F(Garden, AStageThatTakesAToolIsNotHarvestedByHand) {
+  Add("reed", R"("$type": "ObjectData", "id": 702, "tools": ["items/axe"])");
+  Add("Reed", R"("name": "Reed", "children": [{"name": "Stalks"}], "components": [
+      {"$type": "GrowGardenObject", "data": "reed", "objectKey": "GROW",
+       "stages": [{"canDurability": true, "canPickup": true, "model": {"$ref": "Stalks"}}]}])");
+  const auto reed = engine::Instantiate(engine::LoadAsset<GrowGardenObject>("Reed"));
+  reed->Spawn();
+  reed->GetInventory().AddItem(Stack("wood"), true);
+
+  reed->OnInteractive(Player());
+  EXPECT_TRUE(Player()->CurrentState().As<player::MoveState>());
+
+  Carried().EquipmentInvenory()->AddItem(Stack("axe"), true);
+  reed->OnInteractive(Player());
+  EXPECT_TRUE(Player()->CurrentState().As<player::ObjectExtractionState>());
 }
 
 TEST_F(Garden, ARemovedBedTakesItsPlantsRecordsAlong) {

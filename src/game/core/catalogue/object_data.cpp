@@ -13,6 +13,7 @@ namespace core {
 namespace {
 
 constexpr std::string_view kTextTable = "Builds";
+constexpr std::size_t kMostBuildCosts = 4;  ///< The rows of screens/FoundationMenu.
 
 /// A level comes from the save, and may lie outside the list: the nearest entry stands in then.
 template <class T>
@@ -147,6 +148,8 @@ void ObjectData::Validate(engine::Problems& problems) const {
   require(buildResurces.IsFixed() && needResurces.IsFixed() &&
               std::ranges::all_of(upgrades, &Upgrade::IsFixed),
           "costs must have equal minimum and maximum");
+  require(buildResurces.resurces.size() <= kMostBuildCosts,
+          "buildResurces has more entries than the site's menu has rows");
 
   // These use their inventory for something else, and a roll would fill it for free.
   const bool isCleaningBuilding = isDirtOrClearObject && (canBuild || useFuel);

@@ -41,6 +41,7 @@ void GardenBed::Describe(engine::Fields<GardenBed>& fields) {
   fields.Required("pointMove", &GardenBed::pointMove);
   fields.Required("size", &GardenBed::size);
   fields.Optional("waterView", &GardenBed::waterView);
+  fields.Optional("ecoView", &GardenBed::ecoView);
   fields.Optional("onPlant", &GardenBed::onPlant);
   fields.Optional("onPour", &GardenBed::onPour);
   fields.Optional("onBoost", &GardenBed::onBoost);
@@ -49,7 +50,7 @@ void GardenBed::Describe(engine::Fields<GardenBed>& fields) {
 void GardenBed::OnCreate() {
   InteractiveGameObject::OnCreate();
   supplies = std::make_unique<GardenSupplies>(*this);
-  if (waterView) waterView->SetActive(false);
+  UpdateSigns();
 }
 
 engine::Routine GardenBed::IEStart() {
@@ -156,7 +157,7 @@ void GardenBed::StartGrow(player::PlayerController& playerController, Ref<Recipe
   onPlant();
 }
 
-int GardenBed::BoostPrice() const {
+int GardenBed::GetPriceBoost() const {
   int price = 0;
   for (const Ref<GrowGardenObject>& plant : currentGrows) {
     price = engine::SaturatedSum(price, plant->GetBoostPrice());
@@ -203,12 +204,20 @@ void GardenBed::Update() {
 void GardenBed::Tick() {
   const int growing = CountGrowing();
   if (growing != remindedCount) RemindOfWater();
-  if (waterView) waterView->SetActive(growing > 0 && !supplies->HasWater());
+  UpdateSigns();
   if (growing == 0 || !supplies->HasWater()) return;
 
   supplies->FeedOneSecond(*currentRecipe, growing);
   supplies->Stamp(TimeTick::Now());
   UpdateProperties();
+}
+
+void GardenBed::UpdateSigns() const {
+  const bool isChoked = std::ranges::any_of(currentGrows, [](const Ref<GrowGardenObject>& plant) {
+    return !plant->IsGrowed() && !plant->CheckPollution();
+  });
+  if (waterView) waterView->SetActive(IsGrowing() && !supplies->HasWater());
+  if (ecoView) ecoView->SetActive(isChoked && supplies->HasWater());
 }
 
 void GardenBed::OnUpdateInvenory(core::Slot& /*slot*/) {

@@ -32,7 +32,8 @@ class GardenBed : public InteractiveGameObject, public IPlantBed {
 
   /// Ripens every plant. The caller has charged `BoostPrice` crystals.
   void Boost();
-  int BoostPrice() const;
+  int GetPriceBoost() const;
+  int BoostPrice() const { return GetPriceBoost(); }
 
   const GardenSupplies& Supplies() const override { return *supplies; }
   GardenSupplies& Supplies() { return *supplies; }
@@ -72,6 +73,8 @@ class GardenBed : public InteractiveGameObject, public IPlantBed {
 
   int CountGrowing() const;
   void Tick();
+  /// Shows why plants stand still, if any do.
+  void UpdateSigns() const;
   /// Sets the reminder for when the water runs out, or cancels it while nothing grows.
   void RemindOfWater();
 
@@ -80,6 +83,7 @@ class GardenBed : public InteractiveGameObject, public IPlantBed {
   engine::Ref<engine::Node> pointMove;
   engine::Vector2Int size{1, 1};        ///< Plots along its own X and Z.
   engine::Ref<engine::Node> waterView;  ///< Shown while growing plants have no water.
+  engine::Ref<engine::Node> ecoView;  ///< Shown while only pollution holds some back.
   // For drops, sparks and sounds.
   engine::Signal<> onPlant;
   engine::Signal<> onPour;

@@ -14,14 +14,14 @@ void BuildState::Enter(const core::Transition& transition) {
   if (Energy().Value() < static_cast<float>(kind.Energy())) return Refuse("NotEnoughEnergy");
 
   foundation->StartBuild(kind.TimeBuild());
-  StartInteract({foundation, Stroke::Building, kind.Energy(), kind.TimeBuild()});
+  StartInteract({foundation, Stroke::Building, kind.Energy(), kind.TimeBuild(), [this](bool success) { BuildEnd(success); }});
 }
 
 float BuildState::Progress() const { return foundation->TimeBuild(); }
 
 void BuildState::AddSecond() { foundation->SetTimeBuild(foundation->TimeBuild() + 1); }
 
-void BuildState::End(bool success) {
+void BuildState::BuildEnd(bool success) {
   if (foundation) foundation->EndBuild();
   if (success) {
     Sound();

@@ -25,7 +25,7 @@ class BuildState : public HammerState {
  private:
   float Progress() const override;
   void AddSecond() override;
-  void End(bool success) override;
+  void BuildEnd(bool success);
 
   engine::Ref<objects::FoundationObject> foundation;
 };

@@ -19,7 +19,7 @@ void CraftState::Enter(const core::Transition& transition) {
   if (!Player().Inventory()->CanAnyAddItems(craftObject->GetInventory())) {
     return Refuse("NoInventorySpace");
   }
-  StartInteract({craftObject, Stroke::Crafting, recipe.Energy(), recipe.TimePlayerCraft()});
+  StartInteract({craftObject, Stroke::Crafting, recipe.Energy(), recipe.TimePlayerCraft(), [this](bool success) { CarftEnd(success); }});
 }
 
 void CraftState::Update() {
@@ -41,7 +41,7 @@ void CraftState::AddSecond() {
   strokes = engine::SaturatedSum(strokes, 1);
 }
 
-void CraftState::End(bool success) {
+void CraftState::CarftEnd(bool success) {
   if (!success) return Player().ChangeState<MoveState>();
   Player().ChangeState<PickUpItemState>(PickUpItemTransition(craftObject));
   Sound();

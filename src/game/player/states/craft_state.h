@@ -26,7 +26,7 @@ class CraftState : public HammerState {
  private:
   float Progress() const override;
   void AddSecond() override;
-  void End(bool success) override;
+  void CarftEnd(bool success);
 
   engine::Ref<objects::CraftObject> craftObject;
 };

@@ -29,7 +29,7 @@ void HammerState::StartInteract(const Job& newJob) {
 }
 
 void HammerState::Update() {
-  if (!job.object) return End(false);
+  if (!job.object) return job.end(false);
   FaceWork(job.object->PointMove());
   CameraRotation(movement);
 }
@@ -47,8 +47,10 @@ engine::Routine HammerState::IEInteract() {
     Strike();
     co_await engine::Seconds(kStrokeSeconds);
   } while (job.object && isAction && Progress() < job.seconds);
-  End(job.object && Progress() >= job.seconds);
+  EndInteract();
 }
+
+void HammerState::EndInteract() { job.end(job.object && Progress() >= job.seconds); }
 
 void HammerState::Strike() {
   const float share = static_cast<float>(job.energy) / std::max(job.seconds, kStrokeSeconds);

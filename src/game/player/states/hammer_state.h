@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/routine.h"
 #include "game/player/states/player_state.h"
 
@@ -27,6 +29,8 @@ class HammerState : public PlayerState {
     Stroke stroke = Stroke::Building;
     int energy = 0;  ///< For the whole of it.
     float seconds = 0;
+    /// The work has stopped, and this has to leave the state. The object may be gone.
+    std::function<void(bool success)> end;
   };
 
   /// Takes up the hammer and does the first second's work.
@@ -37,11 +41,10 @@ class HammerState : public PlayerState {
   /// Seconds of work done on the object so far.
   virtual float Progress() const = 0;
   virtual void AddSecond() = 0;
-  /// The work has stopped, and this has to leave the state. The object may be gone.
-  virtual void End(bool success) = 0;
 
  private:
   engine::Routine IEInteract();
+  void EndInteract();
   void Strike();
 
   Job job;

@@ -58,7 +58,7 @@ void StoneDestructable::Describe(engine::Fields<StoneDestructable>& fields) {
 
 void StoneDestructable::Start() {
   _meshRenderer = GetComponent<engine::MeshRenderer>();
-  LogInfo("{}", shardRBs.size());
+  LogInfo("Authored shards: {}", shardRBs.size());
 }
 
 void StoneDestructable::OnPointerClick(const engine::PointerEvent&) {

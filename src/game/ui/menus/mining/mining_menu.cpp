@@ -44,6 +44,7 @@ ENGINE_REGISTER(MiningMenu);
 
 void MiningMenu::Describe(engine::Fields<MiningMenu>& fields) {
   fields.Base<BuildingMenu>();
+  fields.Required("close", &MiningMenu::closeButton);
   fields.Required("cellViewPrefab", &MiningMenu::cellViewPrefab);
   fields.Required("addCellView", &MiningMenu::addCellView);
   fields.Required("priceAddText", &MiningMenu::priceAddText);

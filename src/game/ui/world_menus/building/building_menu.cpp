@@ -17,10 +17,9 @@ void BuildingMenu::Describe(engine::Fields<BuildingMenu>& fields) {
   fields.Required("nameText", &BuildingMenu::nameText);
   fields.Optional("descriptionText", &BuildingMenu::descriptionText);
   fields.Optional("icon", &BuildingMenu::icon);
-  fields.Required("close", &BuildingMenu::close);
 }
 
-void BuildingMenu::OnCreate() { close->onClick.Add(this, &BuildingMenu::Exit); }
+void BuildingMenu::OnCreate() { closeButton->onClick.Add(this, &BuildingMenu::Exit); }
 
 void BuildingMenu::Show(engine::Ref<player::PlayerController> player,
                         objects::InteractiveGameObject& building, engine::Vector3 cameraOffset,

@@ -34,12 +34,12 @@ class BuildingMenu : public AbstractMenuUI {
   virtual void RaiseClose() = 0;
 
   engine::Ref<player::PlayerController> playerController;
+  engine::Ref<engine::Button> closeButton;  ///< Each menu lists it among its own fields.
 
  private:
   engine::Ref<engine::Label> nameText;
   engine::Ref<engine::Label> descriptionText;
   engine::Ref<engine::Picture> icon;
-  engine::Ref<engine::Button> close;
 
   engine::Vector3 cameraPlayerOffset;
 };

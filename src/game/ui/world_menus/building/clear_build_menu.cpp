@@ -2,6 +2,7 @@
 
 #include "engine/assets/localization.h"
 #include "engine/base/fields.h"
+#include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/label.h"
@@ -36,6 +37,7 @@ ENGINE_REGISTER(ClearBuildMenu);
 
 void ClearBuildMenu::Describe(engine::Fields<ClearBuildMenu>& fields) {
   fields.Base<BuildingMenu>();
+  fields.Required("close", &ClearBuildMenu::closeButton);
   fields.Required("fuelViews", &ClearBuildMenu::fuelViews);
   fields.Required("selectItemPanel", &ClearBuildMenu::selectItemPanel);
   fields.Required("iconActive", &ClearBuildMenu::iconActive);

@@ -35,6 +35,7 @@ ENGINE_REGISTER(FoundationMenu);
 
 void FoundationMenu::Describe(engine::Fields<FoundationMenu>& fields) {
   fields.Base<BuildingMenu>();
+  fields.Required("close", &FoundationMenu::closeButton);
   fields.Required("recourceViews", &FoundationMenu::recourceViews);
   fields.Required("build", &FoundationMenu::build);
   fields.Required("findRecurces", &FoundationMenu::findRecurces);

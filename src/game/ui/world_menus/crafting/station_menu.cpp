@@ -1,6 +1,7 @@
 #include "game/ui/world_menus/crafting/station_menu.h"
 
 #include "engine/base/fields.h"
+#include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/objects/crafting/craft_object.h"
@@ -16,6 +17,7 @@ using engine::Ref;
 
 void StationMenu::Describe(engine::Fields<StationMenu>& fields) {
   fields.Base<BuildingMenu>();
+  fields.Required("closeButton", &StationMenu::closeButton);
   fields.Required("recipeViewPrefab", &StationMenu::recipeViewPrefab);
   fields.Required("scrollRecipes", &StationMenu::scrollRecipes);
 }

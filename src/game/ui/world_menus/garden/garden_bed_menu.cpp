@@ -57,6 +57,7 @@ ENGINE_REGISTER(GardenBedMenu);
 
 void GardenBedMenu::Describe(engine::Fields<GardenBedMenu>& fields) {
   fields.Base<BuildingMenu>();
+  fields.Required("closeButton", &GardenBedMenu::closeButton);
   fields.Required("recipesCanvasGroup", &GardenBedMenu::recipesCanvasGroup);
   fields.Required("recipeViewPrefab", &GardenBedMenu::recipeViewPrefab);
   fields.Required("selectedCanvasGroup", &GardenBedMenu::selectedCanvasGroup);
@@ -74,8 +75,8 @@ void GardenBedMenu::Describe(engine::Fields<GardenBedMenu>& fields) {
 
 void GardenBedMenu::OnCreate() {
   BuildingMenu::OnCreate();
-  for (const auto& button : plusButton) button->onClick.Add(this, [this] { ChangeCount(1); });
-  for (const auto& button : minusButton) button->onClick.Add(this, [this] { ChangeCount(-1); });
+  for (const auto& button : plusButton) button->onClick.Add(this, &GardenBedMenu::Add);
+  for (const auto& button : minusButton) button->onClick.Add(this, &GardenBedMenu::Remove);
   growButton->onClick.Add(this, &GardenBedMenu::Grow);
   findResurcesButton->onClick.Add(this, &GardenBedMenu::FindResurces);
   cancelButton->onClick.Add(this, &GardenBedMenu::Cancal);
@@ -119,13 +120,6 @@ void GardenBedMenu::UpdateView() {
   }
   SetShown(cancelButton, gardenBed->IsEmpty());
   Update();
-}
-
-Ref<RecipeView> GardenBedMenu::CardOf(int itemID) const {
-  for (const Ref<RecipeView>& card : recipeViews) {
-    if (card->Data()->Makes(itemID)) return card;
-  }
-  return {};
 }
 
 Ref<RecipeView> GardenBedMenu::CardForQuest() const {

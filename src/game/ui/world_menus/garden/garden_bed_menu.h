@@ -34,12 +34,12 @@ class GardenBedMenu : public BuildingMenu {
   void OnCreate() override;
   void Update() override;
 
-  /// The first card that yields the item.
-  engine::Ref<RecipeView> CardOf(int itemID) const;
   /// The card of what the current quest lacks, set to as many plants as that takes.
   engine::Ref<RecipeView> CardForQuest() const;
   void OnClick(engine::Ref<RecipeView> card);
   void Cancal();
+  void Add() { ChangeCount(1); }
+  void Remove() { ChangeCount(-1); }
   void ChangeCount(int step);
   void UpdateButtons();
 

@@ -17,6 +17,7 @@ class QuestTargetView : public MarkerView {
   const quests::QuestTarget& Target() const { return target; }
   engine::Ref<engine::Node> Marked() const override { return target.Transform; }
 
+  void Init(const quests::QuestTarget& newTarget) { UpdateView(newTarget); }
   void UpdateView(const quests::QuestTarget& newTarget) { target = newTarget; }
   void UpdatePosition(const engine::Camera& camera, engine::Vector3 playerPosition,
                       float realBorder) override;

@@ -19,9 +19,13 @@ void TargetView::Describe(engine::Fields<TargetView>& fields) {
   fields.Required("error", &TargetView::error);
 }
 
+void TargetView::Init(const core::Target& newTarget) {
+  defoultSprite = icon->GetSprite();
+  UpdateView(newTarget);
+}
+
 void TargetView::UpdateView(const core::Target& newTarget) {
   target = newTarget;
-  if (!defoultSprite) defoultSprite = icon->GetSprite();
   icon->SetSprite(target.Icon ? target.Icon : defoultSprite);
 
   const bool hasProgress = target.Time >= 0 && target.MaxTime > 0;

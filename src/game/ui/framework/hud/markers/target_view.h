@@ -19,6 +19,8 @@ class TargetView : public MarkerView {
   const core::Target& Target() const { return target; }
   engine::Ref<engine::Node> Marked() const override { return target.Transform; }
 
+  /// For a new marker, which still shows its authored icon.
+  void Init(const core::Target& newTarget);
   void UpdateView(const core::Target& newTarget);
 
  private:

@@ -71,8 +71,8 @@ ENGINE_REGISTER(TargetsView);
 
 void TargetsView::ShowTarget(const core::Target& target) {
   const auto found = std::ranges::find(views, target.ID, [](auto view) { return view->ID(); });
-  const Ref<TargetView> view = found == views.end() ? AddMarker(views, targetViewPrefab) : *found;
-  view->UpdateView(target);
+  if (found == views.end()) return AddMarker(views, targetViewPrefab)->Init(target);
+  (*found)->UpdateView(target);
 }
 
 void TargetsView::HideTarget(const core::Target& target) {
@@ -87,7 +87,7 @@ void TargetsView::HideEmptyTarget() {
 
 void TargetsView::ShowQuestTarget(const quests::QuestTarget& target) {
   if (!target.Transform) return HideEmptyTarget();
-  if (questsViews.empty()) AddMarker(questsViews, targetQuestViewPrefab);
+  if (questsViews.empty()) return AddMarker(questsViews, targetQuestViewPrefab)->Init(target);
   questsViews.front()->UpdateView(target);
 }
 
