@@ -66,7 +66,7 @@ local fertilizer = ui.card "Fertilizer" { gap = 20, padding = { 20, 8 }, height 
 }
 
 return ui.screen "GardenBedMenu" {
-  ui.panel "Window" { title = "", position = { 340, -52 }, gap = 12, padding = { 32, 36 }, stretch = true,
+  ui.panel "Window" { title = "", at = { 0.78, 0.5 }, pivot = { 0.5, 0.5 }, position = { -68, -52 }, gap = 12, padding = { 32, 36 }, stretch = true,
     ui.box "Clearance" { height = 8 },
     ui.box "Pages" { size = { WIDTH, PAGE_HEIGHT }, crops, chosen },
     water,

@@ -21,7 +21,7 @@ return assets {
   -- It is used from arm's length, so that the hammer comes down on it.
   workbench = station("Workbench", { data = "objects/workbench", uiBarOffset = 2.1, randiusView = 1, randiusViewIsInteract = true },
     model "models/crafting/workbench" { name = "Look", rotation = { 0, 180, 0 } },
-    building.footprint { cells = { 3, 1 }, solid = { 2.4, 1.8, 0.8 } }),
+    building.footprint { cells = { 3, 1 }, solid = { 2.4, 1, 0.8 } }), -- Low, so that the camera passes over it.
 
   kiln = station("Kiln",
     { data = "objects/kiln", uiBarOffset = 2.2, visualCraftig = ref "Fire", upgradeViewGameObjects = { ref "Plain", ref "Fitted" } },

@@ -194,7 +194,7 @@ TEST_F(Garden, ATomatoGivesThreeHarvestsAndThenFreesItsPlot) {
 }
 
 TEST_F(Garden, AStageThatTakesAToolIsNotHarvestedByHand) {
-  Add("reed", R"("$type": "ObjectData", "id": 702, "tools": ["items/axe"])");
+  Add("reed", R"("$type": "ObjectData", "id": 702, "nameBuild": "Reed", "tools": ["items/axe"])");
   Add("Reed", R"("name": "Reed", "children": [{"name": "Stalks"}], "components": [
       {"$type": "GrowGardenObject", "data": "reed", "objectKey": "GROW",
        "stages": [{"canDurability": true, "canPickup": true, "model": {"$ref": "Stalks"}}]}])");

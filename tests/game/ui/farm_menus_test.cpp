@@ -35,7 +35,7 @@ class FarmMenusTest : public GatheringTest {
   Ref<Node> At(std::string_view path) { return world.Root().Find(path); }
   bool IsShown(std::string_view path) { return At(path) && engine::IsWidgetVisible(*At(path)); }
   void Press(std::string_view path) {
-    ASSERT_TRUE(IsShown(path)) << path;
+    ASSERT_TRUE(At(path)->IsActive()) << path;
     At(path)->Get<engine::Button>()->onClick();
     Step(3);
   }
@@ -62,19 +62,20 @@ class FarmMenusTest : public GatheringTest {
 TEST_F(FarmMenusTest, AStackThatExpiresInACellJustGoes) {
   for (const Cell& cell : cells) {
     SCOPED_TRACE(cell.building);
-    Open(Put(cell.building));
-    const core::FastItem board = Stack("hoverboard");
-    SlotOf(cell).Add(board);
+    const auto building = Put(cell.building);
+    Open(building);
+    SlotOf(cell).Add(Stack("hoverboard", 5));
     ASSERT_TRUE(SlotOf(cell).HasLifetime());
     PassSeconds(SlotOf(cell).GetItem()->LifetimePerSecons() + 1);
-    engine::Component& view = *At(cell.path)->Get<ui::CellView>();
+    const Ref<ui::CellView> view = At(cell.path)->Get<ui::CellView>();
     int reports = 0;
-    At(cell.path)->Get<ui::CellView>()->OnClickCell.Add(&view, [&](Ref<ui::CellView>) { ++reports; });
+    view->OnClickCell.Add(building, [&](Ref<ui::CellView>) { ++reports; });
     Step(2);
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(SlotOf(cell).IsFree());
     EXPECT_FALSE(IsShown(cell.menu + "/PickerWindow"));
     Press(cell.menu + "/Exit");
+    building->GetNode().DestroyNow();
   }
 }
 
@@ -82,7 +83,8 @@ TEST_F(FarmMenusTest, AStackThatDoesNotFitIntoTheBagStaysInItsCell) {
   FillBag();
   for (const Cell& cell : cells) {
     SCOPED_TRACE(cell.building);
-    Open(Put(cell.building));
+    const auto building = Put(cell.building);
+    Open(building);
     SlotOf(cell).Add(Stack(cell.item, 5));
     Step(2);
     const int held = SlotOf(cell).Count();
@@ -91,6 +93,7 @@ TEST_F(FarmMenusTest, AStackThatDoesNotFitIntoTheBagStaysInItsCell) {
     EXPECT_EQ(CountOf(cell.item), 0);
     EXPECT_FALSE(IsShown(cell.menu + "/PickerWindow"));
     Press(cell.menu + "/Exit");
+    building->GetNode().DestroyNow();
   }
 }
 

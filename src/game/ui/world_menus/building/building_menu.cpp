@@ -7,11 +7,23 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"
+#include "game/objects/grid/build_collider.h"
 #include "game/objects/interactive_game_object.h"
 #include "game/player/player_controller.h"
 #include "game/ui/world_menus/menu_camera.h"
 
 namespace ui {
+namespace {
+
+constexpr float kFramedRadius = 2;  ///< Of the largest footprint that fits beside the window.
+
+/// How many times further than usual the camera has to stand back.
+float ZoomOutFor(const objects::InteractiveGameObject& building) {
+  const engine::Ref<objects::BuildCollider> footprint = building.GetBuildCollider();
+  return footprint ? std::max(footprint->Radius() / kFramedRadius, 1.0f) : 1;
+}
+
+}  // namespace
 
 void BuildingMenu::Describe(engine::Fields<BuildingMenu>& fields) {
   fields.Required("nameText", &BuildingMenu::nameText);
@@ -29,7 +41,7 @@ void BuildingMenu::Show(engine::Ref<player::PlayerController> player,
   nameText->SetText(building.Data()->NameBuild());
   if (descriptionText) descriptionText->SetText(building.Data()->DescriptionBuild());
   if (icon) icon->SetSprite(building.Data()->Icon());
-  SwingCameraOnto(building.GetNode(), player->GetNode().Position(), cameraOffset);
+  SwingCameraOnto(building.GetNode(), player->GetNode().Position(), cameraOffset * ZoomOutFor(building));
 }
 
 void BuildingMenu::Exit() {
