@@ -69,7 +69,7 @@ TEST_F(FarmMenusTest, AStackThatExpiresInACellJustGoes) {
     PassSeconds(SlotOf(cell).GetItem()->LifetimePerSecons() + 1);
     const Ref<ui::CellView> view = At(cell.path)->Get<ui::CellView>();
     int reports = 0;
-    view->OnClickCell.Add(building, [&](Ref<ui::CellView>) { ++reports; });
+    view->OnClickCell.Add(&*building, [&](Ref<ui::CellView>) { ++reports; });
     Step(2);
     EXPECT_EQ(reports, 1);
     EXPECT_TRUE(SlotOf(cell).IsFree());
