@@ -49,4 +49,4 @@ cells.recipe = extend(ui.row, { padding = { 24, 20 }, inputs = 3 }, function(tak
 end)
 
 --- Not built yet: the quests that it starts. Until then it takes no taps, and says what is short instead of "FindResources".
-cells.find_button = extend(ui.button, { tone = "plain", text = ui.key "ShortOfMaterials", font_size = 32, interactable = false }, function() end)
+cells.find_button = extend(ui.button, { text = ui.key "ShortOfMaterials", font_size = 32, interactable = false }, function() end)
