@@ -135,7 +135,8 @@ TEST_F(CatalogueTest, ChecksItems) {
 
 TEST_F(CatalogueTest, ChecksSeeds) {
   const auto crop = Kind(R"("growResurces": [{}])");
-  Add("plant", fmt::format(R"("components": [{{"$type": "GrowGardenObject", "data": "{}"}}])",
+  Add("plant", fmt::format(R"("components": [{{"$type": "GrowGardenObject", "data": "{}",
+                              "stages": [{{"model": {{"$ref": "."}}}}]}}])",
                            crop->Name()));
   EXPECT_THAT(ProblemsOf(StoneRecipe(R"("isSeed": true, "timesGrow": [5], "prefab": "plant")")),
               ElementsAre(HasSubstr("seconds per unit"), HasSubstr("growResurces")));

@@ -53,9 +53,10 @@ class FarmMenusTest : public GatheringTest {
   struct Cell {
     std::string building, menu, path, item;
   };
-  const std::vector<Cell> cells = {{"garden/bed", "GardenBedMenu", "Fertilizer/Cell1", "compost"},
-                                   {"crafting/kiln", "CraftMenu", "CraftMenu/Fuel1", "wood"},
-                                   {"cleaners/air", "ClearBuildMenu", "ClearBuildMenu/Fuel1", "wood"}};
+  const std::vector<Cell> cells = {
+      {"garden/bed", "GardenBedMenu", "Fertilizer/Cell1", "compost"},
+      {"crafting/kiln", "CraftMenu", "CraftMenu/Fuel1", "wood"},
+      {"cleaners/air", "ClearBuildMenu", "ClearBuildMenu/Fuel1", "wood"}};
   core::Slot& SlotOf(const Cell& cell) { return *At(cell.path)->Get<ui::CellView>()->GetSlot(); }
 };
 

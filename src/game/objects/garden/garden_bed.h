@@ -83,7 +83,7 @@ class GardenBed : public InteractiveGameObject, public IPlantBed {
   engine::Ref<engine::Node> pointMove;
   engine::Vector2Int size{1, 1};        ///< Plots along its own X and Z.
   engine::Ref<engine::Node> waterView;  ///< Shown while growing plants have no water.
-  engine::Ref<engine::Node> ecoView;  ///< Shown while only pollution holds some back.
+  engine::Ref<engine::Node> ecoView;    ///< Shown while only pollution holds some back.
   // For drops, sparks and sounds.
   engine::Signal<> onPlant;
   engine::Signal<> onPour;

@@ -14,7 +14,8 @@ void BuildState::Enter(const core::Transition& transition) {
   if (Energy().Value() < static_cast<float>(kind.Energy())) return Refuse("NotEnoughEnergy");
 
   foundation->StartBuild(kind.TimeBuild());
-  StartInteract({foundation, Stroke::Building, kind.Energy(), kind.TimeBuild(), [this](bool success) { BuildEnd(success); }});
+  StartInteract({foundation, Stroke::Building, kind.Energy(), kind.TimeBuild(),
+                 [this](bool success) { BuildEnd(success); }});
 }
 
 float BuildState::Progress() const { return foundation->TimeBuild(); }

@@ -19,7 +19,8 @@ void CraftState::Enter(const core::Transition& transition) {
   if (!Player().Inventory()->CanAnyAddItems(craftObject->GetInventory())) {
     return Refuse("NoInventorySpace");
   }
-  StartInteract({craftObject, Stroke::Crafting, recipe.Energy(), recipe.TimePlayerCraft(), [this](bool success) { CarftEnd(success); }});
+  StartInteract({craftObject, Stroke::Crafting, recipe.Energy(), recipe.TimePlayerCraft(),
+                 [this](bool success) { CarftEnd(success); }});
 }
 
 void CraftState::Update() {

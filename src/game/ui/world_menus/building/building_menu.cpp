@@ -41,7 +41,8 @@ void BuildingMenu::Show(engine::Ref<player::PlayerController> player,
   nameText->SetText(building.Data()->NameBuild());
   if (descriptionText) descriptionText->SetText(building.Data()->DescriptionBuild());
   if (icon) icon->SetSprite(building.Data()->Icon());
-  SwingCameraOnto(building.GetNode(), player->GetNode().Position(), cameraOffset * ZoomOutFor(building));
+  SwingCameraOnto(building.GetNode(), player->GetNode().Position(),
+                  cameraOffset * ZoomOutFor(building));
 }
 
 void BuildingMenu::Exit() {
