@@ -10,6 +10,7 @@ tap "GameplayMenu/Settings"
 tap "SettingsMenu/LogIn"
 tap "AuthGameplayMenu/Google"
 wait_until(function() return server.state() and not visible "Loadbar" end)
+expect(not visible "SettingsMenu/LogIn", "a second account could take over the running game")
 tap "SettingsMenu/Close"
 
 expect_error "UPLOAD"

@@ -18,4 +18,9 @@ function dice.weighted(list, weight_of)
   return chosen
 end
 
+--- Calls one function of a list of { weight, function }.
+function dice.run_one(choices)
+  dice.weighted(choices, function(choice) return choice[1] end)[2]()
+end
+
 return dice

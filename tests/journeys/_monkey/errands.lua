@@ -24,13 +24,18 @@ local function press_if_shown(name)
   if widget then tap(widget.point) end
 end
 
---- A few gestures, and many more for as long as they keep a menu open.
-local function fiddle()
-  for _ = 1, math.random(1, 6) do hands.fidget() end
-  for _ = 1, math.random(15, 60) do
+--- Up to so many gestures, for as long as a menu stays open.
+local function rummage(most)
+  for _ = 1, most do
     if screen.has_controls() then return end
     hands.fidget()
   end
+end
+
+--- A few gestures on the HUD, and a few in whatever they open.
+local function fiddle()
+  for _ = 1, math.random(6) do hands.fidget() end
+  rummage(math.random(12))
 end
 
 --- Near things come first, and kinds that have had few visits.
@@ -44,23 +49,33 @@ local function some_usable()
   end)
 end
 
-local function use_something()
-  local thing = some_usable()
-  if not thing then return end
-  stroll_to(thing.name)
-  wait(0.3)
+--- Holds the action button for a while. Tells whether that has opened a menu.
+local function act()
   local button = screen.find "ActionButton"
-  if not button then return end
+  if not button then return false end
 
   press(button.point, WORKING_FINGER)
   wait(0.3)
   local has_menu = not screen.has_controls()
   if not has_menu then wait(dice.any(WORK_SECONDS)) end
-  if dice.chance(0.3) then fiddle() end
+  if dice.chance(0.2) then fiddle() end
   release_all()
-  -- There is less to try on a thing without a menu.
-  visits[thing.kind] = (visits[thing.kind] or 0) + (has_menu and 1 or 3)
-  fiddle()
+  return has_menu
+end
+
+local function use_something()
+  local thing = some_usable()
+  if not thing then return end
+  stroll_to(thing.name)
+  wait(0.3)
+  -- What a menu has begun often goes on by hand, so one that has closed is followed up.
+  for _ = 1, 3 do
+    local has_menu = act()
+    visits[thing.kind] = (visits[thing.kind] or 0) + (has_menu and 0.5 or 3)
+    if not has_menu then break end
+    rummage(math.random(10, 40))
+    wait(0.3)
+  end
 end
 
 local function build()
@@ -68,24 +83,22 @@ local function build()
   if not screen.find "BuildButton" then stroll_to(BUILDING_PLOT, 4) end
   press_if_shown "BuildButton"
   wait(0.3)
-  fiddle()
-  fiddle()
+  rummage(math.random(20, 80))
 end
 
 local function open_bag()
   press_if_shown "InventoryButton"
-  fiddle()
+  rummage(math.random(10, 40))
 end
 
-local ERRANDS = { use_something, use_something, use_something, use_something, use_something, use_something,
-  build, open_bag, fiddle, fiddle }
+local ERRANDS = { { 12, use_something }, { 2, build }, { 1, open_bag }, { 4, fiddle } }
 
 --- Runs errands for at least so many gestures, and leaves off in the middle of the last.
 function errands.romp(steps)
   local last_step = hands.steps + steps
   while hands.steps < last_step do
     screen.regain_controls()
-    dice.any(ERRANDS)()
+    dice.run_one(ERRANDS)
   end
 end
 

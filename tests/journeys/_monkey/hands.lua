@@ -8,6 +8,9 @@ local WIDTH, HEIGHT = 1920, 1080
 local SECOND_FINGER = 1
 local KEYS = { "W", "A", "S", "D", "LeftShift", "Enter", "Escape", "Backspace" }
 local TEXTS = { "Ivy", "Ёж", " ", "<color=red>", "{0}", "\"'$\\", "99999999999" }
+--- The buttons that change the world, at the end of several right choices.
+local DEEDS = { Place = true, Accept = true, Build = true, Add = true, Grow = true, Create = true, Boost = true,
+  Confirm = true }
 
 local touches = {}
 
@@ -26,7 +29,9 @@ local function some_widget(fits)
 
   local widget = dice.weighted(candidates, function(candidate)
     if screen.is_way_out(candidate) then return 0.15 end
-    return (1 + 5 / (1 + (touches[candidate.family] or 0))) / math.sqrt(family_sizes[candidate.family])
+    if DEEDS[candidate.name] then return 4 end
+    local freshness = 1 / (8 + (touches[candidate.family] or 0))
+    return 25 * freshness / math.sqrt(family_sizes[candidate.family])
   end)
   touches[widget.family] = (touches[widget.family] or 0) + 1
   return widget.point
@@ -37,6 +42,9 @@ local function some_draggable() return some_widget(function(widget) return widge
 local function tap_widget() tap(some_widget()) end
 
 local function tap_anywhere() tap(anywhere()) end
+
+--- Where the things are that the camera looks at.
+local function tap_near_middle() tap { dice.between(0.25, 0.75) * WIDTH, dice.between(0.3, 0.8) * HEIGHT } end
 
 local function tap_twice()
   local point = some_widget()
@@ -75,15 +83,16 @@ local function interrupt()
 end
 
 local GESTURES = {
-  { 60, tap_widget }, { 4, tap_anywhere }, { 5, tap_twice }, { 8, drag_between_widgets }, { 4, drag_away },
-  { 1, turn_wheel }, { 2, press_key }, { 1, type_text }, { 7, press_two }, { 5, interrupt }, { 1, look_away },
+  { 60, tap_widget }, { 3, tap_anywhere }, { 6, tap_near_middle }, { 5, tap_twice }, { 8, drag_between_widgets },
+  { 4, drag_away }, { 1, turn_wheel }, { 2, press_key }, { 1, type_text }, { 7, press_two }, { 5, interrupt },
+  { 1, look_away },
 }
 
 --- How many gestures there have been.
 hands.steps = 0
 
 function hands.fidget()
-  dice.weighted(GESTURES, function(gesture) return gesture[1] end)[2]()
+  dice.run_one(GESTURES)
   if dice.chance(0.1) then wait(dice.between(0, 0.5)) end
   hands.steps = hands.steps + 1
 end

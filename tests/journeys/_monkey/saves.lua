@@ -4,7 +4,7 @@ local saves = {}
 local FOUNDATION = 1 -- The type of a construction site's record.
 
 local function wealth()
-  return { gold = 5000, crystal = 300, ticket = 4, wood = 60, stone = 40, plank = 30, brick = 20, scrap = 20, ore = 20,
+  return { gold = 50000, crystal = 3000, ticket = 4, wood = 60, stone = 40, plank = 30, brick = 20, scrap = 20, ore = 20,
     ingot = 10, filter = 6, charcoal = 8, water = 40, compost = 8, grow_mix = 4, carrot_seeds = 12, wheat_seeds = 8,
     carrot = 10, wheat = 10, soup = 3, overalls = 1, trash_bag = 1 }
 end

@@ -70,6 +70,9 @@ void SettingsMenu::OnCreate() {
   UpdateView();  // First, so that setting the controls stores nothing.
   WireControls();
   ShowAccount();
+  // A second sign-in from here would put another account's save under the running location.
+  online::AuthorizationManager::Instance()->OnSignInSuccess.Add(
+      this, [this](const online::AuthorizationAccount*) { ShowAccount(); });
 }
 
 void SettingsMenu::UpdateView() {
