@@ -8,8 +8,8 @@ local screen = require "_monkey/screen"
 local shell = require "_shell"
 
 local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FoundationMenu", "GardenBedMenu",
-  "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "SettingsMenu",
-  "ShopMenu", "StorageMenu", "UpgradeMenu" }
+  "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "SettingsMenu", "ShopMenu",
+  "StorageMenu", "TraderMenu", "UpgradeMenu" }
 local ABSENCES = { 0, 45, 600, 8 * 3600, 4 * 86400 } -- Seconds.
 
 math.randomseed(seed())
@@ -36,11 +36,18 @@ errands.romp(100)
 take_over(saves.pauper())
 errands.romp(300)
 
--- The main menu is where one signs out, and then begins anew in the bunker.
+-- Signing out leaves a new guest, who makes a character and wakes in the bunker.
 come_back()
 shell.wait_for_menu()
-for _ = 1, 40 do hands.fidget() end
-errands.romp(200)
+if visible "MainMenu/SignIn" then
+  tap "MainMenu/SignIn"
+  tap "AuthGameplayMenu/Google"
+  shell.wait_for_menu()
+end
+tap "MainMenu/SignOut"
+shell.enter()
+for _ = 1, 100 do hands.fidget() end
+errands.romp(100)
 screen.regain_controls()
 
 local missed = {}
