@@ -43,6 +43,7 @@ if visible "MainMenu/SignIn" then
   tap "MainMenu/SignIn"
   tap "AuthGameplayMenu/Google"
   shell.wait_for_menu()
+  wait(3) -- The guest stays until the server holds its progress.
 end
 tap "MainMenu/SignOut"
 shell.enter()
