@@ -30,7 +30,7 @@ class Job {
   /// A file for `engine::ReadAssetFile`.
   virtual void AddFile(std::string_view name, std::string_view bytes) = 0;
 
-  /// A source file, by its path under content/ or by an absolute one.
+  /// A source file, by its path under content/.
   virtual std::string ReadSource(std::string_view path) = 0;
 
   /// The names of the sources that lie directly in a folder under content/, sorted.

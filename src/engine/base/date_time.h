@@ -20,7 +20,6 @@ class TimeSpan {
   double TotalSeconds() const { return static_cast<double>(microseconds) / 1e6; }
   double TotalMinutes() const { return TotalSeconds() / 60; }
   double TotalHours() const { return TotalSeconds() / 3600; }
-  double TotalDays() const { return TotalSeconds() / 86400; }
 
   /// The parts as a clock shows them; all are negative for a negative span.
   int Days() const { return static_cast<int>(WholeSeconds() / 86400); }

@@ -64,17 +64,6 @@ float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxStep);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 
-/// A critically damped spring that takes about `smoothTime` seconds. `velocity` is its memory.
-template <class T>
-T SmoothDamp(const T& current, const T& target, T& velocity, float smoothTime, float deltaTime) {
-  const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-  const float decay = std::exp(-stiffness * deltaTime);
-  const T offset = current - target;
-  const T push = (velocity + offset * stiffness) * deltaTime;
-  velocity = (velocity - push * stiffness) * decay;
-  return target + (offset + push) * decay;
-}
-
 // Vectors
 
 /// The direction of `vector`, or zero when it has none.

@@ -26,7 +26,6 @@ bool Input::Apply(const PointerInput& pointer) {
   using enum PointerInput::Phase;
   if (pointers.contains(pointer.id) == (pointer.phase == Down)) return false;
 
-  if (pointer.id < 0) mousePosition = pointer.position;
   if (pointer.phase == Down || pointer.phase == Move) {
     pointers[pointer.id] = pointer.position;
   } else {
@@ -35,13 +34,7 @@ bool Input::Apply(const PointerInput& pointer) {
   return true;
 }
 
-bool Input::Apply(const HoverInput& hover) {
-  mousePosition = hover.position;
-  return true;
-}
-
 bool Input::Apply(const WheelInput& wheel) {
-  mousePosition = wheel.position;
   wheelDelta += wheel.delta;
   return true;
 }

@@ -30,11 +30,6 @@ struct PointerInput {
   Vector2 position;  ///< In screen units.
 };
 
-/// The mouse has moved, with or without a button.
-struct HoverInput {
-  Vector2 position;
-};
-
 struct WheelInput {
   Vector2 position;
   Vector2 delta;  ///< In notches; y is positive away from the player.
@@ -50,7 +45,7 @@ struct TextInput {
   std::string text;  ///< UTF-8.
 };
 
-using InputEvent = std::variant<PointerInput, HoverInput, WheelInput, KeyInput, TextInput>;
+using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput>;
 
 /// What the player does. The window and scripts push events; they count from the next frame.
 class Input : public System {
@@ -69,7 +64,6 @@ class Input : public System {
 
   /// The position of each pointer that is down, by id.
   const std::map<int, Vector2>& Pointers() const { return pointers; }
-  Vector2 MousePosition() const { return mousePosition; }
   Vector2 WheelDelta() const { return wheelDelta; }  ///< This frame's notches.
 
  private:
@@ -77,7 +71,6 @@ class Input : public System {
 
   // Each says whether the event makes sense now.
   bool Apply(const PointerInput& pointer);
-  bool Apply(const HoverInput& hover);
   bool Apply(const WheelInput& wheel);
   bool Apply(const KeyInput& key);
   bool Apply(const TextInput& text) { return !text.text.empty(); }
@@ -87,7 +80,6 @@ class Input : public System {
   std::vector<InputEvent> events;
   std::set<Key> heldKeys;
   std::map<int, Vector2> pointers;
-  Vector2 mousePosition;
   Vector2 wheelDelta;
 };
 

@@ -17,7 +17,6 @@ class Screen : public System {
     if (size.x > 0 && size.y > 0) pixelSize = size;
   }
 
-  float Aspect() const { return static_cast<float>(pixelSize.x) / pixelSize.y; }
   Vector2 Size() const { return {kHeight * pixelSize.x / pixelSize.y, kHeight}; }  ///< In units.
   float PixelsPerUnit() const { return pixelSize.y / kHeight; }
 

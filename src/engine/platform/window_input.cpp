@@ -73,7 +73,6 @@ void WindowInput::ReleaseAll() {
 
 void WindowInput::MoveMouse(const SDL_Event& event) {
   PlaceMouse(event.motion.x, event.motion.y);
-  GetInput().Push(HoverInput{mouse});
   for (const auto& [button, id] : kMouseButtons) {
     if (event.motion.state & SDL_BUTTON(button)) {
       GetInput().Push(PointerInput{Phase::Move, id, mouse});

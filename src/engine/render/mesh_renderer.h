@@ -17,7 +17,6 @@ class MeshRenderer : public Drawable {
   void SetMesh(Ref<Mesh> value) { mesh = value; }
 
   bool CastsShadows() const { return castsShadows; }
-  void SetCastsShadows(bool value) { castsShadows = value; }
 
   /// Static renderers are merged with their neighbours far around into few draws. One that moves is
   /// drawn by itself until it has settled; each change means merging its neighbours again.

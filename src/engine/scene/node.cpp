@@ -196,12 +196,6 @@ void Node::SetParent(Ref<Node> newParent) {
   RefreshActive();
 }
 
-void Node::SetParentKeepingLocalPose(Ref<Node> newParent) {
-  if (isDying) return;
-  MoveUnder(newParent);
-  RefreshActive();
-}
-
 void Node::MoveUnder(Ref<Node> newParent) {
   Node& target = newParent ? *newParent : World::Current().Root();
   if (target.IsWithin(*this)) throw Error("{} cannot be moved below itself", Path());

@@ -67,8 +67,6 @@ class Node final : public Object {
   Ref<Node> Parent() const;  ///< Empty at the top.
   /// Makes it the last child of `parent`, or of the scene, and keeps its world pose.
   void SetParent(Ref<Node> parent);
-  /// The same, but keeps its local pose, as widgets want.
-  void SetParentKeepingLocalPose(Ref<Node> parent);
   /// Whether this is `ancestor` or lies below it.
   bool IsWithin(const Node& ancestor) const;
 

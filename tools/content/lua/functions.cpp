@@ -1,7 +1,5 @@
 // The functions that every script has, beside those written in basics.lua.
 
-#include <filesystem>
-
 #include "engine/base/error.h"
 #include "tools/content/steps.h"
 
@@ -24,18 +22,9 @@ Value NamesIn(Job& job, const Value::List& arguments) {
   return Value::List(names.begin(), names.end());
 }
 
-/// `pack_file "/usr/share/fonts/x.ttf"`: puts a file into the pack, and gives its name there.
-Value PackFile(Job& job, const Value::List& arguments) {
-  const std::filesystem::path path = OnlyName(arguments);
-  const std::string name = job.Name() + "/" + path.filename().string();
-  job.AddFile(name, job.ReadSource(path.string()));
-  return name;
-}
-
 }  // namespace
 
 CONTENT_FUNCTION("read", Read);
 CONTENT_FUNCTION("names_in", NamesIn);
-CONTENT_FUNCTION("pack_file", PackFile);
 
 }  // namespace content

@@ -15,7 +15,6 @@ class Slider : public Control, public DragHandler {
   float GetValue() const { return value; }
   void SetValue(float newValue);  ///< Clamped to the range.
 
-  float MinValue() const { return minValue; }
   float MaxValue() const { return maxValue; }
   void SetRange(float min, float max);
 

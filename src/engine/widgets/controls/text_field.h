@@ -19,8 +19,6 @@ class TextField : public Control {
   /// Drops control characters and what is beyond the length limit.
   void SetText(std::string_view value);
 
-  bool IsEditing() const { return isEditing; }
-
   Signal<const std::string&> onValueChanged;
   Signal<const std::string&> onEndEdit;
 
