@@ -33,10 +33,10 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
   };
 
   // Cores fall idle as other loops end, so this thread looks for help before each of its turns.
-  std::vector<std::thread> helpers;
+  std::vector<std::thread> workers;
   do {
     while (next + 1 < count && TakeIdleCore()) {
-      helpers.emplace_back([&] {
+      workers.emplace_back([&] {
         while (workOnNext()) continue;
         ++idleCores;
       });
@@ -44,7 +44,7 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
   } while (workOnNext());
 
   ++idleCores;
-  for (std::thread& helper : helpers) helper.join();
+  for (std::thread& worker : workers) worker.join();
   --idleCores;
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
