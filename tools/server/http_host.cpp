@@ -8,8 +8,8 @@ namespace server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kLargestBody = 64 << 20;
 constexpr int kUnavailable = 503;
+constexpr int kTooLarge = 413;
 
 /// Lets a restarted server have its port at once, but never lets two servers share one.
 void ReuseAddress(int socket) {
@@ -29,7 +29,16 @@ HttpHost::HttpHost(backend::Backend::Settings settings, int wantedPort)
                                           : "application/octet-stream");
   };
   listener->Get(".*", handle).Post(".*", handle).Patch(".*", handle).Delete(".*", handle);
-  listener->set_payload_max_length(kLargestBody).set_socket_options(ReuseAddress);
+  // A body that is too large is turned down before it is read, as the backend would.
+  listener->set_payload_max_length(backend.LargestBody()).set_socket_options(ReuseAddress);
+  const httplib::Server::HandlerWithResponse refuseLargeBody = [this](const httplib::Request&,
+                                                                      httplib::Response& response) {
+    using Handling = httplib::Server::HandlerResponse;
+    if (response.status != kTooLarge || !response.body.empty()) return Handling::Unhandled;
+    response.set_content(backend.RefuseLargeBody().body, "application/json");
+    return Handling::Handled;
+  };
+  listener->set_error_handler(refuseLargeBody);
   listener->set_tcp_nodelay(true).set_keep_alive_max_count(1);
 
   port = wantedPort == 0 ? listener->bind_to_any_port(kLoopback) : wantedPort;
@@ -71,6 +80,9 @@ engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
     --left;
     return {kUnavailable, "{}"};
   }
+
+  // The backend lets accounts answer side by side.
+  lock.unlock();
   return backend.Answer({.method = request.method,
                          .url = request.path,
                          .headers = {{"Authorization", request.get_header_value("Authorization")}},

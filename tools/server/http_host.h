@@ -34,7 +34,7 @@ class HttpHost {
  private:
   engine::HttpResponse Answer(const httplib::Request& request);
 
-  std::mutex mutex;  ///< Over the backend and the faults that are asked for.
+  std::mutex mutex;  ///< Over the faults that are asked for.
   backend::Backend backend;
   std::map<std::string, int> failuresLeft;
   std::string stalledCall;
