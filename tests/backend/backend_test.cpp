@@ -111,6 +111,17 @@ TEST_F(BackendTest, ARequestOrAStateOverItsSizeIsRefusedAndChangesNothing) {
   EXPECT_EQ(Value::Parse(StateOf(token))["notes"].AsList().size(), 1u);
 }
 
+TEST_F(BackendTest, AnAdditionThatIsSentAgainChangesNothing) {
+  const std::string token = SignIn("anna");
+  Call("POST", "/api/public/states", token, R"({"notes":["a"],"gold":1})");
+  const std::string patch = R"({"data":[{"path":"notes","type":"array","index":1,"data":"b"},
+                                         {"path":"gold","type":"primitive","data":2}]})";
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(Call("POST", "/api/public/states/parts", token, patch).status, 200);
+  }
+  EXPECT_EQ(StateOf(token), R"({"notes":["a","b"],"gold":2})");
+}
+
 TEST_F(BackendTest, ADamagedStateIsSetAsideAndCountsAsNone) {
   const std::string token = SignIn("anna");
   const std::filesystem::path file = settings.dataFolder / "states/1.json";

@@ -63,6 +63,11 @@ void HttpHost::Fail(const std::string& call, int times) {
   failuresLeft[call] = times;
 }
 
+void HttpHost::LoseAnswers(const std::string& call, int times) {
+  const std::lock_guard lock(mutex);
+  lossesLeft[call] = times;
+}
+
 void HttpHost::Stall(const std::string& call) {
   const std::lock_guard lock(mutex);
   stalledCall = call;
@@ -75,18 +80,23 @@ engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
   stallChanged.wait(lock,
                     [&] { return stalledCall.empty() || call.find(stalledCall) == call.npos; });
 
-  for (auto& [part, left] : failuresLeft) {
-    if (left <= 0 || call.find(part) == call.npos) continue;
-    --left;
-    return {kUnavailable, "{}"};
-  }
+  const auto isDue = [&](std::map<std::string, int>& faults) {
+    const auto due = std::ranges::find_if(faults, [&](const auto& fault) {
+      return fault.second > 0 && call.find(fault.first) != call.npos;
+    });
+    return due != faults.end() && --due->second >= 0;
+  };
+  if (isDue(failuresLeft)) return {kUnavailable, "{}"};
+  const bool isLost = isDue(lossesLeft);
 
   // The backend lets accounts answer side by side.
   lock.unlock();
-  return backend.Answer({.method = request.method,
-                         .url = request.path,
-                         .headers = {{"Authorization", request.get_header_value("Authorization")}},
-                         .body = request.body});
+  const engine::HttpResponse answer =
+      backend.Answer({.method = request.method,
+                      .url = request.path,
+                      .headers = {{"Authorization", request.get_header_value("Authorization")}},
+                      .body = request.body});
+  return isLost ? engine::HttpResponse{kUnavailable, "{}"} : answer;
 }
 
 }  // namespace server
