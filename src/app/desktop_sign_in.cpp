@@ -1,10 +1,10 @@
 #include "app/desktop_sign_in.h"
 
 #include "engine/assets/random_secret.h"
-#include "engine/platform/http.h"
-#include "engine/platform/keyring.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/sign_in_clients.h"
+#include "engine/platform/services/http.h"
+#include "engine/platform/services/keyring.h"
+#include "engine/platform/services/sign_in_clients.h"
 #include "game/online/server/server_manager.h"
 
 namespace app {

@@ -2,9 +2,9 @@
 
 #include "engine/assets/random_secret.h"
 #include "engine/assets/sha256.h"
-#include "engine/base/date_time.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
+#include "engine/base/values/date_time.h"
 #include "engine/platform/files.h"
 
 namespace backend {

@@ -2,8 +2,8 @@
 
 #include "backend/backend.h"
 #include "engine/platform/files.h"
-#include "engine/platform/in_process_http.h"
-#include "engine/platform/sign_in_clients.h"
+#include "engine/platform/services/in_process_http.h"
+#include "engine/platform/services/sign_in_clients.h"
 #include "tests/support/memory_keyring.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"

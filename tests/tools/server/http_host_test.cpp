@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/platform/network_http.h"
+#include "engine/platform/services/network_http.h"
 #include "tests/support/world_test.h"
 
 namespace server {
