@@ -42,7 +42,7 @@ class LocalAccount : public engine::Object {
 
   Operation<> SignIn() {
     token.clear();
-    const Operation<> signIn;
+    Operation<> signIn;
     const std::optional<std::string> secret = DeviceSecret();
     if (!secret) {
       signIn.Fail("there is no keyring to keep the secret of this device");
@@ -60,7 +60,7 @@ class LocalAccount : public engine::Object {
 
   Operation<> SignInSilently() {
     if (engine::GetPreferences().Has(ConsentKey())) return SignIn();
-    const Operation<> refusal;
+    Operation<> refusal;
     refusal.Fail("the player has not signed in on this device");
     return refusal;
   }
@@ -109,7 +109,7 @@ class DesktopGoogleClient : public engine::GoogleSignInClient {
 
  private:
   Operation<Answer> AnswerTo(const Operation<>& signIn) {
-    const Operation<Answer> answer;
+    Operation<Answer> answer;
     signIn.WhenDone(this, [this, answer](const Operation<>& done) {
       answer.Succeed(done.Succeeded()
                          ? Answer{.displayName = kDisplayName, .idToken = account.Token()}
@@ -142,7 +142,7 @@ class DesktopFacebookClient : public engine::FacebookLoginClient {
  private:
   template <class T>
   static Operation<T> Finished(T result) {
-    const Operation<T> operation;
+    Operation<T> operation;
     operation.Succeed(std::move(result));
     return operation;
   }

@@ -34,7 +34,7 @@ Accounts::Accounts(std::filesystem::path accountFolder) : folder(std::move(accou
 
 std::optional<std::string> Accounts::SignIn(std::string_view login, std::string_view secret) {
   const std::string secretHash = secret.empty() ? "" : engine::Sha256(secret);
-  const std::string token = engine::RandomSecret();
+  std::string token = engine::RandomSecret();
   const std::lock_guard lock(locks->list);
 
   Account* account = Find(login);

@@ -39,7 +39,7 @@ class Backend {
     size_t largestState = 8 << 20;  ///< Bytes of an account's state, as JSON, and of a request.
   };
 
-  explicit Backend(Settings settings);
+  explicit Backend(Settings wanted);
 
   /// Only the path of the request's address counts. Never throws.
   engine::HttpResponse Answer(const engine::HttpRequest& request);

@@ -9,8 +9,6 @@
 namespace drive {
 namespace {
 
-using engine::Value;
-
 /// The verbs that take functions, or need nothing from the game. It runs before the others are
 /// added, one of which takes the name of Lua's `type`.
 constexpr const char* kPrelude = R"lua(

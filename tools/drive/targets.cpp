@@ -68,17 +68,17 @@ Node& RequireNode(const std::string& path) {
 
 Vector2 PointOf(const Value& target) { return Locate(ReadTarget(target)); }
 
-Vector2 PressablePointOf(const Value& value) {
-  const Target target = ReadTarget(value);
-  const Vector2 point = Locate(target);
-  if (!target.node) return point;
+Vector2 PressablePointOf(const Value& target) {
+  const Target read = ReadTarget(target);
+  const Vector2 point = Locate(read);
+  if (!read.node) return point;
 
   const Ref<Node> hit = engine::PointerRouter::NodeAt(point);
-  if (!hit) throw Error("{} takes no presses", target.node->Path());
+  if (!hit) throw Error("{} takes no presses", read.node->Path());
   // The camera pad hands its taps on to the world behind it.
-  const bool isPassedOn = hit->Name() == "CameraPad" && !target.node->Get<engine::Widget>();
-  if (!isPassedOn && !hit->IsWithin(*target.node)) {
-    throw Error("a press on {} would land on {}", target.node->Path(), hit->Path());
+  const bool isPassedOn = hit->Name() == "CameraPad" && !read.node->Get<engine::Widget>();
+  if (!isPassedOn && !hit->IsWithin(*read.node)) {
+    throw Error("a press on {} would land on {}", read.node->Path(), hit->Path());
   }
   return point;
 }

@@ -131,7 +131,7 @@ std::string PrepareSave(const SaveSketch& sketch, engine::DateTime now) {
 }
 
 std::filesystem::path GuestSaveFile(const std::filesystem::path& dataFolder) {
-  return dataFolder.string().append(core::LocalFileDatabase::FILE_NAME);
+  return dataFolder.string().append(core::LocalFileDatabase::kFileName);
 }
 
 }  // namespace tools

@@ -24,7 +24,7 @@ class ScriptedGame {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
-  explicit ScriptedGame(Launch launch);
+  explicit ScriptedGame(Launch wanted);
 
   const Launch& GetLaunch() const { return launch; }
 

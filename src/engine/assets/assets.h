@@ -53,6 +53,7 @@ class Assets : public System, public Linker {
 
   /// Takes an asset that code has set up. Its `OnLoaded` does not run.
   template <class T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it misses a move in a template
   Ref<T> Add(std::string name, std::unique_ptr<T> asset) {
     const Ref<T> added = asset.get();
     Keep(std::move(name), std::move(asset));

@@ -44,7 +44,7 @@ void Pack::Write(const std::filesystem::path& path,
   if (!std::ranges::all_of(files, add) || zip_close(archive.get()) != 0) {
     throw Error("cannot write {}: {}", path.string(), zip_strerror(archive.get()));
   }
-  archive.release();  // Closing has freed it.
+  static_cast<void>(archive.release());  // Closing has freed it.
 }
 
 std::vector<std::string> Pack::Names() const {

@@ -58,7 +58,7 @@ RemoteContent::RemoteContent(Settings given)
 RemoteContent::~RemoteContent() = default;
 
 Operation<bool> RemoteContent::CheckForCatalogueUpdate() {
-  const Operation<bool> check;
+  Operation<bool> check;
   update.reset();
   if (settings.url.empty()) {
     check.Succeed(false);
@@ -80,7 +80,7 @@ Operation<bool> RemoteContent::CheckForCatalogueUpdate() {
 }
 
 Operation<> RemoteContent::UpdateCatalogue() {
-  const Operation<> operation;
+  Operation<> operation;
   try {
     if (update) current = *std::exchange(update, {});
     MountPacksOnDevice();

@@ -39,7 +39,7 @@ class RemoteContent : public System {
 
   /// Mounts what is on the device, so that the first scene can load at once. Throws when the
   /// shipped content is missing or damaged.
-  explicit RemoteContent(Settings settings);
+  explicit RemoteContent(Settings given);
   ~RemoteContent() override;
 
   /// Asks the host for its catalogue. The result says whether it differs from the one in use.

@@ -27,6 +27,8 @@ NavGrid NavGrid::FromBytes(std::string_view bytes) {
   NavGrid grid;
   std::memcpy(&grid.walker, bytes.data(), sizeof(NavWalker));
   for (std::size_t at = sizeof(NavWalker); at < bytes.size(); at += sizeof(Floor)) {
+    // A floor is plain numbers, but glm's zeroing constructors make it non-trivial to copy.
+    // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation)
     std::memcpy(&grid.floors.emplace_back(), &bytes[at], sizeof(Floor));
   }
   return grid;

@@ -28,8 +28,8 @@ class NodeReader : private Linker {
 
   std::unique_ptr<Node> TakeRoot() { return std::move(root); }
 
-  /// Sets the components' fields. Names of assets and texts go to `assets`.
-  void ReadFields(Linker& assets);
+  /// Sets the components' fields. Names of assets and texts go to `assetLinker`.
+  void ReadFields(Linker& assetLinker);
 
   /// What a reference to `node` means: its first component that fits, or else the node if it does.
   static Object* Choose(Node& node, const Fits& fits);

@@ -70,7 +70,7 @@ Routine::~Routine() {
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle handle) {
-  return {{Wait::Kind::Routine, 0, [handle] { return !handle.IsRunning(); }}};
+  return {{Wait::Kind::Routine, 0, [handle = std::move(handle)] { return !handle.IsRunning(); }}};
 }
 
 bool Routine::promise_type::WaitAwaiter::await_suspend(Frame waiting) {

@@ -7,17 +7,17 @@
 namespace core {
 namespace {
 
-/// The letters of `DATE_FORMAT` that stand for digits, from the year down to the second.
+/// The letters of `kDateFormat` that stand for digits, from the year down to the second.
 constexpr std::string_view kDateLetters = "yMdHms";
 using DateFields = std::array<int, kDateLetters.size()>;
 
 std::optional<engine::DateTime> ParseDate(std::string_view text) {
-  if (text.size() != Utility::DATE_FORMAT.size()) return std::nullopt;
+  if (text.size() != Utility::kDateFormat.size()) return std::nullopt;
   DateFields fields{};
   for (std::size_t at = 0; at < text.size(); ++at) {
-    const std::size_t field = kDateLetters.find(Utility::DATE_FORMAT[at]);
+    const std::size_t field = kDateLetters.find(Utility::kDateFormat[at]);
     if (field == std::string_view::npos) {
-      if (text[at] != Utility::DATE_FORMAT[at]) return std::nullopt;
+      if (text[at] != Utility::kDateFormat[at]) return std::nullopt;
       continue;
     }
     if (text[at] < '0' || text[at] > '9') return std::nullopt;
@@ -48,7 +48,7 @@ std::string InWords(SpanPart part) {
 std::string Utility::ConvertToString(engine::DateTime dateTime) {
   DateFields fields{dateTime.Year(), dateTime.Month(),  dateTime.Day(),
                     dateTime.Hour(), dateTime.Minute(), dateTime.Second()};
-  std::string text(DATE_FORMAT);
+  std::string text(kDateFormat);
   for (auto letter = text.rbegin(); letter != text.rend(); ++letter) {
     const std::size_t field = kDateLetters.find(*letter);
     if (field == std::string_view::npos) continue;
@@ -61,7 +61,7 @@ std::string Utility::ConvertToString(engine::DateTime dateTime) {
 engine::DateTime Utility::ConvertToDateTime(std::string_view value) {
   if (value.empty()) return {};
   const std::optional<engine::DateTime> date = ParseDate(value);
-  if (!date) engine::LogError("\"{}\" is not a date of the form {}", value, DATE_FORMAT);
+  if (!date) engine::LogError("\"{}\" is not a date of the form {}", value, kDateFormat);
   return date.value_or(engine::DateTime());
 }
 
@@ -75,10 +75,10 @@ std::string Utility::FloatToTimeShortFormat(float value) {
   return fmt::format("{:02}:{:02}", larger.count, smaller.count);
 }
 
-std::array<int, Utility::ORDER_MONEY.size()> Utility::ConvertMoney(int value) {
-  std::array<int, ORDER_MONEY.size()> coins{};
+std::array<int, Utility::kOrderMoney.size()> Utility::ConvertMoney(int value) {
+  std::array<int, kOrderMoney.size()> coins{};
   for (std::size_t index = 0; index < coins.size(); ++index) {
-    const int worth = ORDER_MONEY[index];
+    const int worth = kOrderMoney[index];
     coins[index] = std::max(worth == 0 ? value : value / worth, 0);
     value -= coins[index] * worth;
   }

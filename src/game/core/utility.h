@@ -17,13 +17,13 @@ namespace core {
 class Utility {
  public:
   /// The form of every stored date. The curly quotation marks are part of it.
-  static constexpr std::string_view DATE_FORMAT = "yyyy’-‘MM’-‘dd’T’HH’:’mm’:’ss";
+  static constexpr std::string_view kDateFormat = "yyyy’-‘MM’-‘dd’T’HH’:’mm’:’ss";
   /// What one coin of each denomination is worth; 0 stands for the rest.
-  static constexpr std::array ORDER_MONEY{10000, 100, 0};
+  static constexpr std::array kOrderMoney{10000, 100, 0};
 
   static std::string ConvertToString(engine::DateTime dateTime);
   /// Gives `DateTime()`, which means "never", for an empty text, and for one in any other form than
-  /// `DATE_FORMAT`, which is also logged as an error.
+  /// `kDateFormat`, which is also logged as an error.
   static engine::DateTime ConvertToDateTime(std::string_view value);
 
   /// Seconds, rounded up, as their two largest units in the current language: "1h 5m", "9s".
@@ -31,8 +31,8 @@ class Utility {
   /// The same as on a clock: "01:05", "00:09".
   static std::string FloatToTimeShortFormat(float value);
 
-  /// Splits an amount into the denominations of `ORDER_MONEY`: 123456 gives 12, 34, 56.
-  static std::array<int, ORDER_MONEY.size()> ConvertMoney(int value);
+  /// Splits an amount into the denominations of `kOrderMoney`: 123456 gives 12, 34, 56.
+  static std::array<int, kOrderMoney.size()> ConvertMoney(int value);
 
   /// Where the main camera, or the given one, shows a point of the world.
   static engine::Vector2 WorldToScreenPosition(engine::Vector3 position);

@@ -191,7 +191,7 @@ engine::Routine SaveManager::FetchMail(std::function<void()> callback) {
     Save(false, false);
     co_await engine::Until([this] { return IsEverythingStored(); });
 
-    co_await Database().GetData([&](std::shared_ptr<core::Data> stored) {
+    co_await Database().GetData([&](const std::shared_ptr<core::Data>& stored) {
       isFetched = load == loadCount && mail == engine::ToJson(data->Mail());
       if (isFetched && !stored->IsNeverSaved()) data->UpdateMail(stored->Mail());
     });

@@ -7,7 +7,6 @@ namespace tests {
 namespace {
 
 using namespace engine;
-using std::filesystem::path;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 

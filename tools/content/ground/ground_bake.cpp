@@ -46,7 +46,7 @@ void BakeMaps(TerrainData& data, Ref<Mesh> ground) {
   }
   data.Calculate(ground);
   // Grass is scattered over the first part only.
-  const Mesh lawn(LawnOf(MeshExtension::Extract(*ground, 0)->GetGeometry()));
+  const Mesh lawn(LawnOf(mesh_extension::Extract(*ground, 0)->GetGeometry()));
   if (lawn.GetGeometry().TriangleCount() == 0)
     throw engine::Error("nothing on the ground is green");
   data.GenerateHeigtmapGrass(lawn);

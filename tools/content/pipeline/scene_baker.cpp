@@ -92,7 +92,8 @@ std::string BakeVersions(const Value& node) {
   return versions;
 }
 
-void BakeAsset(Builder& builder, Output& output, const std::string& name, Output::File file) {
+void BakeAsset(Builder& builder, Output& output, const std::string& name,
+               const Output::File& file) {
   const Value document = output.ReadAsset(name);
   const std::string versions = document.Find("$type") ? "" : BakeVersions(document);
   if (versions.empty()) return;

@@ -82,7 +82,7 @@ class Writer {
     view.byteOffset = buffer.size();
     view.byteLength = items.size() * sizeof(Element);
     for (const T& item : items) {
-      const Element element = convert(item);
+      const Element& element = convert(item);
       const auto* bytes = reinterpret_cast<const unsigned char*>(&element);
       buffer.insert(buffer.end(), bytes, bytes + sizeof element);
     }
@@ -92,6 +92,7 @@ class Writer {
     tinygltf::Accessor accessor;
     accessor.bufferView = Push(file.bufferViews, view);
     accessor.count = items.size();
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): Element may be a float itself
     accessor.type = kTypes[sizeof(Element) / sizeof(float) - 1];
     accessor.componentType = std::is_integral_v<Element> ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT
                                                          : TINYGLTF_COMPONENT_TYPE_FLOAT;

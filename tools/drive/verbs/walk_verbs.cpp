@@ -52,7 +52,7 @@ Goal GoalOf(const Value& place, const PlayerController& player) {
 class Walk {
  public:
   Walk(ScriptedGame& game, Ref<PlayerController> player, Goal goal)
-      : player(player), goal(goal), thumb(Finger::Free(game)) {}
+      : player(player), goal(std::move(goal)), thumb(Finger::Free(game)) {}
 
   void Run() {
     thumb.Press(Value(kStick));

@@ -128,6 +128,7 @@ struct Codec<std::map<std::string, T, Order>> {
     to.clear();
     if (value.IsNull()) return;
     for (const auto& [key, entry] : value.AsRecord()) {
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): it loses bindings in a lambda
       ReadAt(key, [&] { Codec<T>::Read(to[key], entry, reading); });
     }
   }

@@ -46,6 +46,7 @@ class Operation {
     Announce();
   }
 
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it misses a move in a template
   void Fail(std::string error) const {
     if (IsDone()) return;
     state->error = std::move(error);

@@ -42,7 +42,7 @@ struct Polygons {
 
 }  // namespace
 
-CarvedMesh::CarvedMesh(NavGrid grid)
+CarvedMesh::CarvedMesh(const NavGrid& grid)
     : walker(grid.walker),
       mesh(std::make_unique<dtNavMesh>()),
       query(std::make_unique<dtNavMeshQuery>()) {
@@ -103,9 +103,10 @@ void CarvedMesh::CutOut(NavGrid::Floor& floor, const Footprint& footprint) const
   const Quaternion toLocal = Euler(0, -footprint.yaw, 0);
   const Vector3 corner = NavGrid::CornerOf(floor.tile, floor.bottom) - footprint.center;
   for (int cell = 0; cell < std::ssize(floor.areas); ++cell) {
+    const int row = cell / NavGrid::kTileCells;
     const Vector3 offset(NavGrid::kCellSize * (cell % NavGrid::kTileCells + 0.5f),
                          NavGrid::kCellHeight * floor.heights[cell],
-                         NavGrid::kCellSize * (cell / NavGrid::kTileCells + 0.5f));
+                         NavGrid::kCellSize * (row + 0.5f));
     const Vector3 ground = toLocal * (corner + offset);
     if (ground.y > footprint.halfSize.y + walker.stepHeight) continue;
     if (ground.y + walker.height < -footprint.halfSize.y) continue;

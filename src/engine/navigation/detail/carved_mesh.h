@@ -21,7 +21,7 @@ class CarvedMesh {
  public:
   using Footprint = NavObstacle::Footprint;
 
-  explicit CarvedMesh(NavGrid grid);
+  explicit CarvedMesh(const NavGrid& grid);
   ~CarvedMesh();
 
   void Carve(const Footprint& footprint);

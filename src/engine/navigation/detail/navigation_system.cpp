@@ -9,9 +9,9 @@ constexpr int kTilesPerFrame = 4;
 
 }  // namespace
 
-void NavigationSystem::Use(NavMeshSurface& newSurface, NavGrid grid) {
+void NavigationSystem::Use(NavMeshSurface& newSurface, const NavGrid& grid) {
   surface = &newSurface;
-  mesh.emplace(std::move(grid));
+  mesh.emplace(grid);
   for (const auto& [obstacle, footprint] : carved) mesh->Carve(footprint);
 }
 

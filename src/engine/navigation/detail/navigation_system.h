@@ -13,7 +13,7 @@ namespace engine::detail {
 /// as a query needs them.
 class NavigationSystem : public System {
  public:
-  void Use(NavMeshSurface& surface, NavGrid grid);
+  void Use(NavMeshSurface& surface, const NavGrid& grid);
   void Drop(NavMeshSurface& surface);
 
   void MarkChanged(NavObstacle& obstacle);

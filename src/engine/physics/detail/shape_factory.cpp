@@ -72,7 +72,7 @@ std::shared_ptr<btCollisionShape> ShapeFactory::BuildTriangles(const MeshShape& 
   if (shape.scale == Vector3(1)) return {tree, &*tree->shape};
 
   struct Scaled {
-    Scaled(std::shared_ptr<TriangleTree> tree, Vector3 scale)
+    Scaled(const std::shared_ptr<TriangleTree>& tree, Vector3 scale)
         : tree(tree), shape(&*tree->shape, NonZero(scale)) {}
 
     std::shared_ptr<TriangleTree> tree;

@@ -67,7 +67,7 @@ void Material::Lerp(const Material& from, const Material& to, float t) {
     const bool isDefault = !material.Find(id) && material.shader;
     return isDefault ? material.shader->Defaults().GetVector(id) : material.GetVector(id);
   };
-  ShaderProperties blended = *this;
+  ShaderProperties blended = static_cast<const ShaderProperties&>(*this);
   for (const Material* end : {&from, &to}) {
     for (const auto& [id, property] : end->All()) {
       if (!std::holds_alternative<Vector4>(property)) continue;

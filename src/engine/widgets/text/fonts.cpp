@@ -53,7 +53,7 @@ Fonts::Fonts() {
 Fonts::~Fonts() { FT_Done_FreeType(library); }
 
 float Fonts::Advance(Font font, char32_t character) {
-  const FT_Face face = FaceFor(font, character).handle;
+  FT_Face face = FaceFor(font, character).handle;
   FT_Fixed advance = 0;
   FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
   return static_cast<float>(advance) / face->units_per_EM;
@@ -62,7 +62,7 @@ float Fonts::Advance(Font font, char32_t character) {
 float Fonts::CapitalHeight(Font font) { return Open(font).capitalHeight; }
 
 GlyphImage Fonts::Render(const GlyphStyle& style) {
-  const FT_Face face = FaceFor(style.font, style.character).handle;
+  FT_Face face = FaceFor(style.font, style.character).handle;
   FT_Glyph glyph = nullptr;
   if (FT_Set_Char_Size(face, 0, ToFixed(Clamp(style.size, 1.0f, kLargestGlyph)), 0, 0) ||
       FT_Load_Char(face, style.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||

@@ -14,7 +14,7 @@ int Slot::CapFor(int itemID) const {
   return item ? item->MaxCountOnSlot() : 0;
 }
 
-ChangeResult Slot::Add(FastItem newFItem) {
+ChangeResult Slot::Add(const FastItem& newFItem) {
   fastItem = newFItem;
   isFree = false;
   const int count = IndexItem() == kNoItem ? 0 : engine::Clamp(Count(), 0, MaxCount());

@@ -43,7 +43,7 @@ class Slot : public engine::Object {
   virtual int CapFor(int itemID) const;
 
   /// Replaces the content with as much of the stack as fits.
-  ChangeResult Add(FastItem newFItem);
+  ChangeResult Add(const FastItem& newFItem);
   ChangeResult AddCount(int count);
   /// Reports the whole new count as added.
   ChangeResult SetCount(int value);

@@ -80,7 +80,7 @@ void Item::Validate(engine::Problems& problems) const {
   require(!IsSkin() || !skinKey.empty(), "clothing needs a skinKey");
   require(!IsTrash() || countGarbageSort > 0, "trash needs a countGarbageSort above 0");
   require(
-      !IsMoney() || moneyType != MoneyType::Soft || iconMoney.size() == Utility::ORDER_MONEY.size(),
+      !IsMoney() || moneyType != MoneyType::Soft || iconMoney.size() == Utility::kOrderMoney.size(),
       "gold needs an iconMoney for each of its three denominations");
   require(convertTrash || IsTrash() || IsMoney() || isQuestItem,
           "an item that can be dropped needs a convertTrash");

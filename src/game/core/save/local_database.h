@@ -14,7 +14,7 @@ class LocalDatabase : public LocalFileDatabase {
   using ISaveDatabase::SetValue;
 
   explicit LocalDatabase(const std::filesystem::path& folder = engine::ProgramFolder())
-      : file(folder.string().append(FILE_NAME)) {}
+      : file(folder.string().append(kFileName)) {}
 
   engine::Routine GetData(DataCallback callback) override;
   engine::Routine SetValue(const Data& data, std::vector<UploadData> uploadDatas,

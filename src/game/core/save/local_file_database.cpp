@@ -14,7 +14,7 @@ constexpr std::string_view kNicknameKey = "Nickname";
 }  // namespace
 
 std::filesystem::path LocalFileDatabase::FILE_PATH() {
-  return engine::DataFolder().string().append(FILE_NAME);
+  return engine::DataFolder().string().append(kFileName);
 }
 
 bool LocalFileDatabase::IsEmpty() const {

@@ -14,7 +14,7 @@ class LocalFileDatabase : public engine::Component, public ISaveDatabase {
  public:
   using ISaveDatabase::SetValue;
 
-  static constexpr std::string_view FILE_NAME = "/Game.txt";
+  static constexpr std::string_view kFileName = "/Game.txt";
   static std::filesystem::path FILE_PATH();
 
   /// Whether there is no file.

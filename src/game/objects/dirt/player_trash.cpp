@@ -59,7 +59,7 @@ bool CanSpawnTrash() {
   return NearestFreshPile() || FindPlaceForPile(core::ItemManager::SpawnTrashMask());
 }
 
-void SpawnTrash(core::FastItem item) {
+void SpawnTrash(const core::FastItem& item) {
   if (const engine::Ref<Pile> pile = NearestFreshPile()) {
     pile->GetInventory().AddItem(item, true);
     return;

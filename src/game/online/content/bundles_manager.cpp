@@ -118,7 +118,7 @@ Routine BundlesManager::IECheckForCatalogUpdates() {
   isInitialized = true;
 }
 
-void BundlesManager::PreLoadAssets(Callback callback, bool isFirstStart) {
+void BundlesManager::PreLoadAssets(const Callback& callback, bool isFirstStart) {
   const Ref<BundlesManager> manager = Instance();
   const auto download = [=] {
     manager->StartRoutine(manager->IECheckLoadAssets(callback, isFirstStart));

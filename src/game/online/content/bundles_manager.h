@@ -30,7 +30,7 @@ class BundlesManager : public core::Singleton<BundlesManager> {
 
   /// Checks the version and downloads what is missing, or only what a new player needs. `callback`
   /// runs when that is on the device: not after a refused version, a failure or a stop.
-  static void PreLoadAssets(Callback callback, bool isFirstStart);
+  static void PreLoadAssets(const Callback& callback, bool isFirstStart);
   static void StopPreloadAssets();
 
   /// Ignored before `PreLoadAssets` has succeeded, and while another scene loads.

@@ -108,7 +108,7 @@ engine::Routine ServerDatabase::Deliver(RequestData request) {
       break;
     }
     ReportFailedUpload(isWhole ? "Replace" : "UPLOAD", call.Result(), request.body, userId);
-    if (++currentCountSend >= MAX_COUNT_SEND) ShowInternetError();
+    if (++currentCountSend >= kMaxCountSend) ShowInternetError();
   }
 
   currentCountSend = 0;

@@ -15,7 +15,7 @@ namespace online {
 class ServerDatabase : public engine::Component, public core::ISaveDatabase {
  public:
   /// From this many failed uploads in a row on, each shows the internet-error panel.
-  static constexpr int MAX_COUNT_SEND = 3;
+  static constexpr int kMaxCountSend = 3;
 
   /// The "Authorization" header of the account that is signed in.
   static std::string GetToken();

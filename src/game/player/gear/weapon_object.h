@@ -20,10 +20,10 @@ class WeaponObject : public engine::Component {
   /// What it is working on, if anything.
   engine::Ref<objects::InteractiveObject> Target() const { return target; }
 
-  void StartPatricles(engine::Ref<objects::InteractiveObject> target);
+  void StartPatricles(engine::Ref<objects::InteractiveObject> worked);
   void EndPatricles();
   // The same after `timeAwait` seconds. A later request takes the place of one that still waits.
-  void StartPatricles(engine::Ref<objects::InteractiveObject> target, float timeAwait);
+  void StartPatricles(engine::Ref<objects::InteractiveObject> worked, float timeAwait);
   void EndPatricles(float timeAwait);
 
  private:

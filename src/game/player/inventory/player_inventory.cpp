@@ -141,7 +141,7 @@ std::vector<engine::Ref<core::Slot>> PlayerInventory::GetSlotsByType(ItemType it
 
 // Adding and removing
 
-ChangeResult PlayerInventory::AddItem(FastItem fastItem) {
+ChangeResult PlayerInventory::AddItem(const FastItem& fastItem) {
   if (fastItem.GetItemType() == ItemType::Money) return moneyInventory->AddItem(fastItem, true);
 
   if (IsQuestItem(fastItem)) {

@@ -54,7 +54,7 @@ class PlayerInventory : public engine::Component {
 
   /// Money and quest items always fit. Anything else goes to the equipment and then to the bag, and
   /// what does not fit stays out without a message.
-  core::ChangeResult AddItem(core::FastItem fastItem);
+  core::ChangeResult AddItem(const core::FastItem& fastItem);
   /// Moves over what fits of another inventory, and reports on each of its busy slots.
   std::vector<core::ChangeResult> AddItems(core::Inventory& inventory);
   /// Takes no more than there is: from the quest items, the equipment, the bag, the containers.

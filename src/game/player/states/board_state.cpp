@@ -38,7 +38,7 @@ void ShowAutoMoveButton(bool value) {
 }  // namespace
 
 void BoardState::Enter(const core::Transition&) {
-  animationController->SetBool(AnimationHashes::IsSkate, true);
+  animationController->SetBool(AnimationHashes::kIsSkate, true);
   Player().Board()->SetActive(true);
   timeUpdatePath = kPathSeconds;
   ShowAutoMoveButton(true);
@@ -48,7 +48,7 @@ void BoardState::Exit() {
   StandUpright();
   ShowAutoMoveButton(false);
   InputManager::SetAutoMove(false);
-  animationController->SetBool(AnimationHashes::IsSkate, false);
+  animationController->SetBool(AnimationHashes::kIsSkate, false);
   Player().Board()->SetActive(false);
 }
 
@@ -65,8 +65,8 @@ void BoardState::Update() {
   }
 
   const Vector3 pose = BlendAnimation({directionRotate, 0, movement.z});
-  animationController->SetFloat(AnimationHashes::MovementForward, pose.z);
-  animationController->SetFloat(AnimationHashes::MovementRight, pose.x);
+  animationController->SetFloat(AnimationHashes::kMovementForward, pose.z);
+  animationController->SetFloat(AnimationHashes::kMovementRight, pose.x);
 
   if (isCrouch || !isSprint || isAction || !HasHoverboard()) Dismount();
 }

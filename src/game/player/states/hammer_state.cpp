@@ -21,8 +21,8 @@ constexpr float kVolume = 0.5f;
 
 void HammerState::StartInteract(const Job& newJob) {
   job = newJob;
-  animationController->SetBool(AnimationHashes::Building, true);
-  animationController->SetFloat(AnimationHashes::BuildingType, static_cast<float>(job.stroke));
+  animationController->SetBool(AnimationHashes::kBuilding, true);
+  animationController->SetFloat(AnimationHashes::kBuildingType, static_cast<float>(job.stroke));
   StandStill();
   Player().Hand()->SetActiveHammer(true);
   interactRoutine = Player().StartRoutine(IEInteract());
@@ -37,7 +37,7 @@ void HammerState::Update() {
 void HammerState::Exit() {
   Controls().ResetAction();
   Player().Hand()->RemoveItem(0);
-  animationController->SetBool(AnimationHashes::Building, false);
+  animationController->SetBool(AnimationHashes::kBuilding, false);
   Player().Hand()->SetActiveHammer(false);
   interactRoutine.Stop();
 }

@@ -49,7 +49,7 @@ void InventoryInteractState::Update() {
 
 void InventoryInteractState::Movement() {
   isCrouch = Player().RequestCrouch(isCrouch);
-  animationController->SetBool(AnimationHashes::Crouch, isCrouch);
+  animationController->SetBool(AnimationHashes::kCrouch, isCrouch);
   AnimateWalk(movement);
 
   const float speed = isCrouch ? Speeds().CrouchSpeed() : Speeds().Speed();

@@ -32,7 +32,7 @@ void MoveState::Update() {
 
   // Under a low ceiling the player crouches whatever the button says, and there is no room to ride.
   isCrouch = Player().RequestCrouch(isCrouch);
-  animationController->SetBool(AnimationHashes::Crouch, isCrouch);
+  animationController->SetBool(AnimationHashes::kCrouch, isCrouch);
   const bool boards = (isSprint || InputManager::AutoMove()) && !isCrouch && HasHoverboard();
 
   if (!boards) Movement();

@@ -31,7 +31,7 @@ void ObjectExtractionState::Enter(const core::Transition& transition) {
   }
 
   Player().Hand()->TakeItem(order.slot, interactiveObject);
-  animationController->SetBool(AnimationHashes::Gun, true);
+  animationController->SetBool(AnimationHashes::kGun, true);
   StandStill();
   animationController->OnAnimationEnd.Add(this, &ObjectExtractionState::OnTakedAnimation);
 
@@ -51,7 +51,7 @@ void ObjectExtractionState::Update() {
 void ObjectExtractionState::Exit() {
   Controls().ResetAction();
   Player().Hand()->RemoveItem(kPutAwaySeconds);
-  animationController->SetBool(AnimationHashes::Gun, false);
+  animationController->SetBool(AnimationHashes::kGun, false);
   animationController->OnAnimationEnd.Remove(this, &ObjectExtractionState::OnTakedAnimation);
   isStartDestraction = false;
   if (interactiveObject) interactiveObject->StopAnimation();

@@ -12,10 +12,10 @@ class PhoneState : public PlayerState {
   using PlayerState::PlayerState;
 
   void Enter(const core::Transition&) override {
-    animationController->SetBool(AnimationHashes::Phone, true);
+    animationController->SetBool(AnimationHashes::kPhone, true);
   }
   void Update() override {}
-  void Exit() override { animationController->SetBool(AnimationHashes::Phone, false); }
+  void Exit() override { animationController->SetBool(AnimationHashes::kPhone, false); }
 };
 
 }  // namespace player

@@ -29,8 +29,8 @@ void PickUpItemState::Enter(const core::Transition& transition) {
   Energy().SetValue(Energy().Value() - cost);
 
   const float rise = interactiveObject->GetNode().Position().y - Body().Position().y;
-  animationController->SetFloat(AnimationHashes::InteractHeight, std::abs(rise));
-  animationController->SetTrigger(AnimationHashes::Interact);
+  animationController->SetFloat(AnimationHashes::kInteractHeight, std::abs(rise));
+  animationController->SetTrigger(AnimationHashes::kInteract);
   StandStill();
   animationController->OnAnimationEnd.Add(this, &PickUpItemState::AnimationEnd);
 }

@@ -97,13 +97,13 @@ Vector3 PlayerState::BlendAnimation(Vector3 goal) const {
 }
 
 void PlayerState::AnimateWalk(Vector3 goal) const {
-  animationController->SetFloat(AnimationHashes::MovementForward,
+  animationController->SetFloat(AnimationHashes::kMovementForward,
                                 glm::length(BlendAnimation(goal)));
 }
 
 void PlayerState::StandStill() const {
   Player().SetAnimationDirection({});
-  animationController->SetFloat(AnimationHashes::MovementForward, 0);
+  animationController->SetFloat(AnimationHashes::kMovementForward, 0);
 }
 
 void PlayerState::CameraRotation(Vector3 stick) const { CameraRotation(Player().Space(), stick); }

@@ -108,9 +108,12 @@ TEST_F(LocalFileDatabaseTest, KillAtAnyMomentLeavesAFileThatLoads) {
   for (int attempt = 0; attempt < 25; ++attempt) {
     const pid_t game = fork();
     ASSERT_GE(game, 0);
-    while (game == 0)
-      session::SaveManager::Instance()->StartRoutine(
-          session::SaveManager::Database().SetAllValue(Tree()));
+    if (game == 0) {
+      for (;;) {  // Saves until it is killed.
+        session::SaveManager::Instance()->StartRoutine(
+            session::SaveManager::Database().SetAllValue(Tree()));
+      }
+    }
 
     usleep(1000 + attempt * 731);
     kill(game, SIGKILL);

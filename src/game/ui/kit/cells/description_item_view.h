@@ -19,9 +19,9 @@ class DescriptionItemView : public CellPopup {
   CellView::Event OnAdd;
   CellView::Event OnUse;
 
-  void Init(engine::Ref<CellView> cell, Type type);
-  /// `isPlayerInventory` tells the bag's cells from the container's.
-  void Init(engine::Ref<CellView> cell, Type type, bool isPlayerInventory);
+  void Init(engine::Ref<CellView> cell, Type newType);
+  /// `isInBag` tells the bag's cells from the container's.
+  void Init(engine::Ref<CellView> cell, Type newType, bool isInBag);
   void UpdateView();
 
   /// Drops the cell's stack into the world.

@@ -119,7 +119,7 @@ CustomizationMenu::Toggles CustomizationMenu::CreateToggles(Ref<Toggle> pattern,
 
 CustomizationMenu::Toggles CustomizationMenu::CreateSwatches(
     Ref<Toggle> pattern, const std::vector<engine::Color>& palette, Choose choose) {
-  const Toggles toggles = CreateToggles(pattern, palette.size(), choose);
+  Toggles toggles = CreateToggles(pattern, palette.size(), choose);
   for (std::size_t index = 0; index < palette.size(); ++index) {
     toggles[index]->GetNode().GetInChildren<engine::Picture>()->SetColor(palette[index]);
   }

@@ -113,7 +113,7 @@ void SettingsMenu::WireControls() {
   music->onValueChanged.Add(this, &SettingManager::SetMusicVolume);
   postEffects->onValueChanged.Add(this, &SettingManager::SetEnablePostEffect);
   close->onClick.Add(this, [] { EventBus::RaiseEvent(&core::ISettingUIHandler::CloseSetting); });
-  resetSave->onClick.Add(this, [] { engine::GetDevice().OpenAddress(std::string(DiscordURL)); });
+  resetSave->onClick.Add(this, [] { engine::GetDevice().OpenAddress(std::string(kDiscordUrl)); });
   logInButton->onClick.Add(this, [] { EventBus::RaiseEvent(&core::IAuthUIHandler::ShowAuthMenu); });
 
   const auto sendNickname = [this] { SaveManager::SetNickname(nicknameInput->Text()); };

@@ -14,7 +14,7 @@ class TextField;
 namespace ui {
 
 /// The invitation to the players' chat server.
-inline constexpr std::string_view DiscordURL = "https://chat.vireluna.invalid/invite";
+inline constexpr std::string_view kDiscordUrl = "https://chat.vireluna.invalid/invite";
 
 /// The settings screen. Every choice goes to the settings manager at once.
 class SettingsMenu : public AbstractMenuUI {
@@ -41,7 +41,7 @@ class SettingsMenu : public AbstractMenuUI {
   engine::Ref<engine::Button> languageChange;
   engine::Ref<engine::Button> languageBack;
   engine::Ref<engine::Node> resetSaveView;  ///< For a signed-in player.
-  engine::Ref<engine::Button> resetSave;    ///< Opens `DiscordURL`.
+  engine::Ref<engine::Button> resetSave;    ///< Opens `kDiscordUrl`.
   engine::Ref<engine::Slider> sound;
   engine::Ref<engine::Slider> music;
   engine::Ref<engine::Toggle> postEffects;

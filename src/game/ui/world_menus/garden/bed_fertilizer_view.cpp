@@ -52,8 +52,9 @@ void BedFertilizerView::SelectFertilizer(Ref<CellView> cell) {
   }
   selectedFertilizer = cell;
   cell->Select(true);
-  selectItemPanel->UpdateViewFertilizer(playerController, slot.MaxCount(),
-                                        [this](core::FastItem stack) { PutFertilizer(stack); }, {});
+  selectItemPanel->UpdateViewFertilizer(
+      playerController, slot.MaxCount(),
+      [this](const core::FastItem& stack) { PutFertilizer(stack); }, {});
 }
 
 void BedFertilizerView::PutFertilizer(const core::FastItem& stack) {

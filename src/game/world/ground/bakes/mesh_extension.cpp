@@ -1,6 +1,6 @@
 #include "game/world/ground/bakes/mesh_extension.h"
 
-namespace world::terrain_system::MeshExtension {
+namespace world::terrain_system::mesh_extension {
 
 std::unique_ptr<engine::Mesh> Extract(const engine::Mesh& m, int meshIndex) {
   const engine::Geometry& whole = m.GetGeometry();
@@ -13,4 +13,4 @@ std::unique_ptr<engine::Mesh> Extract(const engine::Mesh& m, int meshIndex) {
   return std::make_unique<engine::Mesh>(std::move(part));
 }
 
-}  // namespace world::terrain_system::MeshExtension
+}  // namespace world::terrain_system::mesh_extension

@@ -4,7 +4,7 @@
 
 #include "engine/render/materials/texture.h"
 
-namespace world::TextureUtility {
+namespace world::texture_utility {
 
 /// The first choice is also the last: every device that can run the game has this one.
 inline engine::TextureFormat GetSupportedRenderTextureFormat() {
@@ -21,4 +21,4 @@ inline std::unique_ptr<engine::Texture> GetRenderTexture(engine::Vector2Int size
   });
 }
 
-}  // namespace world::TextureUtility
+}  // namespace world::texture_utility

@@ -27,7 +27,7 @@ void HeightGrassDistribution::Initialize(const std::vector<GrassDetailInstance>&
                                          engine::Vector2Int textureSize,
                                          engine::Vector3 centerWorld, engine::Vector3 sizeWorld) {
   Prepare("GrassHeightDistributeOnTarget",
-          TextureUtility::GetRenderTexture(textureSize, /*isSmooth=*/false));
+          texture_utility::GetRenderTexture(textureSize, /*isSmooth=*/false));
   Resize(dirtDetails);
   SetMapBounds(kernel, engine::Bounds::Around(centerWorld, sizeWorld));
   kernel.SetVector(kTextureSize, engine::Vector2(textureSize));

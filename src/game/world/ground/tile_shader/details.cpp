@@ -43,7 +43,7 @@ void Details::OnDestroy() {
 
 void Details::PaintMaps(const engine::Camera& camera) {
   const engine::Vector2 viewer =
-      Utility::WorldToTextureCoord(camera.GetNode().Position(), centerWorld, worldSize);
+      utility::WorldToTextureCoord(camera.GetNode().Position(), centerWorld, worldSize);
   heightGrassDistribution.Distribute(viewer,
                                      TileGrassCollider::GetDirtDetails(centerWorld, worldSize));
   dirtDistribution.Distribute(viewer, Dirt::GetDirtDetails(centerWorld, worldSize),

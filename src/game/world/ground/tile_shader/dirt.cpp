@@ -26,8 +26,8 @@ std::vector<DirtDetailInstance> Dirt::GetDirtDetails(engine::Vector3 centerWorld
   std::vector<DirtDetailInstance> details;
   for (const Dirt* dirt : All()) {
     details.push_back(
-        {Utility::WorldToTextureCoord(dirt->GetNode().Position(), centerWorld, worldSize),
-         dirt->radius * Utility::TEXTURE_TILE_SIZE, dirt->value});
+        {utility::WorldToTextureCoord(dirt->GetNode().Position(), centerWorld, worldSize),
+         dirt->radius * utility::kTextureTileSize, dirt->value});
   }
   return details;
 }

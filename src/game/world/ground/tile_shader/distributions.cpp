@@ -13,7 +13,7 @@ const engine::PropertyId kColliderMask = "_ColliderMask";
 const engine::PropertyId kMaskGrassSize = "_MaskGrassSize";
 
 std::unique_ptr<engine::Texture> MapOver(engine::Vector3 size) {
-  return TextureUtility::GetRenderTexture(Utility::TextureSize(size), /*isSmooth=*/true);
+  return texture_utility::GetRenderTexture(utility::TextureSize(size), /*isSmooth=*/true);
 }
 
 }  // namespace

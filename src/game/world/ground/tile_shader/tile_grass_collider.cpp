@@ -16,11 +16,11 @@ void TileGrassCollider::Describe(engine::Fields<TileGrassCollider>& fields) {
 std::vector<GrassDetailInstance> TileGrassCollider::GetDirtDetails(engine::Vector3 centerWorld,
                                                                    engine::Vector3 worldSize) {
   if (All().empty()) return {{.position = {kNowhere, kNowhere}}};
-  constexpr float kScale = Utility::TEXTURE_TILE_SIZE;
+  constexpr float kScale = utility::kTextureTileSize;
   std::vector<GrassDetailInstance> details;
   for (const TileGrassCollider* stamp : All()) {
     details.push_back(
-        {Utility::WorldToTextureCoord(stamp->GetNode().Position(), centerWorld, worldSize),
+        {utility::WorldToTextureCoord(stamp->GetNode().Position(), centerWorld, worldSize),
          stamp->Size() * kScale, stamp->Radius() * kScale});
   }
   return details;

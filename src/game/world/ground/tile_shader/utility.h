@@ -2,15 +2,15 @@
 
 #include "game/world/ground/grass/ground_map.h"
 
-namespace world::tile_shader::Utility {
+namespace world::tile_shader::utility {
 
-inline constexpr int TILE_SIZE = 4;          ///< The side of a tile, in units.
-inline constexpr int TEXTURE_TILE_SIZE = 2;  ///< Texels to a unit, in the maps of dirt and stamps.
+inline constexpr int kTileSize = 4;         ///< The side of a tile, in units.
+inline constexpr int kTextureTileSize = 2;  ///< Texels to a unit, in the maps of dirt and stamps.
 
 /// The texels of those maps over a tiled area of that size.
 inline engine::Vector2Int TextureSize(engine::Vector3 worldSize) {
   return engine::Vector2Int(engine::FloorToInt(worldSize.x), engine::FloorToInt(worldSize.z)) *
-         TEXTURE_TILE_SIZE;
+         kTextureTileSize;
 }
 
 /// Neither rounded nor clamped.
@@ -26,4 +26,4 @@ inline engine::Vector2 WorldToTextureCoord(engine::Vector3 worldPosition, engine
   return WorldToTextureCoord(TextureSize(size), worldPosition, center, size);
 }
 
-}  // namespace world::tile_shader::Utility
+}  // namespace world::tile_shader::utility
