@@ -29,9 +29,16 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// Each run hands a chunk the globals of its own, so that a run that a script's call starts within
+// it cannot swap them. The line break keeps a trailing comment from swallowing anything.
+constexpr std::string_view kOwnGlobals = "local _ENV = ...; ";
+
 std::string ConditionChunk(std::string_view piece) {
-  // The line break keeps a trailing comment from swallowing anything.
-  return "return " + std::string(piece) + "\n";
+  return std::string(kOwnGlobals) + "return " + std::string(piece) + "\n";
+}
+
+std::string ScriptChunk(std::string_view script) {
+  return std::string(kOwnGlobals) + std::string(script);
 }
 
 std::string SyntaxError(const std::string& chunk, const char* name) {
@@ -344,6 +351,9 @@ bool RunChunk(State& state, const std::string& chunk, const char* name) {
       lua_replace(lua, -2);
       return false;
     }
+    // The state's own globals would offer the whole base library.
+    lua_newtable(lua);
+    lua_setupvalue(lua, -2, 1);
     lua_pushlstring(lua, chunk.data(), chunk.size());
     lua_pushvalue(lua, -2);
     lua_rawset(lua, -4);
@@ -353,10 +363,9 @@ bool RunChunk(State& state, const std::string& chunk, const char* name) {
   lua_newtable(lua);
   lua_rawgeti(lua, LUA_REGISTRYINDEX, state.envMeta);
   lua_setmetatable(lua, -2);
-  lua_setupvalue(lua, -2, 1);  // _ENV
 
   state.hooks = 0;
-  return lua_pcall(lua, 0, 1, 0) == LUA_OK;
+  return lua_pcall(lua, 1, 1, 0) == LUA_OK;
 }
 
 std::string MessageOnTop(lua_State* lua) {
@@ -431,7 +440,7 @@ bool DialogueScripts::Run(std::string_view script) {
   if (Trimmed(script).empty()) return true;
   State& running = GetState();
   const StackMark mark(running);
-  if (!RunChunk(running, std::string(script), "=script")) {
+  if (!RunChunk(running, ScriptChunk(script), "=script")) {
     LogError("The dialogue script \"{}\" fails: {}", script, MessageOnTop(running.lua));
     return false;
   }
@@ -451,7 +460,7 @@ std::string DialogueScripts::CheckCondition(std::string_view condition) {
 }
 
 std::string DialogueScripts::CheckScript(std::string_view script) {
-  return SyntaxError(std::string(script), "=script");
+  return SyntaxError(ScriptChunk(script), "=script");
 }
 
 }  // namespace engine

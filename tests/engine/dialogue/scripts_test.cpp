@@ -159,5 +159,16 @@ TEST_F(ScriptsTest, RegisteredFunctionsTakePlainArgumentsAndCanBeReplaced) {
   EXPECT_THROW(dialogue.RegisterFunction("print", [] {}), Error);
 }
 
+TEST_F(ScriptsTest, AScriptRunWithinItselfKeepsItsOwnGlobals) {
+  const std::string script = "local call = Count(); mark = call; Again(); assert(mark == call)";
+  int calls = 0;
+  dialogue.RegisterFunction("Count", [&] { return ++calls; });
+  dialogue.RegisterFunction("Again", [&] {
+    if (calls < 2) EXPECT_TRUE(dialogue.RunScript(script));
+  });
+  EXPECT_TRUE(dialogue.RunScript(script));
+  EXPECT_EQ(calls, 2);
+}
+
 }  // namespace
 }  // namespace engine
