@@ -76,15 +76,9 @@ void Dialogue::RegisterFunction(std::string name, ScriptFunction function) {
 
 bool Dialogue::IsRegistered(std::string_view name) const { return scripts->IsRegistered(name); }
 
-bool Dialogue::IsTrue(std::string_view condition) {
-  Database();
-  return scripts->IsTrue(condition);
-}
+bool Dialogue::IsTrue(std::string_view condition) { return scripts->IsTrue(condition); }
 
-bool Dialogue::RunScript(std::string_view script) {
-  Database();
-  return scripts->Run(script);
-}
+bool Dialogue::RunScript(std::string_view script) { return scripts->Run(script); }
 
 std::string Dialogue::GetSaveString() const {
   // The two signs can only stand inside JSON strings, where an escape means the same.

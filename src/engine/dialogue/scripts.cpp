@@ -17,10 +17,10 @@ constexpr int kInstructionsPerHook = 1000;
 constexpr int kMostHooksPerRun = 1000;  // A million instructions.
 constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
-// The base functions that do nothing but compute. Everything else of the base library is left out.
-constexpr const char* kBaseFunctions[] = {"assert",   "error", "ipairs", "next",
-                                          "pairs",    "pcall", "select", "tonumber",
-                                          "tostring", "type",  "xpcall"};
+// The base functions that do nothing but compute. Everything else of the base library is left out,
+// also pcall, which could catch the end of a run that takes too long.
+constexpr const char* kBaseFunctions[] = {"assert", "error",    "ipairs",   "next", "pairs",
+                                          "select", "tonumber", "tostring", "type"};
 constexpr const char* kLibraries[] = {"string", "math", "table", "utf8"};
 
 std::string_view Trimmed(std::string_view text) {
@@ -29,11 +29,24 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+/// The pieces of a condition between its semicolons, without the empty ones.
+std::vector<std::string_view> PiecesOf(std::string_view condition) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0; start <= condition.size();) {
+    const std::size_t end = std::min(condition.find(';', start), condition.size());
+    const std::string_view piece = Trimmed(condition.substr(start, end - start));
+    if (!piece.empty()) pieces.push_back(piece);
+    start = end + 1;
+  }
+  return pieces;
+}
+
 // Each run hands a chunk the globals of its own, so that a run that a script's call starts within
-// it cannot swap them. The line break keeps a trailing comment from swallowing anything.
+// it cannot swap them.
 constexpr std::string_view kOwnGlobals = "local _ENV = ...; ";
 
 std::string ConditionChunk(std::string_view piece) {
+  // The line break keeps a trailing comment from swallowing anything.
   return std::string(kOwnGlobals) + "return " + std::string(piece) + "\n";
 }
 
@@ -55,8 +68,7 @@ struct DialogueScripts::State {
   std::map<std::string, ScriptFunction, std::less<>> functions;
   std::size_t bytes = 0;
   int hooks = 0;
-  int sandbox = LUA_NOREF;  ///< What the chunks see, below their own globals.
-  int envMeta = LUA_NOREF;  ///< The metatable of each run's globals.
+  int envMeta = LUA_NOREF;  ///< The metatable of each run's globals, which reads the sandbox.
   int chunks = LUA_NOREF;   ///< Compiled chunks by their source.
 
   State() = default;
@@ -319,8 +331,6 @@ void OpenSandbox(State& state) {
   lua_pushcfunction(lua, FindRegistered);
   lua_setfield(lua, -2, "__index");
   lua_setmetatable(lua, -2);
-  lua_pushvalue(lua, -1);
-  state.sandbox = luaL_ref(lua, LUA_REGISTRYINDEX);
 
   // Each run writes its globals into a table of its own, which reads through to the sandbox.
   lua_newtable(lua);
@@ -415,12 +425,7 @@ bool DialogueScripts::IsRegistered(std::string_view name) const {
 }
 
 bool DialogueScripts::IsTrue(std::string_view condition) {
-  for (std::size_t start = 0; start <= condition.size();) {
-    const std::size_t end = std::min(condition.find(';', start), condition.size());
-    const std::string_view piece = Trimmed(condition.substr(start, end - start));
-    start = end + 1;
-    if (piece.empty()) continue;
-
+  for (const std::string_view piece : PiecesOf(condition)) {
     State& running = GetState();
     const StackMark mark(running);
     lua_State* lua = running.lua;
@@ -448,11 +453,7 @@ bool DialogueScripts::Run(std::string_view script) {
 }
 
 std::string DialogueScripts::CheckCondition(std::string_view condition) {
-  for (std::size_t start = 0; start <= condition.size();) {
-    const std::size_t end = std::min(condition.find(';', start), condition.size());
-    const std::string_view piece = Trimmed(condition.substr(start, end - start));
-    start = end + 1;
-    if (piece.empty()) continue;
+  for (const std::string_view piece : PiecesOf(condition)) {
     std::string error = SyntaxError(ConditionChunk(piece), "=condition");
     if (!error.empty()) return error;
   }

@@ -29,10 +29,10 @@ using ScriptFunction = std::function<Value(ScriptArguments arguments)>;
 /// Runs the conditions and scripts of the dialogue database in a sandbox of Lua 5.4.
 ///
 /// They see Lua's `string`, `math`, `table` and `utf8` (which they cannot change), `assert`,
-/// `error`, `ipairs`, `next`, `pairs`, `pcall`, `select`, `tonumber`, `tostring`, `type`,
-/// `xpcall`, and `print`, which logs. They have no files, no OS, no `io`, no `require`, `load`,
-/// `dofile` or `loadfile`, and cannot keep globals from one run to the next. Each run may take a
-/// million Lua instructions, and all of them together 32 MB. Besides, they have:
+/// `error`, `ipairs`, `next`, `pairs`, `select`, `tonumber`, `tostring`, `type`, and `print`,
+/// which logs. They have no files, no OS, no `io`, no `require`, `load`, `dofile` or `loadfile`,
+/// no `pcall`, and cannot keep globals from one run to the next. Each run may take a million Lua
+/// instructions, and all of them together 32 MB. Besides, they have:
 ///
 /// | function | |
 /// |---|---|

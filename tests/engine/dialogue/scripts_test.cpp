@@ -86,6 +86,7 @@ TEST_F(ScriptsTest, TheSandboxHasNoFilesOsOrLoading) {
       "string.upper = nil",
       "rawset(_G, 'x', 1)",
       "while true do end",
+      "while true do pcall(function() while true do end end) end",
       "local t = {} for i = 1, 1e9 do t[i] = ('x'):rep(1000) end",
   };
   for (const char* script : refused) {
