@@ -1,11 +1,10 @@
 #include "game/core/save/local_file_database.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/window/application.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 
 namespace core {
 namespace {
@@ -48,7 +47,7 @@ engine::Routine LocalFileDatabase::GetData(DataCallback callback) {
 
 engine::Routine LocalFileDatabase::SetValue(const Data& data, std::vector<UploadData> uploadDatas,
                                             UploadData::Type) {
-  if (SaveManager::ShowDebug()) {
+  if (ShowDebug()) {
     for (const UploadData& change : uploadDatas) engine::LogInfo("Save: {}", change.ToString());
   }
   co_await SetAllValue(data);

@@ -1,15 +1,14 @@
 #include "game/online/server/server_database.h"
 
 #include "engine/assets/sha256.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
-#include "engine/platform/http.h"
+#include "engine/platform/services/http.h"
+#include "engine/platform/window/application.h"
 #include "engine/scene/time.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/online/server/server_manager.h"
 #include "game/online/server/server_records.h"
 #include "game/online/sign_in/authorization_manager.h"
@@ -34,8 +33,8 @@ HttpCall Send(engine::HttpRequest request, const char* accept, const std::string
 }
 
 template <class... Args>
-void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
-  if (core::SaveManager::ShowDebug()) engine::LogInfo(format, std::forward<Args>(args)...);
+void LogDebug(bool show, fmt::format_string<Args...> format, Args&&... args) {
+  if (show) engine::LogInfo(format, std::forward<Args>(args)...);
 }
 
 void ShowInternetError() {
@@ -63,17 +62,16 @@ std::string Shortened(const std::string& body) {
   return fmt::format("{}... ({} bytes)", body.substr(0, kLongestLoggedBody), body.size());
 }
 
-void Report(const engine::HttpResponse& response, const std::string& body) {
-  const EventError error{response.ErrorText() + '\n' + response.body,
-                         core::SaveManager::Instance() ? core::SaveManager::UserID() : "",
-                         Shortened(body)};
+void Report(const engine::HttpResponse& response, const std::string& body,
+            const std::string& userId) {
+  const EventError error{response.ErrorText() + '\n' + response.body, userId, Shortened(body)};
   EventBus::RaiseEvent(&core::IMetricaHandler::ReportEvent, "SERVER_ERROR", engine::ToJson(error));
 }
 
 void ReportFailedUpload(std::string_view label, const engine::HttpResponse& response,
-                        const std::string& body) {
+                        const std::string& body, const std::string& userId) {
   engine::LogError("{} {}\n{}\n{}", label, response.ErrorText(), response.body, Shortened(body));
-  Report(response, body);
+  Report(response, body, userId);
 }
 
 /// What becomes of a request after its answer.
@@ -180,7 +178,7 @@ engine::Routine ServerDatabase::Deliver(Queue& queue) {
   while (queue.unsent.IsSending()) {
     ++attempts;
     EventBus::RaiseEvent(&core::IMiniLoadbarUIHandler::ShowMiniLoadbar);
-    LogDebug("Send {}: {}", request.isWhole ? "replace" : "upload", request.body);
+    LogDebug(ShowDebug(), "Send {}: {}", request.isWhole ? "replace" : "upload", request.body);
     const HttpCall call =
         Send({.method = "POST", .url = url, .body = request.body}, kJson, queue.token);
     co_await call;
@@ -188,7 +186,7 @@ engine::Routine ServerDatabase::Deliver(Queue& queue) {
     const engine::HttpResponse& response = call.Result();
     const Verdict verdict = Judge(response, request.isWhole);
     if (verdict == Verdict::Retry) {
-      ReportFailedUpload(label, response, request.body);
+      ReportFailedUpload(label, response, request.body, userId);
       if (uploadBackoff.Failures() + 1 >= MAX_COUNT_SEND) ShowInternetError();
       co_await RetryWait(uploadBackoff);
       continue;
@@ -196,8 +194,9 @@ engine::Routine ServerDatabase::Deliver(Queue& queue) {
 
     isAnswered = true;
     if (verdict == Verdict::Done) {
-      request.isWhole ? LogDebug("Form replace complete: {} {}", url, request.body)
-                      : LogDebug("Form upload complete: \n{}\n{}", response.body, request.body);
+      request.isWhole
+          ? LogDebug(ShowDebug(), "Form replace complete: {} {}", url, request.body)
+          : LogDebug(ShowDebug(), "Form upload complete: \n{}\n{}", response.body, request.body);
     } else {
       ReportRefusal(label, response, request.body);
     }
@@ -229,7 +228,7 @@ void ServerDatabase::ReportRefusal(std::string_view label, const engine::HttpRes
   } else {
     engine::LogError("{} refused for good: {}\n{}", label, refusal, Shortened(body));
   }
-  Report(response, body);
+  Report(response, body, userId);
   lastRefusal = std::move(refusal);
 }
 
@@ -283,7 +282,7 @@ engine::Routine ServerDatabase::CreateState(std::string tree, Queue& queue) {
 }
 
 engine::Routine ServerDatabase::DeleteSave(std::function<void()> callback) {
-  LogDebug("Send delete ALL");
+  LogDebug(ShowDebug(), "Send delete ALL");
   // Nothing that waits could be applied afterwards, or should be.
   Queue& queue = SignedInQueue();
   queue.unsent.Clear();
@@ -295,7 +294,7 @@ engine::Routine ServerDatabase::DeleteSave(std::function<void()> callback) {
   co_await call;
 
   if (call.Result().IsSuccess()) {
-    LogDebug("Delete ALL success");
+    LogDebug(ShowDebug(), "Delete ALL success");
   } else {
     engine::LogError("Delete ALL failed: {}", call.Result().ErrorText());
   }
@@ -323,6 +322,7 @@ engine::Routine ServerDatabase::GetNickName(NickNameCallback callback) {
     co_await RetryWait(backoff);
   }
   CloseInternetError();
+  userId = user.id;
   callback(user.id, user.nickname);
 }
 
@@ -336,7 +336,7 @@ engine::Routine ServerDatabase::SetNickName(std::string nickname) {
     co_await call;
     const engine::HttpResponse& response = call.Result();
     if (response.IsSuccess()) {
-      LogDebug("Form upload complete: {}\n{}", body, response.body);
+      LogDebug(ShowDebug(), "Form upload complete: {}\n{}", body, response.body);
       break;
     }
     engine::LogError("SET NICKNAME {}\n{}\n{}", response.ErrorText(), response.body, body);

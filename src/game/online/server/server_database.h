@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/core/save/save_database.h"
@@ -95,6 +95,8 @@ class ServerDatabase : public engine::Component, public core::ISaveDatabase {
   bool stopUpload = false;  ///< One of their requests is on its way.
   int loadData = 0;         ///< Reads of the state that are running.
   int isDeleteData = 0;     ///< Deletes that are running.
+
+  std::string userId;  ///< The account's, once its profile has been read; for error reports.
 };
 
 }  // namespace online

@@ -1,6 +1,6 @@
 #include "game/online/server/unsent_changes.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/platform/files.h"
 #include "game/online/server/server_records.h"
