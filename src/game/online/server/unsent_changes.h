@@ -21,8 +21,8 @@ struct StateRequest {
 /// as the guest's save is replaced, and once the server has taken everything there is no file.
 ///
 /// A whole tree goes first, and stands for every change that was made before it. The changes after
-/// it are merged as the change queue merges them, so however long the server stays away, the list
-/// grows no longer than the tree has paths.
+/// it are merged as the change queue merges them: however long the server stays away, a path that
+/// changes again and again waits once.
 class UnsentChanges {
  public:
   static constexpr int kPatchSize = 100;  ///< The most changes in one patch.
