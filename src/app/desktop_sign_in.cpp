@@ -1,8 +1,8 @@
 #include "app/desktop_sign_in.h"
 
-#include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/sign_in_clients.h"
+#include "engine/platform/services/http.h"
+#include "engine/platform/services/sign_in_clients.h"
 #include "game/online/server/server_manager.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 
 #include "app/game.h"
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/application.h"
 #include "engine/render/renderer.h"
 
 namespace app {

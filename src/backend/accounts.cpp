@@ -3,8 +3,8 @@
 #include <openssl/rand.h>
 
 #include "engine/assets/sha256.h"
-#include "engine/base/date_time.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/date_time.h"
 #include "engine/platform/files.h"
 
 namespace backend {

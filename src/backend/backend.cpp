@@ -3,8 +3,8 @@
 #include "backend/patch.h"
 #include "engine/assets/catalogue.h"
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/window/application.h"
 
 namespace backend {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "backend/accounts.h"
 #include "engine/assets/remote_content.h"
-#include "engine/base/date_time.h"
-#include "engine/platform/http.h"
+#include "engine/base/values/date_time.h"
+#include "engine/platform/services/http.h"
 
 namespace backend {
 

@@ -6,7 +6,7 @@
 
 #include "engine/base/error.h"
 #include "engine/dialogue/dialogue.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/application.h"
 #include "engine/scene/world.h"
 #include "game/core/save/data.h"
 #include "game/core/save/save_manager.h"

@@ -1,6 +1,6 @@
 #include <sys/resource.h>
 
-#include "engine/platform/input.h"
+#include "engine/platform/window/input.h"
 #include "engine/render/renderer.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"

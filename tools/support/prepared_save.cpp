@@ -2,8 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/remote_content.h"
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/scene/world.h"
 #include "game/core/inventory/inventory_kinds.h"
 #include "game/core/items/item.h"

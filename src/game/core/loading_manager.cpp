@@ -1,6 +1,6 @@
 #include "game/core/loading_manager.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"

@@ -1,7 +1,7 @@
 #include "game/objects/interactive_game_object.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/collider.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/body.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"

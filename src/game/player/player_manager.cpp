@@ -1,6 +1,6 @@
 #include "game/player/player_manager.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/characters/phone.h"
 #include "game/core/event_bus.h"

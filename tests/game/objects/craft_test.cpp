@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/platform/preferences.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/objects/building/foundation_object.h"

@@ -1,7 +1,7 @@
 #include <map>
 
 #include "../world/level_test.h"
-#include "engine/base/random.h"
+#include "engine/base/values/random.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"

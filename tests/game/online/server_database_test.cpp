@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 
-#include "engine/platform/network_http.h"
+#include "engine/platform/services/network_http.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/save/data.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/input.h"
+#include "engine/platform/window/input.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
 #include "game/player/gear/board_controller.h"

@@ -1,7 +1,7 @@
 #include "game/quests/cutscenes/cutscene.h"
 
 #include "../player/player_test.h"
-#include "engine/platform/input.h"
+#include "engine/platform/window/input.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"

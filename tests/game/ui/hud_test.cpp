@@ -1,7 +1,7 @@
 #include "../player/player_test.h"
 #include "engine/assets/localization.h"
-#include "engine/platform/input.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/window/input.h"
+#include "engine/platform/window/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/picture.h"
@@ -17,9 +17,9 @@
 #include "game/objects/interactive_game_object.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/player_data.h"
-#include "game/ui/framework/hud/markers/quest_target_view.h"
-#include "game/ui/framework/hud/markers/target_view.h"
-#include "game/ui/framework/hud/status/nature.h"
+#include "game/ui/screens/hud/markers/quest_target_view.h"
+#include "game/ui/screens/hud/markers/target_view.h"
+#include "game/ui/screens/hud/status/nature.h"
 
 namespace ui {
 namespace {

@@ -4,11 +4,11 @@
 #include "game/core/event_bus.h"
 #include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
-#include "game/ui/framework/host/ui_manager.h"
-#include "game/ui/framework/messages/message_panel.h"
-#include "game/ui/framework/messages/message_view.h"
-#include "game/ui/framework/panels/loadbar.h"
-#include "game/ui/framework/start/loading_menu.h"
+#include "game/ui/host/ui_manager.h"
+#include "game/ui/screens/messages/message_panel.h"
+#include "game/ui/screens/messages/message_view.h"
+#include "game/ui/screens/panels/loadbar.h"
+#include "game/ui/screens/start/loading_menu.h"
 #include "tests/support/widget_test.h"
 
 namespace tests {

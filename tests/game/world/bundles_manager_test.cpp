@@ -1,7 +1,7 @@
 #include "game/world/content/bundles_manager.h"
 
 #include "engine/assets/assets.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/application.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "tests/support/content_host_test.h"

@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/lighting/environment.h"
 #include "game/core/event_bus.h"

@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/characters/npc.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"

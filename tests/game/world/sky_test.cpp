@@ -3,7 +3,7 @@
 #include "engine/render/effects/post_effect.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/render/lighting/light.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "game/core/settings/setting_manager.h"
 #include "game/core/time/time_tick.h"
 #include "game/world/sky/day_data.h"

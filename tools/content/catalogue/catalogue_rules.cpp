@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/assets/file_store.h"
-#include "engine/base/fields.h"
-#include "engine/base/type_info.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/fields/type_info.h"
 #include "tools/content/lua/script.h"
 #include "tools/content/parallel.h"
 #include "tools/content/pipeline/builder.h"

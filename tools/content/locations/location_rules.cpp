@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/base/error.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/colliders.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/objects/garden/grow_garden_object.h"

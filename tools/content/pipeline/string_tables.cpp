@@ -124,8 +124,9 @@ void AddStringLiterals(std::string_view code, std::set<std::string>& literals) {
 }
 
 std::set<std::string> StringLiteralsBelow(const std::filesystem::path& folder) {
-  if (!is_directory(folder))
+  if (!is_directory(folder)) {
     throw Error("there is no folder {} with the game's code", folder.string());
+  }
   std::set<std::string> literals;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const std::filesystem::path& path = entry.path();

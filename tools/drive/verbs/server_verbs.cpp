@@ -1,7 +1,7 @@
 // A game server over real HTTP, in place of the built-in one.
 
 #include "backend/backend.h"
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "engine/platform/files.h"
 #include "tools/drive/journey.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/localization.h"
 #include "engine/audio/sound.h"
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/catalogue/catalogue_list.h"
 #include "game/core/save/data.h"

@@ -1,7 +1,7 @@
 #include "game/core/catalogue/recipe_data.h"
 
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/objects/garden/grow_garden_object.h"
 #include "game/quests/data/quest_data.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/base/date_time.h"
-#include "engine/base/math.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
+#include "engine/base/values/date_time.h"
+#include "engine/base/values/math.h"
 #include "game/core/events/global_subscriber.h"
 
 namespace engine {

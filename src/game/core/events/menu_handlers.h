@@ -2,7 +2,7 @@
 
 // The player's own menus, and those about the people they meet.
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 #include "game/core/events/global_subscriber.h"
 
 namespace characters {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 #include "game/core/events/global_subscriber.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
+#include "engine/base/values/math.h"
 #include "game/core/events/global_subscriber.h"
 
 namespace engine {

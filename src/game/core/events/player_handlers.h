@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
+#include "engine/base/values/color.h"
+#include "engine/base/values/math.h"
 #include "game/core/events/global_subscriber.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 #include "game/core/events/global_subscriber.h"
 
 namespace objects {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/math.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 class Node;

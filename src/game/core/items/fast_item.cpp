@@ -1,6 +1,6 @@
 #include "game/core/items/fast_item.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/utility.h"
 
 namespace core {

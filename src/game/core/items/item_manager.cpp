@@ -1,7 +1,7 @@
 #include "game/core/items/item_manager.h"
 
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/physics/queries.h"
 #include "game/characters/all_npc_data.h"
 #include "game/core/catalogue/all_object_data.h"

@@ -1,7 +1,7 @@
 #include "game/core/save/data.h"
 
-#include "engine/base/fields.h"
-#include "engine/platform/application.h"
+#include "engine/base/fields/fields.h"
+#include "engine/platform/window/application.h"
 #include "game/core/save/change_queue.h"
 #include "game/core/save/save_manager.h"
 #include "game/core/time/time_tick.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/date_time.h"
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/date_time.h"
 #include "game/core/save/tree/build_basket.h"
 #include "game/core/save/tree/inventory.h"
 #include "game/core/save/tree/locations.h"

@@ -1,9 +1,9 @@
 #include "game/core/save/local_file_database.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/window/application.h"
 #include "game/core/save/data.h"
 #include "game/core/save/save_manager.h"
 

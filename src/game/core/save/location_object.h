@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/math.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/math.h"
 #include "game/core/items/fast_item.h"
 #include "game/objects/crafting/craft.h"
 #include "game/objects/crafting/resource_parameter.h"

@@ -1,9 +1,9 @@
 #include "game/core/save/save_manager.h"
 
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
-#include "engine/platform/application.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/window/application.h"
 #include "engine/scene/world.h"
 #include "game/core/save/change_queue.h"
 #include "game/core/save/data.h"

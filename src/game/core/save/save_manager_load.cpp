@@ -1,10 +1,10 @@
 // The half of the save manager that runs after a sign-in.
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue.h"
-#include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/window/application.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"

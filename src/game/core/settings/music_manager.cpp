@@ -2,8 +2,8 @@
 
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_source.h"
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/widgets/controls/click_sounds.h"
 #include "game/core/settings/setting_manager.h"
 

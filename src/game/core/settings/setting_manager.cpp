@@ -1,9 +1,9 @@
 #include "game/core/settings/setting_manager.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
-#include "engine/platform/application.h"
+#include "engine/base/fields/fields.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/window/application.h"
 #include "engine/render/renderer.h"
 #include "game/core/settings/music_manager.h"
 #include "game/world/content/bundles_manager.h"

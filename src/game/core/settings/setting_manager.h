@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "game/core/singleton.h"
 
 namespace core {

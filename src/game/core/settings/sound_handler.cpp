@@ -1,7 +1,7 @@
 #include "game/core/settings/sound_handler.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/settings/music_manager.h"
 
 namespace core {

@@ -1,6 +1,6 @@
 #include "game/objects/building/build_zone.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/colliders.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/hud_handlers.h"

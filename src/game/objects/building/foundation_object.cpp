@@ -1,6 +1,6 @@
 #include "game/objects/building/foundation_object.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/hud_handlers.h"

@@ -1,6 +1,6 @@
 #include "game/objects/cleaning/interactive_clear_build.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/object_menu_handlers.h"
 #include "game/core/save/location_object.h"

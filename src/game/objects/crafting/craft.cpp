@@ -1,7 +1,7 @@
 #include "game/objects/crafting/craft.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/catalogue/recipes_data.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/time/time_tick.h"

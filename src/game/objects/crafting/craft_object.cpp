@@ -1,7 +1,7 @@
 #include "game/objects/crafting/craft_object.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"

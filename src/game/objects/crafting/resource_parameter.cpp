@@ -1,6 +1,6 @@
 #include "game/objects/crafting/resource_parameter.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/inventory/inventory.h"
 #include "game/core/items/item_manager.h"
 #include "game/objects/dirt/pollution_timer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/object.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/objects/object.h"
 
 namespace core {
 class Inventory;

@@ -1,6 +1,6 @@
 #include "game/objects/crafting/timer_craft_view.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/picture.h"

@@ -1,6 +1,6 @@
 #include "game/objects/crafting/trader_object.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/object_menu_handlers.h"

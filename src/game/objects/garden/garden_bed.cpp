@@ -1,8 +1,8 @@
 #include "game/objects/garden/garden_bed.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
-#include "engine/render/material.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"

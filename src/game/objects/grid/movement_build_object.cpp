@@ -1,8 +1,8 @@
 #include "game/objects/grid/movement_build_object.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/collider.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/object_menu_handlers.h"

@@ -1,6 +1,6 @@
 #include "game/objects/travel/fast_travel.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/menu_handlers.h"

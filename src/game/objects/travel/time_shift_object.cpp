@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/scene/component.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/object_menu_handlers.h"

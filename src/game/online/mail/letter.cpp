@@ -1,7 +1,7 @@
 #include "game/online/mail/letter.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace online {
 

@@ -1,6 +1,6 @@
 #include "game/online/mail/mail_manager.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/save/data.h"
 #include "game/core/save/save_manager.h"
 

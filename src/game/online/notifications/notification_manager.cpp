@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "game/core/time/time_tick.h"

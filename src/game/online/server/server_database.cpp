@@ -1,8 +1,8 @@
 #include "game/online/server/server_database.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
-#include "engine/platform/http.h"
+#include "engine/platform/services/http.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/save/data.h"

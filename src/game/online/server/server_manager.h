@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/date_time.h"
+#include "engine/base/values/date_time.h"
 #include "game/core/singleton.h"
 #include "game/core/time/time_game.h"
 

@@ -1,6 +1,6 @@
 #include "game/online/server/server_records.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/save/data.h"
 
 namespace online {

@@ -1,6 +1,6 @@
 #include "game/player/camera/camera_controller.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/scene/time.h"

@@ -1,6 +1,6 @@
 #include "game/player/customization/preview_player.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/event_bus.h"
 #include "game/core/save/data.h"
 #include "game/core/save/save_manager.h"

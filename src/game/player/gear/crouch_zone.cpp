@@ -1,6 +1,6 @@
 #include "game/player/gear/crouch_zone.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/collider.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"

@@ -1,7 +1,7 @@
 #include "game/player/input/input_manager.h"
 
-#include "engine/base/fields.h"
-#include "engine/platform/input.h"
+#include "engine/base/fields/fields.h"
+#include "engine/platform/window/input.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"
 

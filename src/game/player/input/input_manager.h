@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "game/core/events/quest_handlers.h"
 #include "game/core/singleton.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "game/core/agents/abstract_state.h"
 
 namespace engine {

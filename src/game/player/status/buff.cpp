@@ -1,6 +1,6 @@
 #include "game/player/status/buff.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/hud_handlers.h"

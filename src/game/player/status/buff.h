@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/date_time.h"
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/date_time.h"
 
 namespace player {
 

@@ -1,6 +1,6 @@
 #include "game/player/status/status_value.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/date_time.h"
-#include "engine/base/fields_fwd.h"
-#include "engine/base/signal.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/objects/signal.h"
+#include "engine/base/values/date_time.h"
 #include "game/player/status/buff.h"
 
 namespace player {

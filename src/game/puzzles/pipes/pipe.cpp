@@ -1,6 +1,6 @@
 #include "game/puzzles/pipes/pipe.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace puzzles {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/math.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/math.h"
 
 namespace puzzles {
 

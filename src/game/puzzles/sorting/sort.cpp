@@ -1,6 +1,6 @@
 #include "game/puzzles/sorting/sort.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/animation/timeline.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/player_handlers.h"

@@ -1,6 +1,6 @@
 #include "game/quests/cutscenes/cutscene_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/picture.h"
 #include "game/player/player_data.h"
 #include "game/player/player_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/pointer/pointer_handlers.h"
-#include "game/ui/framework/host/abstract_menu_ui.h"
+#include "game/ui/kit/abstract_menu_ui.h"
 
 namespace engine {
 class Picture;

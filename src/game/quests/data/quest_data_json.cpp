@@ -1,6 +1,6 @@
 #include "game/quests/data/quest_data_json.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace quests {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/online/server/hosts.h"
 
 namespace world {

@@ -6,10 +6,10 @@
 
 #include "engine/assets/loading.h"
 #include "engine/assets/remote_content.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
-#include "engine/platform/http.h"
+#include "engine/platform/services/http.h"
+#include "engine/platform/window/application.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/world/content/bundles_data.h"

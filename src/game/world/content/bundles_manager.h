@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/asset_reference.h"
-#include "engine/base/operation.h"
+#include "engine/base/objects/operation.h"
 #include "game/core/singleton.h"
 
 namespace world {

@@ -1,6 +1,6 @@
 #include "game/world/effects/camera_depth_texture_mode.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
 #include "game/core/settings/setting_manager.h"
 

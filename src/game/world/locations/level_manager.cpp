@@ -1,6 +1,6 @@
 #include "game/world/locations/level_manager.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/characters/interactive_trigger.h"
 #include "game/core/event_bus.h"

@@ -1,6 +1,6 @@
 #include "game/world/locations/location_data.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/widgets/sprite.h"
 #include "game/characters/all_npc_data.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/scene/world.h"
 #include "game/characters/npc.h"
 #include "game/core/save/data.h"

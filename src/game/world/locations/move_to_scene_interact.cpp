@@ -1,6 +1,6 @@
 #include "game/world/locations/move_to_scene_interact.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/object_menu_handlers.h"

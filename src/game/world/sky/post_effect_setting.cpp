@@ -1,6 +1,6 @@
 #include "game/world/sky/post_effect_setting.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/effects/post_effect.h"
 #include "game/core/settings/setting_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/zones/spawn_zone.h"
 
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/utility.h"
 #include "game/objects/grid/level_grid.h"

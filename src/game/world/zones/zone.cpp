@@ -1,7 +1,7 @@
 #include "game/world/zones/zone.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/effects/particle_emitter.h"

@@ -1,5 +1,5 @@
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/dialogue/dialogue.h"
 #include "game/player/status/status_value.h"
 #include "save_test.h"

@@ -1,6 +1,6 @@
 #include "game/core/save/tree/data_collection.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/save/location_object.h"
 #include "game/online/mail/letter.h"
 

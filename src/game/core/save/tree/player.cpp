@@ -1,6 +1,6 @@
 #include "game/core/save/tree/player.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/player/status/status_value.h"
 
 namespace core::save {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/math.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/math.h"
 #include "game/core/save/skin.h"
 #include "game/core/save/tree/save_data.h"
 #include "game/core/save/tree/value_data.h"

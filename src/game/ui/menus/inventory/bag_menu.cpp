@@ -1,6 +1,6 @@
 #include "game/ui/menus/inventory/bag_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
@@ -9,7 +9,7 @@
 #include "game/core/items/item.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_data.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {

@@ -1,14 +1,14 @@
 #include "game/ui/menus/inventory/inventory_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/events/menu_handlers.h"
 #include "game/core/items/item.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/button_view.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/widgets/button_view.h"
 
 namespace ui {
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/picture.h"

@@ -1,7 +1,7 @@
 #include "game/ui/menus/loot/mini_inventory_panel.h"
 
 #include "engine/audio/sound.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/scene/system.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/click_sounds.h"
@@ -13,7 +13,7 @@
 #include "game/core/utility.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/menu_handlers.h"

@@ -1,7 +1,7 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/events/menu_handlers.h"
-#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/menus/map/map_view.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "game/ui/menus/mining/mining_menu.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
@@ -12,9 +12,9 @@
 #include "game/objects/mining/mining_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/cells/fuel_view.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/cells/fuel_view.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "game/ui/menus/storage/storage_menu.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
@@ -9,8 +9,8 @@
 #include "game/core/events/object_menu_handlers.h"
 #include "game/objects/storage/container.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {

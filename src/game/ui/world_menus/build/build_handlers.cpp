@@ -1,6 +1,6 @@
 #include "engine/base/log.h"
 #include "game/core/events/object_menu_handlers.h"
-#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/world_menus/build/build_menu.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "game/ui/world_menus/build/build_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
@@ -10,8 +10,8 @@
 #include "game/objects/grid/level_grid.h"
 #include "game/objects/grid/movement_build_object.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/widgets/button_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/widgets/button_view.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/build/build_type_view.h"
 #include "game/ui/world_menus/build/build_view.h"
 #include "game/world/locations/level_manager.h"

@@ -1,6 +1,6 @@
 // The build menu's tabs and cards, and what it offers for the chosen card.
 
-#include "engine/platform/screen.h"
+#include "engine/platform/window/screen.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
@@ -14,7 +14,7 @@
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 #include "game/quests/quests_manager.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/build/build_menu.h"
 #include "game/ui/world_menus/build/build_type_view.h"
 #include "game/ui/world_menus/build/build_view.h"

@@ -1,6 +1,6 @@
 #include "game/ui/world_menus/building/building_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"

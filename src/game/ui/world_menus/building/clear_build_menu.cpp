@@ -1,7 +1,7 @@
 #include "game/ui/world_menus/building/clear_build_menu.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -10,9 +10,9 @@
 #include "game/objects/cleaning/interactive_clear_build.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/cells/select_item_panel.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/cells/select_item_panel.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/ui/world_menus/building/foundation_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/events/object_menu_handlers.h"
@@ -9,9 +9,9 @@
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/quests/quests_manager.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/recipes/recource_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/recipes/recource_view.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {

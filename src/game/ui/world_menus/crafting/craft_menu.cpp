@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
@@ -17,10 +17,10 @@
 #include "game/player/inventory/player_inventory.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
-#include "game/ui/framework/cells/select_item_panel.h"
-#include "game/ui/framework/recipes/recipe_view.h"
-#include "game/ui/framework/widgets/availability.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/cells/select_item_panel.h"
+#include "game/ui/kit/recipes/recipe_view.h"
+#include "game/ui/kit/widgets/availability.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "game/core/events/object_menu_handlers.h"
 #include "game/objects/crafting/trader_object.h"
-#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/world_menus/crafting/craft_menu.h"
 #include "game/ui/world_menus/crafting/trader_menu.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/world_menus/crafting/trader_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
@@ -9,8 +9,8 @@
 #include "game/core/events/object_menu_handlers.h"
 #include "game/objects/crafting/craft_object.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/recipes/recipe_view.h"
-#include "game/ui/framework/widgets/availability.h"
+#include "game/ui/kit/recipes/recipe_view.h"
+#include "game/ui/kit/widgets/availability.h"
 
 namespace ui {
 

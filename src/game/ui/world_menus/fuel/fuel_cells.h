@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/items/fast_item.h"
-#include "game/ui/framework/cells/fuel_view.h"
+#include "game/ui/kit/cells/fuel_view.h"
 
 namespace objects {
 struct ResourceParameter;

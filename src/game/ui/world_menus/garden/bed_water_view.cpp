@@ -1,6 +1,6 @@
 #include "game/ui/world_menus/garden/bed_water_view.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/picture.h"
@@ -10,7 +10,7 @@
 #include "game/core/items/item_manager.h"
 #include "game/objects/garden/garden_bed.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/recipes/recource_view.h"
+#include "game/ui/kit/recipes/recource_view.h"
 
 namespace ui {
 namespace {

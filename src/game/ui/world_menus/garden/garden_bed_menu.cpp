@@ -1,6 +1,6 @@
 #include "game/ui/world_menus/garden/garden_bed_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/text/label.h"
@@ -13,10 +13,10 @@
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/quests/quests_manager.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/recipes/quest_order.h"
-#include "game/ui/framework/recipes/recipe_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/recipes/quest_order.h"
+#include "game/ui/kit/recipes/recipe_view.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/garden/bed_fertilizer_view.h"
 #include "game/ui/world_menus/garden/bed_water_view.h"
 

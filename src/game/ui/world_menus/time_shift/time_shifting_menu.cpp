@@ -1,12 +1,12 @@
 #include <functional>
 #include <limits>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/object_menu_handlers.h"
 #include "game/core/time/time_game.h"
-#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 
 namespace ui {
 

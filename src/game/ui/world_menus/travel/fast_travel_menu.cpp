@@ -1,14 +1,14 @@
 #include "game/ui/world_menus/travel/fast_travel_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/player_handlers.h"
 #include "game/objects/travel/fast_travel.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/copies.h"
-#include "game/ui/framework/widgets/location_view.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/widgets/copies.h"
+#include "game/ui/kit/widgets/location_view.h"
 #include "game/ui/world_menus/menu_camera.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "game/ui/world_menus/upgrade/upgrade_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
@@ -9,9 +9,9 @@
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 #include "game/quests/quests_manager.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/recipes/recource_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/recipes/recource_view.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {

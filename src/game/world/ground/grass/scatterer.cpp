@@ -1,6 +1,6 @@
 #include "game/world/ground/grass/scatterer.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
 #include "game/core/settings/setting_manager.h"
 #include "game/world/ground/grass/detail_instance_buffer.h"
