@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "engine/assets/localization.h"
 #include "engine/base/fields/fields.h"
 #include "engine/dialogue/scripts.h"
 
@@ -19,7 +18,7 @@ void DialogueActor::Describe(Fields<DialogueActor>& fields) {
 void DialogueEntry::Describe(Fields<DialogueEntry>& fields) {
   fields.Required("id", &DialogueEntry::id);
   fields.Optional("speaker", &DialogueEntry::speaker);
-  fields.Optional("line", &DialogueEntry::line);
+  fields.Optional("line", &DialogueEntry::line).KeyOf("Dialogue");
   fields.Optional("condition", &DialogueEntry::condition);
   fields.Optional("script", &DialogueEntry::script);
   fields.Optional("links", &DialogueEntry::links);
@@ -96,7 +95,6 @@ void DialogueDatabase::Validate(Problems& problems) const {
   }
 
   names.clear();
-  const Localization& localization = GetSystem<Localization>();
   for (const DialogueConversation& conversation : conversations) {
     unique(names, conversation.title, "conversation");
     const std::string place = fmt::format("conversation \"{}\"", conversation.title);
@@ -140,11 +138,7 @@ void DialogueDatabase::Validate(Problems& problems) const {
                 ? fmt::format("{}: it has no speaker, and the conversation no conversant", at)
                 : fmt::format("{}: there is no actor \"{}\"", at, entry.speaker));
       }
-      if (entry.line.empty()) {
-        add(fmt::format("{}: it has no line", at));
-      } else if (!localization.Find("Dialogue", entry.line)) {
-        add(fmt::format("{}: the string table \"Dialogue\" has no key \"{}\"", at, entry.line));
-      }
+      if (entry.line.empty()) add(fmt::format("{}: it has no line", at));
     }
   }
 }

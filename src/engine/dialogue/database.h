@@ -76,8 +76,8 @@ struct DialogueDatabase : Asset {
   const DialogueActor* SpeakerOf(const DialogueConversation& conversation,
                                  const DialogueEntry& entry) const;
 
-  /// Unknown actors, titles and ids given twice, links that lead nowhere, conditions and scripts
-  /// that are not Lua, and lines that the string table "Dialogue" lacks.
+  /// Unknown actors, titles and ids given twice, links that lead nowhere, and conditions and
+  /// scripts that are not Lua. The content compiler checks the lines' keys as it reads them.
   void Validate(Problems& problems) const override;
 
   std::vector<DialogueActor> actors;

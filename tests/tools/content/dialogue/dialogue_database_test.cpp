@@ -27,7 +27,11 @@ class DialogueDatabaseTest : public CompilerTest {
 };
 
 TEST_F(DialogueDatabaseTest, TheGameRunsTheCompiledConversations) {
-  ASSERT_THAT(Compile().problems, IsEmpty());
+  folders.code = folder.Path() / "code";
+  create_directories(folders.code);
+  const content::CompileResult result = Compile();
+  ASSERT_THAT(result.problems, IsEmpty());
+  EXPECT_THAT(result.warnings, IsEmpty()) << "the lines use their keys";
 
   World world;
   MountContent(folders.output);
@@ -38,7 +42,7 @@ TEST_F(DialogueDatabaseTest, TheGameRunsTheCompiledConversations) {
   dialogue.RegisterFunction("ChangeItem", [&](const std::string&, int change) { wood += change; });
   const std::string quest = "2. Дрова. Для печи";
   EXPECT_EQ(dialogue.Quests().State(quest), QuestState::Active);
-  EXPECT_TRUE(dialogue.Quests().IsTrackingEnabled(quest) == false);
+  EXPECT_TRUE(dialogue.Quests().Field(quest, "Track").AsBool());
   EXPECT_EQ(dialogue.Variable("MilaRelation").AsInt(), 10);
 
   const Ref<Node> player = Node::Create("Player");
@@ -85,7 +89,7 @@ TEST_F(DialogueDatabaseTest, NamesEachMistakeWithItsFileAndPlace) {
       {"script = \"set_variable('Met', true)\"", "script = \"set_variable('Met', true\"",
        "conversation \"MilaQuests\", entry 2: the script is no Lua"},
       {"line = \"Bye\"", "line = \"Ciao\"",
-       "conversation \"MilaQuests\", entry 5: the string table \"Dialogue\" has no key \"Ciao\""},
+       "line: the string table \"Dialogue\" has no key \"Ciao\""},
       {"{ id = 0, links = { 1 } }", "{ id = 0, line = \"Think\", links = { 1 } }",
        "conversation \"PlayerQuests\", entry 0: the start entry is never said"},
       {"title = \"PlayerQuests\"", "title = \"MilaQuests\"",
