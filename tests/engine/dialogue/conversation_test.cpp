@@ -108,9 +108,11 @@ TEST_F(ConversationTest, TheBridgeHearsFirstAtTheStartAndLastAtTheEnd) {
   EXPECT_FALSE(dialogue.IsConversationActive());
   EXPECT_EQ(runner.CurrentEntry(), nullptr);
 
-  EXPECT_TRUE(trigger->StartConversation(nullptr));
+  EXPECT_TRUE(trigger->StartConversation(mila));
   EXPECT_EQ(runner.CurrentEntry()->line, "MilaAgain") << "the first opening that may come";
-  EXPECT_EQ(runner.ActorNode(), nullptr);
+  EXPECT_THAT(TakeTrace(),
+              ElementsAre("bridge start Mila active", "owner start Mila active", "line MilaAgain"))
+      << "the owner hears once, though it plays both parts";
 }
 
 TEST_F(ConversationTest, AStartThatCannotHappenRaisesNothing) {
