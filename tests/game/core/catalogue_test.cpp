@@ -1,6 +1,6 @@
-#include "catalogue_fixture.h"
 #include "game/core/catalogue/all_object_data.h"
 #include "game/core/catalogue/recipes_data.h"
+#include "tests/game/core/catalogue_fixture.h"
 
 namespace core {
 namespace {

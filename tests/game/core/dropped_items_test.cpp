@@ -1,7 +1,7 @@
-#include "../player/player_test.h"
-#include "../player/stand_in_player.h"
 #include "game/core/items/item_manager.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
+#include "tests/game/player/player_test.h"
+#include "tests/game/player/stand_in_player.h"
 
 namespace core {
 namespace {

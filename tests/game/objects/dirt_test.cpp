@@ -3,7 +3,7 @@
 #include "game/core/utility.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/objects/dirt/mini_clear_object.h"
-#include "gathering_test.h"
+#include "tests/game/objects/gathering_test.h"
 
 namespace objects {
 namespace {
