@@ -38,7 +38,9 @@ void UseBuiltInBackend(const Options& options) {
   backend::Backend::Settings settings{.dataFolder = engine::DataFolder() / "server"};
   settings.timeOfDay = options.timeOfDay.value_or(settings.timeOfDay);
   engine::ProvideSystem<engine::Http>(std::make_unique<engine::InProcessHttp>(
-      std::bind_front(&backend::Backend::Answer, backend::Backend(settings))));
+      [backend = std::make_shared<backend::Backend>(settings)](const engine::HttpRequest& request) {
+        return backend->Answer(request);
+      }));
 }
 
 void UseServer(const std::string& url) {

@@ -9,14 +9,14 @@
 #include "engine/platform/window/application.h"
 #include "engine/scene/world.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/session/save_manager.h"
 #include "tests/game/core/save/save_scene.h"
 
 namespace {
 
 using core::Data;
-using core::SaveManager;
 using engine::Value;
+using session::SaveManager;
 
 void Require(bool condition, std::string_view promise) {
   if (condition) return;

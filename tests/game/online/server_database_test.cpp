@@ -145,6 +145,24 @@ TEST_F(ServerDatabaseTest, AStateThatCouldNotBeCreatedIsSentAheadOfItsPatches) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: HTTP 503"));
 }
 
+TEST_F(ServerDatabaseTest, AnAdditionWhoseAnswerWasLostIsStoredOnce) {
+  SignIn("anna");
+  Read();
+  const auto mailOnServer = [&] {
+    backend::Accounts accounts(folder.Path());
+    return accounts.ReadState(*accounts.FindByLogin("anna")).value()["mail"]["data"].AsList();
+  };
+  const size_t letters = mailOnServer().size();
+  host.LoseAnswers("states/parts", 1);
+  Run(store->SetValue(*defaults,
+                      {{"mail.data", R"({"id":"letter"})", UploadData::Type::Add,
+                        UploadData::TypeObject::Array, static_cast<int>(letters)}},
+                      UploadData::Type::Add));
+
+  EXPECT_EQ(mailOnServer().size(), letters + 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("UPLOAD HTTP 503")));
+}
+
 TEST_F(ServerDatabaseTest, AReplacementWaitsForTheDeleteAndAFailedDeleteIsAnError) {
   SignIn("anna");
   const auto tree = core::Data::Parse(R"({"version":{"value":"whole"}})");

@@ -9,9 +9,9 @@ namespace world {
 namespace {
 
 using core::LocationObject;
-using core::SaveManager;
 using core::TypeObject;
 using objects::InteractiveObject;
+using session::SaveManager;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;

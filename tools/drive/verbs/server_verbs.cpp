@@ -41,7 +41,7 @@ Value Stall(Journey& journey, const Arguments& arguments) {
 /// The save that the server holds for a login, "google" unless one is given; nil if it has none.
 Value State(Journey& journey, const Arguments& arguments) {
   backend::Accounts accounts(ServerFolder(journey));
-  const backend::Account* account =
+  const std::optional<backend::Account> account =
       accounts.FindByLogin(arguments[0].IsNull() ? "google" : arguments.Text(0));
   return account ? accounts.ReadState(*account).value_or(Value()) : Value();
 }

@@ -3,7 +3,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/platform/window/application.h"
 #include "game/core/save/change_queue.h"
-#include "game/core/save/save_manager.h"
+#include "game/core/save/loaded_save.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 
@@ -37,7 +37,7 @@ std::string Data::ToJson() const { return engine::ToJson(*this); }
 ChangeQueue& Data::UploadDatas() { return engine::GetSystem<ChangeQueue>(); }
 
 void Data::AddUploadData(UploadData change) {
-  if (SaveManager::IsInitialized()) UploadDatas().Push(std::move(change));
+  if (engine::GetSystem<LoadedSave>().IsRecording()) UploadDatas().Push(std::move(change));
 }
 
 engine::DateTime Data::Date() const { return Utility::ConvertToDateTime(date.value); }

@@ -5,7 +5,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/window/application.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 
 namespace core {
 namespace {
@@ -48,7 +47,7 @@ engine::Routine LocalFileDatabase::GetData(DataCallback callback) {
 
 engine::Routine LocalFileDatabase::SetValue(const Data& data, std::vector<UploadData> uploadDatas,
                                             UploadData::Type) {
-  if (SaveManager::ShowDebug()) {
+  if (ShowDebug()) {
     for (const UploadData& change : uploadDatas) engine::LogInfo("Save: {}", change.ToString());
   }
   co_await SetAllValue(data);

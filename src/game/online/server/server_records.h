@@ -40,7 +40,7 @@ struct EventError {
   std::string stateJson;  ///< The body of the request.
 };
 
-/// `{"data": [{"path": ..., "type": ..., "data": ...}, ...]}`
+/// `{"data": [{"path": ..., "type": ..., "data": ...}, ...]}`, and an addition's "index" too.
 std::string PatchBody(const std::vector<core::UploadData>& changes);
 
 /// The tree in the answer to a read of the state; none for a player who has no state yet. Throws

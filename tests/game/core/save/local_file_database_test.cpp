@@ -53,7 +53,7 @@ TEST_F(LocalFileDatabaseTest, KeepsEveryUnreadableFileAndStartsANewPlayer) {
     if (!server) server = tests::CreateSaveScene();
     tests::AnnounceSignIn(kGuest);
     engine::WriteFileAtomically(File(), text);
-    ASSERT_TRUE(StepUntil(&SaveManager::IsInitialized));
+    ASSERT_TRUE(StepUntil(&session::SaveManager::IsInitialized));
     SaveAll();
     EXPECT_THAT(log.TakeErrors(), Not(IsEmpty())) << text;
     EXPECT_EQ(TreeInFile()->Inventory().CountMainInventory(), 8);
@@ -109,7 +109,8 @@ TEST_F(LocalFileDatabaseTest, KillAtAnyMomentLeavesAFileThatLoads) {
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     while (game == 0)
-      SaveManager::Instance()->StartRoutine(SaveManager::Database().SetAllValue(Tree()));
+      session::SaveManager::Instance()->StartRoutine(
+          session::SaveManager::Database().SetAllValue(Tree()));
 
     usleep(1000 + attempt * 731);
     kill(game, SIGKILL);
@@ -117,7 +118,8 @@ TEST_F(LocalFileDatabaseTest, KillAtAnyMomentLeavesAFileThatLoads) {
     ASSERT_EQ(TreeInFile()->Locations().ViewObjects(tests::kHollow).size(), kObjects);
   }
 
-  SaveManager::Instance()->StartRoutine(SaveManager::Database().SetAllValue(Tree()));
+  session::SaveManager::Instance()->StartRoutine(
+      session::SaveManager::Database().SetAllValue(Tree()));
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     EXPECT_THAT(entry.path().filename(), testing::AnyOf("Game.txt", "preferences.json"));
   }

@@ -1,4 +1,4 @@
-#include "game/core/events/message_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/ui/host/menu_handlers.h"
 #include "game/ui/screens/hud/gameplay_menu.h"
 #include "game/ui/screens/messages/message_panel.h"
@@ -10,8 +10,8 @@ namespace ui {
 namespace {
 
 class MessageHandlers : public MenuHandlers,
-                        public core::IMessageUIHandler,
-                        public core::ISelectValueUIHandler {
+                        public events::IMessageUIHandler,
+                        public events::ISelectValueUIHandler {
   using Action = MessagePanel::Action;
   using Arguments = std::vector<std::string>;
 

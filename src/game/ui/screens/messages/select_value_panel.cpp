@@ -5,7 +5,7 @@
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
+#include "game/events/message_handlers.h"
 
 namespace ui {
 
@@ -31,7 +31,7 @@ void SelectValuePanel::Init(std::string_view key, int min, int max,
   minusButton->onClick.Add(this, [this] { slider->SetValue(slider->GetValue() - 1); });
   okButton->onClick.Add(this, [this, callback = std::move(callback)] {
     if (callback) callback(engine::ToInt(slider->GetValue()));
-    core::EventBus::RaiseEvent(&core::ISelectValueUIHandler::CloseSelectValuePanel);
+    core::EventBus::RaiseEvent(&events::ISelectValueUIHandler::CloseSelectValuePanel);
   });
 }
 

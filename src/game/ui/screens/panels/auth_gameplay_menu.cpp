@@ -3,8 +3,8 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/online/sign_in/authorization_manager.h"
 
 namespace ui {
@@ -49,7 +49,7 @@ void AuthGameplayMenu::SignIn(const online::AuthorizationAccount* account) {
   if (account) {
     EventBus::RaiseEvent(&core::IAuthUIHandler::CloseAuthMenu);
   } else {
-    EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "ErrorEnter");
+    EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "ErrorEnter");
   }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/controls/button.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
-#include "game/core/save/save_manager.h"
+#include "game/session/save_manager.h"
 
 namespace ui {
 
@@ -16,7 +16,7 @@ void PrivacyPolicyMenu::Describe(engine::Fields<PrivacyPolicyMenu>& fields) {
 
 void PrivacyPolicyMenu::OnCreate() {
   button->onClick.Add(this, [] {
-    core::SaveManager::SavePrivacyPolice();
+    session::SaveManager::SavePrivacyPolice();
     core::EventBus::RaiseEvent(&core::IPrivacyPolicyUIHandler::ClosePrivacyPolicyMenu);
   });
 }

@@ -6,7 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/label.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/cleaning/interactive_clear_build.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
@@ -21,7 +21,7 @@ using engine::Ref;
 using engine::Vector3;
 using objects::InteractiveClearBuild;
 
-class ClearBuildHandlers : public MenuHandlers, public core::IClearBuildUIHandler {
+class ClearBuildHandlers : public MenuHandlers, public events::IClearBuildUIHandler {
   void ShowClearBuild(Ref<player::PlayerController> player, Ref<InteractiveClearBuild> building,
                       Vector3 cameraOffset, Vector3 playerOffset) override {
     Present<ClearBuildMenu>(Controls::OffWithQuests, player, building, cameraOffset, playerOffset);
@@ -109,7 +109,7 @@ void ClearBuildMenu::FindFuel() {
 }
 
 void ClearBuildMenu::RaiseClose() {
-  core::EventBus::RaiseEvent(&core::IClearBuildUIHandler::CloseClearBuild);
+  core::EventBus::RaiseEvent(&events::IClearBuildUIHandler::CloseClearBuild);
 }
 
 }  // namespace ui

@@ -6,9 +6,9 @@
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/garden/garden_bed.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
@@ -30,7 +30,7 @@ using quests::QuestsManager;
 
 constexpr int kWaterToFind = 4;
 
-class GardenBedHandlers : public MenuHandlers, public core::IGardenBedUIHandler {
+class GardenBedHandlers : public MenuHandlers, public events::IGardenBedUIHandler {
   void ShowGardenBed(Ref<player::PlayerController> playerController,
                      Ref<objects::GardenBed> gardenBed, Vector3 cameraOffset,
                      Vector3 cameraPlayerOffset) override {
@@ -198,7 +198,7 @@ void GardenBedMenu::FindWater() {
 }
 
 void GardenBedMenu::RaiseClose() {
-  EventBus::RaiseEvent(&core::IGardenBedUIHandler::CloseGardenBed);
+  EventBus::RaiseEvent(&events::IGardenBedUIHandler::CloseGardenBed);
 }
 
 }  // namespace ui

@@ -2,8 +2,8 @@
 
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
-#include "game/core/events/object_menu_handlers.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/object_menu_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/objects/travel/fast_travel.h"
 #include "game/player/player_controller.h"
 #include "game/ui/host/menu_handlers.h"
@@ -18,7 +18,7 @@ using core::EventBus;
 using engine::Ref;
 using engine::Vector3;
 
-class FastTravelHandlers : public MenuHandlers, public core::IFastTravelUIHandler {
+class FastTravelHandlers : public MenuHandlers, public events::IFastTravelUIHandler {
   void ShowFastTravel(Ref<objects::FastTravel> point, Ref<player::PlayerController> player,
                       const FastTravelMenu::Locations& locations, Vector3 offset,
                       Vector3 playerOffset) override {
@@ -55,8 +55,8 @@ void FastTravelMenu::Init(Ref<objects::FastTravel> point, Ref<player::PlayerCont
 }
 
 void FastTravelMenu::Exit() {
-  EventBus::RaiseEvent(&core::IFastTravelUIHandler::CloseFastTravel);
-  EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
+  EventBus::RaiseEvent(&events::IFastTravelUIHandler::CloseFastTravel);
+  EventBus::RaiseEvent(&events::ICameraHandler::SetPlayer, &playerController->GetNode(),
                        cameraPlayerOffset);
 }
 
