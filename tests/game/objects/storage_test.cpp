@@ -1,6 +1,5 @@
 #include <map>
 
-#include "../world/level_test.h"
 #include "engine/base/values/random.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
@@ -15,6 +14,7 @@
 #include "game/player/states/inventory_interact_state.h"
 #include "game/ui/menus/loot/mini_inventory_panel.h"
 #include "game/ui/menus/storage/storage_menu.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {

@@ -1,4 +1,3 @@
-#include "../player/player_test.h"
 #include "engine/assets/localization.h"
 #include "engine/platform/window/input.h"
 #include "engine/platform/window/screen.h"
@@ -21,6 +20,7 @@
 #include "game/ui/screens/hud/markers/quest_target_view.h"
 #include "game/ui/screens/hud/markers/target_view.h"
 #include "game/ui/screens/hud/status/nature.h"
+#include "tests/game/player/player_test.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "fake_server.h"
+#include "tests/game/core/save/fake_server.h"
 
 #include "backend/patch.h"
 #include "game/core/save/data.h"

@@ -1,6 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "game/core/records/status_value.h"
-#include "save_test.h"
+#include "tests/game/core/save/save_test.h"
 #include "tests/support/memory_keyring.h"
 
 namespace core {
