@@ -1,10 +1,10 @@
-#include "../compiler_test.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/remote_content.h"
 #include "engine/dialogue/conversation_trigger.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/platform/files.h"
+#include "tests/tools/content/compiler_test.h"
 
 namespace tests {
 namespace {
