@@ -186,6 +186,16 @@ TEST_F(StorageTest, AskingForTheOpenInventoryClosesItWithItsPortrait) {
   }
 }
 
+TEST_F(StorageTest, AnotherContainerWaitsUntilTheOpenOneIsClosed) {
+  Open("chest");
+  container->GetInventory().AddItems({Stack("stone", 5)});
+  const auto other = Create<Container>("Container", "chest");
+  other->Spawn();
+  EventBus::RaiseEvent(&events::IStorageUIHandler::ShowStorage, &Carried(), other);
+  menu->UpdateView();
+  EXPECT_EQ(Cell("Stored/Cell1")->GetSlot()->Count(), 5);
+}
+
 TEST_F(StorageTest, AStockTakesWhatFitsWhereverItIsDropped) {
   Bag().AddItems({Stack("stone", 30), Stack("axe")});
   Open("stock");

@@ -81,6 +81,19 @@ TEST_F(FarmMenusTest, AStackThatExpiresInACellJustGoes) {
   }
 }
 
+TEST_F(FarmMenusTest, ABuildingsMenuLeavesOnlyTheQuestsOfTheHud) {
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(cell.building);
+    const auto building = Put(cell.building);
+    Open(building);
+    EXPECT_TRUE(At("QuestsView")->IsActive());
+    EXPECT_FALSE(IsShown("Joystick"));
+    Press(cell.menu + "/Exit");
+    EXPECT_TRUE(IsShown("Joystick"));
+    building->GetNode().DestroyNow();
+  }
+}
+
 TEST_F(FarmMenusTest, AStackThatDoesNotFitIntoTheBagStaysInItsCell) {
   FillBag();
   for (const Cell& cell : cells) {

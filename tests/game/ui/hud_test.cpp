@@ -133,6 +133,42 @@ TEST_F(Hud, TheControlsComeBackOnlyWhenTheLastMenuHasClosed) {
   expectControls(true, "after the shop");
 }
 
+TEST_F(Hud, AScreenThatLeavesTheControlsAloneDoesNotBringThemBack) {
+  ControlsSwitch controls;
+  EventBus::Subscribe(&controls);
+  const struct {
+    std::function<void()> show, close;
+    std::string menu;
+  } screens[] = {
+      {[] { EventBus::RaiseEvent(&core::ILoadbarUIHandler::ShowLoadbar); },
+       [] { EventBus::RaiseEvent(&core::ILoadbarUIHandler::CloseLoadbar); }, "Loadbar"},
+      {[] { EventBus::RaiseEvent(&core::IPrivacyPolicyUIHandler::ShowPrivacyPolicyMenu); },
+       [] { EventBus::RaiseEvent(&core::IPrivacyPolicyUIHandler::ClosePrivacyPolicyMenu); },
+       "PrivacyPolicyMenu"},
+      {[] {
+         EventBus::RaiseEvent(&events::ISelectValueUIHandler::ShowSelectValue, "Key", 1, 3,
+                              nullptr);
+       },
+       [] { EventBus::RaiseEvent(&events::ISelectValueUIHandler::CloseSelectValuePanel); },
+       "SelectValuePanel"},
+  };
+
+  EventBus::RaiseEvent(&events::IUIHandler::HideUI);
+  for (const auto& each : screens) {
+    each.show();
+    Step(2);
+    EXPECT_TRUE(screen->Find(each.menu)) << each.menu;
+    each.close();
+    Step(2);
+    EXPECT_FALSE(screen->Find(each.menu)) << each.menu;
+    EXPECT_FALSE(controls.isOn) << each.menu;
+    EXPECT_FALSE(Shows("Joystick/Knob")) << each.menu;
+  }
+  EventBus::RaiseEvent(&events::IUIHandler::ShowUI);
+  Step(2);
+  EXPECT_TRUE(controls.isOn);
+}
+
 TEST_F(Hud, CrouchingWaitsThreeSecondsAfterStandingUp) {
   const auto icon = [this] { return Get<engine::Picture>("CrouchButton/Icon").GetSprite(); };
   const auto upright = icon();
