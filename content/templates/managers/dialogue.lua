@@ -1,0 +1,1 @@
+return node "DialogueEvents" { DialogueEvents { dontDestroyOnLoad = true } }
