@@ -85,6 +85,14 @@ struct Audience : engine::Object,
   ShowType showType = ShowType::All;
 };
 
+/// Someone who walks about and is not the player.
+struct Passer : engine::Object, objects::IInteractivePerson {
+  Ref<engine::Node> SceneObject() const override { return {}; }
+  void OnInteractive() override {}
+  void OnPersonEnter(Ref<objects::InteractiveObject>) override {}
+  void OnPersonExit(Ref<objects::InteractiveObject>) override {}
+};
+
 class Conversations : public tests::PlayerTest {
  protected:
   Conversations() {
@@ -203,6 +211,11 @@ TEST_F(Conversations, AZoneCountsEachVisitOfThePlayerAndPlaysItsConversation) {
   EXPECT_FALSE(dialogue.IsConversationActive());
   // The bridge and the zone both ask for the screen, and both close it.
   EXPECT_THAT(audience.trace, ElementsAre("show", "show", "frame", "close", "player", "close"));
+
+  Passer passer;
+  zone->OnPersonEnter(&passer);
+  EXPECT_EQ(dialogue.Variable(counter).AsInt(), 2);
+  EXPECT_FALSE(dialogue.IsConversationActive());
 }
 
 }  // namespace
