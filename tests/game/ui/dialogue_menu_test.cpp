@@ -19,7 +19,8 @@ using testing::ElementsAre;
 /// Mila asks, and the player may answer or leave.
 std::unique_ptr<engine::DialogueDatabase> SmallDatabase() {
   auto database = std::make_unique<engine::DialogueDatabase>();
-  database->actors = {{.name = "Player", .isPlayer = true}, {.name = "Mila"}};
+  database->actors = {{.name = "Player", .isPlayer = true},
+                      {.name = "Mila", .portrait = {"ui/frames/circle"}}};
   database->conversations = {
       {.title = "MilaQuests",
        .conversant = "Mila",
@@ -28,6 +29,9 @@ std::unique_ptr<engine::DialogueDatabase> SmallDatabase() {
                    {.id = 2, .speaker = "Player", .line = "Yes", .links = {4}},
                    {.id = 3, .speaker = "Player", .line = "Bye"},
                    {.id = 4, .line = "MilaThanks"}}},
+      {.title = "PlayerQuests",
+       .conversant = "Player",
+       .entries = {{.id = 0, .links = {1}}, {.id = 1, .line = "Think"}}},
   };
   return database;
 }
@@ -86,6 +90,7 @@ TEST_F(DialogueMenuTest, ShowsEachLineAndLetsThePlayerAnswer) {
   EXPECT_EQ(Shown("DialogueMenu/Window/Words/Name"), "Mila");
   EXPECT_EQ(Shown("DialogueMenu/Window/Words/Line"), "MilaAsks");
   EXPECT_THAT(Replies(), ElementsAre("Yes", "Bye"));
+  EXPECT_TRUE(NodeNamed("DialogueMenu/Window/Frame")->IsActive());
   EXPECT_FALSE(NodeNamed("DialogueMenu/Next")->IsActive());
 
   PressReply(0);
@@ -104,6 +109,14 @@ TEST_F(DialogueMenuTest, AReplyThatLeadsNowhereEndsTheConversation) {
   PressReply(1);
   EXPECT_FALSE(dialogue.IsConversationActive());
   EXPECT_FALSE(host->IsActiveMenu<ui::DialogueMenu>());
+}
+
+TEST_F(DialogueMenuTest, ASpeakerWithoutAPortraitHasNoFrame) {
+  ASSERT_TRUE(dialogue.StartConversation("PlayerQuests"));
+  Step(2);
+  EXPECT_EQ(Shown("DialogueMenu/Window/Words/Line"), "Think");
+  EXPECT_FALSE(NodeNamed("DialogueMenu/Window/Frame")->IsActive());
+  EXPECT_TRUE(NodeNamed("DialogueMenu/Next")->IsActive());
 }
 
 }  // namespace
