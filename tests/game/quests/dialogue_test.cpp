@@ -9,6 +9,7 @@
 #include "game/events/message_handlers.h"
 #include "game/events/player_handlers.h"
 #include "game/events/quest_handlers.h"
+#include "game/player/states/move_state.h"
 #include "game/player/states/phone_state.h"
 #include "game/quests/dialogue/player_dialogue_inventory_handler.h"
 #include "game/world/locations/level_manager.h"
@@ -48,7 +49,9 @@ std::unique_ptr<engine::DialogueDatabase> SmallDatabase() {
 struct Audience : engine::Object,
                   events::IDialogueUIHandler,
                   ICameraHandler,
-                  events::IGlobalMessageUIHandler {
+                  events::IGlobalMessageUIHandler,
+                  events::IPhoneUIHandler {
+  void SetActivePhone(bool value) override { trace.push_back(value ? "phone on" : "phone off"); }
   void ShowDialogue() override { trace.push_back("show"); }
   void CloseDialogue() override { trace.push_back("close"); }
 
@@ -188,6 +191,19 @@ TEST_F(Conversations, ThePlayersMonologueRunsOnThePhoneAndIsSaved) {
   dialogue.Conversation().Continue();
   EXPECT_FALSE(phone->IsDialogue());
   EXPECT_THAT(session::SaveManager::GetData().Quests().Value(), testing::HasSubstr("Thought"));
+  EXPECT_THAT(audience.trace, testing::Not(testing::Contains("phone off")));
+}
+
+TEST_F(Conversations, ACallHoldsThePhoneToThePlayersEarUntilItEnds) {
+  const Ref<characters::Phone> phone = engine::FindComponent<characters::Phone>();
+  ASSERT_TRUE(phone);
+  phone->ConversationStart("Player", player, true);
+  EXPECT_EQ(player->CurrentState(),
+            Ref<core::AbstractState>(player->GetState<player::PhoneState>()));
+  dialogue.Conversation().Continue();
+  EXPECT_EQ(player->CurrentState(),
+            Ref<core::AbstractState>(player->GetState<player::MoveState>()));
+  EXPECT_THAT(audience.trace, testing::Contains("phone off"));
 }
 
 TEST_F(Conversations, AZoneCountsEachVisitOfThePlayerAndPlaysItsConversation) {
