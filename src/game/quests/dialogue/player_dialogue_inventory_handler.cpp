@@ -1,5 +1,6 @@
 #include "game/quests/dialogue/player_dialogue_inventory_handler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -25,8 +26,8 @@ namespace {
 
 /// What a script's number means as a count.
 int Whole(double value) {
+  if (std::isnan(value)) return 0;
   const double cut = std::trunc(value);
-  if (!(cut == cut)) return 0;
   return static_cast<int>(std::clamp(cut, -2147483647.0, 2147483647.0));
 }
 

@@ -62,7 +62,10 @@ void DialogueMenu::UpdateView() {
   if (portraitFrame) portraitFrame->SetActive(static_cast<bool>(sprite));
 
   for (const Ref<engine::Button>& reply : replies) {
-    if (reply) reply->GetNode().Destroy();
+    if (!reply) continue;
+    // Gone from the layout and the pointer at once, though it is destroyed with the frame.
+    reply->GetNode().SetActive(false);
+    reply->GetNode().Destroy();
   }
   replies.clear();
   const std::vector<const engine::DialogueEntry*> choices = runner.Replies();
