@@ -6,7 +6,7 @@
 
 #include "engine/dialogue/dialogue.h"
 #include "game/core/save/local_database.h"
-#include "save_test.h"
+#include "tests/game/core/save/save_test.h"
 
 namespace core {
 namespace {
