@@ -19,10 +19,10 @@ class ConversationTrigger : public Component {
   /// An authored title must be one of the database's.
   void Validate(Problems& problems) const override;
 
-  /// Starts `Title()` with `actor`, or the authored actor when `actor` is none, and the
+  /// Starts `Title()` with `starter`, or the authored actor when `starter` is none, and the
   /// conversant, or else this node, on the other side. Whether it has started: see
   /// `ConversationRunner` for when it does not.
-  bool StartConversation(Ref<Node> actor);
+  bool StartConversation(Ref<Node> starter);
   void StartConversation() { StartConversation(nullptr); }
 
   const std::string& Title() const { return title; }

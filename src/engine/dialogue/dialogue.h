@@ -34,8 +34,8 @@ class Dialogue : public System {
   /// The asset "dialogue/database", loaded the first time anything here needs it; none when the
   /// content has none.
   const DialogueDatabase* Database();
-  /// Uses `database` in its place. The quest log takes its quests, and what play has changed stays.
-  void SetDatabase(Ref<DialogueDatabase> database);
+  /// Uses `value` in its place. The quest log takes its quests, and what play has changed stays.
+  void SetDatabase(Ref<DialogueDatabase> value);
 
   // Variables.
 

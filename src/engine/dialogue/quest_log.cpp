@@ -144,6 +144,7 @@ QuestEntry* QuestLog::Edit(std::string_view name) {
 
 void QuestLog::AnnounceState(const std::string& name) {
   // A copy, as a listener may delete the quest or add others.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::string announced = name;
   onStateChanged(announced);
   onTrackerUpdate();

@@ -58,14 +58,14 @@ Ref<core::Item> PlayerDialogueInventoryHandler::FindItem(std::string_view name) 
   return items->GetItemByName(name);
 }
 
-double PlayerDialogueInventoryHandler::IsContains(std::string itemName) {
+double PlayerDialogueInventoryHandler::IsContains(const std::string& itemName) {
   const Ref<core::Item> item = FindItem(itemName);
   // An unknown item is one that the player does not have.
   if (!item || !inventory) return 0;
   return inventory->GetCount(item->ID(), true);
 }
 
-void PlayerDialogueInventoryHandler::OnItemChanged(std::string itemName, double result) {
+void PlayerDialogueInventoryHandler::OnItemChanged(const std::string& itemName, double result) {
   const Ref<core::Item> item = FindItem(itemName);
   if (!item) {
     engine::LogError("Item {} not found", itemName);
@@ -86,12 +86,12 @@ void PlayerDialogueInventoryHandler::Reward(double /*id*/) {
   // nothing, as for an id without quest data.
 }
 
-void PlayerDialogueInventoryHandler::Relation(std::string /*npcName*/, double /*count*/) {
+void PlayerDialogueInventoryHandler::Relation(const std::string& /*npcName*/, double /*count*/) {
   // Not built yet: the characters, whose relations this changes. No name finds one, which changes
   // nothing.
 }
 
-void PlayerDialogueInventoryHandler::CutsceneShow(std::string key) {
+void PlayerDialogueInventoryHandler::CutsceneShow(const std::string& key) {
   CutsceneManager::StartCutscene(key, false);
 }
 

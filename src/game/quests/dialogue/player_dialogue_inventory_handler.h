@@ -35,11 +35,11 @@ class PlayerDialogueInventoryHandler : public engine::Component {
   void Init(engine::Ref<player::PlayerManager> playerManager,
             engine::Ref<player::PlayerInventory> inventory);
 
-  double IsContains(std::string itemName);
-  void OnItemChanged(std::string itemName, double result);
+  double IsContains(const std::string& itemName);
+  void OnItemChanged(const std::string& itemName, double result);
   void Reward(double id);
-  void Relation(std::string npcName, double count);
-  void CutsceneShow(std::string key);
+  void Relation(const std::string& npcName, double count);
+  void CutsceneShow(const std::string& key);
 
   /// The item whose key is `name`, or else the one of that name in the current language.
   static engine::Ref<core::Item> FindItem(std::string_view name);
