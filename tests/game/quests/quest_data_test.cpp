@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/dialogue/dialogue.h"
+#include "game/core/catalogue/object_data.h"
 #include "tests/game/core/catalogue_fixture.h"
 
 namespace quests {
@@ -99,6 +100,22 @@ TEST_F(QuestDatas, AGeneratedRecordReadsBackWithEveryListPresent) {
   EXPECT_THAT(read.NPCMovements, IsEmpty());
   EXPECT_FALSE(read.HasReward());
   EXPECT_THROW(QuestData::Parse("{\"ID\": \"three\"}"), engine::Error);
+}
+
+TEST_F(QuestDatas, GeneratedRecordsTakeWhatTheirCallersGive) {
+  const core::QuestDataJSON craft({Stack(kWood, 2)}, {Stack(kStone, 1)}, core::QuestGroup::Global,
+                                  core::QuestType::FindItem);
+  EXPECT_EQ(ContentsOf(craft.Items), (Contents{{kWood, 2}}));
+  EXPECT_EQ(ContentsOf(craft.AddativeItems), (Contents{{kStone, 1}}));
+  EXPECT_EQ(craft.ID, -1);
+
+  const std::vector<Ref<core::ObjectData>> kinds{engine::LoadAsset<core::ObjectData>("kinds/well"),
+                                                 engine::LoadAsset<core::ObjectData>("kinds/shed")};
+  const core::QuestDataJSON interact({"W1"}, kinds, core::QuestGroup::Global,
+                                     core::QuestType::Interact);
+  EXPECT_THAT(interact.BuildsID, ElementsAre(4, 12));
+  EXPECT_THAT(interact.BuildsGlobalID, ElementsAre("W1"));
+  EXPECT_EQ(interact.Priority, -1);
 }
 
 TEST_F(QuestDatas, EnergyAloneIsAReward) {

@@ -8,6 +8,7 @@
 #include "game/events/hud_handlers.h"
 #include "game/events/message_handlers.h"
 #include "game/events/player_handlers.h"
+#include "game/events/quest_handlers.h"
 #include "game/events/target.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/quest_target.h"
@@ -227,6 +228,59 @@ TEST_F(Quests, AnAuthoredQuestStartsTheNextOfItsChainAndTracksIt) {
   EXPECT_EQ(Log().State("Second"), QuestState::Active);
   EXPECT_TRUE(Log().IsTrackingEnabled("Second"));
   EXPECT_THAT(screen.rewards, IsEmpty());
+}
+
+TEST_F(Quests, OnlyAnAuthoredTutorialQuestShowsItsOverlay) {
+  Add("quests/Lesson", R"("$type": "QuestData", "id": 0, "nameQuest": "Lesson",
+      "isTutorial": true, "tutorialQuestUIStages": [{"Key": "Bag", "KeyText": "OpenBag"}])");
+  Add("quests", R"("$type": "QuestsData", "questDatas": ["quests/Lesson"])");
+  QuestsManager::SetQuestsData(engine::LoadAsset<QuestsData>("quests"));
+  struct Overlay : engine::Object, events::ITutorialHandler {
+    void ShowTutorial(const std::vector<TutorialQuestUIStage>& steps) override {
+      for (const auto& step : steps) keys.push_back(step.Key);
+    }
+    void CloseTutorial() override {}
+    void ShowHandTutorial(const std::vector<TutorialQuestUIStage>&) override {}
+    void CloseHandTutorial() override {}
+    std::vector<std::string> keys;
+  } overlay;
+  core::EventBus::Subscribe(&overlay);
+
+  // A generated record with the same kind of id, but negative.
+  Begin("Generated", QuestRecord(core::QuestType::TalkNPC, core::QuestGroup::Global));
+  EXPECT_THAT(overlay.keys, IsEmpty());
+  core::QuestDataJSON lesson = engine::LoadAsset<QuestData>("quests/Lesson")->GetData();
+  lesson.ConversantName = "Mila";  // So that it stays.
+  const std::unique_ptr<Quest> quest = Begin("Lesson", lesson);
+  EXPECT_THAT(overlay.keys, ElementsAre("Bag"));
+  quest->UpdateTutorial();
+  EXPECT_THAT(overlay.keys, ElementsAre("Bag", "Bag"));
+}
+
+TEST_F(Quests, AMonologueQuestWaitsForItsHandIn) {
+  core::QuestDataJSON data = QuestRecord(core::QuestType::TalkNPC);
+  data.PlayerMonologue = true;
+  const std::unique_ptr<Quest> quest = Begin("Think", data);
+  EXPECT_EQ(quest->CurrentQuestState(), QuestState::ReturnToNPC);
+  EXPECT_THAT(quest->CurrentStage()->ToStringList(), IsEmpty());
+  // A quest that has succeeded is not brought back.
+  Log().SetState("Think", QuestState::Success);
+  quest->CurrentStage()->StartStage();
+  EXPECT_EQ(quest->CurrentQuestState(), QuestState::Success);
+}
+
+TEST_F(Quests, AnItemStageCountsEachStack) {
+  Carried().AddItem(Stack("wood", 3));
+  const StageItemQuest stage("Count", Shared(QuestRecord(core::QuestType::FindItem)),
+                             {Stack("wood", 2), Stack("stone", 4)});
+  const std::vector<ProgressStage> lines = stage.ToStringList();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Progress(), "3/2");
+  EXPECT_TRUE(lines[0].IsDone());
+  EXPECT_EQ(lines[1].Progress(), "0/4");
+  EXPECT_FALSE(lines[1].IsDone());
+  EXPECT_EQ(stage.GetCurrentItem().ID(), Stack("stone").ID());
+  EXPECT_TRUE(stage.UpdateRealtime());
 }
 
 TEST_F(Quests, AGeneratedQuestNamesItsTargetInItsTitle) {
