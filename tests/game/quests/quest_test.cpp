@@ -69,6 +69,7 @@ class Quests : public tests::LevelTest {
         "startLocation": "place"}])");
     if (const auto atlas = world::LocationManager::Instance()) atlas->GetNode().DestroyNow();
     engine::LoadAsset<engine::Node>("atlas")->Instantiate();
+    engine::LoadAsset<engine::Node>("templates/managers/game")->Instantiate();
     core::EventBus::Subscribe(&screen);
   }
   ~Quests() override { QuestsManager::SetQuestsData(nullptr); }
@@ -152,6 +153,23 @@ TEST_F(Quests, EachKindBuildsItsStagesAndEndsOnOneClosingStage) {
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(StagesOf(*quest), each.stages) << "case " << number;
   }
+}
+
+TEST_F(Quests, AnInteractQuestWaitsForItsKindToBeSavedBeforeItCloses) {
+  Load();
+  core::QuestDataJSON data = QuestRecord(core::QuestType::Interact);
+  data.BuildsID = {kCrate};
+  const std::unique_ptr<Quest> quest = Begin("Open", data);
+  Step(3);
+  EXPECT_THAT(StagesOf(*quest), IsEmpty());
+  quest->UpdateStage();
+  EXPECT_EQ(quest->CurrentStage(), nullptr);
+
+  Locations().AddObject(Record("CRATE_1", kCrate), kPlace);
+  Step();
+  EXPECT_THAT(StagesOf(*quest), ElementsAre("StageInteractQuest", "FinishQuest"));
+  EXPECT_NE(quest->CurrentStage().As<StageInteractQuest>(), nullptr);
+  EXPECT_EQ(quest->CurrentQuestState(), QuestState::Active);
 }
 
 TEST_F(Quests, AQuestWithoutARecordIsNotMade) {
