@@ -287,6 +287,19 @@ TEST_F(Quests, AMonologueQuestWaitsForItsHandIn) {
   EXPECT_EQ(quest->CurrentQuestState(), QuestState::Success);
 }
 
+TEST_F(Quests, AQuestWithACharacterWaitsForThemAndSaysWhom) {
+  core::QuestDataJSON data = QuestRecord(core::QuestType::TalkNPC);
+  data.ConversantName = "Mila";
+  const std::unique_ptr<Quest> quest = Begin("Visit", data);
+  EXPECT_EQ(quest->CurrentQuestState(), QuestState::ReturnToNPC);
+  const std::vector<ProgressStage> lines = quest->CurrentStage()->ToStringList();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0].Text(), testing::EndsWith(" Mila"));
+  EXPECT_FALSE(lines[0].IsDone());
+  quest->FinishQuest();
+  EXPECT_THAT(screen.hidden, testing::Contains("Mila"));
+}
+
 TEST_F(Quests, AnItemStageCountsEachStack) {
   Carried().AddItem(Stack("wood", 3));
   const StageItemQuest stage("Count", Shared(QuestRecord(core::QuestType::FindItem)),
