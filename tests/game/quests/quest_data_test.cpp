@@ -1,8 +1,11 @@
 #include "game/quests/data/quest_data.h"
 
+#include <set>
+
 #include "engine/base/error.h"
 #include "engine/dialogue/dialogue.h"
 #include "game/core/catalogue/object_data.h"
+#include "game/quests/data/random_quest_data.h"
 #include "tests/game/core/catalogue_fixture.h"
 
 namespace quests {
@@ -166,6 +169,41 @@ TEST_F(QuestDatas, TheQuestLogSaysWhetherAQuestRunsOrHasSucceeded) {
   log.SetState("Well", engine::QuestState::Success);
   const Ref<core::QuestCondition> condition = quest;
   EXPECT_TRUE(condition->IsSuccess());
+}
+
+TEST_F(QuestDatas, AnOrderAsksOnlyForWhatTheBuildingMakesAtItsLevelAndPrice) {
+  AddItem("plank", 20, R"("itemType": "Resources", "price": 10, "useInRandomQuests": true)",
+          "goods");
+  AddItem("beam", 21, R"("itemType": "Resources", "price": 11, "useInRandomQuests": true)",
+          "goods");
+  AddItem("secret", 22, R"("itemType": "Resources", "price": 1, "useInRandomQuests": false)",
+          "goods");
+  AddItem("chair", 23, R"("itemType": "Resources", "price": 2, "useInRandomQuests": true)",
+          "goods");
+  const auto recipe = [](int id, std::string_view item, int level) {
+    Add(fmt::format("recipes/{}", id),
+        fmt::format(R"("$type": "RecipeData", "id": {}, "levelBuild": {},
+            "result": {{"count": 1, "item": "goods/{}"}})",
+                    id, level, item));
+  };
+  recipe(1, "chair", 3);
+  recipe(2, "plank", 1);
+  recipe(3, "beam", 1);
+  recipe(4, "secret", 0);
+  Add("kinds/saw", R"("$type": "ObjectData", "id": 30, "nameBuild": "Saw",
+      "recipes": ["recipes/1", "recipes/2", "recipes/3", "recipes/4"])");
+  Add("orders", R"("$type": "RandomQuestData", "level": 1, "relation": 2,
+      "craftObjects": [{"Level": 1, "Data": "kinds/saw"}, {"Level": 0, "Data": "kinds/saw"}],
+      "priceResources": {"min": 2, "max": 5})");
+  const Ref<RandomQuestData> orders = engine::LoadAsset<RandomQuestData>("orders");
+
+  EXPECT_EQ(ContentsOf(orders->CraftObjects()[0].GetResources(10)), (Contents{{20, 1}}));
+  EXPECT_EQ(ContentsOf(orders->CraftObjects()[0].GetResources(11)), (Contents{{20, 1}, {21, 1}}));
+  EXPECT_THAT(orders->CraftObjects()[1].GetResources(100), IsEmpty());
+
+  std::set<int> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(orders->PriceResources().GetValue());
+  EXPECT_EQ(drawn, (std::set<int>{2, 3, 4}));
 }
 
 }  // namespace
