@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/date_time.h"
 #include "engine/base/fields_fwd.h"
@@ -29,9 +30,14 @@ class Data {
   /// The tree of a player who has never saved.
   static std::shared_ptr<Data> Default();
 
-  /// Throws `engine::Error` for a text that is not JSON, or has a member of the wrong kind.
+  /// Throws `engine::Error` for a text that is not JSON or not a record. A member of the wrong
+  /// kind reads as a missing one, a number outside its field's range as the nearest within, and an
+  /// unknown item as an empty stack. Each such mend is logged as a warning.
   static std::shared_ptr<Data> Parse(std::string_view json);
   std::string ToJson() const;
+
+  /// What `Parse` mended, one line for each member, which it names by its path.
+  const std::vector<std::string>& Mended() const { return mended; }
 
   /// The changes that wait to be saved. The queue outlives the trees.
   static ChangeQueue& UploadDatas();
@@ -71,6 +77,7 @@ class Data {
   online::Mail mail;
   save::StringValue date;
   save::StringValue version;
+  std::vector<std::string> mended;
 };
 
 }  // namespace core
