@@ -120,6 +120,18 @@ TEST_F(StoredPreferences, ReachTheDiskWithoutACleanQuit) {
   }
 }
 
+TEST_F(StoredPreferences, ThatCannotBeWrittenAreToldOnceAndTriedAgain) {
+  const fs::path blocker = file.string() + ".new";  // The name that every write goes through.
+  fs::create_directory(blocker);
+  GetPreferences().SetString("Language", "russian");
+  for (int second = 0; second < 3; ++second) world->Step(1.1);
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("preferences.json")));
+
+  fs::remove(blocker);
+  world->Step(1.1);
+  EXPECT_THAT(ReadFile(file), testing::HasSubstr("russian"));
+}
+
 TEST_F(StoredPreferences, ThatAreDamagedAreSetAside) {
   for (const auto& [text, aside] : {std::pair{"{\"FPS\":{\"in", ".damaged"}, {"7", ".damaged-2"}}) {
     WriteFileAtomically(file, text);
