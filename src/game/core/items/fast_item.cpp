@@ -7,22 +7,22 @@
 namespace core {
 namespace {
 
-/// Whether a save's stack of `id` holding `count` can come into play: an item that the catalogue
-/// lacks would be a stack that nothing can show or use. Without a catalogue any will do.
-bool IsPlayable(int id, int count, engine::Mends& mends) {
+/// Whether a save's stack of `id` can come into play: an item that the catalogue lacks would be a
+/// stack that nothing can show or use. Without a catalogue any will do.
+bool IsPlayable(int id, engine::Mends& mends) {
   const engine::Ref<ItemManager> manager = ItemManager::Registered();
   if (id == kNoItem || !manager || !manager->Items()) return true;
   if (manager->Items()->GetItemByID(id)) return true;
-  if (count > 0) mends.Note(fmt::format("there is no item {}, so the stack is empty", id));
+  mends.Note(fmt::format("there is no item {}, so the stack is empty", id));
   return false;
 }
 
 void MendAdditive(FastItemAdditive& stack, engine::Mends& mends) {
-  if (!IsPlayable(stack.id, stack.count, mends)) stack = FastItemAdditive::None();
+  if (!IsPlayable(stack.id, mends)) stack = FastItemAdditive::None();
 }
 
 void MendStack(FastItem& stack, engine::Mends& mends) {
-  if (!IsPlayable(stack.id, stack.count, mends)) stack = FastItem::None();
+  if (!IsPlayable(stack.id, mends)) stack = FastItem::None();
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ std::shared_ptr<Data> LocalFileDatabase::Read() {
     std::shared_ptr<Data> data = Data::Parse(*text);
     // Without its date it would pass for a new player's, and be overwritten.
     if (!data->IsDateReadable()) throw engine::Error("it has no date");
-    if (!data->Mended().empty()) {
-      // The file stays until the mended tree replaces it, so that a kill before loses nothing.
+    // The file stays until the mended tree replaces it, so that a kill before loses nothing. Until
+    // then a read, as for the mail, finds it again, and it is only kept once.
+    if (!data->Mended().empty() && *text != keptOriginal) {
       const auto copy = Logged([&] { return engine::KeepAside(FILE_PATH(), *text); });
       if (copy) engine::LogInfo("The save as it was is kept as {}", copy->string());
       Tell("SaveMended", {copy.value_or(FILE_PATH()).string()});
+      keptOriginal = *text;
     }
     return data;
   } catch (const engine::Error& error) {

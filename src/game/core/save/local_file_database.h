@@ -53,6 +53,7 @@ class LocalFileDatabase : public engine::Component, public ISaveDatabase {
   static engine::Routine TellWhenHeard(std::string key, std::vector<std::string> arguments);
 
   bool isFileUnreadable = false;
+  std::string keptOriginal;  ///< The text of the last mended file that has been kept aside.
   std::optional<std::string> unwritten;  ///< The JSON of a tree that is not on the disk yet.
   bool isPlayerToldOfFailure = false;    ///< Since the last write that succeeded.
   engine::RoutineHandle retries;
