@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/error.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/application.h"
 
 namespace app {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/game.h"
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
-#include "engine/platform/window.h"
+#include "engine/platform/window/application.h"
+#include "engine/platform/window/window.h"
 #include "engine/render/renderer.h"
 
 namespace app {

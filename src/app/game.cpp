@@ -5,13 +5,13 @@
 #include "engine/assets/loading.h"
 #include "engine/assets/remote_content.h"
 #include "engine/audio/speakers.h"
-#include "engine/platform/application.h"
-#include "engine/platform/desktop_keyring.h"
-#include "engine/platform/device.h"
-#include "engine/platform/in_process_http.h"
-#include "engine/platform/input.h"
-#include "engine/platform/network_http.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/services/desktop_keyring.h"
+#include "engine/platform/services/device.h"
+#include "engine/platform/services/in_process_http.h"
+#include "engine/platform/services/network_http.h"
+#include "engine/platform/window/application.h"
+#include "engine/platform/window/input.h"
 #include "game/online/server/hosts.h"
 
 namespace app {
@@ -57,7 +57,9 @@ void UseBuiltInBackend(const Options& options) {
   backend::Backend::Settings settings{.dataFolder = engine::DataFolder() / "server"};
   settings.timeOfDay = options.timeOfDay.value_or(settings.timeOfDay);
   engine::ProvideSystem<engine::Http>(std::make_unique<engine::InProcessHttp>(
-      std::bind_front(&backend::Backend::Answer, backend::Backend(settings))));
+      [backend = std::make_shared<backend::Backend>(settings)](const engine::HttpRequest& request) {
+        return backend->Answer(request);
+      }));
 }
 
 void UseServer(const std::string& url) {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/date_time.h"
-#include "engine/platform/window.h"
+#include "engine/base/values/date_time.h"
+#include "engine/platform/window/window.h"
 
 namespace app {
 

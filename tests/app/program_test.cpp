@@ -3,8 +3,8 @@
 #include <csignal>
 
 #include "app/frame_loop.h"
-#include "engine/platform/application.h"
-#include "engine/platform/network_http.h"
+#include "engine/platform/services/network_http.h"
+#include "engine/platform/window/application.h"
 #include "tests/support/world_test.h"
 
 namespace app {

@@ -6,17 +6,17 @@
 
 #include "engine/base/error.h"
 #include "engine/dialogue/dialogue.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/application.h"
 #include "engine/scene/world.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/session/save_manager.h"
 #include "save_scene.h"
 
 namespace {
 
 using core::Data;
-using core::SaveManager;
 using engine::Value;
+using session::SaveManager;
 
 void Require(bool condition, std::string_view promise) {
   if (condition) return;

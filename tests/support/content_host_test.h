@@ -3,9 +3,9 @@
 #include "engine/assets/pack.h"
 #include "engine/assets/remote_content.h"
 #include "engine/assets/sha256.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/platform/files.h"
-#include "engine/platform/in_process_http.h"
+#include "engine/platform/services/in_process_http.h"
 #include "tests/support/world_test.h"
 
 namespace tests {

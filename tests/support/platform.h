@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/platform/application.h"
-#include "engine/platform/window.h"
+#include "engine/platform/window/application.h"
+#include "engine/platform/window/window.h"
 
 namespace tests {
 

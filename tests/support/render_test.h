@@ -6,7 +6,7 @@
 #include "engine/assets/remote_content.h"
 #include "engine/models/mesh.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node_reader.h"

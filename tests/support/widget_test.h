@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/input.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/window/input.h"
+#include "engine/platform/window/screen.h"
 #include "engine/widgets/widget.h"
 #include "tests/support/world_test.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/world_test.h"
 
-#include "engine/base/random.h"
+#include "engine/base/values/random.h"
 #include "engine/scene/node_reader.h"
 
 namespace tests {

@@ -1,6 +1,6 @@
 #include "tools/bench/crowds.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/objects/grid/level_grid.h"
 #include "game/world/locations/level_manager.h"
 #include "tools/bench/prepared_game.h"

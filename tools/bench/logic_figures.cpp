@@ -1,4 +1,4 @@
-#include "engine/platform/input.h"
+#include "engine/platform/window/input.h"
 #include "game/objects/interactive_object.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"

@@ -2,8 +2,8 @@
 
 #include "app/command_line.h"
 #include "engine/base/error.h"
+#include "engine/base/fields/value.h"
 #include "engine/base/log.h"
-#include "engine/base/value.h"
 #include "tools/bench/figure.h"
 #include "tools/support/child_process.h"
 

@@ -1,5 +1,5 @@
-#include "engine/base/random.h"
-#include "engine/platform/window.h"
+#include "engine/base/values/random.h"
+#include "engine/platform/window/window.h"
 #include "engine/scene/world.h"
 #include "game/core/save/data.h"
 #include "game/core/utility.h"

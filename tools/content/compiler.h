@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace content {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 #include "tools/content/job.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/value.h"
-#include "engine/platform/input.h"
+#include "engine/base/fields/value.h"
+#include "engine/platform/window/input.h"
 
 namespace tools {
 class ScriptedGame;

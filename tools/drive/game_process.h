@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/date_time.h"
 #include "engine/base/log.h"
+#include "engine/base/values/date_time.h"
 #include "tools/drive/verb.h"
 #include "tools/support/child_process.h"
 #include "tools/support/scripted_game.h"

@@ -1,7 +1,7 @@
 #include "tools/drive/server_process.h"
 
 #include "engine/base/error.h"
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "tools/server/http_host.h"
 
 namespace drive {

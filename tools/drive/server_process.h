@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/date_time.h"
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
+#include "engine/base/values/date_time.h"
 #include "tools/support/child_process.h"
 
 namespace drive {

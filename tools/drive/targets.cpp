@@ -1,6 +1,6 @@
 #include "tools/drive/targets.h"
 
-#include "engine/platform/screen.h"
+#include "engine/platform/window/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/inspection.h"

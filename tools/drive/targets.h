@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 #include "engine/scene/node.h"
 
 namespace drive {

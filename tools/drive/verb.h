@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 
 namespace tools {
 class ScriptedGame;

@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "engine/base/codecs.h"
+#include "engine/base/fields/codecs.h"
 
 namespace tools {
 namespace {

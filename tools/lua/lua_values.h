@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 
 struct lua_State;
 

@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/options.h"
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/application.h"
 #include "tools/server/http_host.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/date_time.h"
+#include "engine/base/values/date_time.h"
 #include "game/core/save/location_object.h"
 
 namespace tools {

@@ -1,7 +1,7 @@
 #include "tools/support/recording_keyring.h"
 
-#include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/window/application.h"
 
 namespace tools {
 namespace {

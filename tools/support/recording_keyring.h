@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/keyring.h"
+#include "engine/platform/services/keyring.h"
 
 namespace tools {
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/base/random.h"
-#include "engine/platform/device.h"
-#include "engine/platform/http.h"
+#include "engine/base/values/random.h"
+#include "engine/platform/services/device.h"
+#include "engine/platform/services/http.h"
 #include "tools/support/recording_keyring.h"
 
 namespace tools {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/game.h"
-#include "engine/base/date_time.h"
+#include "engine/base/values/date_time.h"
 
 namespace tools {
 

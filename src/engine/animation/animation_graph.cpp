@@ -1,6 +1,6 @@
 #include "engine/animation/animation_graph.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/clip.h"
 
 namespace engine {

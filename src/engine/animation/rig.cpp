@@ -1,6 +1,6 @@
 #include "engine/animation/rig.h"
 
-#include "engine/base/action_call.h"
+#include "engine/base/fields/action_call.h"
 #include "engine/models/clip.h"
 #include "engine/scene/component.h"
 

@@ -4,7 +4,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_source.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/clip.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/object.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 

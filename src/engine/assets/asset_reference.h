@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/type_info.h"
+#include "engine/base/fields/type_info.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/base/codecs.h"
+#include "engine/base/fields/codecs.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node_reader.h"
 

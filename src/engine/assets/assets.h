@@ -8,7 +8,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/file_store.h"
-#include "engine/base/type_info.h"
+#include "engine/base/fields/type_info.h"
 #include "engine/scene/system.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/assets/asset_reference.h"
-#include "engine/base/math.h"
-#include "engine/base/operation.h"
+#include "engine/base/objects/operation.h"
+#include "engine/base/values/math.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/assets/assets.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/asset.h"
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/scene/system.h"
 
 namespace engine {

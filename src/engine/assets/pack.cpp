@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-#include "engine/base/codecs.h"
+#include "engine/base/fields/codecs.h"
 #include "engine/platform/files.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include "engine/assets/pack.h"
 #include "engine/assets/sha256.h"
 #include "engine/base/log.h"
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "engine/platform/files.h"
-#include "engine/platform/http.h"
+#include "engine/platform/services/http.h"
 
 namespace engine {
 namespace {

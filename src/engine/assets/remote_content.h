@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/assets/catalogue.h"
-#include "engine/base/operation.h"
+#include "engine/base/objects/operation.h"
 #include "engine/scene/system.h"
 
 namespace engine {

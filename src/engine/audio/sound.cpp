@@ -1,6 +1,6 @@
 #include "engine/audio/sound.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/audio/speakers.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 namespace {

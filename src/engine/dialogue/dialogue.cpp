@@ -1,6 +1,6 @@
 #include "engine/dialogue/dialogue.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 

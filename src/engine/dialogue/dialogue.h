@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 #include "engine/dialogue/quest_log.h"
 #include "engine/dialogue/script_value.h"
 #include "engine/scene/system.h"

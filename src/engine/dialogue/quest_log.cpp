@@ -1,6 +1,6 @@
 #include "engine/dialogue/quest_log.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 
 namespace engine {

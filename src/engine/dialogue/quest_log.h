@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/signal.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/objects/signal.h"
 #include "engine/dialogue/script_value.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/dialogue/script_value.h"
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/models/clip.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/model.h"
 
 namespace engine {

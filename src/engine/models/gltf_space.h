@@ -3,8 +3,8 @@
 // glTF is right-handed and keeps colours in linear light; the engine is left-handed and keeps them
 // in sRGB.
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/values/color.h"
+#include "engine/base/values/math.h"
 
 namespace engine::gltf {
 

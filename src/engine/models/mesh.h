@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/asset.h"
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 #include "engine/models/geometry.h"
 
 namespace engine {

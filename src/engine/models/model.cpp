@@ -1,7 +1,7 @@
 #include "engine/models/model.h"
 
 #include "engine/assets/assets.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 

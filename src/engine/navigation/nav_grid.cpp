@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 

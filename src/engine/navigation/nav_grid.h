@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/math.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 

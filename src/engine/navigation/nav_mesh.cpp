@@ -1,7 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
 #include "engine/assets/assets.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/navigation/detail/navigation_system.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/navigation/nav_obstacle.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/navigation/detail/navigation_system.h"
 
 namespace engine {

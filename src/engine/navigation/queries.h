@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/capsule_mover.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/detail/walker.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "engine/physics/body.h"
 #include "engine/physics/detail/physics_system.h"

@@ -1,6 +1,6 @@
 #include "engine/physics/colliders.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/base/math.h"
-#include "engine/platform/application.h"
+#include "engine/base/values/math.h"
 #include "engine/platform/files.h"
+#include "engine/platform/window/application.h"
 #include "engine/scene/time.h"
 
 namespace engine {

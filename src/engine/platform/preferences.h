@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 #include "engine/scene/system.h"
 
 namespace engine {

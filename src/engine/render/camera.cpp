@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 
-#include "engine/base/fields.h"
-#include "engine/platform/screen.h"
-#include "engine/render/texture.h"
+#include "engine/base/fields/fields.h"
+#include "engine/platform/window/screen.h"
+#include "engine/render/materials/texture.h"
 
 namespace engine {
 

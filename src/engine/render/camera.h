@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "engine/render/frustum.h"
 #include "engine/render/roster.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/drawable.h"
 
 #include "engine/assets/assets.h"
-#include "engine/base/fields.h"
-#include "engine/render/material.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/material.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "engine/render/hash.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/pipeline/draw_list.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
 
-#include "engine/platform/screen.h"
-#include "engine/platform/window.h"
+#include "engine/platform/window/screen.h"
+#include "engine/platform/window/window.h"
 #include "engine/render/pipeline/frame_pipeline.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/base/signal.h"
-#include "engine/render/image.h"
+#include "engine/base/objects/signal.h"
+#include "engine/render/materials/image.h"
 #include "engine/scene/system.h"
 
 namespace engine {

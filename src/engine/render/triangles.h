@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/object.h"
-#include "engine/render/image.h"
+#include "engine/base/objects/object.h"
+#include "engine/render/materials/image.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/component.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 

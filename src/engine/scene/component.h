@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/math.h"
-#include "engine/base/object.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/objects/object.h"
+#include "engine/base/values/math.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/time.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/node.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
-#include "engine/base/math.h"
-#include "engine/base/object.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/objects/object.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/scene/node_reader.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/scene/component.h"
 
 namespace engine {

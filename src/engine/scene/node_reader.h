@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/type_info.h"
+#include "engine/base/fields/type_info.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/base/operation.h"
+#include "engine/base/objects/operation.h"
 
 namespace engine {
 

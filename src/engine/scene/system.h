@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/operation.h"
+#include "engine/base/objects/operation.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/system.h"

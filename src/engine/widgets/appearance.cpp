@@ -1,6 +1,6 @@
 #include "engine/widgets/appearance.h"
 
-#include "engine/platform/screen.h"
+#include "engine/platform/window/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/clip_area.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/base/rect.h"
+#include "engine/base/values/rect.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/canvas.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/canvases.h"
 #include "engine/widgets/pointer/pointer_router.h"
 

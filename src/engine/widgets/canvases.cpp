@@ -1,6 +1,6 @@
 #include "engine/widgets/canvases.h"
 
-#include "engine/platform/screen.h"
+#include "engine/platform/window/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/drawing/painter.h"

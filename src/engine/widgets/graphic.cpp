@@ -1,6 +1,6 @@
 #include "engine/widgets/graphic.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/color.h"
-#include "engine/base/rect.h"
+#include "engine/base/values/color.h"
+#include "engine/base/values/rect.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/widgets/picture.h"
 
-#include "engine/base/fields.h"
-#include "engine/render/texture.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/texture.h"
 #include "engine/widgets/drawing/painter.h"
 #include "engine/widgets/sprite.h"
 

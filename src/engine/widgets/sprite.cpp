@@ -1,6 +1,6 @@
 #include "engine/widgets/sprite.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/drawing/svg.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/assets/asset.h"
-#include "engine/base/fields_fwd.h"
-#include "engine/base/math.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/widgets/widget.h"
 
-#include "engine/base/fields.h"
-#include "engine/platform/screen.h"
+#include "engine/base/fields/fields.h"
+#include "engine/platform/window/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvases.h"
 

@@ -3,7 +3,7 @@
 #include <concepts>
 #include <type_traits>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 #include "game/core/events/global_subscriber.h"
 
 namespace core {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/date_time.h"
-#include "engine/base/math.h"
+#include "engine/base/values/date_time.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 class Camera;

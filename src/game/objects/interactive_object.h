@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/date_time.h"
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
+#include "engine/base/values/date_time.h"
 #include "engine/scene/component.h"
 #include "game/objects/interactive_person.h"
 

@@ -1,6 +1,6 @@
 #include "game/player/movement_data.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace player {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 
 namespace player {
 

@@ -1,8 +1,8 @@
 #include "game/player/player_data.h"
 
 #include "engine/audio/sound.h"
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "game/core/items/item.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"

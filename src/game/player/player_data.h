@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "game/core/items/fast_item.h"
 #include "game/player/movement_data.h"
 

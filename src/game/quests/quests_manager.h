@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "game/core/items/fast_item.h"
 
 namespace core {

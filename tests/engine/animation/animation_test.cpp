@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/assets/assets.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/clip.h"
 #include "tests/support/world_test.h"
 

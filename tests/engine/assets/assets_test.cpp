@@ -2,7 +2,7 @@
 
 #include "engine/assets/loading.h"
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "tests/support/world_test.h"
 
 namespace tests {

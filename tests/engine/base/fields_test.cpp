@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

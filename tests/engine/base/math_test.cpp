@@ -1,9 +1,9 @@
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 
 #include <limits>
 
-#include "engine/base/date_time.h"
-#include "engine/base/random.h"
+#include "engine/base/values/date_time.h"
+#include "engine/base/values/random.h"
 #include "tests/support/world_test.h"
 
 namespace engine {

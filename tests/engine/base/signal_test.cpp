@@ -1,9 +1,9 @@
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/operation.h"
+#include "engine/base/objects/operation.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engine/platform/in_process_http.h"
-#include "engine/platform/network_http.h"
+#include "engine/platform/services/in_process_http.h"
+#include "engine/platform/services/network_http.h"
 #include "tests/support/world_test.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include <future>
 
-#include "engine/platform/analytics.h"
 #include "engine/platform/files.h"
-#include "engine/platform/journal.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/services/analytics.h"
+#include "engine/platform/services/journal.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"
 

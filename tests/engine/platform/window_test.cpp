@@ -1,7 +1,7 @@
 #include <SDL.h>
 
-#include "engine/platform/input.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/window/input.h"
+#include "engine/platform/window/screen.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"
 

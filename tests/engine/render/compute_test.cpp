@@ -2,7 +2,7 @@
 #include "engine/render/compute/compute_buffer.h"
 #include "engine/render/compute/compute_shader.h"
 #include "engine/render/compute/indirect_draw.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "tests/support/render_test.h"
 
 namespace tests {

@@ -1,6 +1,6 @@
-#include "engine/platform/screen.h"
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/platform/window/screen.h"
+#include "engine/render/materials/shader.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/triangles.h"
 #include "tests/support/render_test.h"
 

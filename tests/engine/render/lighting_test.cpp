@@ -1,6 +1,6 @@
 #include "engine/render/lighting/environment.h"
 #include "engine/render/lighting/light.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "tests/support/render_test.h"
 
 namespace tests {

@@ -1,5 +1,5 @@
 #include "engine/animation/animator.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/agents/agent_controller.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/core/agents/animation_marks.h"

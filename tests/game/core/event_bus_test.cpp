@@ -1,7 +1,7 @@
 #include "game/core/event_bus.h"
 
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/events/message_handlers.h"
 #include "tests/support/world_test.h"
 
 namespace core {
@@ -41,7 +41,7 @@ class EventBusTest : public tests::WorldTest {
 };
 
 TEST_F(EventBusTest, ReachesEachInterfaceOfASubscriberInOrder) {
-  EventBus::RaiseEvent(&IMessageUIHandler::ShowMessagePanel, "Unheard", nullptr, nullptr);
+  EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "Unheard", nullptr, nullptr);
   EXPECT_EQ(Raise(), "abc");
   EventBus::RaiseEvent(&ISceneLoadHandler::ProgressLoadScene, 1);
   EXPECT_EQ(heard, "a1b1c1");

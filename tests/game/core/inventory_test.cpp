@@ -1,5 +1,5 @@
 #include "catalogue_fixture.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/inventory/inventory_kinds.h"
 
 namespace core {

@@ -1,7 +1,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/remote_content.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/objects/animations/animation_object.h"
 #include "tests/support/world_test.h"

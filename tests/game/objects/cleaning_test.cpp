@@ -51,7 +51,7 @@ TEST_F(CleaningTest, ABurnerSpendsASpanItemByItem) {
   for (const Case& expected : cases) {
     core::SelectedCountSlotInventory slots(4, 2);
     slots.AddItem(Stack("wood", 4), true);
-    ResourceParameter burner{.currentTime = 6, .maxTime = 10};
+    core::ResourceParameter burner{.currentTime = 6, .maxTime = 10};
     ASSERT_EQ(burner.GetAllTime(slots), 124);
 
     burner.AddTime(expected.span, slots);

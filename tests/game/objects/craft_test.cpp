@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/platform/preferences.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/objects/building/foundation_object.h"
@@ -129,7 +129,7 @@ TEST_F(CraftTest, RemindsOfALongJobOrElseOfItsFuelRunningOut) {
 TEST_F(CraftTest, ARecordWithoutItsSpawnTimeKeepsTheFuelAndTheJob) {
   const auto idle = Put<CraftObject>(kKiln);
   idle->FuelInventory()->AddItem(Stack("wood", 2), true);
-  idle->Fuel().Update(*idle, *idle->FuelInventory(), 0);  // One log burns, and one waits.
+  idle->Fuel().Update({}, *idle->FuelInventory(), 0);  // One log burns, and one waits.
   idle->UpdateProperties();
   const std::function<Ref<CraftObject>()> stations[] = {[&] { return idle; },
                                                         [&] { return FireBricks(3, 2); }};

@@ -3,6 +3,7 @@
 #include "game/core/utility.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/objects/dirt/mini_clear_object.h"
+#include "game/objects/dirt/player_trash.h"
 #include "gathering_test.h"
 
 namespace objects {
@@ -99,7 +100,7 @@ TEST_F(DirtTest, NothingIsDroppedOntoAnEmptiedPileThatIsSinking) {
   const auto pile = Drop(Stack("wood"));
   pile->OnUse(player);
   ASSERT_TRUE(pile->IsDead());
-  core::ItemManager::SpawnTrash(Stack("axe"));
+  objects::SpawnTrash(Stack("axe"));
   EXPECT_TRUE(pile->GetInventory().IsEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include "game/objects/grid/grid.h"
 
 #include "../world/level_test.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/grid/build_collider.h"

@@ -3,8 +3,8 @@
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text/label.h"
 #include "game/objects/mining/mining_object.h"
-#include "game/ui/framework/cells/cell_view.h"
-#include "game/ui/framework/host/ui_manager.h"
+#include "game/ui/host/ui_manager.h"
+#include "game/ui/kit/cells/cell_view.h"
 
 namespace tests {
 namespace {

@@ -1,16 +1,16 @@
 #include <map>
 
 #include "../world/level_test.h"
-#include "engine/base/random.h"
+#include "engine/base/values/random.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/menu_handlers.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/menu_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/storage/container.h"
 #include "game/player/states/inventory_interact_state.h"
 #include "game/ui/menus/loot/mini_inventory_panel.h"
@@ -83,7 +83,7 @@ class StorageTest : public tests::LevelTest {
   std::string TakeMessage() {
     Step(2);
     const std::string text = IsShown("MessagePanel/Text") ? Text("MessagePanel/Text") : "";
-    EventBus::RaiseEvent(&core::IMessageUIHandler::CloseMessagePanel);
+    EventBus::RaiseEvent(&events::IMessageUIHandler::CloseMessagePanel);
     Step(2);
     return text;
   }
@@ -154,7 +154,7 @@ TEST_F(StorageTest, NoSequenceOfMovesCreatesOrDestroysAnItem) {
     }
 
     Cell("Bag/Cell1")->OnBeginDrag({});
-    EventBus::RaiseEvent(&core::IStorageUIHandler::CloseStorage);
+    EventBus::RaiseEvent(&events::IStorageUIHandler::CloseStorage);
     Step(2);
     EXPECT_EQ(Sum(LastRecord().Inventory), before);
   }
@@ -179,7 +179,7 @@ TEST_F(StorageTest, ASceneChangeInMidDragLosesNothing) {
 TEST_F(StorageTest, AskingForTheOpenInventoryClosesItWithItsPortrait) {
   const auto portrait = At("PortraitCamera")->Get<engine::Camera>();
   for (const bool isOpen : {true, false, true}) {
-    EventBus::RaiseEvent(&core::IInventoryUIHandler::ShowInventory, &Carried());
+    EventBus::RaiseEvent(&events::IInventoryUIHandler::ShowInventory, &Carried());
     Step(2);
     EXPECT_EQ(IsShown("InventoryMenu/Exit"), isOpen);
     EXPECT_EQ(portrait->IsEnabled(), isOpen);

@@ -1,6 +1,6 @@
 #include "game/online/analytics/metrica_manager.h"
 
-#include "engine/platform/journal.h"
+#include "engine/platform/services/journal.h"
 #include "game/core/event_bus.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"

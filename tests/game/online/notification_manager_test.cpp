@@ -1,9 +1,9 @@
 #include "game/online/notifications/notification_manager.h"
 
-#include "engine/base/fields.h"
-#include "engine/platform/device.h"
-#include "engine/platform/notice_schedule.h"
+#include "engine/base/fields/fields.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/services/device.h"
+#include "engine/platform/services/notice_schedule.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"
 

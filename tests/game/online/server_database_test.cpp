@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 
-#include "engine/platform/network_http.h"
+#include "engine/platform/services/network_http.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/save/data.h"
@@ -143,6 +143,24 @@ TEST_F(ServerDatabaseTest, AStateThatCouldNotBeCreatedIsSentAheadOfItsPatches) {
   Run(SetVersion("patched"));
   EXPECT_EQ(Read()->Version(), "patched");
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: HTTP 503"));
+}
+
+TEST_F(ServerDatabaseTest, AnAdditionWhoseAnswerWasLostIsStoredOnce) {
+  SignIn("anna");
+  Read();
+  const auto mailOnServer = [&] {
+    backend::Accounts accounts(folder.Path());
+    return accounts.ReadState(*accounts.FindByLogin("anna")).value()["mail"]["data"].AsList();
+  };
+  const size_t letters = mailOnServer().size();
+  host.LoseAnswers("states/parts", 1);
+  Run(store->SetValue(*defaults,
+                      {{"mail.data", R"({"id":"letter"})", UploadData::Type::Add,
+                        UploadData::TypeObject::Array, static_cast<int>(letters)}},
+                      UploadData::Type::Add));
+
+  EXPECT_EQ(mailOnServer().size(), letters + 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("UPLOAD HTTP 503")));
 }
 
 TEST_F(ServerDatabaseTest, AReplacementWaitsForTheDeleteAndAFailedDeleteIsAnError) {

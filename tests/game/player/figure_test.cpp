@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/remote_content.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/player/customization/customization_controller.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/input.h"
+#include "engine/platform/window/input.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
 #include "game/player/gear/board_controller.h"
@@ -16,9 +16,9 @@ namespace player {
 namespace {
 
 using core::EventBus;
-using core::ICameraHandler;
 using engine::Vector2;
 using engine::Vector3;
+using events::ICameraHandler;
 using tests::IsNear;
 
 class PlayerMovementTest : public tests::PlayerTest {
@@ -51,7 +51,7 @@ TEST_F(PlayerMovementTest, RunningIsFasterUntilTheBreathIsSpent) {
   Push({0, 1}, 9.2);
   EXPECT_FALSE(InputManager::IsSprint());
 
-  EventBus::RaiseEvent(&core::IPlayerControlsHandler::SetActiveControls, false);
+  EventBus::RaiseEvent(&events::IPlayerControlsHandler::SetActiveControls, false);
   EXPECT_NEAR(Push({0, 1}, 1), 0, 0.01);
 }
 
@@ -120,15 +120,15 @@ TEST_F(PlayerMovementTest, ACrawlWayTakesCrouchingAndKeepsThePlayerDown) {
   Push({0, 1}, 2);
   EXPECT_LT(body.Position().z, 2);
 
-  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, true);
+  EventBus::RaiseEvent(&events::ICrouchHandler::OnCrouch, true);
   Push({0, 1}, 1);
-  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, false);
+  EventBus::RaiseEvent(&events::ICrouchHandler::OnCrouch, false);
   EXPECT_NEAR(Push({0, 1}, 1), speeds.CrouchSpeed(), 0.1);
 
   player->MovePlayer(Vector3(0, 0, 10));
   Step();
   player->MovePlayer(Vector3(0, 0, 5));
-  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, true);
+  EventBus::RaiseEvent(&events::ICrouchHandler::OnCrouch, true);
   Push({0, 1}, 3);
   EXPECT_FALSE(player->IsCrouch()) << "the zone is behind";
   EXPECT_NEAR(Push({0, 1}, 1), speeds.Speed(), 0.1);

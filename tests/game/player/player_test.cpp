@@ -22,7 +22,7 @@ PlayerTest::PlayerTest() {
     engine::LoadAsset<engine::Node>("templates/managers/" + manager)->Instantiate();
   }
   AnnounceSignIn(online::AuthorizationType::Guest);
-  EXPECT_TRUE(StepUntil(&core::SaveManager::IsInitialized));
+  EXPECT_TRUE(StepUntil(&session::SaveManager::IsInitialized));
 }
 
 PlayerTest::~PlayerTest() { engine::SetDeviceClock({}); }

@@ -1,6 +1,6 @@
 #include "stand_in_player.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace tests {
 ENGINE_REGISTER(StandInPlayer);

@@ -5,8 +5,8 @@
 #include "game/core/catalogue/recipe_data.h"
 #include "game/objects/crafting/craft_object.h"
 #include "game/objects/garden/garden_bed.h"
-#include "game/ui/framework/cells/fuel_view.h"
-#include "game/ui/framework/hud/markers/target_view.h"
+#include "game/ui/kit/cells/fuel_view.h"
+#include "game/ui/screens/hud/markers/target_view.h"
 
 namespace tests {
 namespace {

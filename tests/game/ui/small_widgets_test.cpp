@@ -1,4 +1,4 @@
-#include "engine/platform/device.h"
+#include "engine/platform/services/device.h"
 #include "engine/widgets/text/label.h"
 #include "tests/support/widget_test.h"
 

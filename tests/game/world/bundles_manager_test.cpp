@@ -1,7 +1,7 @@
-#include "game/world/content/bundles_manager.h"
+#include "game/online/content/bundles_manager.h"
 
 #include "engine/assets/assets.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/application.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "tests/support/content_host_test.h"
@@ -9,10 +9,10 @@
 namespace tests {
 namespace {
 
+using online::BundlesManager;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using world::BundlesManager;
 
 /// Notes the calls that the player would see, and the analytics events.
 struct Screens : engine::Object,

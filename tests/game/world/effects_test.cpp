@@ -1,7 +1,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/effects/set_camera_mask.h"
 #include "game/world/effects/show_hide_by_tag.h"

@@ -30,7 +30,7 @@ class LevelTest : public PlayerTest {
   void Enter(std::string_view children = "");
 
   static engine::Ref<world::LocationData> Place();
-  static core::save::Locations& Locations() { return core::SaveManager::GetData().Locations(); }
+  static core::save::Locations& Locations() { return session::SaveManager::GetData().Locations(); }
   static std::vector<std::string> SavedIDs();
   static engine::Ref<objects::InteractiveGameObject> Find(std::string_view globalID) {
     return objects::InteractiveObject::Find(globalID).As<objects::InteractiveGameObject>();

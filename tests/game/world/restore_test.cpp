@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/characters/npc.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
@@ -9,9 +9,9 @@ namespace world {
 namespace {
 
 using core::LocationObject;
-using core::SaveManager;
 using core::TypeObject;
 using objects::InteractiveObject;
+using session::SaveManager;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;

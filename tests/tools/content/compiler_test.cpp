@@ -4,7 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/remote_content.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "tools/content/steps.h"
 
 namespace tests {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/error.h"
-#include "engine/platform/window.h"
+#include "engine/platform/window/window.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/world/ground/bakes/mesh_extension.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/base/error.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/colliders.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/objects/garden/grow_garden_object.h"
@@ -106,7 +106,7 @@ void CheckFirstCrops(const Node& scene) {
   for (const auto& object : scene.GetAllInChildren<InteractiveGameObject>()) {
     const Ref<core::ObjectData> bed = object->Data();
     if (!bed || !bed->IsGarden() || bed->Recips().empty()) continue;
-    const auto plant = bed->Recips().front()->Prefab();
+    const auto plant = objects::GrowGardenObject::Of(*bed->Recips().front());
     const Ref<core::ObjectData> crop = plant ? plant->Data() : nullptr;
     if (crop && crop->MinPollutionGroundForGrow() <= 0 && crop->MinPollutionWaterForGrow() <= 0 &&
         crop->MinPollutionAirForGrow() <= 0) {

@@ -1,6 +1,6 @@
 // Writes the records of a location's objects and characters from its scene into its `LocationData`.
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/characters/npc.h"
 #include "game/objects/interactive_inventory_object.h"
 #include "game/world/locations/level_manager.h"

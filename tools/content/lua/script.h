@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "tools/content/lua/script_assets.h"
 
-#include "engine/base/codecs.h"
+#include "engine/base/fields/codecs.h"
 #include "tools/content/lua/script.h"
 #include "tools/content/parallel.h"
 #include "tools/content/pipeline/cached_job.h"

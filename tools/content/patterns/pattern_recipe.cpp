@@ -1,6 +1,6 @@
 // `Pattern { width = 32, shades = { ... } }`: a grey texture that repeats, from its texels.
 
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 #include "tools/content/recipe.h"
 #include "tools/content/steps.h"
 #include "tools/content/textures/texture_output.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/sha256.h"
 #include "engine/base/error.h"
-#include "engine/base/type_info.h"
+#include "engine/base/fields/type_info.h"
 #include "engine/platform/files.h"
 #include "tools/content/lua/script_assets.h"
 #include "tools/content/pipeline/step_registry.h"

@@ -1,7 +1,7 @@
 #include "tools/content/pipeline/cached_job.h"
 
 #include "engine/assets/file_store.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "tools/content/pipeline/builder.h"
 
 namespace content {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 #include "tools/content/job.h"
 
 namespace content {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/file_store.h"
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 #include "tools/content/pipeline/cache.h"
 
 namespace content {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace content {
 

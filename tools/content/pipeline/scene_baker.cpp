@@ -1,7 +1,7 @@
 #include "tools/content/pipeline/scene_baker.h"
 
 #include "engine/assets/assets.h"
-#include "engine/base/codecs.h"
+#include "engine/base/fields/codecs.h"
 #include "engine/scene/world.h"
 #include "tools/content/pipeline/builder.h"
 #include "tools/content/pipeline/output.h"

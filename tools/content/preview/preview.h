@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/math.h"
-#include "engine/render/image.h"
+#include "engine/base/values/math.h"
+#include "engine/render/materials/image.h"
 
 namespace content {
 

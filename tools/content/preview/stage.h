@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "engine/scene/node.h"
 
 namespace content {

@@ -1,6 +1,6 @@
 #include "tools/content/shapes/keyed_clip.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace content {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 #include "engine/models/model_data.h"
 
 namespace content {

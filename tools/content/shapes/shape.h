@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "tools/content/shapes/surface.h"
 
 namespace content {

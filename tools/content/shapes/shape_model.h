@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 #include "engine/models/model_data.h"
 
 namespace content {

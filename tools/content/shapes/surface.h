@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/values/color.h"
+#include "engine/base/values/math.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 
 namespace content {
 

@@ -1,6 +1,6 @@
 #include "tools/content/textures/sky_recipe.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace content {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/base/color.h"
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/color.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "tools/content/job.h"
 
 namespace content {

@@ -1,8 +1,8 @@
 // What the game has left in its data folder, and asked of the device.
 
-#include "engine/platform/device.h"
 #include "engine/platform/files.h"
-#include "engine/platform/journal.h"
+#include "engine/platform/services/device.h"
+#include "engine/platform/services/journal.h"
 #include "tools/drive/journey.h"
 
 namespace drive {

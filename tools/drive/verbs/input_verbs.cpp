@@ -1,6 +1,6 @@
 // The player's hands. Each verb runs frames until the game has seen its events.
 
-#include "engine/platform/input.h"
+#include "engine/platform/window/input.h"
 #include "tools/drive/finger.h"
 #include "tools/drive/targets.h"
 #include "tools/drive/verb.h"

@@ -1,6 +1,6 @@
 // Making a save to start from, and looking at the one that the game has written.
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/platform/files.h"
 #include "tools/drive/journey.h"
 #include "tools/support/prepared_save.h"

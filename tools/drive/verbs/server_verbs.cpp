@@ -1,7 +1,7 @@
 // A game server over real HTTP, in place of the built-in one.
 
 #include "backend/backend.h"
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "engine/platform/files.h"
 #include "tools/drive/journey.h"
 
@@ -41,7 +41,7 @@ Value Stall(Journey& journey, const Arguments& arguments) {
 /// The save that the server holds for a login, "google" unless one is given; nil if it has none.
 Value State(Journey& journey, const Arguments& arguments) {
   backend::Accounts accounts(ServerFolder(journey));
-  const backend::Account* account =
+  const std::optional<backend::Account> account =
       accounts.FindByLogin(arguments[0].IsNull() ? "google" : arguments.Text(0));
   return account ? accounts.ReadState(*account).value_or(Value()) : Value();
 }

@@ -4,7 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 
 namespace engine::detail {
 

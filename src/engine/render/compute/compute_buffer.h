@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/operation.h"
+#include "engine/base/objects/operation.h"
 #include "engine/render/gl/handle.h"
 
 namespace engine {

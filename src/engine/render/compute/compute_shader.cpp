@@ -1,6 +1,6 @@
 #include "engine/render/compute/compute_shader.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/gl/program.h"
 
 namespace engine {

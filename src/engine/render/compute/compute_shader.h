@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/shader.h"
+#include "engine/render/materials/shader.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/math.h"
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 

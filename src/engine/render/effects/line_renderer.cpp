@@ -1,8 +1,8 @@
 #include "engine/render/effects/line_renderer.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/pipeline/draw_list.h"
 
 namespace engine {

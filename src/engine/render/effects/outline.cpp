@@ -1,6 +1,6 @@
 #include "engine/render/effects/outline.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pipeline/draw_list.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "engine/render/roster.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/render/effects/particle_emitter.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/hash.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/pipeline/draw_list.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "engine/render/drawable.h"
 
 namespace engine {

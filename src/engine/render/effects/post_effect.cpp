@@ -1,7 +1,7 @@
 #include "engine/render/effects/post_effect.h"
 
-#include "engine/base/fields.h"
-#include "engine/render/material.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/material.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl31.h>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/system.h"
 
 namespace engine::gl {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/gl/context.h"
-#include "engine/render/shader_properties.h"
+#include "engine/render/materials/shader_properties.h"
 
 namespace engine::gl {
 

@@ -1,8 +1,8 @@
 #include "engine/render/lighting/environment.h"
 
-#include "engine/base/fields.h"
-#include "engine/render/material.h"
-#include "engine/render/texture.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
 
 namespace engine {
 

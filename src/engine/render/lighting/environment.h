@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "engine/render/lighting/light_probe.h"
+#include "engine/render/materials/shader_properties.h"
 #include "engine/render/roster.h"
-#include "engine/render/shader_properties.h"
 
 namespace engine {
 

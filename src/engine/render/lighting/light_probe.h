@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/values/color.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/render/lighting/light_set.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "engine/render/lighting/environment.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
 
 namespace engine {
 

@@ -6,10 +6,10 @@
 #include "engine/render/hash.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/render/lighting/light.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pipeline/view_uniforms.h"
-#include "engine/render/shader.h"
 
 namespace engine {
 namespace {

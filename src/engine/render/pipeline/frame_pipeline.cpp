@@ -1,11 +1,11 @@
 #include "engine/render/pipeline/frame_pipeline.h"
 
 #include "engine/assets/assets.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/window/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/post_effect.h"
-#include "engine/render/material.h"
-#include "engine/render/shader.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "engine/render/gl/handle.h"
 #include "engine/render/pipeline/triangle_sieve.h"
 

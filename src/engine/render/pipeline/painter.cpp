@@ -5,8 +5,8 @@
 #include "engine/render/compute/compute_shader.h"
 #include "engine/render/gl/buffer.h"
 #include "engine/render/hash.h"
-#include "engine/render/material.h"
-#include "engine/render/shader.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
 
 namespace engine {
 namespace {

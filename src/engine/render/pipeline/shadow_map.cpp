@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/hash.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 namespace engine {
 namespace {

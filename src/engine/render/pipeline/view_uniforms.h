@@ -2,7 +2,7 @@
 
 // The values that content/shaders/_common.glsl and _lighting.glsl declare.
 
-#include "engine/render/shader_properties.h"
+#include "engine/render/materials/shader_properties.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/widgets/controls/control.h"
 
 #include "engine/audio/sound.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/appearance.h"
 #include "engine/widgets/controls/click_sounds.h"
 

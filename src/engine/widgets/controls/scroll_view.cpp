@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/canvases.h"
 #include "engine/widgets/widget.h"
 

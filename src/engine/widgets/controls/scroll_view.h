@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/widgets/clip_area.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
 #include "engine/widgets/widget.h"

@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/slider.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {

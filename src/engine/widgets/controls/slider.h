@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/widgets/controls/control.h"
 
 namespace engine {

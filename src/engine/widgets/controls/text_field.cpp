@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/base/fields.h"
-#include "engine/base/utf8.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/utf8.h"
 #include "engine/widgets/pointer/pointer_router.h"
 #include "engine/widgets/text/label.h"
 

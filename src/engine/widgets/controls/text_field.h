@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/widgets/controls/control.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/toggle.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/rect.h"
-#include "engine/render/texture.h"
+#include "engine/base/values/rect.h"
+#include "engine/render/materials/texture.h"
 #include "engine/widgets/text/fonts.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
-#include "engine/platform/screen.h"
+#include "engine/platform/window/screen.h"
+#include "engine/render/materials/shader.h"
 #include "engine/render/renderer.h"
-#include "engine/render/shader.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/triangles.h"
 #include "engine/widgets/appearance.h"
 #include "engine/widgets/drawing/atlas.h"

@@ -1,6 +1,6 @@
 #include "engine/widgets/layout/grid_layout.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/layout/layout_group.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/canvases.h"
 #include "engine/widgets/layout/layout_size.h"
 

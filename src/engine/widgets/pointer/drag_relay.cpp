@@ -1,6 +1,6 @@
 #include "engine/widgets/pointer/drag_relay.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // A component hears pointers by implementing some of these interfaces. An event starts at the node
 // that was hit and goes up to the nearest one with an enabled handler of its kind.
 
-#include "engine/platform/input.h"
+#include "engine/platform/window/input.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/scene/system.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 #include "engine/scene/system.h"
 #include "engine/widgets/text/font.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
-#include "engine/base/utf8.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/utf8.h"
 #include "engine/widgets/canvases.h"
 #include "engine/widgets/drawing/painter.h"
 

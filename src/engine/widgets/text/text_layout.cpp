@@ -1,6 +1,6 @@
 #include "engine/widgets/text/text_layout.h"
 
-#include "engine/base/utf8.h"
+#include "engine/base/values/utf8.h"
 #include "engine/widgets/text/fonts.h"
 
 namespace engine {

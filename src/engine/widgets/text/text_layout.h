@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/base/values/color.h"
+#include "engine/base/values/math.h"
 #include "engine/widgets/text/font.h"
 
 namespace engine {

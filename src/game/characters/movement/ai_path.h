@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 
 namespace characters {
 

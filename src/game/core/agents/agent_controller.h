@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/scene/component.h"
 #include "game/core/agents/abstract_state.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/agents/animation_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace core {
 

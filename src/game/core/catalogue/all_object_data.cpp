@@ -1,6 +1,6 @@
 #include "game/core/catalogue/all_object_data.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/core/catalogue/catalogue_list.h"
 

@@ -2,12 +2,12 @@
 
 #include "engine/assets/localization.h"
 #include "engine/audio/sound.h"
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/catalogue/catalogue_list.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/core/save/loaded_save.h"
 
 namespace core {
 namespace {
@@ -22,7 +22,7 @@ T AtLevel(const std::vector<T>& byLevel, int level) {
   return byLevel[engine::Clamp(level, 0, static_cast<int>(byLevel.size()) - 1)];
 }
 
-save::BuildBasket& Basket() { return SaveManager::GetData().BuildBasket(); }
+save::BuildBasket& Basket() { return engine::GetSystem<LoadedSave>().GetData().BuildBasket(); }
 
 }  // namespace
 

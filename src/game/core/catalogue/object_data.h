@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/asset_reference.h"
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/catalogue/resurces.h"
 

@@ -1,6 +1,6 @@
 #include "game/core/catalogue/recipes_data.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/catalogue/catalogue_list.h"
 
 namespace core {

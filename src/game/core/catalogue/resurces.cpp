@@ -1,7 +1,7 @@
 #include "game/core/catalogue/resurces.h"
 
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "game/core/items/fast_item.h"
 
 namespace core {

@@ -1,28 +1,29 @@
 #include "game/core/items/fast_item.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/utility.h"
 
 namespace core {
 namespace {
 
-/// Whether a save's stack of `id` can come into play: an item that the catalogue lacks would be a
-/// stack that nothing can show or use. Without a catalogue any will do.
-bool IsPlayable(int id, engine::Mends& mends) {
+/// Whether a save's stack can come into play: some of an item that the catalogue lacks would be a
+/// stack that nothing can show or use. One that holds none is nothing already, and stays as it is.
+/// Without a catalogue any will do.
+bool IsPlayable(int id, int count, engine::Mends& mends) {
   const engine::Ref<ItemManager> manager = ItemManager::Registered();
-  if (id == kNoItem || !manager || !manager->Items()) return true;
+  if (id == kNoItem || count <= 0 || !manager || !manager->Items()) return true;
   if (manager->Items()->GetItemByID(id)) return true;
   mends.Note(fmt::format("there is no item {}, so the stack is empty", id));
   return false;
 }
 
 void MendAdditive(FastItemAdditive& stack, engine::Mends& mends) {
-  if (!IsPlayable(stack.id, mends)) stack = FastItemAdditive::None();
+  if (!IsPlayable(stack.id, stack.count, mends)) stack = FastItemAdditive::None();
 }
 
 void MendStack(FastItem& stack, engine::Mends& mends) {
-  if (!IsPlayable(stack.id, mends)) stack = FastItem::None();
+  if (!IsPlayable(stack.id, stack.count, mends)) stack = FastItem::None();
 }
 
 }  // namespace

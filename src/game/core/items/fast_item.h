@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/date_time.h"
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/date_time.h"
 #include "game/core/items/item_type.h"
 
 namespace core {

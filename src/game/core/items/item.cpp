@@ -1,7 +1,7 @@
 #include "game/core/items/item.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"

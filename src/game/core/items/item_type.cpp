@@ -1,6 +1,6 @@
 #include "game/core/items/item_type.h"
 
-#include "engine/base/codecs.h"
+#include "engine/base/fields/codecs.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/type_info.h"
+#include "engine/base/fields/type_info.h"
 
 namespace core {
 

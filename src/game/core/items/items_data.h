@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "game/core/items/item.h"
 
 namespace core {

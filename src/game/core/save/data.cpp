@@ -1,10 +1,10 @@
 #include "game/core/save/data.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/application.h"
 #include "game/core/save/change_queue.h"
-#include "game/core/save/save_manager.h"
+#include "game/core/save/loaded_save.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 
@@ -53,7 +53,7 @@ std::string Data::ToJson() const { return engine::ToJson(*this); }
 ChangeQueue& Data::UploadDatas() { return engine::GetSystem<ChangeQueue>(); }
 
 void Data::AddUploadData(UploadData change) {
-  if (SaveManager::IsInitialized()) UploadDatas().Push(std::move(change));
+  if (engine::GetSystem<LoadedSave>().IsRecording()) UploadDatas().Push(std::move(change));
 }
 
 engine::DateTime Data::Date() const { return Utility::ConvertToDateTime(date.value); }

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/date_time.h"
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
+#include "engine/base/values/date_time.h"
+#include "game/core/records/mail.h"
 #include "game/core/save/tree/build_basket.h"
 #include "game/core/save/tree/inventory.h"
 #include "game/core/save/tree/locations.h"
@@ -14,7 +15,6 @@
 #include "game/core/save/tree/player.h"
 #include "game/core/save/tree/quests.h"
 #include "game/core/save/upload_data.h"
-#include "game/online/mail/mail.h"
 
 namespace core {
 
@@ -50,10 +50,10 @@ class Data {
   save::NonPlayerCharacters& NonPlayerCharacters() { return nonPlayerCharacters; }
   save::BuildBasket& BuildBasket() { return buildBasket; }
   save::Quests& Quests() { return quests; }
-  online::Mail& Mail() { return mail; }
+  core::Mail& Mail() { return mail; }
 
   /// Takes the letters that a store holds, and so records nothing.
-  void UpdateMail(const online::Mail& stored) { mail = stored; }
+  void UpdateMail(const core::Mail& stored) { mail = stored; }
 
   /// When it was last saved.
   engine::DateTime Date() const;
@@ -74,7 +74,7 @@ class Data {
   save::NonPlayerCharacters nonPlayerCharacters;
   save::BuildBasket buildBasket;
   save::Quests quests;
-  online::Mail mail;
+  core::Mail mail;
   save::StringValue date;
   save::StringValue version;
   std::vector<std::string> mended;

@@ -1,13 +1,10 @@
 #include "game/core/save/local_file_database.h"
 
 #include "engine/base/log.h"
-#include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
-#include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
+#include "engine/platform/window/application.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 
 namespace core {
 namespace {
@@ -76,7 +73,7 @@ engine::Routine LocalFileDatabase::GetData(DataCallback callback) {
 
 engine::Routine LocalFileDatabase::SetValue(const Data& data, std::vector<UploadData> uploadDatas,
                                             UploadData::Type) {
-  if (SaveManager::ShowDebug()) {
+  if (ShowDebug()) {
     for (const UploadData& change : uploadDatas) engine::LogInfo("Save: {}", change.ToString());
   }
   co_await SetAllValue(data);
@@ -143,24 +140,6 @@ std::optional<std::string> LocalFileDatabase::ChangeFile(const std::function<voi
     return std::nullopt;
   } catch (const std::runtime_error& error) {
     return error.what();
-  }
-}
-
-void LocalFileDatabase::Tell(std::string key, std::vector<std::string> arguments) {
-  StartRoutine(TellWhenHeard(std::move(key), std::move(arguments)));
-}
-
-engine::Routine LocalFileDatabase::TellWhenHeard(std::string key,
-                                                 std::vector<std::string> arguments) {
-  // The save is read and written while the main menu loads and while a location does, where no
-  // screen may be up yet.
-  bool isHeard = false;
-  while (!isHeard) {
-    EventBus::RaiseEvent<IMessageUIHandler>([&](IMessageUIHandler& handler) {
-      handler.ShowMessagePanelSuccess(key, arguments);
-      isHeard = true;
-    });
-    co_await engine::NextFrame();
   }
 }
 

@@ -22,6 +22,11 @@ class LocalFileDatabase : public engine::Component, public ISaveDatabase {
   /// Seconds between the writes of a tree that could not be written.
   static constexpr double kRetrySeconds = 2;
 
+  /// Raised with a key of the string table "UI" and its arguments, for what the player has to be
+  /// told: that the file could not be read or had to be mended, and where the old one is kept, or
+  /// that a write has failed.
+  engine::Signal<std::string, std::vector<std::string>> OnTell;
+
   /// Whether there is no file.
   bool IsEmpty() const;
 
@@ -48,9 +53,9 @@ class LocalFileDatabase : public engine::Component, public ISaveDatabase {
   /// Tries to write the tree that waits, and keeps trying if that fails.
   void WriteUnwritten();
   engine::Routine RetryWrites();
-  /// Shows a message of the string table "UI" as soon as there is a screen to show it on.
-  void Tell(std::string key, std::vector<std::string> arguments = {});
-  static engine::Routine TellWhenHeard(std::string key, std::vector<std::string> arguments);
+  void Tell(std::string key, std::vector<std::string> arguments = {}) {
+    OnTell(std::move(key), std::move(arguments));
+  }
 
   bool isFileUnreadable = false;
   std::string keptOriginal;  ///< The text of the last mended file that has been kept aside.

@@ -1,6 +1,6 @@
 #include "game/core/time/time_game.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace core {
 namespace {

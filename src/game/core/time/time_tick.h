@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/date_time.h"
+#include "engine/base/values/date_time.h"
 #include "game/core/singleton.h"
 #include "game/core/time/time_game.h"
 

@@ -1,6 +1,6 @@
 #include "game/objects/animations/animation_destruction_object.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace objects {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/timeline.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace objects {
 

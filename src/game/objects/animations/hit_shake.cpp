@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace objects {
 namespace {

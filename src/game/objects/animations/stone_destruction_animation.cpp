@@ -1,11 +1,11 @@
 #include "game/objects/animations/stone_destruction_animation.h"
 
-#include "engine/base/fields.h"
-#include "engine/base/random.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/particle_emitter.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace objects {

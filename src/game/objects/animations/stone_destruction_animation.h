@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "engine/scene/component.h"
 #include "game/objects/animations/animation_object.h"
 

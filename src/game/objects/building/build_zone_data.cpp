@@ -1,6 +1,6 @@
 #include "game/objects/building/build_zone_data.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/sprite.h"
 
 namespace objects {

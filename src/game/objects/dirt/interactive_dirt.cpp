@@ -1,6 +1,6 @@
 #include "game/objects/dirt/interactive_dirt.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/world/ground/terrain_system/grass_collider.h"
 

@@ -1,6 +1,6 @@
 #include "game/objects/dirt/interactive_player_dirt.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/time/time_tick.h"

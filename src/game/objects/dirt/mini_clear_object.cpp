@@ -1,7 +1,7 @@
 #include "game/objects/dirt/mini_clear_object.h"
 
-#include "engine/base/fields.h"
-#include "engine/platform/device.h"
+#include "engine/base/fields/fields.h"
+#include "engine/platform/services/device.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/save/location_object.h"
 #include "game/quests/quests_manager.h"

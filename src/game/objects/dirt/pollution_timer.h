@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/date_time.h"
-#include "engine/base/math.h"
+#include "engine/base/values/date_time.h"
+#include "engine/base/values/math.h"
 
 namespace core {
 class ObjectData;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/date_time.h"
+#include "engine/base/values/date_time.h"
 #include "game/core/inventory/inventory_kinds.h"
 #include "game/objects/interactive_game_object.h"
 

@@ -1,7 +1,7 @@
 #include "game/objects/grid/arrow_size.h"
 
-#include "engine/base/fields.h"
-#include "engine/platform/screen.h"
+#include "engine/base/fields/fields.h"
+#include "engine/platform/window/screen.h"
 #include "engine/render/camera.h"
 
 namespace objects {

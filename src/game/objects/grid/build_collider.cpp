@@ -1,6 +1,6 @@
 #include "game/objects/grid/build_collider.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/core/utility.h"
 #include "game/objects/grid/level_grid.h"

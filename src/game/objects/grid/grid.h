@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/math.h"
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 class Node;

@@ -1,7 +1,7 @@
 #include "game/objects/grid/level_grid.h"
 
-#include "engine/base/fields.h"
-#include "engine/render/material.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/garden/mini_gardended_object.h"

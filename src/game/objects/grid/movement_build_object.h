@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
 

@@ -1,6 +1,6 @@
 #include "game/objects/resources/extraction_object.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/quests/quests_manager.h"
 

@@ -1,6 +1,6 @@
 #include "game/objects/rooms/doorway.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/capsule_mover.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/objects/building/build_zone.h"

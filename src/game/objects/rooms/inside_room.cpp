@@ -1,6 +1,6 @@
 #include "game/objects/rooms/inside_room.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/quests/quests_manager.h"
 
 namespace objects {

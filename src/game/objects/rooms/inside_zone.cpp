@@ -1,6 +1,6 @@
 #include "game/objects/rooms/inside_zone.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/collider.h"
 #include "game/core/utility.h"
 #include "game/objects/rooms/inside_room.h"

@@ -1,6 +1,6 @@
 #include "game/objects/rooms/interactive_door.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/save/location_object.h"
 #include "game/objects/rooms/inside_room.h"

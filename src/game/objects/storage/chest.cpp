@@ -1,4 +1,4 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/objects/interactive_game_object.h"
 
 namespace objects {

@@ -1,6 +1,6 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
-#include "engine/platform/analytics.h"
+#include "engine/platform/services/analytics.h"
 #include "game/online/analytics/metrica_manager.h"
 
 namespace online {

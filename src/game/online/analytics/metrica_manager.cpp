@@ -1,7 +1,7 @@
 #include "game/online/analytics/metrica_manager.h"
 
-#include "engine/base/fields.h"
-#include "engine/platform/analytics.h"
+#include "engine/base/fields/fields.h"
+#include "engine/platform/services/analytics.h"
 #include "game/core/event_bus.h"
 
 namespace online {

@@ -1,7 +1,7 @@
 #include "game/online/notifications/abstract_notification.h"
 
-#include "engine/platform/device.h"
-#include "engine/platform/notice_schedule.h"
+#include "engine/platform/services/device.h"
+#include "engine/platform/services/notice_schedule.h"
 
 namespace online {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/date_time.h"
+#include "engine/base/values/date_time.h"
 
 namespace online {
 

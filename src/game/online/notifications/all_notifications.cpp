@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 

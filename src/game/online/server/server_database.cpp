@@ -1,12 +1,11 @@
 #include "game/online/server/server_database.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
-#include "engine/platform/http.h"
+#include "engine/platform/services/http.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/online/server/server_manager.h"
 #include "game/online/server/server_records.h"
 #include "game/online/sign_in/authorization_manager.h"
@@ -29,8 +28,8 @@ HttpCall Send(engine::HttpRequest request, const char* accept, const std::string
 }
 
 template <class... Args>
-void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
-  if (core::SaveManager::ShowDebug()) engine::LogInfo(format, std::forward<Args>(args)...);
+void LogDebug(bool show, fmt::format_string<Args...> format, Args&&... args) {
+  if (show) engine::LogInfo(format, std::forward<Args>(args)...);
 }
 
 void ShowInternetError() {
@@ -54,9 +53,8 @@ bool TryRead(const engine::HttpResponse& response, Read read) {
 }
 
 void ReportFailedUpload(std::string_view label, const engine::HttpResponse& response,
-                        const std::string& body) {
-  const EventError error{response.ErrorText() + '\n' + response.body,
-                         core::SaveManager::Instance() ? core::SaveManager::UserID() : "", body};
+                        const std::string& body, const std::string& userId) {
+  const EventError error{response.ErrorText() + '\n' + response.body, userId, body};
   engine::LogError("{} {}\n{}", label, error.serverError, body);
   EventBus::RaiseEvent(&core::IMetricaHandler::ReportEvent, "SERVER_ERROR", engine::ToJson(error));
 }
@@ -96,7 +94,7 @@ engine::Routine ServerDatabase::Deliver(RequestData request) {
   while (true) {
     ++attempts;
     EventBus::RaiseEvent(&core::IMiniLoadbarUIHandler::ShowMiniLoadbar);
-    LogDebug("Send {}: {}", isWhole ? "replace" : "upload", request.body);
+    LogDebug(ShowDebug(), "Send {}: {}", isWhole ? "replace" : "upload", request.body);
     const std::string url =
         isWhole ? ServerManager::URL_STATES() : ServerManager::URL_STATES_PARTS();
     const HttpCall call =
@@ -104,11 +102,12 @@ engine::Routine ServerDatabase::Deliver(RequestData request) {
     co_await call;
 
     if (call.Result().IsSuccess()) {
-      isWhole ? LogDebug("Form replace complete: {} {}", url, request.body)
-              : LogDebug("Form upload complete: \n{}\n{}", call.Result().body, request.body);
+      isWhole ? LogDebug(ShowDebug(), "Form replace complete: {} {}", url, request.body)
+              : LogDebug(ShowDebug(), "Form upload complete: \n{}\n{}", call.Result().body,
+                         request.body);
       break;
     }
-    ReportFailedUpload(isWhole ? "Replace" : "UPLOAD", call.Result(), request.body);
+    ReportFailedUpload(isWhole ? "Replace" : "UPLOAD", call.Result(), request.body, userId);
     if (++currentCountSend >= MAX_COUNT_SEND) ShowInternetError();
   }
 
@@ -164,7 +163,7 @@ engine::Routine ServerDatabase::CreateState(std::string tree, std::string token)
 }
 
 engine::Routine ServerDatabase::DeleteSave(std::function<void()> callback) {
-  LogDebug("Send delete ALL");
+  LogDebug(ShowDebug(), "Send delete ALL");
   ++isDeleteData;
   EventBus::RaiseEvent(&core::IMiniLoadbarUIHandler::ShowMiniLoadbar);
   const HttpCall call =
@@ -173,7 +172,7 @@ engine::Routine ServerDatabase::DeleteSave(std::function<void()> callback) {
   co_await call;
 
   if (call.Result().IsSuccess()) {
-    LogDebug("Delete ALL success");
+    LogDebug(ShowDebug(), "Delete ALL success");
   } else {
     engine::LogError("Delete ALL failed: {}", call.Result().ErrorText());
   }
@@ -199,6 +198,7 @@ engine::Routine ServerDatabase::GetNickName(NickNameCallback callback) {
     ShowInternetError();
   }
   CloseInternetError();
+  userId = user.id;
   callback(user.id, user.nickname);
 }
 
@@ -211,7 +211,7 @@ engine::Routine ServerDatabase::SetNickName(std::string nickname) {
     co_await call;
     const engine::HttpResponse& response = call.Result();
     if (response.IsSuccess()) {
-      LogDebug("Form upload complete: {}\n{}", body, response.body);
+      LogDebug(ShowDebug(), "Form upload complete: {}\n{}", body, response.body);
       break;
     }
     engine::LogError("SET NICKNAME {}\n{}\n{}", response.ErrorText(), response.body, body);

@@ -52,6 +52,8 @@ class ServerDatabase : public engine::Component, public core::ISaveDatabase {
   bool stopUpload = false;  ///< One of its requests is on its way.
   int loadData = 0;         ///< Reads of the state that are running.
   int isDeleteData = 0;     ///< Deletes that are running.
+
+  std::string userId;  ///< The account's, once its profile has been read; for error reports.
 };
 
 }  // namespace online

@@ -1,6 +1,6 @@
 #include "game/online/server/server_records.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/save/data.h"
 
 namespace online {
@@ -39,8 +39,12 @@ void EventError::Describe(engine::Fields<EventError>& fields) {
 std::string PatchBody(const std::vector<core::UploadData>& changes) {
   std::vector<std::string> entries;
   for (const core::UploadData& change : changes) {
-    entries.push_back(fmt::format(R"({{"path":{},"type":"{}","data":{}}})",
-                                  engine::ToJson(change.path), NameOf(change.typeObject),
+    // Where an addition goes, so that the server can tell a request that is sent again.
+    const bool isAddition = change.type == core::UploadData::Type::Add &&
+                            change.typeObject == core::UploadData::TypeObject::Array;
+    const std::string index = isAddition ? fmt::format(R"("index":{},)", change.arrayIndex) : "";
+    entries.push_back(fmt::format(R"({{"path":{},"type":"{}",{}"data":{}}})",
+                                  engine::ToJson(change.path), NameOf(change.typeObject), index,
                                   change.data));
   }
   return fmt::format(R"({{"data":[{}]}})", fmt::join(entries, ","));

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 #include "game/core/save/upload_data.h"
 
 namespace core {
@@ -40,7 +40,7 @@ struct EventError {
   std::string stateJson;  ///< The body of the request.
 };
 
-/// `{"data": [{"path": ..., "type": ..., "data": ...}, ...]}`
+/// `{"data": [{"path": ..., "type": ..., "data": ...}, ...]}`, and an addition's "index" too.
 std::string PatchBody(const std::vector<core::UploadData>& changes);
 
 /// The tree in the answer to a read of the state; none for a player who has no state yet. Throws

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 #include "game/online/sign_in/authorization_account.h"
 
 namespace online {

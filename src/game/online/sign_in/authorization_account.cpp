@@ -1,6 +1,6 @@
 #include "game/online/sign_in/authorization_account.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/utility.h"
 
 namespace online {

@@ -1,6 +1,6 @@
 #include "game/online/sign_in/authorization_manager.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/online/sign_in/stored_account.h"
 

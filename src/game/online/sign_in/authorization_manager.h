@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "game/core/singleton.h"
 #include "game/online/sign_in/apple_authorization.h"
 #include "game/online/sign_in/facebook_authorization.h"

@@ -1,6 +1,6 @@
 #include "game/online/sign_in/google_authorization.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 
 namespace online {

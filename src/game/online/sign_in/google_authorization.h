@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/sign_in_clients.h"
+#include "engine/platform/services/sign_in_clients.h"
 #include "game/online/sign_in/authorization.h"
 
 namespace online {

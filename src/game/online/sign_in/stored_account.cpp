@@ -2,8 +2,8 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/platform/keyring.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/services/keyring.h"
 
 namespace online {
 namespace {

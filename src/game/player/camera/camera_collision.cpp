@@ -1,6 +1,6 @@
 #include "game/player/camera/camera_collision.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"

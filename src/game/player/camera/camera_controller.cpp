@@ -1,6 +1,6 @@
 #include "game/player/camera/camera_controller.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/scene/time.h"
@@ -104,7 +104,7 @@ void CameraController::UpdateOffset() {
   if (!target) return;
   offsetRotation = HeadingOf(*target);
   JumpToTarget();
-  core::EventBus::RaiseEvent<core::IPlayerControlsHandler>(
+  core::EventBus::RaiseEvent<events::IPlayerControlsHandler>(
       [this](auto& controls) { controls.ChangeCameraRotation(GetNode().Rotation()); });
 }
 

@@ -1,6 +1,6 @@
 #include "game/player/camera/occlusion.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"

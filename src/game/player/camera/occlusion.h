@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "game/core/singleton.h"
 
 namespace engine {

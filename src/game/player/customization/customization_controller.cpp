@@ -1,8 +1,8 @@
 #include "game/player/customization/customization_controller.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace player {

@@ -5,7 +5,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_reference.h"
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 
 namespace player {
 

@@ -1,7 +1,7 @@
 #include "game/player/customization/scin_view.h"
 
-#include "engine/base/fields.h"
-#include "engine/render/material.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace player {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/player/gear/hand_controller.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/inventory/slot.h"
 #include "game/core/items/item.h"
 #include "game/player/gear/weapon_object.h"

@@ -1,6 +1,6 @@
 #include "game/player/gear/weapon_object.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/effects/particle_emitter.h"
 
 namespace player {

@@ -1,6 +1,6 @@
 #include "game/player/input/player_input.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/core/event_bus.h"
 #include "game/player/input/input_manager.h"
 

@@ -1,6 +1,6 @@
 #include "game/player/inventory/player_inventory_camera.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
 

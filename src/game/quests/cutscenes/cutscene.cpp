@@ -3,19 +3,19 @@
 #include <utility>
 
 #include "engine/animation/timeline.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
-#include "game/core/events/quest_handlers.h"
+#include "game/events/player_handlers.h"
+#include "game/events/quest_handlers.h"
 
 namespace quests {
 
 using core::EventBus;
-using core::ICameraHandler;
-using core::ICutsceneHandler;
-using core::IMainCameraHandler;
+using events::ICameraHandler;
+using events::ICutsceneHandler;
+using events::IMainCameraHandler;
 
 ENGINE_REGISTER(Cutscene);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/scene/component.h"
 
 namespace engine {

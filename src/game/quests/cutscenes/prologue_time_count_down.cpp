@@ -1,5 +1,5 @@
-#include "engine/base/date_time.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
+#include "engine/base/values/date_time.h"
 #include "engine/widgets/text/label.h"
 
 #include <fmt/format.h>

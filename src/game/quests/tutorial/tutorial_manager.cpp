@@ -1,6 +1,6 @@
 #include "game/quests/tutorial/tutorial_manager.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/platform/preferences.h"
 
 namespace quests {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 
 namespace engine {
 class Node;

@@ -1,6 +1,6 @@
 #include "game/world/effects/delayed_action.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 
 namespace world {

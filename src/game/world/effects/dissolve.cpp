@@ -1,11 +1,11 @@
 #include "game/world/effects/dissolve.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
-#include "engine/render/material.h"
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
+#include "engine/render/materials/texture.h"
 
 namespace world {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/scene/component.h"
 

@@ -1,8 +1,8 @@
 #include "game/world/effects/material_tile_move.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/drawable.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 namespace world {
 

@@ -1,6 +1,6 @@
 #include "game/world/effects/set_camera_mask.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
 
 namespace world {

@@ -1,6 +1,6 @@
 #include "game/world/effects/show_hide_by_tag.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/drawable.h"
 
 namespace world {

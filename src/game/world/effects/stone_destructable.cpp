@@ -1,12 +1,12 @@
 #include "game/world/effects/stone_destructable.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
+#include "engine/base/values/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/effects/particle_emitter.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace world {

@@ -1,6 +1,6 @@
 #include "game/world/effects/wall_switch.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace world {
 

@@ -1,6 +1,6 @@
 #include "game/world/effects/wires_popup.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace world {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "game/core/inventory/slot.h"
 #include "game/core/save/location_object.h"
 

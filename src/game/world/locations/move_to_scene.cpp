@@ -1,6 +1,6 @@
 #include "game/world/locations/move_to_scene.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/physics/collider.h"
 #include "game/player/player_controller.h"
 #include "game/world/locations/location_data.h"

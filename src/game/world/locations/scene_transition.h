@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace engine {
 class Node;

@@ -1,6 +1,6 @@
 #include "game/world/simple_rope/rope.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace world::simple_rope {
 namespace {

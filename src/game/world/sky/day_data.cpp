@@ -1,6 +1,6 @@
 #include "game/world/sky/day_data.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace world {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/world/sky/day_part_data.h"
 
-#include "engine/base/fields.h"
-#include "engine/render/texture.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/texture.h"
 
 namespace world {
 

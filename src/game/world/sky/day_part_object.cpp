@@ -1,6 +1,6 @@
 #include "game/world/sky/day_part_object.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace world {
 namespace {

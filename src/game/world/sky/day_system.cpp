@@ -1,6 +1,6 @@
 #include "game/world/sky/day_system.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/render/lighting/light.h"

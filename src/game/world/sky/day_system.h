@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/component.h"
 
 namespace engine {

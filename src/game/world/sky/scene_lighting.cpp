@@ -1,11 +1,11 @@
 #include "game/world/sky/scene_lighting.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/lighting/light_set.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace world {
 namespace {

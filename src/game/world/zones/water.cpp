@@ -1,6 +1,6 @@
 #include "game/world/zones/water.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace world {

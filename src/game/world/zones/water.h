@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/color.h"
-#include "engine/render/material.h"
+#include "engine/base/values/color.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/component.h"
 
 namespace engine {

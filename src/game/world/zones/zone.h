@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/signal.h"
+#include "engine/base/objects/signal.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/scene/component.h"
 

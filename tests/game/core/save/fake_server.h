@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/value.h"
+#include "engine/base/fields/value.h"
 #include "game/online/server/server_database.h"
 
 namespace tests {

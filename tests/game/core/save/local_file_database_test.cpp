@@ -6,8 +6,8 @@
 
 #include "engine/dialogue/dialogue.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/save/local_database.h"
+#include "game/events/message_handlers.h"
 #include "save_test.h"
 
 namespace core {
@@ -19,7 +19,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 /// Hears what the player is told in a message box, as "Key argument...".
-class Messages : public engine::Component, public IMessageUIHandler {
+class Messages : public engine::Component, public events::IMessageUIHandler {
  public:
   std::vector<std::string> told;
 
@@ -81,7 +81,7 @@ TEST_F(LocalFileDatabaseTest, KeepsEveryUnreadableFileAndStartsANewPlayer) {
     if (!server) server = tests::CreateSaveScene();
     tests::AnnounceSignIn(kGuest);
     engine::WriteFileAtomically(File(), text);
-    ASSERT_TRUE(StepUntil(&SaveManager::IsInitialized));
+    ASSERT_TRUE(StepUntil(&session::SaveManager::IsInitialized));
     SaveAll();
     EXPECT_THAT(log.TakeErrors(), Not(IsEmpty())) << text;
     EXPECT_EQ(TreeInFile()->Inventory().CountMainInventory(), 8);
@@ -137,7 +137,7 @@ TEST_F(LocalFileDatabaseTest, MendsWrongKindsAndNumbersOutOfRangeAndKeepsTheOrig
     if (!server) server = tests::CreateSaveScene();
     tests::AnnounceSignIn(kGuest);
     engine::WriteFileAtomically(File(), text);
-    ASSERT_TRUE(StepUntil(&SaveManager::IsInitialized));
+    ASSERT_TRUE(StepUntil(&session::SaveManager::IsInitialized));
     SaveAll();
 
     EXPECT_EQ(Tree().Mended(), each.mended) << each.damage;
@@ -160,7 +160,7 @@ TEST_F(LocalFileDatabaseTest, FullDiskIsToldOnceAndTheChangeIsWrittenWhenSpaceRe
     SaveAll();
     StepSeconds(LocalFileDatabase::kRetrySeconds * 4);
     EXPECT_EQ(engine::ReadFile(File()), before);
-    EXPECT_FALSE(SaveManager::Database().IsSettled());
+    EXPECT_FALSE(session::SaveManager::Database().IsSettled());
   }
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Game.txt")));
   EXPECT_THAT(messages->told, ElementsAre("SaveFailed "));
@@ -168,7 +168,7 @@ TEST_F(LocalFileDatabaseTest, FullDiskIsToldOnceAndTheChangeIsWrittenWhenSpaceRe
   // No further change is needed for the waiting one to reach the disk.
   StepSeconds(LocalFileDatabase::kRetrySeconds + 0.5);
   EXPECT_EQ(TreeInFile()->Inventory().CountMainInventory(), 12);
-  EXPECT_TRUE(SaveManager::Database().IsSettled());
+  EXPECT_TRUE(session::SaveManager::Database().IsSettled());
   EXPECT_THAT(messages->told, testing::SizeIs(1));
 }
 
@@ -214,7 +214,8 @@ TEST_F(LocalFileDatabaseTest, KillAtAnyMomentLeavesAFileThatLoads) {
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     while (game == 0)
-      SaveManager::Instance()->StartRoutine(SaveManager::Database().SetAllValue(Tree()));
+      session::SaveManager::Instance()->StartRoutine(
+          session::SaveManager::Database().SetAllValue(Tree()));
 
     usleep(1000 + attempt * 731);
     kill(game, SIGKILL);
@@ -222,7 +223,8 @@ TEST_F(LocalFileDatabaseTest, KillAtAnyMomentLeavesAFileThatLoads) {
     ASSERT_EQ(TreeInFile()->Locations().ViewObjects(tests::kHollow).size(), kObjects);
   }
 
-  SaveManager::Instance()->StartRoutine(SaveManager::Database().SetAllValue(Tree()));
+  session::SaveManager::Instance()->StartRoutine(
+      session::SaveManager::Database().SetAllValue(Tree()));
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     EXPECT_THAT(entry.path().filename(), testing::AnyOf("Game.txt", "preferences.json"));
   }

@@ -1,5 +1,5 @@
 #include "engine/assets/assets.h"
-#include "engine/base/random.h"
+#include "engine/base/values/random.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/queries.h"
 #include "game/characters/movement/ai_path.h"

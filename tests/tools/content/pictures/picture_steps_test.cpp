@@ -2,7 +2,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/remote_content.h"
 #include "engine/render/lighting/environment.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace tests {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/core/save/tree/build_basket.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace core::save {
 

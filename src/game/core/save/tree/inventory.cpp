@@ -1,6 +1,6 @@
 #include "game/core/save/tree/inventory.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace core::save {
 namespace {

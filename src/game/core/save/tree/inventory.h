@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 #include "game/core/items/fast_item.h"
 #include "game/core/save/tree/data_collection.h"
 #include "game/core/save/tree/value_data.h"

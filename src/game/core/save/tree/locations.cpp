@@ -1,6 +1,6 @@
 #include "game/core/save/tree/locations.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 
 namespace core::save {

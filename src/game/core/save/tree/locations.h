@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 #include "game/core/save/location_object.h"
 #include "game/core/save/tree/save_data.h"
 

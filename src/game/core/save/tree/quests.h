@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 #include "game/core/save/tree/save_data.h"
 
 namespace core::save {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/object.h"
+#include "engine/base/objects/object.h"
 
 namespace core::save {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/fields_fwd.h"
+#include "engine/base/fields/fields_fwd.h"
 
 namespace core::save {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/ui/framework/cells/description_item_view.h"
-#include "game/ui/framework/host/abstract_menu_ui.h"
+#include "game/ui/kit/abstract_menu_ui.h"
+#include "game/ui/kit/cells/description_item_view.h"
 
 namespace core {
 class Inventory;

@@ -1,19 +1,19 @@
 #include "game/ui/menus/inventory/inventory_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
-#include "game/core/events/menu_handlers.h"
 #include "game/core/items/item.h"
+#include "game/events/menu_handlers.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/button_view.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/widgets/button_view.h"
 
 namespace ui {
 namespace {
 
-class InventoryHandlers : public MenuHandlers, public core::IInventoryUIHandler {
+class InventoryHandlers : public MenuHandlers, public events::IInventoryUIHandler {
   void ShowInventory(engine::Ref<player::PlayerInventory> playerInventory) override {
     if (Host().IsActiveMenu<InventoryMenu>()) return CloseInventory();
     Present<InventoryMenu>(Controls::Off, playerInventory);
@@ -38,7 +38,7 @@ void InventoryMenu::Describe(engine::Fields<InventoryMenu>& fields) {
 void InventoryMenu::OnCreate() {
   BagMenu::OnCreate();
   close->onClick.Add(
-      this, [] { core::EventBus::RaiseEvent(&core::IInventoryUIHandler::CloseInventory); });
+      this, [] { core::EventBus::RaiseEvent(&events::IInventoryUIHandler::CloseInventory); });
   mainInventryButton->GetButton()->onClick.Add(this,
                                                [this] { ShowGrid(InventoryType::MainInventory); });
   infinityInventoryButton->GetButton()->onClick.Add(

@@ -1,6 +1,6 @@
 #include "game/ui/menus/loot/item_view.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/items/item.h"

@@ -1,7 +1,7 @@
 #include "game/ui/menus/loot/mini_inventory_panel.h"
 
 #include "engine/audio/sound.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/scene/system.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/click_sounds.h"
@@ -9,11 +9,11 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/utility.h"
+#include "game/events/message_handlers.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using engine::Ref;
 
 void ReportFullBag() {
-  core::EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
+  core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ bool MiniInventoryPanel::AddItem(Ref<ItemView> entry) {
   entry->GetSlot()->RemoveCount(taken.Count());
   entry->UpdateView();
   engine::GetSystem<engine::ClickSounds>().Play(sound);
-  core::EventBus::RaiseEvent<core::IAddItemUIHundler>(
+  core::EventBus::RaiseEvent<events::IAddItemUIHundler>(
       [&](auto& feed) { feed.OnPickUpItem(position, taken); });
 
   if (entry->IsFree()) {

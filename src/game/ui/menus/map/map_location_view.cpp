@@ -1,7 +1,7 @@
 #include "game/ui/menus/map/map_location_view.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/objects/rooms/inside_room.h"

@@ -1,7 +1,7 @@
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
-#include "game/core/events/menu_handlers.h"
-#include "game/ui/framework/host/menu_handlers.h"
+#include "game/events/menu_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/menus/map/map_view.h"
 
 namespace ui {
@@ -16,7 +16,7 @@ class MapMenu : public AbstractMenuUI {
 
  private:
   void OnCreate() override {
-    close->onClick.Add(this, [] { core::EventBus::RaiseEvent(&core::IMapUIHandler::CloseMap); });
+    close->onClick.Add(this, [] { core::EventBus::RaiseEvent(&events::IMapUIHandler::CloseMap); });
   }
 
   engine::Ref<MapView> mapView;
@@ -27,7 +27,7 @@ ENGINE_REGISTER(MapMenu);
 
 namespace {
 
-class MapHandlers : public MenuHandlers, public core::IMapUIHandler {
+class MapHandlers : public MenuHandlers, public events::IMapUIHandler {
   void ShowMap() override { Present<MapMenu>(Controls::Off); }
   void CloseMap() override { Dismiss<MapMenu>(); }
 };

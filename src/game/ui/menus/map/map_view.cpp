@@ -1,16 +1,16 @@
 #include "game/ui/menus/map/map_view.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
-#include "game/ui/framework/messages/message_panel.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/menus/map/map_location_view.h"
 #include "game/ui/menus/map/teleport_target_view.h"
+#include "game/ui/screens/messages/message_panel.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
@@ -118,7 +118,7 @@ void MapView::LateUpdate() {
 
 void MapView::OnClickTeleport(Ref<LocationData> location, const core::LocationObject& record) {
   if (PlayerManager::Inventory()->GetCountTicket() < 1) {
-    core::EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoTickets");
+    core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoTickets");
     return;
   }
   const auto stay = [this] { SetShown(messagePanel, false); };

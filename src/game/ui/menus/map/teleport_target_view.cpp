@@ -1,6 +1,6 @@
 #include "game/ui/menus/map/teleport_target_view.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/widget.h"

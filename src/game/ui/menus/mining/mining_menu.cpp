@@ -1,20 +1,20 @@
 #include "game/ui/menus/mining/mining_menu.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/mining/mining_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/cells/fuel_view.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/cells/fuel_view.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 
 namespace ui {
@@ -24,7 +24,7 @@ using core::EventBus;
 using engine::Ref;
 using engine::Vector3;
 
-class MiningHandlers : public MenuHandlers, public core::IMiningUIHandler {
+class MiningHandlers : public MenuHandlers, public events::IMiningUIHandler {
   void ShowMining(Ref<player::PlayerController> player, Ref<objects::MiningObject> mine,
                   Vector3 offset, Vector3 playerOffset) override {
     Present<MiningMenu>(Controls::OffWithQuests, player, mine, offset, playerOffset);
@@ -35,7 +35,7 @@ class MiningHandlers : public MenuHandlers, public core::IMiningUIHandler {
 const bool kIsAdded = MenuHandlers::Add<MiningHandlers>();
 
 void SayNoSpace() {
-  EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
+  EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ void MiningMenu::OnAddCellView() {
 void MiningMenu::Upgrade() {
   const core::ObjectData& data = *miningObject->Data();
   const std::vector<core::FastItem> cost = data.GetUpgrade(miningObject->LevelIndex());
-  EventBus::RaiseEvent(&core::IUpgradeHandler::ShowUpgrade, data.Icon(), data.NameBuild(),
+  EventBus::RaiseEvent(&events::IUpgradeHandler::ShowUpgrade, data.Icon(), data.NameBuild(),
                        engine::Translate("UI", "IncreaseCountInSlot"), miningObject->GlobalID(),
                        cost, engine::Guarded(this, [this, cost] { OnUpgrade(cost); }));
 }
@@ -167,6 +167,6 @@ void MiningMenu::OnUpgrade(const std::vector<core::FastItem>& cost) {
   upgradeButton->SetActiveAnimation(false);
 }
 
-void MiningMenu::RaiseClose() { EventBus::RaiseEvent(&core::IMiningUIHandler::CloseMining); }
+void MiningMenu::RaiseClose() { EventBus::RaiseEvent(&events::IMiningUIHandler::CloseMining); }
 
 }  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "game/core/items/fast_item.h"
 #include "game/ui/world_menus/building/building_menu.h"
 

@@ -1,20 +1,20 @@
 // The build menu's tabs and cards, and what it offers for the chosen card.
 
-#include "engine/platform/screen.h"
+#include "engine/platform/window/screen.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/utility.h"
+#include "game/events/message_handlers.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/orders/random_quest_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 #include "game/quests/quests_manager.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/build/build_menu.h"
 #include "game/ui/world_menus/build/build_type_view.h"
 #include "game/ui/world_menus/build/build_view.h"
@@ -141,7 +141,7 @@ void BuildMenu::OfferToFindMoney() {
     QuestsManager::AddNewCraftQuest("FindMoney", "FindMoneyToBuild", {price}, {}, "");
     Exit();
   });
-  EventBus::RaiseEvent<core::IMessageUIHandler>(
+  EventBus::RaiseEvent<events::IMessageUIHandler>(
       [&](auto& messages) { messages.ShowMessagePanel("NoMoney", find, [] {}); });
 }
 

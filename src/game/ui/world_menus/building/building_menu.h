@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/framework/host/abstract_menu_ui.h"
+#include "game/ui/kit/abstract_menu_ui.h"
 
 namespace engine {
 class Button;

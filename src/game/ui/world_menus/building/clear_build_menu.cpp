@@ -1,18 +1,18 @@
 #include "game/ui/world_menus/building/clear_build_menu.h"
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/label.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/cleaning/interactive_clear_build.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/cells/select_item_panel.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/cells/select_item_panel.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {
@@ -21,7 +21,7 @@ using engine::Ref;
 using engine::Vector3;
 using objects::InteractiveClearBuild;
 
-class ClearBuildHandlers : public MenuHandlers, public core::IClearBuildUIHandler {
+class ClearBuildHandlers : public MenuHandlers, public events::IClearBuildUIHandler {
   void ShowClearBuild(Ref<player::PlayerController> player, Ref<InteractiveClearBuild> building,
                       Vector3 cameraOffset, Vector3 playerOffset) override {
     Present<ClearBuildMenu>(Controls::OffWithQuests, player, building, cameraOffset, playerOffset);
@@ -109,7 +109,7 @@ void ClearBuildMenu::FindFuel() {
 }
 
 void ClearBuildMenu::RaiseClose() {
-  core::EventBus::RaiseEvent(&core::IClearBuildUIHandler::CloseClearBuild);
+  core::EventBus::RaiseEvent(&events::IClearBuildUIHandler::CloseClearBuild);
 }
 
 }  // namespace ui

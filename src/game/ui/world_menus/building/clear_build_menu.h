@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/color.h"
+#include "engine/base/values/color.h"
 #include "game/ui/world_menus/building/building_menu.h"
 #include "game/ui/world_menus/fuel/fuel_cells.h"
 

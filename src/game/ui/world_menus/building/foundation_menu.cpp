@@ -1,17 +1,17 @@
 #include "game/ui/world_menus/building/foundation_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/catalogue/object_data.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/building/foundation_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/quests/quests_manager.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/recipes/recource_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/recipes/recource_view.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using engine::Ref;
 using engine::Vector3;
 
-class FoundationHandlers : public MenuHandlers, public core::IFoundationUIHandler {
+class FoundationHandlers : public MenuHandlers, public events::IFoundationUIHandler {
   void ShowFoundation(Ref<player::PlayerController> player, Ref<objects::FoundationObject> site,
                       Vector3 cameraOffset, Vector3 playerOffset) override {
     Present<FoundationMenu>(Controls::OffWithQuests, player, site, cameraOffset, playerOffset);
@@ -89,7 +89,7 @@ void FoundationMenu::FindRecurces() {
 }
 
 void FoundationMenu::RaiseClose() {
-  core::EventBus::RaiseEvent(&core::IFoundationUIHandler::CloseFoundation);
+  core::EventBus::RaiseEvent(&events::IFoundationUIHandler::CloseFoundation);
 }
 
 }  // namespace ui

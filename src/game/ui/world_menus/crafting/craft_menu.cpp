@@ -3,32 +3,32 @@
 #include <fmt/format.h>
 
 #include "engine/assets/localization.h"
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/utility.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/crafting/craft_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
-#include "game/ui/framework/cells/select_item_panel.h"
-#include "game/ui/framework/recipes/recipe_view.h"
-#include "game/ui/framework/widgets/availability.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/cells/select_item_panel.h"
+#include "game/ui/kit/recipes/recipe_view.h"
+#include "game/ui/kit/widgets/availability.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 
 namespace ui {
 namespace {
 
 using core::EventBus;
-using core::IMessageUIHandler;
 using engine::Ref;
+using events::IMessageUIHandler;
 
 constexpr float kLongestUnconfirmedJob = 1200;  ///< Seconds.
 
@@ -69,7 +69,7 @@ void CraftMenu::Init(Ref<player::PlayerController> player, Ref<objects::CraftObj
   upgradeButton->Init(station, engine::Guarded(this, [this] { Upgrade(); }));
 }
 
-void CraftMenu::RaiseClose() { EventBus::RaiseEvent(&core::ICraftUIHandler::CloseCraft); }
+void CraftMenu::RaiseClose() { EventBus::RaiseEvent(&events::ICraftUIHandler::CloseCraft); }
 
 // What it shows
 
@@ -110,13 +110,13 @@ Ref<RecipeView> CraftMenu::RunningCard() const {
 }
 
 void CraftMenu::ShowProgress(RecipeView& card) const {
-  const objects::Craft& job = *craftObject->GetCraft();
+  const core::Craft& job = *craftObject->GetCraft();
   card.UpdateResult(craftObject->GetInventory().GetAllCount(), job.MaxCount());
   card.UpdateTimer(std::max(0.0f, job.TimeLeft()));
 }
 
 void CraftMenu::UpdateJobButtons() const {
-  const objects::Craft* job = craftObject->GetCraft();
+  const core::Craft* job = craftObject->GetCraft();
   SetShown(takeButton, job && !craftObject->GetInventory().IsEmpty());
   SetShown(boost, craftObject->IsRunning() && !job->IsBoost());
   boostText->SetText(std::to_string(craftObject->BoostPrice()));
@@ -220,7 +220,7 @@ void CraftMenu::Boost() {
 void CraftMenu::Upgrade() {
   const core::ObjectData& kind = *craftObject->Data();
   const std::vector<core::FastItem> cost = kind.GetUpgrade(craftObject->LevelIndex());
-  EventBus::RaiseEvent(&core::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
+  EventBus::RaiseEvent(&events::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
                        engine::Translate("UI", "More Recipes"), craftObject->GlobalID(), cost,
                        engine::Guarded(this, [this, cost] { OnUpgrade(cost); }));
 }

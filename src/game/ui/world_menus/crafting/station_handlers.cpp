@@ -1,6 +1,6 @@
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/crafting/trader_object.h"
-#include "game/ui/framework/host/menu_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/world_menus/crafting/craft_menu.h"
 #include "game/ui/world_menus/crafting/trader_menu.h"
 
@@ -10,7 +10,7 @@ namespace {
 using engine::Ref;
 using engine::Vector3;
 
-class StationHandlers : public MenuHandlers, public core::ICraftUIHandler {
+class StationHandlers : public MenuHandlers, public events::ICraftUIHandler {
   void ShowCraft(Ref<player::PlayerController> player, Ref<objects::CraftObject> station,
                  Vector3 cameraOffset, Vector3 playerOffset) override {
     Present<CraftMenu>(Controls::OffWithQuests, player, station, cameraOffset, playerOffset);

@@ -1,15 +1,15 @@
 #include "game/ui/world_menus/crafting/station_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/objects/crafting/craft_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/recipes/quest_order.h"
-#include "game/ui/framework/recipes/recipe_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/recipes/quest_order.h"
+#include "game/ui/kit/recipes/recipe_view.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 

@@ -1,16 +1,16 @@
 #include "game/ui/world_menus/crafting/trader_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/crafting/craft_object.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/recipes/recipe_view.h"
-#include "game/ui/framework/widgets/availability.h"
+#include "game/ui/kit/recipes/recipe_view.h"
+#include "game/ui/kit/widgets/availability.h"
 
 namespace ui {
 
@@ -30,7 +30,7 @@ void TraderMenu::OnCreate() {
   removeButton->onClick.Add(this, [this] { Remove(); });
 }
 
-void TraderMenu::RaiseClose() { core::EventBus::RaiseEvent(&core::ICraftUIHandler::CloseTrader); }
+void TraderMenu::RaiseClose() { core::EventBus::RaiseEvent(&events::ICraftUIHandler::CloseTrader); }
 
 bool TraderMenu::Suggests(const core::Item& item) const { return !item.IsMoney(); }
 
@@ -51,7 +51,7 @@ void TraderMenu::Buy() {
   // Coins take no room, so a player with a full bag can still sell.
   const core::RecipeData& offer = *currentRecipeView->Data();
   if (!offer.Result().GetItem()->IsMoney() && !Inventory().CanAddItem(ChosenGoods())) {
-    core::EventBus::RaiseEvent<core::IMessageUIHandler>(
+    core::EventBus::RaiseEvent<events::IMessageUIHandler>(
         [](auto& panel) { panel.ShowMessagePanel("NoInventorySpace"); });
     return;
   }

@@ -1,13 +1,13 @@
 #include "game/ui/world_menus/crafting/trader_recipe_view.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/utility.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/recipes/recource_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/recipes/recource_view.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/framework/recipes/recipe_view.h"
+#include "game/ui/kit/recipes/recipe_view.h"
 
 namespace engine {
 class Sprite;

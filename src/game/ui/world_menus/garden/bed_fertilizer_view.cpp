@@ -1,12 +1,12 @@
 #include "game/ui/world_menus/garden/bed_fertilizer_view.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/objects/garden/garden_bed.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/cells/fuel_view.h"
-#include "game/ui/framework/cells/select_item_panel.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/cells/fuel_view.h"
+#include "game/ui/kit/cells/select_item_panel.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 

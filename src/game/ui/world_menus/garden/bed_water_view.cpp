@@ -1,23 +1,23 @@
 #include "game/ui/world_menus/garden/bed_water_view.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/picture.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/message_handlers.h"
 #include "game/objects/garden/garden_bed.h"
 #include "game/player/inventory/player_inventory.h"
-#include "game/ui/framework/recipes/recource_view.h"
+#include "game/ui/kit/recipes/recource_view.h"
 
 namespace ui {
 namespace {
 
 using core::EventBus;
-using core::IMessageUIHandler;
 using engine::Ref;
+using events::IMessageUIHandler;
 
 const core::Item& Water() { return *core::ItemManager::Items()->GetItemWater(); }
 

@@ -1,22 +1,22 @@
 #include "game/ui/world_menus/garden/garden_bed_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/garden/garden_bed.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/quests/quests_manager.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/recipes/quest_order.h"
-#include "game/ui/framework/recipes/recipe_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/recipes/quest_order.h"
+#include "game/ui/kit/recipes/recipe_view.h"
+#include "game/ui/kit/widgets/copies.h"
 #include "game/ui/world_menus/garden/bed_fertilizer_view.h"
 #include "game/ui/world_menus/garden/bed_water_view.h"
 
@@ -30,7 +30,7 @@ using quests::QuestsManager;
 
 constexpr int kWaterToFind = 4;
 
-class GardenBedHandlers : public MenuHandlers, public core::IGardenBedUIHandler {
+class GardenBedHandlers : public MenuHandlers, public events::IGardenBedUIHandler {
   void ShowGardenBed(Ref<player::PlayerController> playerController,
                      Ref<objects::GardenBed> gardenBed, Vector3 cameraOffset,
                      Vector3 cameraPlayerOffset) override {
@@ -198,7 +198,7 @@ void GardenBedMenu::FindWater() {
 }
 
 void GardenBedMenu::RaiseClose() {
-  EventBus::RaiseEvent(&core::IGardenBedUIHandler::CloseGardenBed);
+  EventBus::RaiseEvent(&events::IGardenBedUIHandler::CloseGardenBed);
 }
 
 }  // namespace ui

@@ -1,12 +1,12 @@
 #include <functional>
 #include <limits>
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/time/time_game.h"
-#include "game/ui/framework/host/menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 
 namespace ui {
 
@@ -44,7 +44,7 @@ class TimeShiftingMenu : public AbstractMenuUI {
   void Exit() {
     stop = true;
     if (onFinish) onFinish();
-    core::EventBus::RaiseEvent(&core::ITimeShiftHandler::OnHideTimeShift);
+    core::EventBus::RaiseEvent(&events::ITimeShiftHandler::OnHideTimeShift);
   }
 
  private:
@@ -108,7 +108,7 @@ ENGINE_REGISTER(TimeShiftingMenu);
 
 namespace {
 
-class TimeShiftHandlers : public MenuHandlers, public core::ITimeShiftHandler {
+class TimeShiftHandlers : public MenuHandlers, public events::ITimeShiftHandler {
   void OnShowTimeShift(bool isLongTime, std::function<void()> onFinish) override {
     Present<TimeShiftingMenu>(Controls::Untouched, isLongTime, std::move(onFinish));
   }

@@ -1,14 +1,14 @@
 #include "game/ui/world_menus/travel/fast_travel_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
-#include "game/core/events/object_menu_handlers.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/object_menu_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/objects/travel/fast_travel.h"
 #include "game/player/player_controller.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/widgets/copies.h"
-#include "game/ui/framework/widgets/location_view.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/widgets/copies.h"
+#include "game/ui/kit/widgets/location_view.h"
 #include "game/ui/world_menus/menu_camera.h"
 
 namespace ui {
@@ -18,7 +18,7 @@ using core::EventBus;
 using engine::Ref;
 using engine::Vector3;
 
-class FastTravelHandlers : public MenuHandlers, public core::IFastTravelUIHandler {
+class FastTravelHandlers : public MenuHandlers, public events::IFastTravelUIHandler {
   void ShowFastTravel(Ref<objects::FastTravel> point, Ref<player::PlayerController> player,
                       const FastTravelMenu::Locations& locations, Vector3 offset,
                       Vector3 playerOffset) override {
@@ -55,8 +55,8 @@ void FastTravelMenu::Init(Ref<objects::FastTravel> point, Ref<player::PlayerCont
 }
 
 void FastTravelMenu::Exit() {
-  EventBus::RaiseEvent(&core::IFastTravelUIHandler::CloseFastTravel);
-  EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
+  EventBus::RaiseEvent(&events::IFastTravelUIHandler::CloseFastTravel);
+  EventBus::RaiseEvent(&events::ICameraHandler::SetPlayer, &playerController->GetNode(),
                        cameraPlayerOffset);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/framework/host/abstract_menu_ui.h"
+#include "game/ui/kit/abstract_menu_ui.h"
 
 namespace engine {
 class Button;

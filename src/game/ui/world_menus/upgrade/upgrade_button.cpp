@@ -1,8 +1,8 @@
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 

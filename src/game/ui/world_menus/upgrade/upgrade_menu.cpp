@@ -1,22 +1,22 @@
 #include "game/ui/world_menus/upgrade/upgrade_menu.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 #include "game/quests/quests_manager.h"
-#include "game/ui/framework/host/menu_handlers.h"
-#include "game/ui/framework/recipes/recource_view.h"
-#include "game/ui/framework/widgets/copies.h"
+#include "game/ui/host/menu_handlers.h"
+#include "game/ui/kit/recipes/recource_view.h"
+#include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
 namespace {
 
-class UpgradeHandlers : public MenuHandlers, public core::IUpgradeHandler {
+class UpgradeHandlers : public MenuHandlers, public events::IUpgradeHandler {
   void ShowUpgrade(engine::Ref<engine::Sprite> sprite, std::string_view name,
                    std::string_view description, std::string_view globalID,
                    const std::vector<core::FastItem>& items,
@@ -89,6 +89,6 @@ void UpgradeMenu::FindResources() {
   Exit();
 }
 
-void UpgradeMenu::Exit() { core::EventBus::RaiseEvent(&core::IUpgradeHandler::CloseUpgrade); }
+void UpgradeMenu::Exit() { core::EventBus::RaiseEvent(&events::IUpgradeHandler::CloseUpgrade); }
 
 }  // namespace ui

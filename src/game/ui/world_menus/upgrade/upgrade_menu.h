@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/items/fast_item.h"
-#include "game/ui/framework/host/abstract_menu_ui.h"
+#include "game/ui/kit/abstract_menu_ui.h"
 
 namespace engine {
 class Button;

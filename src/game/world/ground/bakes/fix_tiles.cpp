@@ -1,6 +1,6 @@
 #include "game/world/ground/bakes/fix_tiles.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace world {
 namespace {

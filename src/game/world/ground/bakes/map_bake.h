@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/compute/compute_shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace world::terrain_system {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/base/math.h"
+#include "engine/base/values/math.h"
 #include "engine/render/compute/compute_buffer.h"
 
 namespace world {

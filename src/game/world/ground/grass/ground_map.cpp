@@ -1,6 +1,6 @@
 #include "game/world/ground/grass/ground_map.h"
 
-#include "engine/render/shader_properties.h"
+#include "engine/render/materials/shader_properties.h"
 
 namespace world {
 namespace {

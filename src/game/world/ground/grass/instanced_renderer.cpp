@@ -1,6 +1,6 @@
 #include "game/world/ground/grass/instanced_renderer.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "engine/render/compute/indirect_draw.h"
 #include "engine/render/renderer.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/world/ground/grass/detail_instance_buffer.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include "engine/render/compute/compute_buffer.h"
 #include "engine/render/compute/compute_shader.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace world {
 

@@ -1,8 +1,8 @@
 #include "game/world/ground/grass/mesh_scatterer.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "game/world/ground/grass/ground_map.h"
 
 namespace world {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace world::TextureUtility {
 

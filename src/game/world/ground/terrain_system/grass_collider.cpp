@@ -1,6 +1,6 @@
 #include "game/world/ground/terrain_system/grass_collider.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 
 namespace world::terrain_system {
 

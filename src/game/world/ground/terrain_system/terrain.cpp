@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "engine/base/fields.h"
-#include "engine/render/material.h"
+#include "engine/base/fields/fields.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/shader.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/shader.h"
 #include "game/world/ground/terrain_system/terrain_data.h"
 
 namespace world::terrain_system {

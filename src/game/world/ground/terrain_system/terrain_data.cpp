@@ -1,6 +1,6 @@
 #include "game/world/ground/terrain_system/terrain_data.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "game/world/ground/bakes/bake_heightmap.h"
 #include "game/world/ground/bakes/smooth_texture.h"

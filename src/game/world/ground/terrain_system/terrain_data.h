@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/assets/asset.h"
-#include "engine/base/color.h"
-#include "engine/render/texture.h"
+#include "engine/base/values/color.h"
+#include "engine/render/materials/texture.h"
 
 namespace engine {
 class ComputeShader;

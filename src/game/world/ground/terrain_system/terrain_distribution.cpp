@@ -1,6 +1,6 @@
 #include "game/world/ground/terrain_system/terrain_distribution.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "engine/render/camera.h"
 #include "game/world/ground/terrain_system/terrain.h"

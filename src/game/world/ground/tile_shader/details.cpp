@@ -1,6 +1,6 @@
 #include "game/world/ground/tile_shader/details.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"

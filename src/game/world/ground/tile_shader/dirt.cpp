@@ -1,6 +1,6 @@
 #include "game/world/ground/tile_shader/dirt.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/world/ground/grass/stamp.h"
 #include "game/world/ground/tile_shader/utility.h"
 

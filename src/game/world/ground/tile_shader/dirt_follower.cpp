@@ -1,6 +1,6 @@
 #include "game/world/ground/tile_shader/dirt_follower.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/world/ground/terrain_system/grass_collider.h"
 #include "game/world/ground/tile_shader/dirt.h"
 

@@ -1,6 +1,6 @@
 #include "game/world/ground/tile_shader/distributions.h"
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/world/ground/grass/texture_utility.h"
 #include "game/world/ground/tile_shader/utility.h"
 

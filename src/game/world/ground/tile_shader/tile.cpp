@@ -1,6 +1,6 @@
 #include "game/world/ground/tile_shader/tile.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/models/mesh.h"
 #include "engine/render/mesh_renderer.h"
 

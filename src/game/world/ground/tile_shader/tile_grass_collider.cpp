@@ -1,6 +1,6 @@
 #include "game/world/ground/tile_shader/tile_grass_collider.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "game/world/ground/tile_shader/utility.h"
 
 namespace world::tile_shader {

@@ -1,6 +1,6 @@
 #include "game/world/ground/tile_shader/tile_manager.h"
 
-#include "engine/base/fields.h"
+#include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"

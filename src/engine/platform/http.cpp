@@ -1,9 +1,0 @@
-#include "engine/platform/http.h"
-
-namespace engine {
-
-std::string HttpResponse::ErrorText() const {
-  return IsProtocolError() ? fmt::format("HTTP {}", status) : connectionError;
-}
-
-}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/kit/abstract_menu_ui.h"
+
+namespace engine {
+class FadeGroup;
+}
+
+namespace ui {
+
+/// Creates menus from their templates and destroys them again, at most one of each type.
+/// A request for a type also finds the types derived from it.
+class MenuHost : public engine::Component {
+ public:
+  static void Describe(engine::Fields<MenuHost>& fields);
+
+  /// The open `T`, or else a new one on top of its layer. Empty when there is no such template.
+  template <class T>
+  engine::Ref<T> Open() {
+    if (const engine::Ref<T> open = GetActiveMenu<T>()) return open;
+    const engine::Ref<T> original = GetTemplate<T>();
+    return original ? OpenCopyOf(original).template As<T>() : nullptr;
+  }
+
+  template <class T>
+  void Close() {
+    if (const engine::Ref<T> open = GetActiveMenu<T>()) CloseMenu(open);
+  }
+
+  template <class T>
+  engine::Ref<T> GetActiveMenu() const {
+    return FirstOf<T>(activeMenus);
+  }
+
+  template <class T>
+  bool IsActiveMenu() const {
+    return static_cast<bool>(GetActiveMenu<T>());
+  }
+
+  template <class T>
+  void UpdateView() {
+    if (const engine::Ref<T> open = GetActiveMenu<T>()) open->UpdateView();
+  }
+
+  template <class T>
+  engine::Ref<T> GetTemplate() const {
+    return FirstOf<T>(menus);
+  }
+
+  /// How many menus are open, without tutorial overlays.
+  int CountOpenMenus() const;
+
+  engine::Ref<engine::Node> MenuRoot() const { return menuRoot; }
+  /// Fades the host's whole screen layer.
+  engine::Ref<engine::FadeGroup> CanvasGroup() const { return canvasGroup; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  using Menus = std::vector<engine::Ref<AbstractMenuUI>>;
+
+  template <class T>
+  static engine::Ref<T> FirstOf(const Menus& list) {
+    for (const engine::Ref<AbstractMenuUI>& menu : list) {
+      if (const engine::Ref<T> found = menu.As<T>()) return found;
+    }
+    return {};
+  }
+
+  engine::Ref<AbstractMenuUI> OpenCopyOf(engine::Ref<AbstractMenuUI> original);
+  void CloseMenu(engine::Ref<AbstractMenuUI> menu);
+  void BringToFront(MenuLayer layer);
+
+  Menus menus;                         ///< The templates.
+  engine::Ref<engine::Node> menuRoot;  ///< The parent of the menus; by default the host's node.
+  Menus activeMenus;                   ///< In the order they were opened.
+  engine::Ref<engine::FadeGroup> canvasGroup;
+};
+
+}  // namespace ui
