@@ -148,6 +148,14 @@ TEST(Fields, AMendingReadKeepsWhatItCanAndNamesWhatItChanged) {
     EXPECT_TRUE(each.isMended(plot)) << each.json;
   }
 
+  // Mends that leave the kinds alone refuse a wrong one, and take null for nothing as ever.
+  Mends numbersOnly(/*areKindsMended=*/false);
+  EXPECT_THAT([&] { FromJson<Plot>(R"({"seeds":[{"kind":5}]})", &numbersOnly); },
+              ThrowsMessage<Error>(HasSubstr("seeds: 0: kind: expected a text")));
+  FromJson<Plot>(R"({"water":-1,"spare":null,"seeds":[null]})", &numbersOnly);
+  EXPECT_THAT(numbersOnly.Notes(),
+              testing::ElementsAre("water: -1 is out of range, so it reads as 0"));
+
   // Without mends, a wrong kind is refused and a number is only kept within the range.
   EXPECT_THROW(FromJson<Plot>(R"({"name":7})"), Error);
   EXPECT_EQ(FromJson<Plot>(R"({"water":9,"seeds":[{"kind":"weed"}]})").water, 1);

@@ -57,12 +57,15 @@ inline constexpr bool kTakesNull<Value> = true;
 template <class T>
 inline constexpr bool kTakesNull<std::optional<T>> = true;
 
-/// Reads an element of a list or map. In a save that is being mended, one of the wrong kind reads
-/// as a missing one.
+/// Reads an element of a list or map. In a save that is being mended, one of the wrong kind may
+/// read as a missing one.
 template <class T, class Place>
 void ReadElement(T& to, const Place& place, const Value& value, Reading reading) {
   if (!reading.mends) return ReadAt(place, [&] { Codec<T>::Read(to, value, reading); });
   reading.mends->At(place, [&] {
+    if (!reading.mends->AreKindsMended()) {
+      return ReadAt(place, [&] { Codec<T>::Read(to, value, reading); });
+    }
     if (value.IsNull() && !kTakesNull<T>) reading.mends->Note("it is null");
     try {
       Codec<T>::Read(to, value, reading);

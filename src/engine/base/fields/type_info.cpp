@@ -49,9 +49,13 @@ void MendField(const FieldInfo& field, void* record, const Value* member, Readin
   static const Value kMissing;
   Mends& mends = *reading.mends;
   mends.At(field.name, [&] {
+    const Value& value = member ? *member : kMissing;
+    if (!mends.AreKindsMended()) {
+      return ReadAt(field.name, [&] { field.read(record, field.member, value, reading); });
+    }
     if (member && member->IsNull() && !field.takesNull) mends.Note("it is null");
     try {
-      field.read(record, field.member, member ? *member : kMissing, reading);
+      field.read(record, field.member, value, reading);
     } catch (const Error& error) {
       mends.Note(fmt::format("{}, so it reads as missing", error.what()));
       field.read(record, field.member, kMissing, reading);
@@ -118,7 +122,7 @@ void Mends::Note(std::string_view what) {
   std::string place;
   for (const Step& step : steps) {
     if (!place.empty()) place += '.';
-    place += step.member.empty() ? std::to_string(step.index) : std::string(step.member);
+    place += step.isIndex ? std::to_string(step.index) : std::string(step.member);
   }
   notes.push_back(place.empty() ? std::string(what) : fmt::format("{}: {}", place, what));
 }

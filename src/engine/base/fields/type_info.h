@@ -36,10 +36,16 @@ class Linker {
   virtual void CheckText(std::string_view /*table*/, std::string_view /*key*/) {}
 };
 
-/// What a read has mended in a save, one line for each member: "player.energy.value: -1e+09 is
-/// below 0, so it reads as 0". A path names members and list indices, as a change's path does.
+/// What a read has mended in a save, one line for each mend: "player.energy.value: -5 is out of
+/// range, so it reads as 0". A path names members and list indices, as a change's path does.
 class Mends {
  public:
+  /// `areKindsMended` says whether a member of the wrong kind, or null, reads as a missing one.
+  /// Otherwise it is refused, as in a read without mends, and only numbers and records are mended.
+  explicit Mends(bool areKindsMended = true) : areKindsMended(areKindsMended) {}
+
+  bool AreKindsMended() const { return areKindsMended; }
+
   /// Notes a mend of the member that is being read.
   void Note(std::string_view what);
   const std::vector<std::string>& Notes() const { return notes; }
@@ -47,17 +53,18 @@ class Mends {
   /// Runs `read` for a member of the record that is being read, or an element of its list.
   template <class Function>
   void At(std::string_view member, Function read) {
-    Within({member, 0}, read);
+    Within({member, 0, false}, read);
   }
   template <class Function>
   void At(std::size_t index, Function read) {
-    Within({{}, index}, read);
+    Within({{}, index, true}, read);
   }
 
  private:
   struct Step {
-    std::string_view member;  ///< Empty for a list's element.
+    std::string_view member;
     std::size_t index = 0;
+    bool isIndex = false;  ///< Whether it is a list's element rather than a member.
   };
 
   template <class Function>
@@ -70,6 +77,7 @@ class Mends {
     read();
   }
 
+  bool areKindsMended = true;
   std::vector<Step> steps;
   std::vector<std::string> notes;
 };

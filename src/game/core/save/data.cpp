@@ -34,8 +34,8 @@ std::shared_ptr<Data> Data::Default() {
   return data;
 }
 
-std::shared_ptr<Data> Data::Parse(std::string_view json) {
-  engine::Mends mends;
+std::shared_ptr<Data> Data::Parse(std::string_view json, Kinds kinds) {
+  engine::Mends mends(kinds == Kinds::Mended);
   auto data = engine::FromJson<std::shared_ptr<Data>>(json, &mends);
   data->mended = mends.Notes();
   for (std::size_t index = 0; index < data->mended.size(); ++index) {

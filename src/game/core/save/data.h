@@ -30,10 +30,14 @@ class Data {
   /// The tree of a player who has never saved.
   static std::shared_ptr<Data> Default();
 
-  /// Throws `engine::Error` for a text that is not JSON or not a record. A member of the wrong
-  /// kind reads as a missing one, a number outside its field's range as the nearest within, and an
-  /// unknown item as an empty stack. Each such mend is logged as a warning.
-  static std::shared_ptr<Data> Parse(std::string_view json);
+  /// How `Parse` takes a member of the wrong kind, or null where a value belongs: as an error, as
+  /// for a server's answer, or as a missing member, as for the guest's file.
+  enum class Kinds { Refused, Mended };
+
+  /// Throws `engine::Error` for a text that is not JSON or not a record, or that has a member of
+  /// the wrong kind which is to be refused. A number outside its field's range reads as the nearest
+  /// within, and a stack of some unknown item as an empty one. Each mend is logged as a warning.
+  static std::shared_ptr<Data> Parse(std::string_view json, Kinds kinds = Kinds::Refused);
   std::string ToJson() const;
 
   /// What `Parse` mended, one line for each member, which it names by its path.

@@ -40,7 +40,7 @@ std::shared_ptr<Data> LocalFileDatabase::Read() {
     // A write never leaves an empty file, so something else has cut it off.
     if (text->empty()) throw engine::Error("it is empty");
 
-    std::shared_ptr<Data> data = Data::Parse(*text);
+    std::shared_ptr<Data> data = Data::Parse(*text, Data::Kinds::Mended);
     // Without its date it would pass for a new player's, and be overwritten.
     if (!data->IsDateReadable()) throw engine::Error("it has no date");
     // The file stays until the mended tree replaces it, so that a kill before loses nothing. Until
