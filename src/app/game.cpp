@@ -27,15 +27,18 @@ void ProvideDesktop() {
 
 /// Mesa keeps compiled shaders in the desktop's cache folder, where they would outlive the game,
 /// unless it is told otherwise before GL starts. It makes no more than the last folder of the path.
-/// A player's own choice stands.
+/// A player's own choice stands, but not that of an earlier game in this process.
 void KeepShadersInTheCache() {
+  static std::string ours;
+  const char* chosen = std::getenv("MESA_SHADER_CACHE_DIR");
+  if (chosen && *chosen && ours != chosen) return;
+
   const std::filesystem::path shaders =
       engine::GetSystem<engine::Application>().CacheFolder() / "shaders";
-  const char* chosen = std::getenv("MESA_SHADER_CACHE_DIR");
-  if (chosen && *chosen) return;
   std::error_code ignored;  // Without the folder, Mesa keeps nothing.
   std::filesystem::create_directories(shaders, ignored);
-  setenv("MESA_SHADER_CACHE_DIR", shaders.c_str(), /*replace=*/1);
+  ours = shaders.string();
+  setenv("MESA_SHADER_CACHE_DIR", ours.c_str(), /*replace=*/1);
 }
 
 void ProvideDevice(const Options& options) {
