@@ -82,10 +82,17 @@ function(vireluna_program name)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
-# vireluna_tests(NAME module...): the tests of this folder, each run in a process of its own.
+# vireluna_tests(NAME module...): the tests of this folder, each run in a process of its own. They
+# include their helpers by the path from the root, "tests/game/...", through a link as a module's.
 function(vireluna_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_executable(${name} ${sources})
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(link ${PROJECT_BINARY_DIR}/include/${name}/${path})
+  cmake_path(GET link PARENT_PATH linkFolder)
+  file(MAKE_DIRECTORY ${linkFolder})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
+  target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/include/${name})
   target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE test_support ${ARGN})

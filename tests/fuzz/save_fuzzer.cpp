@@ -10,7 +10,7 @@
 #include "engine/scene/world.h"
 #include "game/core/save/data.h"
 #include "game/session/save_manager.h"
-#include "save_scene.h"
+#include "tests/game/core/save/save_scene.h"
 
 namespace {
 

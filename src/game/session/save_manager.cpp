@@ -4,6 +4,7 @@
 #include "engine/base/values/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window/application.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/core/event_bus.h"
 #include "game/core/save/change_queue.h"
@@ -29,6 +30,7 @@ using online::AuthorizationManager;
 constexpr double kSaveDelay = 1;     ///< Seconds in which further changes join a batch.
 constexpr int kBatchSize = 100;      ///< The most changes in one batch.
 constexpr double kQuitPatience = 4;  ///< Real seconds that a quit waits for the server.
+constexpr double kQuitNotice = 3;    ///< Real seconds for which a quit says that changes wait.
 constexpr float kPoseDistance = 2;   ///< How far the player moves before the pose is saved again.
 constexpr int kFirstNicknameNumber = 1000;
 constexpr int kLastNicknameNumber = 99999;
@@ -64,6 +66,7 @@ void SaveManager::AwakeSingletone() {
   localFileDatabase->SetShowDebug(showDebug);
   localFileDatabase->OnTell.Add(this, &SaveManager::Tell);
   serverDatabase->SetShowDebug(showDebug);
+  serverDatabase->OnStateMissing.Add(this, &SaveManager::SendWholeTree);
   AuthorizationManager::Instance()->OnSignInSuccess.Add(this, &SaveManager::SingIn);
 }
 
@@ -130,6 +133,12 @@ void SaveManager::RecordPlayerPosition() {
   saved.SetEnergy(saved.Energy());  // The player's status spends from this very gauge.
 }
 
+void SaveManager::SendWholeTree() {
+  if (!isInitialized || IsGuestData()) return;
+  isWholeTreeDue = isSaveDue = true;
+  if (!IsSaving()) onSave = StartRoutine(IESave());
+}
+
 engine::Routine SaveManager::IESave() {
   while (isSaveDue) {
     const double due = engine::GameTime() + kSaveDelay;
@@ -141,6 +150,14 @@ engine::Routine SaveManager::IESave() {
 
 engine::Routine SaveManager::SendBatch() {
   using Type = core::UploadData::Type;
+
+  if (std::exchange(isWholeTreeDue, false)) {
+    // The tree holds every change that is queued, and an addition must not come twice.
+    core::Data::UploadDatas().Clear();
+    isSaveDue = false;
+    co_await dataStore->SetAllValue(*data);
+    co_return;
+  }
 
   const std::vector<core::UploadData> batch = core::Data::UploadDatas().Take(kBatchSize);
   isSaveDue = !core::Data::UploadDatas().IsEmpty();
@@ -183,8 +200,27 @@ void SaveManager::OnQuit() {
   RecordPlayerPosition();  // Walking and resting queue no change of their own.
   Save(false, false);
   WriteGuestFile();
+  const double patienceEnd = engine::RealTime() + kQuitPatience;
+  StartRoutine(TellOfUnsentChanges(patienceEnd));
   engine::World::Current().HoldQuit(
-      this, [this] { return IsEverythingStored(); }, kQuitPatience);
+      this,
+      [this, patienceEnd] {
+        return IsEverythingStored() || engine::RealTime() >= std::max(patienceEnd, quitNoticeEnd);
+      },
+      kQuitPatience + kQuitNotice);
+}
+
+engine::Routine SaveManager::TellOfUnsentChanges(double patienceEnd) {
+  co_await engine::Until([this, patienceEnd] {
+    return IsEverythingStored() || serverDatabase->IsRetrying() ||
+           engine::RealTime() >= patienceEnd;
+  });
+  if (IsEverythingStored() || IsGuestData()) co_return;
+
+  // They are on the device, and go first at the next start.
+  engine::LogInfo("Changes wait to be sent");
+  quitNoticeEnd = engine::RealTime() + kQuitNotice;
+  core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "UnsentChanges");
 }
 
 void SaveManager::Delete() {

@@ -94,8 +94,12 @@ class SaveManager : public core::Singleton<SaveManager> {
 
   // Saving
   void RecordPlayerPosition();
+  /// For a server that has lost the account's state: the next batch is the whole tree.
+  void SendWholeTree();
   engine::Routine IESave();
   engine::Routine SendBatch();
+  /// During a quit: once the server has failed or `patienceEnd` has come, says that changes wait.
+  engine::Routine TellOfUnsentChanges(double patienceEnd);
   engine::Routine FetchMail(std::function<void()> callback);
   bool IsEverythingStored() const;
   bool IsGuestData() const;
@@ -126,8 +130,10 @@ class SaveManager : public core::Singleton<SaveManager> {
 
   engine::RoutineHandle onSave;
   engine::RoutineHandle guestHandOver;
-  bool isSaveDue = false;  ///< Whether there are changes to send that no batch has taken yet.
+  bool isSaveDue = false;       ///< Whether there are changes to send that no batch has taken yet.
+  bool isWholeTreeDue = false;  ///< Whether the next batch is the whole tree.
   bool isQuitting = false;
+  double quitNoticeEnd = 0;  ///< Until when, in real seconds, a quit shows that changes wait.
 };
 
 }  // namespace session

@@ -1,7 +1,7 @@
-#include "catalogue_fixture.h"
 #include "game/core/catalogue/all_object_data.h"
 #include "game/core/catalogue/recipes_data.h"
 #include "game/objects/garden/grow_garden_object.h"
+#include "tests/game/core/catalogue_fixture.h"
 
 namespace core {
 namespace {

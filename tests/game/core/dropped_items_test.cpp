@@ -1,8 +1,8 @@
-#include "../player/player_test.h"
-#include "../player/stand_in_player.h"
 #include "game/core/items/item_manager.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/objects/dirt/player_trash.h"
+#include "tests/game/player/player_test.h"
+#include "tests/game/player/stand_in_player.h"
 
 namespace core {
 namespace {

@@ -85,5 +85,42 @@ TEST_F(EventBusTest, LogsAFailureAndGoesOn) {
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("broken"));
 }
 
+/// Raised by no one but the stand-in test, so that its list is made after the stand-in subscribed.
+class ICountHandler : public virtual IGlobalSubscriber {
+ public:
+  virtual void Count(int number) = 0;
+  virtual void Reset() = 0;
+};
+
+/// Answers the shop's two members, and one of `ICountHandler`'s, without implementing either.
+struct StandInListener : engine::Component,
+                         StandIn<StandInListener, void (IShopUIHandler::*)()>,
+                         StandIn<StandInListener, void (ICountHandler::*)(int)> {
+  void Answered(void (IShopUIHandler::*member)()) {
+    *heard += member == &IShopUIHandler::ShowShop ? "S" : "s";
+  }
+  void Answered(void (ICountHandler::*)(int), int number) { *heard += std::to_string(number); }
+
+  std::string* heard = nullptr;
+};
+
+TEST_F(EventBusTest, AStandInAnswersInItsTurnTheRaisesThatNameItsMembers) {
+  const auto standIn = engine::Node::Create("StandIn")->Add<StandInListener>();
+  standIn->heard = &heard;
+  EventBus::Subscribe(standIn.Get());
+  Subscribed('d');
+  EXPECT_EQ(Raise(), "abcSd");
+  EventBus::RaiseEvent(&IShopUIHandler::CloseShop);
+  EXPECT_EQ(std::exchange(heard, {}), "s");
+  EventBus::RaiseEvent<IShopUIHandler>([](IShopUIHandler& shop) { shop.ShowShop(); });
+  EXPECT_EQ(std::exchange(heard, {}), "abcd") << "a raise that passes a function";
+
+  EventBus::RaiseEvent(&ICountHandler::Count, 7);
+  EventBus::RaiseEvent(&ICountHandler::Reset);
+  EXPECT_EQ(std::exchange(heard, {}), "7") << "a member that it does not answer";
+  EventBus::Unsubscribe(standIn.Get());
+  EXPECT_EQ(Raise(), "abcd");
+}
+
 }  // namespace
 }  // namespace core

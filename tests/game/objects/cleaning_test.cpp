@@ -1,15 +1,15 @@
-#include "../world/level_test.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 #include "game/objects/cleaning/interactive_clear_build.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {
 
 using engine::Ref;
 
-/// Wood burns for 30 seconds and adds 0.5 to the air each minute. The cleaner takes 25 from the
-/// water each minute.
+/// In the tests' tuning, wood burns for 30 seconds and adds 0.5 to the air each minute, and the
+/// cleaner takes 25 from the water each minute.
 class CleaningTest : public tests::LevelTest {
  protected:
   /// Begins to load a cleaner that has last worked `secondsAgo`.

@@ -6,7 +6,7 @@
 #include "game/online/notifications/notification_manager.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/states/move_state.h"
-#include "gathering_test.h"
+#include "tests/game/objects/gathering_test.h"
 
 namespace objects {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using engine::Ref;
 using player::InputManager;
 
-// A brick takes 20 seconds and two stones, and a log burns for 30.
+// In the tests' tuning, a brick takes 20 seconds and two stones, and a log burns for 30.
 constexpr char kKiln[] = "crafting/kiln";
 constexpr char kWorkbench[] = "crafting/workbench";
 

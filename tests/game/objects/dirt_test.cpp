@@ -4,7 +4,7 @@
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/objects/dirt/mini_clear_object.h"
 #include "game/objects/dirt/player_trash.h"
-#include "gathering_test.h"
+#include "tests/game/objects/gathering_test.h"
 
 namespace objects {
 namespace {

@@ -1,6 +1,5 @@
 #include <map>
 
-#include "../world/level_test.h"
 #include "engine/base/values/random.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
@@ -15,6 +14,7 @@
 #include "game/player/states/inventory_interact_state.h"
 #include "game/ui/menus/loot/mini_inventory_panel.h"
 #include "game/ui/menus/storage/storage_menu.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {
@@ -184,6 +184,16 @@ TEST_F(StorageTest, AskingForTheOpenInventoryClosesItWithItsPortrait) {
     EXPECT_EQ(IsShown("InventoryMenu/Exit"), isOpen);
     EXPECT_EQ(portrait->IsEnabled(), isOpen);
   }
+}
+
+TEST_F(StorageTest, AnotherContainerWaitsUntilTheOpenOneIsClosed) {
+  Open("chest");
+  container->GetInventory().AddItems({Stack("stone", 5)});
+  const auto other = Create<Container>("Container", "chest");
+  other->Spawn();
+  EventBus::RaiseEvent(&events::IStorageUIHandler::ShowStorage, &Carried(), other);
+  menu->UpdateView();
+  EXPECT_EQ(Cell("Stored/Cell1")->GetSlot()->Count(), 5);
 }
 
 TEST_F(StorageTest, AStockTakesWhatFitsWhereverItIsDropped) {

@@ -1,6 +1,6 @@
 #include "game/player/player_data.h"
 #include "game/world/locations/location_data.h"
-#include "player_test.h"
+#include "tests/game/player/player_test.h"
 
 namespace player {
 namespace {

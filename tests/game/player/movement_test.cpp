@@ -10,7 +10,7 @@
 #include "game/player/player_data.h"
 #include "game/player/states/move_state.h"
 #include "game/player/states/move_to_state.h"
-#include "player_test.h"
+#include "tests/game/player/player_test.h"
 
 namespace player {
 namespace {

@@ -14,7 +14,7 @@
 namespace tests {
 
 /// A new guest's game with the real managers and items, one quest item "key", and a clock that
-/// only the test moves.
+/// only the test moves. The content has the tests' own tuning (`UseTestTuning`).
 class PlayerTest : public PhysicsTest {
  protected:
   PlayerTest();

@@ -1,5 +1,5 @@
 #include "game/core/time/time_tick.h"
-#include "player_test.h"
+#include "tests/game/player/player_test.h"
 
 namespace player {
 namespace {

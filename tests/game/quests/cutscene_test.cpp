@@ -1,11 +1,11 @@
 #include "game/quests/cutscenes/cutscene.h"
 
-#include "../player/player_test.h"
 #include "engine/platform/window/input.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
 #include "game/events/player_handlers.h"
 #include "game/quests/cutscenes/cutscene_manager.h"
+#include "tests/game/player/player_test.h"
 
 namespace quests {
 namespace {

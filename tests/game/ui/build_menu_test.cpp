@@ -1,6 +1,5 @@
 #include "game/ui/world_menus/build/build_menu.h"
 
-#include "../world/level_test.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
@@ -11,6 +10,7 @@
 #include "game/objects/grid/movement_build_object.h"
 #include "game/objects/orders/random_quest_object.h"
 #include "game/player/input/input_manager.h"
+#include "tests/game/world/level_test.h"
 
 namespace tests {
 namespace {

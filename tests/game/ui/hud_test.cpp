@@ -1,4 +1,3 @@
-#include "../player/player_test.h"
 #include "engine/assets/localization.h"
 #include "engine/platform/window/input.h"
 #include "engine/platform/window/screen.h"
@@ -21,6 +20,7 @@
 #include "game/ui/screens/hud/markers/quest_target_view.h"
 #include "game/ui/screens/hud/markers/target_view.h"
 #include "game/ui/screens/hud/status/nature.h"
+#include "tests/game/player/player_test.h"
 
 namespace ui {
 namespace {
@@ -131,6 +131,42 @@ TEST_F(Hud, TheControlsComeBackOnlyWhenTheLastMenuHasClosed) {
 
   EventBus::RaiseEvent(&core::IShopUIHandler::CloseShop);
   expectControls(true, "after the shop");
+}
+
+TEST_F(Hud, AScreenThatLeavesTheControlsAloneDoesNotBringThemBack) {
+  ControlsSwitch controls;
+  EventBus::Subscribe(&controls);
+  const struct {
+    std::function<void()> show, close;
+    std::string menu;
+  } screens[] = {
+      {[] { EventBus::RaiseEvent(&core::ILoadbarUIHandler::ShowLoadbar); },
+       [] { EventBus::RaiseEvent(&core::ILoadbarUIHandler::CloseLoadbar); }, "Loadbar"},
+      {[] { EventBus::RaiseEvent(&core::IPrivacyPolicyUIHandler::ShowPrivacyPolicyMenu); },
+       [] { EventBus::RaiseEvent(&core::IPrivacyPolicyUIHandler::ClosePrivacyPolicyMenu); },
+       "PrivacyPolicyMenu"},
+      {[] {
+         EventBus::RaiseEvent(&events::ISelectValueUIHandler::ShowSelectValue, "Key", 1, 3,
+                              nullptr);
+       },
+       [] { EventBus::RaiseEvent(&events::ISelectValueUIHandler::CloseSelectValuePanel); },
+       "SelectValuePanel"},
+  };
+
+  EventBus::RaiseEvent(&events::IUIHandler::HideUI);
+  for (const auto& each : screens) {
+    each.show();
+    Step(2);
+    EXPECT_TRUE(screen->Find(each.menu)) << each.menu;
+    each.close();
+    Step(2);
+    EXPECT_FALSE(screen->Find(each.menu)) << each.menu;
+    EXPECT_FALSE(controls.isOn) << each.menu;
+    EXPECT_FALSE(Shows("Joystick/Knob")) << each.menu;
+  }
+  EventBus::RaiseEvent(&events::IUIHandler::ShowUI);
+  Step(2);
+  EXPECT_TRUE(controls.isOn);
 }
 
 TEST_F(Hud, CrouchingWaitsThreeSecondsAfterStandingUp) {

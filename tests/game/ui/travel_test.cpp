@@ -1,4 +1,3 @@
-#include "../world/level_test.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
@@ -13,6 +12,7 @@
 #include "game/ui/menus/map/map_view.h"
 #include "game/ui/world_menus/travel/fast_travel_menu.h"
 #include "game/world/locations/location_data.h"
+#include "tests/game/world/level_test.h"
 
 namespace tests {
 namespace {

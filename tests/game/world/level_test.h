@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../player/player_test.h"
 #include "engine/assets/loading.h"
 #include "game/objects/interactive_game_object.h"
 #include "game/world/locations/level_manager.h"
+#include "tests/game/player/player_test.h"
 
 namespace tests {
 

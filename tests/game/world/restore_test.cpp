@@ -3,7 +3,7 @@
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
 #include "game/world/locations/scene_transition.h"
-#include "level_test.h"
+#include "tests/game/world/level_test.h"
 
 namespace world {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/core/event_bus.h"
 #include "game/events/hud_handlers.h"
 #include "game/online/notifications/notification_manager.h"
-#include "level_test.h"
+#include "tests/game/world/level_test.h"
 
 namespace world {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/core/events/shell_handlers.h"
 #include "game/core/time/time_tick.h"
 #include "game/online/content/bundles_manager.h"
+#include "game/online/server/backoff.h"
 #include "game/online/server/hosts.h"
 #include "game/online/sign_in/authorization_manager.h"
 
@@ -89,11 +90,14 @@ engine::Routine ServerManager::IEGetTime(TimeCallback callback) {
 engine::Routine ServerManager::Connect() {
   co_await engine::Until(online::BundlesManager::IsInitialized);
   EventBus::RaiseEvent(&core::ILoadbarUIHandler::ShowLoadbar);
-  while (!isInternetConnected) {
+  Backoff backoff;
+  while (true) {
     co_await IEGetTime([](core::TimeGame timeOfDay, engine::DateTime now) {
       SetClock(timeOfDay, now);
       engine::LogInfo("Time server: {}", now.ToIso());
     });
+    if (isInternetConnected) break;
+    co_await engine::RealSeconds(backoff.Fail());
   }
   AuthorizationManager::SignIn();
   EventBus::RaiseEvent(&core::ILoadbarUIHandler::CloseLoadbar);

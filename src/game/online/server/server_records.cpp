@@ -16,6 +16,18 @@ struct AccountResult {
   engine::Value data;
 };
 
+/// The body of a refusal.
+struct Refusal {
+  static void Describe(engine::Fields<Refusal>& fields) {
+    fields.Optional("error", &Refusal::error);
+  }
+
+  std::string error;
+};
+
+/// What the server says to a patch for an account that has no state.
+constexpr std::string_view kNoStateToPatch = "there is no state to patch";
+
 std::string_view NameOf(core::UploadData::TypeObject type) {
   constexpr std::array kNames{"object", "array", "primitive"};
   return kNames.at(static_cast<size_t>(type));
@@ -48,6 +60,14 @@ std::string PatchBody(const std::vector<core::UploadData>& changes) {
                                   change.data));
   }
   return fmt::format(R"({{"data":[{}]}})", fmt::join(entries, ","));
+}
+
+bool IsMissingState(std::string_view body) {
+  try {
+    return engine::FromJson<Refusal>(body).error == kNoStateToPatch;
+  } catch (const engine::Error&) {
+    return false;
+  }
 }
 
 std::shared_ptr<core::Data> ReadAccountResult(std::string_view body) {

@@ -2,7 +2,7 @@
 #include "engine/base/values/random.h"
 #include "engine/dialogue/dialogue.h"
 #include "game/core/records/status_value.h"
-#include "save_test.h"
+#include "tests/game/core/save/save_test.h"
 
 namespace core {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/save/local_database.h"
 #include "game/events/message_handlers.h"
-#include "save_test.h"
+#include "tests/game/core/save/save_test.h"
 
 namespace core {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/session/migrations.h"
 
-#include "save_test.h"
+#include "tests/game/core/save/save_test.h"
 
 namespace core {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "game/core/records/status_value.h"
-#include "save_test.h"
+#include "tests/game/core/save/save_test.h"
 #include "tests/support/memory_keyring.h"
 
 namespace core {
@@ -10,11 +10,14 @@ using engine::GetPreferences;
 using engine::Value;
 using engine::Vector3;
 using std::filesystem::exists;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using tests::kBunker;
 using tests::kHollow;
 
 constexpr std::string_view kHintKey = "BoostCraft_Completed";
+constexpr std::string_view kChangesWait = "Changes wait to be sent";
 
 class SaveManagerTest : public tests::SaveTest {
  protected:
@@ -30,9 +33,10 @@ class SaveManagerTest : public tests::SaveTest {
     if (stored) server->state = Value::Parse(stored->ToJson());
   }
 
+  /// A quit is held for a few seconds, and a few more if it says that changes wait.
   void Quit() {
     world.BeginQuit();
-    ASSERT_TRUE(StepUntil([&] { return !world.IsQuitHeld(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !world.IsQuitHeld(); }, 8));
   }
 };
 
@@ -192,14 +196,33 @@ TEST_F(SaveManagerTest, QuitWaitsForTheServer) {
   for (int count = 0; count < 700; ++count) Tree().Inventory().MainInventory().Add({});
   Quit();
   EXPECT_EQ(TreeOnServer()->Inventory().MainInventory().Count(), 700);
+  EXPECT_THAT(log.Lines(), Not(Contains(kChangesWait)));
 }
 
-TEST_F(SaveManagerTest, QuitGivesUpOnASilentServer) {
+TEST_F(SaveManagerTest, QuitGivesUpOnASilentServerAndSaysSo) {
   SignIn(kAccount);
   server->acceptsWrites = false;
   Tree().Inventory().SetCountMainInventory(12);
   Quit();
   EXPECT_EQ(Slots(TreeOnServer()), 8);
+  EXPECT_THAT(log.Lines(), Contains(kChangesWait));
+}
+
+TEST_F(SaveManagerTest, AStateThatIsGoneIsSentWholeWithEachAdditionOnce) {
+  SignIn(kAccount);
+  server->groups.clear();
+  server->state = {};  // Deleted from another device.
+  Tree().Inventory().SetCountMainInventory(12);
+  session::SaveManager::Save(false, false);
+  ASSERT_TRUE(StepUntil([&] { return !server->groups.empty(); }));
+  Step(2);  // The patch is refused, and the whole tree is due.
+  Tree().Inventory().MainInventory().Add({});
+  SaveAll();
+  Tree().Inventory().SetCountMainInventory(16);
+  SaveAll();
+  EXPECT_EQ(tests::WithoutEnergy(server->state),
+            tests::WithoutEnergy(Value::Parse(Tree().ToJson())));
+  EXPECT_EQ(TreeOnServer()->Inventory().MainInventory().Count(), 1);
 }
 
 TEST_F(SaveManagerTest, NothingBringsADeletedSaveBack) {

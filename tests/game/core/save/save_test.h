@@ -6,7 +6,7 @@
 #include "game/core/save/data.h"
 #include "game/core/save/local_file_database.h"
 #include "game/session/save_manager.h"
-#include "save_scene.h"
+#include "tests/game/core/save/save_scene.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"
 

@@ -11,21 +11,11 @@
 #include "game/ui/kit/widgets/button_view.h"
 
 namespace ui {
-namespace {
-
-class InventoryHandlers : public MenuHandlers, public events::IInventoryUIHandler {
-  void ShowInventory(engine::Ref<player::PlayerInventory> playerInventory) override {
-    if (Host().IsActiveMenu<InventoryMenu>()) return CloseInventory();
-    Present<InventoryMenu>(Controls::Off, playerInventory);
-  }
-  void CloseInventory() override { Dismiss<InventoryMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<InventoryHandlers>();
-
-}  // namespace
 
 ENGINE_REGISTER(InventoryMenu);
+const bool kIsAdded = MenuCalls<&events::IInventoryUIHandler::ShowInventory,
+                                &events::IInventoryUIHandler::CloseInventory, InventoryMenu,
+                                Controls::Off, IfOpen::Close>::Add();
 
 void InventoryMenu::Describe(engine::Fields<InventoryMenu>& fields) {
   fields.Base<BagMenu>();

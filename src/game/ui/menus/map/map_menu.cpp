@@ -24,15 +24,7 @@ class MapMenu : public AbstractMenuUI {
 };
 
 ENGINE_REGISTER(MapMenu);
+const bool kIsAdded = MenuCalls<&events::IMapUIHandler::ShowMap, &events::IMapUIHandler::CloseMap,
+                                MapMenu, Controls::Off>::Add();
 
-namespace {
-
-class MapHandlers : public MenuHandlers, public events::IMapUIHandler {
-  void ShowMap() override { Present<MapMenu>(Controls::Off); }
-  void CloseMap() override { Dismiss<MapMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<MapHandlers>();
-
-}  // namespace
 }  // namespace ui

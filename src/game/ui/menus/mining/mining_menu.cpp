@@ -24,16 +24,6 @@ using core::EventBus;
 using engine::Ref;
 using engine::Vector3;
 
-class MiningHandlers : public MenuHandlers, public events::IMiningUIHandler {
-  void ShowMining(Ref<player::PlayerController> player, Ref<objects::MiningObject> mine,
-                  Vector3 offset, Vector3 playerOffset) override {
-    Present<MiningMenu>(Controls::OffWithQuests, player, mine, offset, playerOffset);
-  }
-  void CloseMining() override { Dismiss<MiningMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<MiningHandlers>();
-
 void SayNoSpace() {
   EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
 }
@@ -41,6 +31,9 @@ void SayNoSpace() {
 }  // namespace
 
 ENGINE_REGISTER(MiningMenu);
+const bool kIsAdded =
+    MenuCalls<&events::IMiningUIHandler::ShowMining, &events::IMiningUIHandler::CloseMining,
+              MiningMenu, Controls::OffWithQuests>::Add();
 
 void MiningMenu::Describe(engine::Fields<MiningMenu>& fields) {
   fields.Base<BuildingMenu>();

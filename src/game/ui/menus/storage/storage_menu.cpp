@@ -13,25 +13,14 @@
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
-namespace {
 
 using core::EventBus;
 using engine::Ref;
 
-class StorageHandlers : public MenuHandlers, public events::IStorageUIHandler {
-  void ShowStorage(Ref<player::PlayerInventory> playerInventory,
-                   Ref<objects::Container> container) override {
-    if (Host().IsActiveMenu<StorageMenu>()) return;
-    Present<StorageMenu>(Controls::Off, playerInventory, container);
-  }
-  void CloseStorage() override { Dismiss<StorageMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<StorageHandlers>();
-
-}  // namespace
-
 ENGINE_REGISTER(StorageMenu);
+const bool kIsAdded =
+    MenuCalls<&events::IStorageUIHandler::ShowStorage, &events::IStorageUIHandler::CloseStorage,
+              StorageMenu, Controls::Off, IfOpen::Ignore>::Add();
 
 void StorageMenu::Describe(engine::Fields<StorageMenu>& fields) {
   fields.Base<BagMenu>();

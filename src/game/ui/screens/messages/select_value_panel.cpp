@@ -6,10 +6,14 @@
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
 #include "game/events/message_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 
 namespace ui {
 
 ENGINE_REGISTER(SelectValuePanel);
+const bool kIsAdded = MenuCalls<&events::ISelectValueUIHandler::ShowSelectValue,
+                                &events::ISelectValueUIHandler::CloseSelectValuePanel,
+                                SelectValuePanel, Controls::Untouched>::Add();
 
 void SelectValuePanel::Describe(engine::Fields<SelectValuePanel>& fields) {
   fields.Required("messageText", &SelectValuePanel::messageText);

@@ -6,6 +6,7 @@
 #include "game/core/events/shell_handlers.h"
 #include "game/events/message_handlers.h"
 #include "game/online/sign_in/authorization_manager.h"
+#include "game/ui/host/menu_handlers.h"
 
 namespace ui {
 
@@ -14,6 +15,9 @@ using online::AuthorizationManager;
 using online::AuthorizationType;
 
 ENGINE_REGISTER(AuthGameplayMenu);
+const bool kIsAdded =
+    MenuCalls<&core::IAuthUIHandler::ShowAuthMenu, &core::IAuthUIHandler::CloseAuthMenu,
+              AuthGameplayMenu, Controls::Off>::Add();
 
 void AuthGameplayMenu::Describe(engine::Fields<AuthGameplayMenu>& fields) {
   fields.Required("appleSignInButton", &AuthGameplayMenu::appleSignInButton);

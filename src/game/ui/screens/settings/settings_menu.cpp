@@ -15,6 +15,7 @@
 #include "game/quests/quests_manager.h"
 #include "game/session/save_manager.h"
 #include "game/session/settings/setting_manager.h"
+#include "game/ui/host/menu_handlers.h"
 
 namespace ui {
 
@@ -39,6 +40,24 @@ void OnChangeLanguage(int index) {
   SettingManager::SetLanguage(Languages().at(index).code);
   quests::QuestsManager::UpdateCurrentQuest();
 }
+
+/// The settings leave the HUD and the controls alone, but bring them back on closing unless they
+/// were off when the settings opened.
+class SettingHandlers : public MenuHandlers, public core::ISettingUIHandler {
+  void ShowSetting() override {
+    settingsActiveGameplay = Host().GameplayMenuIsDisactive();
+    Host().Open<SettingsMenu>();
+  }
+
+  void CloseSetting() override {
+    Host().Close<SettingsMenu>();
+    if (!settingsActiveGameplay) SwitchControlsOn();
+  }
+
+  bool settingsActiveGameplay = false;  ///< The HUD was off when the settings opened.
+};
+
+const bool kIsAdded = MenuHandlers::Add<SettingHandlers>();
 
 }  // namespace
 

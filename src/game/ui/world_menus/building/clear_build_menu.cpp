@@ -15,25 +15,15 @@
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
-namespace {
 
 using engine::Ref;
 using engine::Vector3;
 using objects::InteractiveClearBuild;
 
-class ClearBuildHandlers : public MenuHandlers, public events::IClearBuildUIHandler {
-  void ShowClearBuild(Ref<player::PlayerController> player, Ref<InteractiveClearBuild> building,
-                      Vector3 cameraOffset, Vector3 playerOffset) override {
-    Present<ClearBuildMenu>(Controls::OffWithQuests, player, building, cameraOffset, playerOffset);
-  }
-  void CloseClearBuild() override { Dismiss<ClearBuildMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<ClearBuildHandlers>();
-
-}  // namespace
-
 ENGINE_REGISTER(ClearBuildMenu);
+const bool kIsAdded = MenuCalls<&events::IClearBuildUIHandler::ShowClearBuild,
+                                &events::IClearBuildUIHandler::CloseClearBuild, ClearBuildMenu,
+                                Controls::OffWithQuests>::Add();
 
 void ClearBuildMenu::Describe(engine::Fields<ClearBuildMenu>& fields) {
   fields.Base<BuildingMenu>();

@@ -14,24 +14,14 @@
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
-namespace {
 
 using engine::Ref;
 using engine::Vector3;
 
-class FoundationHandlers : public MenuHandlers, public events::IFoundationUIHandler {
-  void ShowFoundation(Ref<player::PlayerController> player, Ref<objects::FoundationObject> site,
-                      Vector3 cameraOffset, Vector3 playerOffset) override {
-    Present<FoundationMenu>(Controls::OffWithQuests, player, site, cameraOffset, playerOffset);
-  }
-  void CloseFoundation() override { Dismiss<FoundationMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<FoundationHandlers>();
-
-}  // namespace
-
 ENGINE_REGISTER(FoundationMenu);
+const bool kIsAdded = MenuCalls<&events::IFoundationUIHandler::ShowFoundation,
+                                &events::IFoundationUIHandler::CloseFoundation, FoundationMenu,
+                                Controls::OffWithQuests>::Add();
 
 void FoundationMenu::Describe(engine::Fields<FoundationMenu>& fields) {
   fields.Base<BuildingMenu>();

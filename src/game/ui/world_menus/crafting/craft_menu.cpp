@@ -17,6 +17,7 @@
 #include "game/player/inventory/player_inventory.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/kit/cells/select_item_panel.h"
 #include "game/ui/kit/recipes/recipe_view.h"
 #include "game/ui/kit/widgets/availability.h"
@@ -35,6 +36,9 @@ constexpr float kLongestUnconfirmedJob = 1200;  ///< Seconds.
 }  // namespace
 
 ENGINE_REGISTER(CraftMenu);
+const bool kIsAdded =
+    MenuCalls<&events::ICraftUIHandler::ShowCraft, &events::ICraftUIHandler::CloseCraft, CraftMenu,
+              Controls::OffWithQuests>::Add();
 
 void CraftMenu::Describe(engine::Fields<CraftMenu>& fields) {
   fields.Base<StationMenu>();

@@ -8,13 +8,18 @@
 #include "game/events/message_handlers.h"
 #include "game/events/object_menu_handlers.h"
 #include "game/objects/crafting/craft_object.h"
+#include "game/objects/crafting/trader_object.h"
 #include "game/player/inventory/player_inventory.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/kit/recipes/recipe_view.h"
 #include "game/ui/kit/widgets/availability.h"
 
 namespace ui {
 
 ENGINE_REGISTER(TraderMenu);
+const bool kIsAdded =
+    MenuCalls<&events::ICraftUIHandler::ShowTrader, &events::ICraftUIHandler::CloseTrader,
+              TraderMenu, Controls::OffWithQuests>::Add();
 
 void TraderMenu::Describe(engine::Fields<TraderMenu>& fields) {
   fields.Base<StationMenu>();

@@ -105,18 +105,8 @@ class TimeShiftingMenu : public AbstractMenuUI {
 };
 
 ENGINE_REGISTER(TimeShiftingMenu);
-
-namespace {
-
-class TimeShiftHandlers : public MenuHandlers, public events::ITimeShiftHandler {
-  void OnShowTimeShift(bool isLongTime, std::function<void()> onFinish) override {
-    Present<TimeShiftingMenu>(Controls::Untouched, isLongTime, std::move(onFinish));
-  }
-  void OnHideTimeShift() override { Host().Close<TimeShiftingMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<TimeShiftHandlers>();
-
-}  // namespace
+const bool kIsAdded = MenuCalls<&events::ITimeShiftHandler::OnShowTimeShift,
+                                &events::ITimeShiftHandler::OnHideTimeShift, TimeShiftingMenu,
+                                Controls::Untouched>::Add();
 
 }  // namespace ui

@@ -12,27 +12,15 @@
 #include "game/ui/world_menus/menu_camera.h"
 
 namespace ui {
-namespace {
 
 using core::EventBus;
 using engine::Ref;
 using engine::Vector3;
 
-class FastTravelHandlers : public MenuHandlers, public events::IFastTravelUIHandler {
-  void ShowFastTravel(Ref<objects::FastTravel> point, Ref<player::PlayerController> player,
-                      const FastTravelMenu::Locations& locations, Vector3 offset,
-                      Vector3 playerOffset) override {
-    if (Host().IsActiveMenu<FastTravelMenu>()) return;
-    Present<FastTravelMenu>(Controls::Off, point, player, locations, offset, playerOffset);
-  }
-  void CloseFastTravel() override { Dismiss<FastTravelMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<FastTravelHandlers>();
-
-}  // namespace
-
 ENGINE_REGISTER(FastTravelMenu);
+const bool kIsAdded = MenuCalls<&events::IFastTravelUIHandler::ShowFastTravel,
+                                &events::IFastTravelUIHandler::CloseFastTravel, FastTravelMenu,
+                                Controls::Off, IfOpen::Ignore>::Add();
 
 void FastTravelMenu::Describe(engine::Fields<FastTravelMenu>& fields) {
   fields.Required("close", &FastTravelMenu::close);

@@ -14,24 +14,11 @@
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
-namespace {
-
-class UpgradeHandlers : public MenuHandlers, public events::IUpgradeHandler {
-  void ShowUpgrade(engine::Ref<engine::Sprite> sprite, std::string_view name,
-                   std::string_view description, std::string_view globalID,
-                   const std::vector<core::FastItem>& items,
-                   std::function<void()> onUpgrade) override {
-    Present<UpgradeMenu>(Controls::Off, sprite, name, description, globalID, items,
-                         std::move(onUpgrade));
-  }
-  void CloseUpgrade() override { Dismiss<UpgradeMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<UpgradeHandlers>();
-
-}  // namespace
 
 ENGINE_REGISTER(UpgradeMenu);
+const bool kIsAdded =
+    MenuCalls<&events::IUpgradeHandler::ShowUpgrade, &events::IUpgradeHandler::CloseUpgrade,
+              UpgradeMenu, Controls::Off>::Add();
 
 void UpgradeMenu::Describe(engine::Fields<UpgradeMenu>& fields) {
   fields.Required("icon", &UpgradeMenu::icon);
