@@ -55,7 +55,8 @@ void Play(const std::string& json, const std::filesystem::path& dataFolder) {
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
   std::string json;
   try {
-    json = Data::Parse({bytes, size})->ToJson();
+    // As the guest's file is read. The server's answer, below, is then of the right kinds.
+    json = Data::Parse({bytes, size}, Data::Kinds::Mended)->ToJson();
   } catch (const engine::Error&) {
     return 0;
   }

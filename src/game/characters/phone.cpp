@@ -37,8 +37,9 @@ struct QuestReward {
 std::optional<QuestReward> CurrentReward() {
   const Ref<quests::Quest> quest = quests::QuestsManager::CurrentQuest();
   if (!quest || !quest->CurrentStage()) return std::nullopt;
-  // Not built yet: the quest's data, which holds its reward; until then no quest has one.
-  return std::nullopt;
+  const core::QuestDataJSON& data = quest->QuestData();
+  if (!data.HasReward()) return std::nullopt;
+  return QuestReward{data.Reward, data.Energy};
 }
 
 }  // namespace

@@ -13,13 +13,32 @@ class ObjectData;
 namespace quests {
 
 class Quest;
+class QuestsData;
 class StageQuest;
 
-/// Runs the quests. Not built yet: there are none.
+/// Runs the quests. Not built yet: it runs none, and holds no authored quests until it is given
+/// them.
 class QuestsManager {
  public:
   /// The current quest and its stage, or neither.
   static inline engine::Signal<engine::Ref<Quest>, engine::Ref<StageQuest>> OnUpdateQuest;
+  /// The running quests, whenever one of them is seen.
+  static inline engine::Signal<const std::vector<engine::Ref<Quest>>&> OnUpdateQuests;
+
+  /// Every authored quest.
+  static engine::Ref<QuestsData> GetQuestsData() { return questsData; }
+  static void SetQuestsData(engine::Ref<QuestsData> data) { questsData = data; }
+  /// The quests in the log that are active or waiting to be handed in, as quest objects.
+  static const std::vector<engine::Ref<Quest>>& AllActiveQuests() {
+    static const std::vector<engine::Ref<Quest>> none;
+    return none;
+  }
+  /// Makes the running quest of that name the tracked one.
+  static void SetTracingQuestInAllActivedQuest(std::string_view /*questName*/) {}
+  /// Sends the player to build `builds`, then back to `lastQuestName`.
+  static void AddNewBuildQuest(std::string_view /*questName*/, std::string_view /*description*/,
+                               const std::vector<engine::Ref<core::ObjectData>>& /*builds*/,
+                               std::string_view /*lastQuestName*/) {}
 
   static engine::Ref<Quest> CurrentQuest() { return {}; }
   static void UpdateQuests() {}
@@ -47,6 +66,9 @@ class QuestsManager {
   static void AddNewFoundationQuest(std::string_view /*questName*/,
                                     std::string_view /*description*/, std::string_view /*globalID*/,
                                     std::string_view /*lastQuestName*/) {}
+
+ private:
+  static inline engine::Ref<QuestsData> questsData;
 };
 
 }  // namespace quests

@@ -36,6 +36,19 @@ constexpr int kFirstNicknameNumber = 1000;
 constexpr int kLastNicknameNumber = 99999;
 constexpr std::string_view kPrivacyPolicyKey = "PrivacyPolice";
 
+engine::Routine TellWhenHeard(std::string key, std::vector<std::string> arguments) {
+  // The save is read and written while the main menu loads and while a location does, where no
+  // screen may be up yet.
+  bool isHeard = false;
+  while (!isHeard) {
+    core::EventBus::RaiseEvent<events::IMessageUIHandler>([&](events::IMessageUIHandler& handler) {
+      handler.ShowMessagePanelSuccess(key, arguments);
+      isHeard = true;
+    });
+    co_await engine::NextFrame();
+  }
+}
+
 }  // namespace
 
 ENGINE_REGISTER(SaveManager);
@@ -51,6 +64,7 @@ void SaveManager::AwakeSingletone() {
   localFileDatabase = GetNode().GetOrAdd<core::LocalFileDatabase>();
   serverDatabase = GetNode().GetOrAdd<online::ServerDatabase>();
   localFileDatabase->SetShowDebug(showDebug);
+  localFileDatabase->OnTell.Add(this, &SaveManager::Tell);
   serverDatabase->SetShowDebug(showDebug);
   serverDatabase->OnStateMissing.Add(this, &SaveManager::SendWholeTree);
   AuthorizationManager::Instance()->OnSignInSuccess.Add(this, &SaveManager::SingIn);
@@ -174,6 +188,10 @@ void SaveManager::StopRecording() {
   Publish();
   onSave.Stop();
   core::Data::UploadDatas().Clear();
+}
+
+void SaveManager::Tell(std::string key, std::vector<std::string> arguments) {
+  StartRoutine(TellWhenHeard(std::move(key), std::move(arguments)));
 }
 
 void SaveManager::OnQuit() {

@@ -105,6 +105,8 @@ class SaveManager : public core::Singleton<SaveManager> {
   bool IsGuestData() const;
   void WriteGuestFile();
   void StopRecording();
+  /// Shows a message box of the string table "UI" as soon as there is a screen to show it on.
+  void Tell(std::string key, std::vector<std::string> arguments);
   /// Tells the records below this manager of a change of `data` or `isInitialized`.
   void Publish();
 

@@ -119,6 +119,8 @@ void SaveManager::SelectData(std::shared_ptr<core::Data> newData) {
     OnNewPlayer();
   } else {
     ApplyQuests();
+    // The store still holds what had to be mended, which no change would replace.
+    if (!data->Mended().empty()) StartRoutine(dataStore->SetAllValue(*data));
   }
   RecalculateNPCObjects();
   ResetPlayerBuilds(data->Version());

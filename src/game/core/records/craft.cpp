@@ -19,9 +19,9 @@ void Craft::Describe(engine::Fields<Craft>& fields) {
   fields.Optional("recipeID", &Craft::recipeID);
   fields.Optional("lastUpdateCraftTime", &Craft::lastUpdateCraftTime);
   fields.Optional("startCraftTime", &Craft::startCraftTime);
-  fields.Optional("craftProgress", &Craft::craftProgress);
-  fields.Optional("needCount", &Craft::needCount);
-  fields.Optional("maxCount", &Craft::maxCount);
+  fields.Optional("craftProgress", &Craft::craftProgress).Within(0);
+  fields.Optional("needCount", &Craft::needCount).Within(0);
+  fields.Optional("maxCount", &Craft::maxCount).Within(0);
   fields.Optional("isBoost", &Craft::isBoost);
 }
 

@@ -1,8 +1,15 @@
 #include "game/core/records/quest_data_json.h"
 
 #include "engine/base/fields/fields.h"
+#include "game/core/catalogue/object_data.h"
 
 namespace core {
+
+QuestDataJSON::QuestDataJSON(const std::vector<engine::Ref<core::ObjectData>>& builds,
+                             core::QuestGroup group, core::QuestType type)
+    : QuestDataJSON(group, type) {
+  for (const engine::Ref<core::ObjectData>& build : builds) BuildsID.push_back(build->ID());
+}
 
 void NPCMovementJSON::Describe(engine::Fields<NPCMovementJSON>& fields) {
   fields.Optional("NPCName", &NPCMovementJSON::NPCName);

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/base/fields/fields_fwd.h"
+#include "engine/base/objects/object.h"
 #include "engine/base/values/math.h"
 #include "game/core/items/fast_item.h"
 #include "game/core/records/letter.h"
 
 namespace core {
+
+class ObjectData;
 
 /// What a quest asks for. The numbers are saved.
 enum class QuestType : std::uint8_t {
@@ -55,6 +58,29 @@ struct QuestDataJSON {
   /// The record of a generated quest, for the caller to fill in.
   QuestDataJSON(core::QuestGroup group, core::QuestType type)
       : ID(-1), Priority(-1), QuestGroup(group), QuestType(type) {}
+  QuestDataJSON(std::vector<core::FastItem> items, core::QuestGroup group, core::QuestType type)
+      : QuestDataJSON(group, type) {
+    Items = std::move(items);
+  }
+  QuestDataJSON(std::vector<core::FastItem> items, std::vector<core::FastItem> addativeItems,
+                core::QuestGroup group, core::QuestType type)
+      : QuestDataJSON(std::move(items), group, type) {
+    AddativeItems = std::move(addativeItems);
+  }
+  /// With the ids of the kinds.
+  QuestDataJSON(const std::vector<engine::Ref<core::ObjectData>>& builds, core::QuestGroup group,
+                core::QuestType type);
+  QuestDataJSON(std::vector<std::string> buildsGlobalID, core::QuestGroup group,
+                core::QuestType type)
+      : QuestDataJSON(group, type) {
+    BuildsGlobalID = std::move(buildsGlobalID);
+  }
+  QuestDataJSON(std::vector<std::string> buildsGlobalID,
+                const std::vector<engine::Ref<core::ObjectData>>& builds, core::QuestGroup group,
+                core::QuestType type)
+      : QuestDataJSON(builds, group, type) {
+    BuildsGlobalID = std::move(buildsGlobalID);
+  }
 
   bool HasReward() const { return !Reward.empty() || Energy > 0; }
 

@@ -17,8 +17,8 @@ float SecondsPerItem(const core::Slot& slot) {
 }  // namespace
 
 void ResourceParameter::Describe(engine::Fields<ResourceParameter>& fields) {
-  fields.Optional("currentTime", &ResourceParameter::currentTime);
-  fields.Optional("maxTime", &ResourceParameter::maxTime);
+  fields.Optional("currentTime", &ResourceParameter::currentTime).Within(0);
+  fields.Optional("maxTime", &ResourceParameter::maxTime).Within(0);
   fields.Optional("currentItemID", &ResourceParameter::currentItemID);
 }
 

@@ -24,8 +24,8 @@ bool RunBuffs(std::vector<Kind>& buffs, StatusValue& status) {
 }  // namespace
 
 void StatusValue::Describe(engine::Fields<StatusValue>& fields) {
-  fields.Optional("value", &StatusValue::value);
-  fields.Optional("maxValue", &StatusValue::maxValue);
+  fields.Optional("value", &StatusValue::value).Within(0, kLargestAmount);
+  fields.Optional("maxValue", &StatusValue::maxValue).Within(0, kLargestAmount);
   fields.Optional("lastUpdate", &StatusValue::lastUpdate);
   fields.Optional("addValueBuffs", &StatusValue::addValueBuffs);
   fields.Optional("addMaxValueBuffs", &StatusValue::addMaxValueBuffs);

@@ -225,9 +225,13 @@ void CraftObject::SetVisual(bool value) const {
 // Its record
 
 void CraftObject::Spawn(const core::LocationObject& record) {
-  InteractiveGameObject::Spawn(record);
+  // The base stores the record at once when it lacks its spawn time, and then nothing of it may
+  // be missing. The job catches up once the goods are in.
   fuel = record.Fuel;
   UpdateFuelInventory(record.FuelInventory);
+  craft = record.Craft;
+  InteractiveGameObject::Spawn(record);
+  craft.reset();
   UpdateCraft(record.Craft);
 }
 
