@@ -101,13 +101,13 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path SetAside(const fs::path& file) {
-  const fs::path aside = AsideName(file);
+  fs::path aside = AsideName(file);
   if (rename(file.c_str(), aside.c_str()) != 0) throw Failure("rename", file);
   return aside;
 }
 
 fs::path KeepAside(const fs::path& file, std::string_view bytes) {
-  const fs::path aside = AsideName(file);
+  fs::path aside = AsideName(file);
   WriteFileAtomically(aside, bytes);
   return aside;
 }

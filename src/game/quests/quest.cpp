@@ -170,7 +170,7 @@ std::string Quest::GetNameDisplay() const { return Compose(nameDisplay, true); }
 std::string Quest::GetDescription() const { return Compose(description, false); }
 
 std::string Quest::Compose(const std::string& key, bool isTitle) const {
-  const std::string text = engine::Translate("Quests", key);
+  std::string text = engine::Translate("Quests", key);
   const core::QuestDataJSON& data = *questData;
   if (data.QuestGroup != core::QuestGroup::Global) return text;
   const auto kindOfTarget = [&data] {

@@ -417,7 +417,8 @@ TEST_F(Quests, RemovalAndUpgradeStagesReadTheSavedRecords) {
   Locations().RemoveObject("DRUM_2", kPlace);
   EXPECT_TRUE(removal.IsComplited());
 
-  StageUpgardeQuest("Gone", data, "DRUM_1");
+  // Only made, for the error it logs.
+  static_cast<void>(StageUpgardeQuest("Gone", data, "DRUM_1"));
   EXPECT_THAT(log.TakeErrors(),
               ElementsAre(HasSubstr("Dont find object with global ID DRUM_1 Location: 70 Gone")));
 }
