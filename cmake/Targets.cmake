@@ -30,31 +30,48 @@ function(vireluna_add_folders folder)
   endforeach()
 endfunction()
 
-# vireluna_module(NAME [USES module...] [PRIVATE library...] [PRECOMPILE header...])
+# vireluna_module(NAME [FOLDERS folder...] [USES module...] [PRIVATE library...]
+#                  [PRECOMPILE header... | PRECOMPILED target])
 #
-# The code of this folder, apart from a main.cpp. Its headers are included by their path below src/
-# (or, for tools, below the root), and only by the modules that name it under USES: each module
-# publishes a folder that holds nothing but a link to its own sources.
+# The code of this folder, or of the named folders below it, apart from a main.cpp. Its headers are
+# included by their path below src/ (or, for tools, below the root), and only by the modules that
+# name it under USES: each module publishes a folder that holds nothing but links to its own
+# sources. PRECOMPILED reuses the header of a `vireluna_precompiled_header`.
 function(vireluna_module name)
-  cmake_parse_arguments(ARG "" "" "USES;PRIVATE;PRECOMPILE" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  cmake_parse_arguments(ARG "" "PRECOMPILED" "FOLDERS;USES;PRIVATE;PRECOMPILE" ${ARGN})
+  set(folders ${ARG_FOLDERS})
+  if(NOT folders)
+    set(folders .)
+  endif()
+
+  set(sources)
+  foreach(folder ${folders})
+    cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE
+               OUTPUT_VARIABLE absolute)
+    string(REGEX REPLACE "/$" "" absolute ${absolute})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${absolute}/*.cpp)
+    list(APPEND sources ${found})
+
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${absolute})
+    string(REGEX REPLACE "^src/" "" path ${path})
+    set(link ${PROJECT_BINARY_DIR}/include/${name}/${path})
+    cmake_path(GET link PARENT_PATH linkFolder)
+    file(MAKE_DIRECTORY ${linkFolder})
+    file(CREATE_LINK ${absolute} ${link} SYMBOLIC)
+  endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
   add_library(${name} OBJECT ${sources})
   if(ARG_PRECOMPILE)
     vireluna_precompile(${name} ${commonHeaders} ${ARG_PRECOMPILE})
+  elseif(ARG_PRECOMPILED)
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PRECOMPILED})
   else()
     target_precompile_headers(${name} REUSE_FROM precompiled)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
   # Types register themselves, so a program takes every object file, whether it names it or not.
   target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
-
-  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REGEX REPLACE "^src/" "" path ${path})
-  set(link ${PROJECT_BINARY_DIR}/include/${name}/${path})
-  cmake_path(GET link PARENT_PATH linkFolder)
-  file(MAKE_DIRECTORY ${linkFolder})
-  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
   target_include_directories(${name} PUBLIC ${PROJECT_BINARY_DIR}/include/${name})
 endfunction()
 
@@ -65,10 +82,17 @@ function(vireluna_program name)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
-# vireluna_tests(NAME module...): the tests of this folder, each run in a process of its own.
+# vireluna_tests(NAME module...): the tests of this folder, each run in a process of its own. They
+# include their helpers by the path from the root, "tests/game/...", through a link as a module's.
 function(vireluna_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_executable(${name} ${sources})
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(link ${PROJECT_BINARY_DIR}/include/${name}/${path})
+  cmake_path(GET link PARENT_PATH linkFolder)
+  file(MAKE_DIRECTORY ${linkFolder})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
+  target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/include/${name})
   target_precompile_headers(${name} REUSE_FROM precompiled_for_tests)
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE test_support ${ARGN})

@@ -1,4 +1,5 @@
--- Lists of items for recipes and object kinds. Items go by their names in items.lua.
+-- Lists of items for recipes and object kinds, and of the recipes that a kind offers. Items go by
+-- their names in items.lua.
 local goods = {}
 
 --- The inputs of a recipe: `goods.inputs { wood = 2, stone = 1 }`.
@@ -28,6 +29,16 @@ function goods.list(counts)
     list[#list + 1] = { resurce = "items/" .. name, minCount = range.min, maxCount = range.max }
   end
   return { resurces = list }
+end
+
+--- The `recipes` of a kind that offers those of recipes/<file>.lua, by rising id: `goods.recipes "kiln"`.
+function goods.recipes(file)
+  local folder = "recipes/" .. file
+  local made, names = require(folder)["$assets"], {}
+  for name in pairs(made) do names[#names + 1] = name end
+  table.sort(names, function(a, b) return made[a].id < made[b].id end)
+  for index, name in ipairs(names) do names[index] = folder .. "/" .. name end
+  return names
 end
 
 return goods

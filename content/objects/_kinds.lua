@@ -25,7 +25,7 @@ end
 --- A garden bed that takes every crop.
 function kinds.bed(most, fields)
   fields.canCraft, fields.isGarden = true, true
-  fields.recipes = { "recipes/crops/carrot", "recipes/crops/wheat", "recipes/crops/tomato", "recipes/crops/pumpkin" }
+  fields.recipes = goods.recipes "crops"
   return kinds.building(most, fields)
 end
 

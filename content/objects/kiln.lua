@@ -14,14 +14,6 @@ return kinds.building(2, {
   canCraft = true,
   useFuel = true,
   actionPickupHand = "icons/actions/pick_up",
-  recipes = {
-    "recipes/kiln/charcoal",
-    "recipes/kiln/brick",
-    "recipes/kiln/tea",
-    "recipes/kiln/bread",
-    "recipes/kiln/ingot",
-    "recipes/kiln/soup",
-    "recipes/kiln/biofuel",
-  },
+  recipes = goods.recipes "kiln",
   upgrades = { goods.list { brick = 6, scrap = 4 } },
 })

@@ -14,12 +14,5 @@ return kinds.building(1, {
 
   canCraft = true,
   actionPickupHand = "icons/actions/pick_up",
-  recipes = {
-    "recipes/workbench/plank",
-    "recipes/workbench/filter",
-    "recipes/workbench/compost",
-    "recipes/workbench/carrot_seeds",
-    "recipes/workbench/axe",
-    "recipes/workbench/pickaxe",
-  },
+  recipes = goods.recipes "workbench",
 })

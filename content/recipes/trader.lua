@@ -1,4 +1,5 @@
--- The trader pays an item's price, and asks more than that for what is on sale.
+-- The trader pays an item's price for what items.lua marks `sold`, and asks more than that for what
+-- is on sale here.
 local function buys(id, name, count)
   local coins = read("items/" .. name).price * count
   return RecipeData { id = id, resurces = goods.inputs { [name] = count }, result = goods.result { gold = coins } }
@@ -8,17 +9,7 @@ local function sells(id, result, coins)
   return RecipeData { id = id, resurces = goods.inputs { gold = coins }, result = goods.result(result) }
 end
 
-return assets {
-  buys_carrot = buys(300, "carrot", 1),
-  buys_wheat = buys(301, "wheat", 1),
-  buys_tomato = buys(302, "tomato", 1),
-  buys_pumpkin = buys(303, "pumpkin", 1),
-  buys_berries = buys(304, "berries", 2),
-  buys_wood = buys(305, "wood", 2),
-  buys_scrap = buys(306, "scrap", 1),
-  buys_bread = buys(307, "bread", 1),
-  buys_ingot = buys(308, "ingot", 1),
-
+local recipes = {
   sells_water = sells(350, { water = 5 }, 6),
   sells_carrot_seeds = sells(351, { carrot_seeds = 1 }, 10),
   sells_wheat_seeds = sells(352, { wheat_seeds = 1 }, 18),
@@ -30,3 +21,9 @@ return assets {
   sells_overalls = sells(358, { overalls = 1 }, 200),
   sells_hoverboard = sells(359, { hoverboard = 1 }, 600),
 }
+
+for name, sale in pairs(require("items").shared.sold) do
+  recipes["buys_" .. name] = buys(sale.id, name, sale.count)
+end
+
+return assets(recipes)

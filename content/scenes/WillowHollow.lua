@@ -18,6 +18,7 @@ return location.scene "WillowHollow" { data = "locations/willow_hollow/location"
   require "locations/willow_hollow/_gathering",
   require "locations/willow_hollow/_storage",
   require "locations/willow_hollow/_travel",
+  require "locations/willow_hollow/_lookout",
   require "locations/willow_hollow/_zones",
   require "locations/willow_hollow/_crafting",
 

@@ -16,10 +16,14 @@ local function place(folder, label)
   }
 end
 
+local places = { place("millbrook", { -150, -140 }), place("willow_hollow", { -270, 160 }), place("bunker", { 290, 50 }) }
+local views = {}
+for index, box in ipairs(places) do views[index] = ref(box.name) end
+
 local sheet = ui.box "Map" { size = { 2560, 2000 },
   ui.panel "Paper" { at = "fill", margin = -56, layout = false },
   ui.picture "Picture" { at = "fill", sprite = "ui/world_map" },
-  place("millbrook", { -150, -140 }), place("willow_hollow", { -270, 160 }), place("bunker", { 290, 50 }),
+  places,
 }
 
 local view = ui.backdrop "MapView" { color = "#6B4A32",
@@ -30,7 +34,7 @@ local view = ui.backdrop "MapView" { color = "#6B4A32",
   ui.box "PlayerMarker" { size = 64, ui.icon "Badge" { size = 64, sprite = "ui/map_markers/player", Pulse { swell = 0.15 } } },
   MapView {
     mapRect = ref "Map", playerTargetView = ref "PlayerMarker", teleportTargetViewPrefab = ref "TravelMarker",
-    messagePanel = ref "Confirm", mapLocationViews = { ref "Millbrook", ref "WillowHollow", ref "Bunker" },
+    messagePanel = ref "Confirm", mapLocationViews = views,
     smooth = 14, -- A drag comes every frame: this keeps up with an unhurried finger.
   },
 }

@@ -1,7 +1,9 @@
 #include "app/desktop_sign_in.h"
 
+#include "engine/assets/random_secret.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/services/http.h"
+#include "engine/platform/services/keyring.h"
 #include "engine/platform/services/sign_in_clients.h"
 #include "game/online/server/server_manager.h"
 
@@ -12,7 +14,22 @@ using engine::Operation;
 using engine::Value;
 
 constexpr const char* kDisplayName = "Player";
+constexpr const char* kSecretKey = "DeviceSecret";
 constexpr double kSignInTimeout = 15;
+
+/// What proves to the game server that a sign-in comes from this device, and not from some other
+/// program: it is made at the first sign-in, and lives only in the keyring. The first sign-in to an
+/// account binds it to this secret. None without a keyring that keeps it.
+std::optional<std::string> DeviceSecret() {
+  auto* keyring = engine::FindSystem<engine::Keyring>();
+  if (!keyring) return std::nullopt;
+  if (std::optional<std::string> secret = keyring->Read(kSecretKey); secret && !secret->empty()) {
+    return secret;
+  }
+  std::string secret = engine::RandomSecret();
+  if (!keyring->Write(kSecretKey, secret)) return std::nullopt;
+  return secret;
+}
 
 /// An account of the game server. As a real service would, it remembers whether the player has
 /// agreed to use it on this device.
@@ -26,10 +43,16 @@ class LocalAccount : public engine::Object {
   Operation<> SignIn() {
     token.clear();
     const Operation<> signIn;
+    const std::optional<std::string> secret = DeviceSecret();
+    if (!secret) {
+      signIn.Fail("there is no keyring to keep the secret of this device");
+      return signIn;
+    }
+    const Value body = Value::Members{{"login", login}, {"secret", *secret}};
     const auto call = engine::SendHttp({.method = "POST",
                                         .url = online::ServerManager::URL() + "sign-in",
                                         .headers = {{"Content-Type", "application/json"}},
-                                        .body = Value(Value::Members{{"login", login}}).ToJson(),
+                                        .body = body.ToJson(),
                                         .timeout = kSignInTimeout});
     call.WhenDone(this, [this, signIn](const auto& done) { Finish(signIn, done.Result()); });
     return signIn;
@@ -51,7 +74,7 @@ class LocalAccount : public engine::Object {
   std::string ConsentKey() const { return "LocalAccount." + login; }
 
   void Finish(const Operation<>& signIn, const engine::HttpResponse& response) {
-    if (!response.IsSuccess()) return signIn.Fail(response.ErrorText());
+    if (!response.IsSuccess()) return signIn.Fail(ReasonOf(response));
     try {
       token = Value::Parse(response.body)["token"].AsString();
     } catch (const engine::Error& error) {
@@ -59,6 +82,17 @@ class LocalAccount : public engine::Object {
     }
     engine::GetPreferences().SetInt(ConsentKey(), 1);
     signIn.Succeed();
+  }
+
+  /// With the server's own reason, if it gave one.
+  static std::string ReasonOf(const engine::HttpResponse& response) {
+    std::string reason;
+    try {
+      reason = Value::Parse(response.body)["error"].AsString();
+    } catch (const engine::Error&) {
+      return response.ErrorText();
+    }
+    return fmt::format("{}: {}", response.ErrorText(), reason);
   }
 
   std::string login;

@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "engine/base/log.h"
 #include "engine/platform/window/application.h"
+#include "engine/platform/window/window.h"
 #include "engine/render/renderer.h"
 
 namespace app {
@@ -22,6 +23,19 @@ void CatchQuitSignals() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+}
+
+/// The game, or a box on the desktop that says why it cannot start, since a player who has
+/// started it from a menu sees no standard error.
+std::unique_ptr<Game> StartOrTell(const Options& options) {
+  try {
+    return std::make_unique<Game>(options);
+  } catch (const std::exception& error) {
+    if (!options.window.isOffscreen) {
+      engine::ShowErrorBox("Vireluna cannot start", error.what());
+    }
+    throw;
+  }
 }
 
 }  // namespace
@@ -48,15 +62,15 @@ void FrameLoop::WaitForTurn(int framesPerSecond) {
 
 void PlayInRealTime(const Options& options) {
   CatchQuitSignals();
-  Game game(options);
-  FrameLoop loop(game.GetWorld());
+  const std::unique_ptr<Game> game = StartOrTell(options);
+  FrameLoop loop(game->GetWorld());
 
   loop.RunFrame();
   engine::LogInfo("{}", kStartedLine);
-  while (!isSignalled && !game.GetWorld().IsQuitRequested()) loop.RunFrame();
+  while (!isSignalled && !game->GetWorld().IsQuitRequested()) loop.RunFrame();
 
   engine::LogInfo("Quitting");
-  game.Quit([&] { loop.RunFrame(); });
+  game->Quit([&] { loop.RunFrame(); });
 }
 
 }  // namespace app

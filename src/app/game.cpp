@@ -25,9 +25,31 @@ void ProvideDesktop() {
       std::make_unique<engine::DesktopKeyring>(engine::DataFolder()));
 }
 
+/// Mesa keeps compiled shaders in the desktop's cache folder, where they would outlive the game,
+/// unless it is told otherwise before GL starts. It makes no more than the last folder of the path.
+/// A player's own choice stands, but not that of an earlier game in this process.
+void KeepShadersInTheCache() {
+  static std::string ours;
+  const char* chosen = std::getenv("MESA_SHADER_CACHE_DIR");
+  if (chosen && *chosen && ours != chosen) return;
+
+  const std::filesystem::path shaders =
+      engine::GetSystem<engine::Application>().CacheFolder() / "shaders";
+  std::error_code ignored;  // Without the folder, Mesa keeps nothing.
+  std::filesystem::create_directories(shaders, ignored);
+  ours = shaders.string();
+  setenv("MESA_SHADER_CACHE_DIR", ours.c_str(), /*replace=*/1);
+}
+
 void ProvideDevice(const Options& options) {
   const auto folder = options.dataFolder.empty() ? PlayersDataFolder() : options.dataFolder;
   engine::ProvideSystem(std::make_unique<engine::Application>(folder));
+  // Older versions left the player's own folder readable by all.
+  std::error_code ignored;
+  if (options.dataFolder.empty()) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+  }
+  KeepShadersInTheCache();
   engine::ProvideSystem(std::make_unique<engine::Window>(options.window));
   engine::GetSystem<engine::Input>();
   engine::GetSystem<engine::Preferences>();
@@ -38,7 +60,9 @@ void UseBuiltInBackend(const Options& options) {
   backend::Backend::Settings settings{.dataFolder = engine::DataFolder() / "server"};
   settings.timeOfDay = options.timeOfDay.value_or(settings.timeOfDay);
   engine::ProvideSystem<engine::Http>(std::make_unique<engine::InProcessHttp>(
-      std::bind_front(&backend::Backend::Answer, backend::Backend(settings))));
+      [backend = std::make_shared<backend::Backend>(settings)](const engine::HttpRequest& request) {
+        return backend->Answer(request);
+      }));
 }
 
 void UseServer(const std::string& url) {

@@ -1,23 +1,18 @@
 #include "backend/accounts.h"
 
-#include <openssl/rand.h>
-
+#include "engine/assets/random_secret.h"
 #include "engine/assets/sha256.h"
 #include "engine/base/fields/fields.h"
+#include "engine/base/log.h"
 #include "engine/base/values/date_time.h"
 #include "engine/platform/files.h"
 
 namespace backend {
 namespace {
 
-/// Every start of the game asks for a new token, and several devices may share an account.
+/// Every start of the game asks for a new token, and several clients may share an account that no
+/// device has bound.
 constexpr size_t kTokensKept = 16;
-
-std::string NewToken() {
-  std::array<unsigned char, 32> bytes{};
-  if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw engine::Error("no random bytes");
-  return fmt::format("{:02x}", fmt::join(bytes, ""));
-}
 
 }  // namespace
 
@@ -27,6 +22,7 @@ void Account::Describe(engine::Fields<Account>& fields) {
   fields.Optional("nickname", &Account::nickname);
   fields.Optional("createdAt", &Account::createdAt);
   fields.Optional("tokenHashes", &Account::tokenHashes);
+  fields.Optional("secretHash", &Account::secretHash);
 }
 
 Accounts::Accounts(std::filesystem::path accountFolder) : folder(std::move(accountFolder)) {
@@ -36,14 +32,24 @@ Accounts::Accounts(std::filesystem::path accountFolder) : folder(std::move(accou
                  [&] { accounts = engine::FromJson<std::vector<Account>>(*list); });
 }
 
-std::string Accounts::SignIn(std::string_view login) {
-  Account* account = FindByLogin(login);
+std::optional<std::string> Accounts::SignIn(std::string_view login, std::string_view secret) {
+  const std::string secretHash = secret.empty() ? "" : engine::Sha256(secret);
+  const std::string token = engine::RandomSecret();
+  const std::lock_guard lock(locks->list);
+
+  Account* account = Find(login);
   if (!account) {
     account = &accounts.emplace_back(Account{.login = std::string(login),
                                              .number = static_cast<int>(accounts.size()) + 1,
                                              .createdAt = engine::DeviceNow().ToIso()});
   }
-  const std::string token = NewToken();
+  if (!account->secretHash.empty() && account->secretHash != secretHash) return std::nullopt;
+  if (account->secretHash.empty() && !secretHash.empty()) {
+    // Those who signed in before proved nothing.
+    account->tokenHashes.clear();
+    account->secretHash = secretHash;
+  }
+
   auto& hashes = account->tokenHashes;
   if (hashes.size() >= kTokensKept) hashes.erase(hashes.begin());
   hashes.push_back(engine::Sha256(token));
@@ -51,32 +57,54 @@ std::string Accounts::SignIn(std::string_view login) {
   return token;
 }
 
-Account* Accounts::FindByToken(std::string_view token) {
+std::optional<Account> Accounts::FindByToken(std::string_view token) const {
   const std::string hash = engine::Sha256(token);
+  const std::lock_guard lock(locks->list);
   const auto found = std::ranges::find_if(accounts, [&](const Account& account) {
     return std::ranges::count(account.tokenHashes, hash) > 0;
   });
-  return found == accounts.end() ? nullptr : &*found;
+  return found == accounts.end() ? std::nullopt : std::optional(*found);
 }
 
-Account* Accounts::FindByLogin(std::string_view login) {
+std::optional<Account> Accounts::FindByLogin(std::string_view login) const {
+  const std::lock_guard lock(locks->list);
   const auto found = std::ranges::find(accounts, login, &Account::login);
-  return found == accounts.end() ? nullptr : &*found;
+  return found == accounts.end() ? std::nullopt : std::optional(*found);
 }
 
-void Accounts::SetNickname(Account& account, std::string nickname) {
-  account.nickname = std::move(nickname);
-  WriteList();
+void Accounts::SetNickname(const Account& account, std::string nickname) {
+  const std::lock_guard lock(locks->list);
+  if (Account* kept = Find(account.login)) {
+    kept->nickname = std::move(nickname);
+    WriteList();
+  }
+}
+
+std::unique_lock<std::mutex> Accounts::LockState(const Account& account) {
+  std::unique_lock listLock(locks->list);
+  std::mutex& stateLock = locks->states[account.number];
+  listLock.unlock();
+  return std::unique_lock(stateLock);
 }
 
 std::optional<engine::Value> Accounts::ReadState(const Account& account) const {
-  const std::optional<std::string> text = engine::ReadFileIfPresent(StateFile(account));
+  const std::filesystem::path file = StateFile(account);
+  const std::optional<std::string> text = engine::ReadFileIfPresent(file);
   if (!text) return std::nullopt;
-  return engine::Value::Parse(*text);
+  try {
+    engine::Value state = engine::Value::Parse(*text);
+    if (!state.IsRecord()) throw engine::Error("it is no record");
+    return state;
+  } catch (const engine::Error& error) {
+    const std::filesystem::path aside = engine::SetAside(file);
+    engine::LogWarning("The state of account {} is damaged ({}); kept as {}", account.Id(),
+                       error.what(), aside.filename().string());
+    return std::nullopt;
+  }
 }
 
-void Accounts::WriteState(const Account& account, const engine::Value& state) const {
-  engine::WriteFileAtomically(StateFile(account), state.ToJson());
+void Accounts::WriteState(const Account& account, std::string_view json) const {
+  engine::WriteFileAtomically(StateFile(account), json);
 }
 
 void Accounts::DeleteState(const Account& account) const {
@@ -85,6 +113,11 @@ void Accounts::DeleteState(const Account& account) const {
 
 std::filesystem::path Accounts::StateFile(const Account& account) const {
   return folder / "states" / (account.Id() + ".json");
+}
+
+Account* Accounts::Find(std::string_view login) {
+  const auto found = std::ranges::find(accounts, login, &Account::login);
+  return found == accounts.end() ? nullptr : &*found;
 }
 
 void Accounts::WriteList() const {

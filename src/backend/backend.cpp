@@ -15,11 +15,13 @@ using engine::Value;
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kUnauthorized = 401;
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
 constexpr int kServerError = 500;
 
 constexpr double kGameSecondsPerSecond = 12;
-constexpr size_t kLongestName = 256;  ///< Bytes of a login or a nickname.
+constexpr size_t kLongestName = 256;  ///< Bytes of a login, a nickname or a secret.
 
 /// A request that is turned down.
 struct Refusal {
@@ -41,9 +43,10 @@ auto FromClient(Read read) {
   }
 }
 
-std::string NameIn(const std::string& body, std::string_view member) {
-  std::string name = FromClient([&] { return Value::Parse(body)[member].AsString(); });
-  if (name.size() > kLongestName) throw Refusal{kBadRequest, "the name is too long"};
+std::string NameIn(const Value& body, std::string_view member) {
+  std::string name = FromClient([&] { return body[member].AsString(); });
+  if (name.size() > kLongestName)
+    throw Refusal{kBadRequest, fmt::format("the {} is too long", member)};
   return name;
 }
 
@@ -78,6 +81,9 @@ HttpResponse Backend::Answer(const engine::HttpRequest& request) {
 
 HttpResponse Backend::Route(const engine::HttpRequest& request) {
   constexpr std::string_view kContent = "GET /content/";
+  // Before anything reads it, and before the account's turn.
+  if (request.body.size() > LargestBody()) return RefuseLargeBody();
+
   const std::string_view path = PathOf(request.url);
   const std::string call = fmt::format("{} {}", request.method, path);
 
@@ -87,17 +93,18 @@ HttpResponse Backend::Route(const engine::HttpRequest& request) {
   if (call.starts_with(kContent)) return ContentFile(call.substr(kContent.size()));
   if (!path.starts_with("/api/public/")) throw Refusal{kNotFound, "no such call"};
 
-  Account* account = accounts.FindByToken(BearerToken(request));
+  const std::optional<Account> account = accounts.FindByToken(BearerToken(request));
   if (!account) throw Refusal{kUnauthorized, "no valid token"};
   return AnswerPlayer(call, *account, request.body);
 }
 
-HttpResponse Backend::AnswerPlayer(std::string_view call, Account& account,
+HttpResponse Backend::AnswerPlayer(std::string_view call, const Account& account,
                                    const std::string& body) {
   if (call == "GET /api/public/states") return ReadState(account);
   if (call == "POST /api/public/states") return ReplaceState(account, body);
   if (call == "POST /api/public/states/parts") return PatchState(account, body);
   if (call == "DELETE /api/public/states") {
+    const auto turn = accounts.LockState(account);
     accounts.DeleteState(account);
     return Json({});
   }
@@ -105,10 +112,16 @@ HttpResponse Backend::AnswerPlayer(std::string_view call, Account& account,
     return Json({{"id", account.Id()}, {"nickname", account.nickname}});
   }
   if (call == "PATCH /api/public/users/profile") {
-    accounts.SetNickname(account, NameIn(body, "nickname"));
+    accounts.SetNickname(account,
+                         NameIn(FromClient([&] { return Value::Parse(body); }), "nickname"));
     return Json({});
   }
   throw Refusal{kNotFound, "no such call"};
+}
+
+HttpResponse Backend::RefuseLargeBody() const {
+  return Json({{"error", fmt::format("a request may have at most {} bytes", LargestBody())}},
+              kTooLarge);
 }
 
 HttpResponse Backend::Times() const {
@@ -119,16 +132,24 @@ HttpResponse Backend::Times() const {
 }
 
 HttpResponse Backend::SignIn(const std::string& body) {
-  return Json({{"token", accounts.SignIn(NameIn(body, "login"))}});
+  const Value request = FromClient([&] { return Value::Parse(body); });
+  const bool hasSecret = !request["secret"].IsNull();
+  const std::string secret = hasSecret ? NameIn(request, "secret") : "";
+  if (hasSecret && secret.empty()) throw Refusal{kBadRequest, "the secret is empty"};
+
+  const std::optional<std::string> token = accounts.SignIn(NameIn(request, "login"), secret);
+  if (!token) throw Refusal{kForbidden, "the account belongs to another device"};
+  return Json({{"token", *token}});
 }
 
-HttpResponse Backend::ReadState(const Account& account) const {
+HttpResponse Backend::ReadState(const Account& account) {
+  const auto turn = accounts.LockState(account);
   const std::optional<Value> state = accounts.ReadState(account);
   if (!state) return Json({});
   return Json({{"id", account.Id()}, {"data", *state}, {"createdAt", account.createdAt}});
 }
 
-HttpResponse Backend::ReplaceState(const Account& account, const std::string& body) const {
+HttpResponse Backend::ReplaceState(const Account& account, const std::string& body) {
   // As a patch of the whole state, so that the same shapes are refused.
   Value state = Value::Members{};
   FromClient([&] {
@@ -136,16 +157,28 @@ HttpResponse Backend::ReplaceState(const Account& account, const std::string& bo
         Value::Members{{"path", ""}, {"type", "object"}, {"data", Value::Parse(body)}};
     ApplyPatch(state, Value::Members{{"data", Value::List{entry}}});
   });
-  accounts.WriteState(account, state);
+  const auto turn = accounts.LockState(account);
+  WriteState(account, state);
   return Json({});
 }
 
-HttpResponse Backend::PatchState(const Account& account, const std::string& body) const {
+HttpResponse Backend::PatchState(const Account& account, const std::string& body) {
+  const Value patch = FromClient([&] { return Value::Parse(body); });
+  const auto turn = accounts.LockState(account);
   std::optional<Value> state = accounts.ReadState(account);
   if (!state) throw Refusal{kBadRequest, "there is no state to patch"};
-  FromClient([&] { ApplyPatch(*state, Value::Parse(body)); });
-  accounts.WriteState(account, *state);
+  FromClient([&] { ApplyPatch(*state, patch); });
+  WriteState(account, *state);
   return Json({});
+}
+
+void Backend::WriteState(const Account& account, const Value& state) const {
+  const std::string json = state.ToJson();
+  if (json.size() > settings.largestState) {
+    throw Refusal{kTooLarge, fmt::format("the state would have {} bytes, and may have at most {}",
+                                         json.size(), settings.largestState)};
+  }
+  accounts.WriteState(account, json);
 }
 
 HttpResponse Backend::VersionFile() const {

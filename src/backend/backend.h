@@ -11,17 +11,21 @@
 
 namespace backend {
 
-/// The game server and the content host in one. It answers one request at a time.
+/// The game server and the content host in one. Any thread may ask it: the calls of one account
+/// take turns, and those of different accounts never wait for each other.
 ///
 ///     GET   /api/times                  the date, and the time of day in the game
-///     POST  /api/sign-in                {"login": name} gives {"token": ...}, without a password
+///     POST  /api/sign-in                {"login": name, "secret": ...} gives {"token": ...}
 ///     GET   /api/public/states          the account's save; POST replaces it, DELETE removes it
 ///     POST  /api/public/states/parts    a patch, as patch.h describes it
 ///     GET   /api/public/users/profile   its id and nickname; PATCH sets the nickname
 ///     GET   /content/catalogue.json     and each pack that it lists
 ///     GET   /fenwick-game/Assets/versionConfig.txt
 ///
-/// All under /api/public needs the header "Authorization: Bearer TOKEN".
+/// All under /api/public needs the header "Authorization: Bearer TOKEN". The secret of a sign-in
+/// is the device's own, which binds the account to it (see `Accounts::SignIn`); it may be left out
+/// by clients that have none. A request that is larger than an account's state may be, or that
+/// would make the state larger, gets 413.
 class Backend {
  public:
   /// A file of this name in the data folder is served in place of the backend's own, which accepts
@@ -32,6 +36,7 @@ class Backend {
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder = engine::ShippedContentFolder();
     engine::TimeSpan timeOfDay = engine::TimeSpan::FromHours(13);  ///< In the game, at the start.
+    size_t largestState = 8 << 20;  ///< Bytes of an account's state, as JSON, and of a request.
   };
 
   explicit Backend(Settings settings);
@@ -39,15 +44,21 @@ class Backend {
   /// Only the path of the request's address counts. Never throws.
   engine::HttpResponse Answer(const engine::HttpRequest& request);
 
+  /// Bytes of the largest body that it takes, and its answer to any larger one.
+  size_t LargestBody() const { return settings.largestState; }
+  engine::HttpResponse RefuseLargeBody() const;
+
  private:
   engine::HttpResponse Route(const engine::HttpRequest& request);
-  engine::HttpResponse AnswerPlayer(std::string_view call, Account& account,
+  engine::HttpResponse AnswerPlayer(std::string_view call, const Account& account,
                                     const std::string& body);
   engine::HttpResponse Times() const;
   engine::HttpResponse SignIn(const std::string& body);
-  engine::HttpResponse ReadState(const Account& account) const;
-  engine::HttpResponse ReplaceState(const Account& account, const std::string& body) const;
-  engine::HttpResponse PatchState(const Account& account, const std::string& body) const;
+  engine::HttpResponse ReadState(const Account& account);
+  engine::HttpResponse ReplaceState(const Account& account, const std::string& body);
+  engine::HttpResponse PatchState(const Account& account, const std::string& body);
+  /// Throws a refusal when the state is too large.
+  void WriteState(const Account& account, const engine::Value& state) const;
   engine::HttpResponse VersionFile() const;
   engine::HttpResponse ContentFile(std::string_view name) const;
 

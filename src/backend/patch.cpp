@@ -1,6 +1,7 @@
 #include "backend/patch.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/base/error.h"
 
@@ -32,6 +33,13 @@ Value& Follow(Value& state, std::string_view path) {
   return *place;
 }
 
+bool IsIndex(const Value& value) {
+  constexpr double kLargest = 1 << 30;
+  if (!value.IsNumber()) return false;
+  const double number = value.AsNumber();
+  return number >= 0 && number <= kLargest && number == std::floor(number);
+}
+
 int DepthOf(const Value& value) {
   int deepest = 0;
   if (value.IsList()) {
@@ -57,6 +65,9 @@ void ApplyEntry(Value& state, const Value& entry) {
   Value& place = Follow(state, path);
   if (type == "array") {
     if (!place.IsList()) throw Error("\"{}\" is no list", path);
+    const Value& index = entry["index"];
+    if (!index.IsNull() && !IsIndex(index)) throw Error("\"{}\" has a bad index", path);
+    if (!index.IsNull() && index.AsNumber() < static_cast<double>(place.AsList().size())) return;
     place.AsList().push_back(data);
     return;
   }

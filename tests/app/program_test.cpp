@@ -54,6 +54,22 @@ TEST_F(Programs, TheGameStartsWithDamagedPreferencesAndQuitsCleanlyOnASignal) {
   EXPECT_EQ(engine::ReadFile(preferences.string() + ".damaged"), "{{{");
 }
 
+TEST_F(Programs, TheGameKeepsItsFolderToItsOwnerWithItsShadersInside) {
+  namespace fs = std::filesystem;
+  const auto data = folder.Path() / "vireluna";
+  fs::create_directories(data);  // As an older version left it, readable by all.
+  environment["MESA_SHADER_CACHE_DIR"] = "";
+  environment["MESA_SHADER_CACHE_DISABLE"] = "false";
+
+  tools::ChildProcess process = Start(game, {"--size", "320x180"});
+  while (!process.GetChannel().ReadLine().value().ends_with(kStartedLine)) continue;
+  process.Signal(SIGTERM);
+  EXPECT_EQ(tests::AwaitEnding(process).exitCode, 0);
+
+  EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+  EXPECT_FALSE(fs::is_empty(data / "cache/shaders"));
+}
+
 TEST_F(Programs, TellTheirVersion) {
   tools::ChildProcess process = Start(game, {"--version"});
   const tests::Ending ending = tests::AwaitEnding(process);

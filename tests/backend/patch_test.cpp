@@ -24,6 +24,22 @@ TEST(Patch, AppliesEntriesInOrder) {
   EXPECT_EQ(state.ToJson(), R"({"all":1})");
 }
 
+TEST(Patch, AnAdditionGoesOnlyWhereItsIndexSays) {
+  const std::pair<const char*, const char*> additions[] = {
+      {R"("index":1,)", R"([{"n":1},{"n":2}])"},  // The next place.
+      {R"("index":0,)", R"([{"n":1}])"},          // Taken, by this very element sent before.
+      {"", R"([{"n":1},{"n":2}])"},               // From an old client.
+      {R"("index":null,)", R"([{"n":1},{"n":2}])"},
+      {R"("index":5,)", R"([{"n":1},{"n":2}])"},  // Beyond what the server has.
+  };
+  for (const auto& [index, list] : additions) {
+    Value state = Value::Parse(kState);
+    ApplyPatch(state, PatchOf(fmt::format(
+                          R"({{"path":"mail.data","type":"array",{}"data":{{"n":2}}}})", index)));
+    EXPECT_EQ(state["mail"]["data"].ToJson(), list) << index;
+  }
+}
+
 TEST(Patch, BadEntryThrowsAndChangesNothing) {
   const std::string deep = std::string(124, '[') + std::string(124, ']');
   const std::string badEntries[] = {
@@ -36,6 +52,10 @@ TEST(Patch, BadEntryThrowsAndChangesNothing) {
       R"({"path":"mail.data","type":"object","data":{"data":[]}})",
       R"({"path":"mail","type":"array","data":{}})",
       R"({"path":"mail.data","type":"array","data":[)" + deep + "]}",
+      R"({"path":"mail.data","type":"array","index":-1,"data":{}})",
+      R"({"path":"mail.data","type":"array","index":1.5,"data":{}})",
+      R"({"path":"mail.data","type":"array","index":"1","data":{}})",
+      R"({"path":"mail.data","type":"array","index":1e12,"data":{}})",
       R"({"path":"date","type":"merge","data":{}})",
       R"({"path":"date","type":"object"})",
       R"({"type":"object","data":{}})",

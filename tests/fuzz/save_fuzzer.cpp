@@ -9,14 +9,14 @@
 #include "engine/platform/window/application.h"
 #include "engine/scene/world.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
-#include "save_scene.h"
+#include "game/session/save_manager.h"
+#include "tests/game/core/save/save_scene.h"
 
 namespace {
 
 using core::Data;
-using core::SaveManager;
 using engine::Value;
+using session::SaveManager;
 
 void Require(bool condition, std::string_view promise) {
   if (condition) return;
@@ -55,7 +55,8 @@ void Play(const std::string& json, const std::filesystem::path& dataFolder) {
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
   std::string json;
   try {
-    json = Data::Parse({bytes, size})->ToJson();
+    // As the guest's file is read. The server's answer, below, is then of the right kinds.
+    json = Data::Parse({bytes, size}, Data::Kinds::Mended)->ToJson();
   } catch (const engine::Error&) {
     return 0;
   }

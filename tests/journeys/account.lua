@@ -71,15 +71,20 @@ server.version()
 -- A quit waits for what is still unsent. The failures on the way are reported, but without the token.
 local saved_at = server.state().date.value
 local token = read_json("recorded/keyring/Account").TokenID
+local secret_file <close> = io.open(data_folder() .. "/recorded/keyring/DeviceSecret")
+local secret = secret_file:read("a")
+expect(#secret == 64, "the device keeps its secret in the keyring")
 expect_error "UPLOAD HTTP 503"
 server.fail("states/parts", 3)
 quit()
 expect(server.state().date.value ~= saved_at, "the last changes reach the server")
 expect(not log():find(token, 1, true), "the token is never logged")
+expect(not log():find(secret, 1, true), "the device's secret is never logged")
 for _, sink in ipairs { "event_stream", "parameters", "engine", "attribution", "session" } do
   local file <close> = io.open(data_folder() .. "/analytics/" .. sink .. ".jsonl")
   local events = file:read("a"):lower()
   expect(events:find "server_error" and not events:find(token, 1, true), sink .. " has the errors, and no token")
+  expect(not events:find(secret, 1, true), sink .. " has no secret")
 end
 
 -- A download is cancelled, fails once, and then succeeds.

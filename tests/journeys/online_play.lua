@@ -1,17 +1,12 @@
 -- A guest signs in while playing. The work done after that reaches the server, through an outage.
+local online = require "_online"
 local play = require "_play"
 local work = require "_work"
 
 server.start()
 play.start { equipment = { "axe", "pickaxe" } }
 work.clear "YardRubbish9"
-
-tap "GameplayMenu/Settings"
-tap "SettingsMenu/LogIn"
-tap "AuthGameplayMenu/Google"
-wait_until(function() return server.state() and not visible "Loadbar" end)
-expect(not visible "SettingsMenu/LogIn", "a second account could take over the running game")
-tap "SettingsMenu/Close"
+online.sign_in()
 
 expect_error "UPLOAD"
 work.clear("YardRubbish10", server.stop)

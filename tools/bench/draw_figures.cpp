@@ -3,8 +3,8 @@
 #include "engine/platform/window/input.h"
 #include "engine/render/renderer.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
-#include "game/core/settings/setting_manager.h"
+#include "game/events/player_handlers.h"
+#include "game/session/settings/setting_manager.h"
 #include "tools/bench/crowds.h"
 #include "tools/bench/figure.h"
 #include "tools/bench/prepared_game.h"
@@ -46,8 +46,8 @@ struct Cost {
 class Turn {
  public:
   Turn(const tools::SaveSketch& place, int qualityLevel) : game(place) {
-    core::SettingManager::SetQuality(qualityLevel);
-    core::SettingManager::SetGrassQuality(qualityLevel);
+    session::SettingManager::SetQuality(qualityLevel);
+    session::SettingManager::SetGrassQuality(qualityLevel);
     game.EnterLevel();
     game.Wait(kSettleSeconds);
     engine::GetInput().Push(engine::KeyInput{engine::Key::W});
@@ -68,7 +68,7 @@ class Turn {
  private:
   void RunFrame() {
     yaw += 360.0f / (kViewsInTurn * kFramesInView);
-    core::EventBus::RaiseEvent<core::IPlayerControlsHandler>(
+    core::EventBus::RaiseEvent<events::IPlayerControlsHandler>(
         [this](auto& controls) { controls.ChangeCameraRotation(engine::Euler(0, yaw, 0)); });
     game.Step();
     renderer.DrawFrame();

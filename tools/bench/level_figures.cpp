@@ -1,6 +1,6 @@
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/player/player_manager.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
@@ -11,7 +11,7 @@
 namespace bench {
 namespace {
 
-using core::SaveManager;
+using session::SaveManager;
 
 constexpr int kRestoredObjects = 500;
 constexpr int kFramesAfterLoad = 120;  ///< In which the objects roll their contents and are saved.

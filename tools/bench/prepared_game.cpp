@@ -1,8 +1,8 @@
 #include "tools/bench/prepared_game.h"
 
 #include "engine/platform/files.h"
-#include "game/core/save/save_manager.h"
-#include "game/world/content/bundles_manager.h"
+#include "game/online/content/bundles_manager.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_manager.h"
 
@@ -22,11 +22,11 @@ tools::Launch LaunchWith(const tools::SaveSketch& sketch, const std::filesystem:
 
 PreparedGame::PreparedGame(const tools::SaveSketch& sketch)
     : ScriptedGame(LaunchWith(sketch, Path())) {
-  StepUntil(&core::SaveManager::IsInitialized);
+  StepUntil(&session::SaveManager::IsInitialized);
 }
 
 void PreparedGame::LoadLevel() {
-  world::BundlesManager::PreLoadAssets(&world::LocationManager::LoadLoadingScene, false);
+  online::BundlesManager::PreLoadAssets(&world::LocationManager::LoadLoadingScene, false);
   StepUntil([] { return static_cast<bool>(world::LevelManager::Instance()); });
 }
 

@@ -1,6 +1,7 @@
 #include "tools/content/compiler.h"
 
 #include "engine/base/error.h"
+#include "tools/content/catalogue/catalogue_rules.h"
 #include "tools/content/parallel.h"
 #include "tools/content/pipeline/builder.h"
 #include "tools/content/pipeline/output.h"
@@ -41,11 +42,17 @@ CompileResult Compile(const Folders& folders) {
 
   // A stage that follows a failed one would only report the consequences.
   CompileSources(builder, output, report);
-  if (report.IsEmpty()) MergeStringTables(output, report);
+  std::map<TextKey, std::string> keys;
+  if (report.IsEmpty()) keys = MergeStringTables(output, report);
+  if (report.IsEmpty()) CheckCatalogues(builder, output, report);
   if (report.IsEmpty()) BakeScenes(builder, output, report);
-  if (report.IsEmpty()) ValidateContent(output, plan, report);
+  std::set<TextKey> usedKeys;
+  if (report.IsEmpty()) usedKeys = ValidateContent(output, plan, report);
+  if (report.IsEmpty() && !folders.code.empty()) {
+    WarnOfUnusedKeys(keys, usedKeys, folders.code, report);
+  }
   if (report.IsEmpty()) plan.Write(output, cache, folders.output);
-  return {report.Lines(), builder.JobsRun()};
+  return {report.Lines(), report.WarningLines(), builder.JobsRun()};
 }
 
 }  // namespace content

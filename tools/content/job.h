@@ -35,6 +35,8 @@ class Job {
 
   /// The names of the sources that lie directly in a folder under content/, sorted.
   virtual std::vector<std::string> NamesIn(std::string_view folder) = 0;
+  /// The paths of the folders directly in a folder under content/ that hold sources, sorted.
+  virtual std::vector<std::string> FoldersIn(std::string_view folder) = 0;
 
   /// What another source compiles to, before any scene bake. It is compiled now if need be.
   virtual engine::Value ReadAsset(std::string_view name) = 0;

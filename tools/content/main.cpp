@@ -17,7 +17,8 @@ content::Folders DefaultFolders() {
   const std::filesystem::path output = engine::ShippedContentFolder();
   const std::filesystem::path build = output.parent_path().parent_path();
   const char* cache = std::getenv("VIRELUNA_CONTENT_CACHE");
-  return {build.parent_path() / "content", output, cache ? cache : build / "content-cache"};
+  return {build.parent_path() / "content", output, cache ? cache : build / "content-cache",
+          build.parent_path() / "src"};
 }
 
 void AddFolders(app::CommandLine& commandLine, content::Folders& folders) {
@@ -27,12 +28,17 @@ void AddFolders(app::CommandLine& commandLine, content::Folders& folders) {
                   [&](Text text) { folders.output = text; });
   commandLine.Add("--cache", "DIR", "What earlier builds have made (or $VIRELUNA_CONTENT_CACHE)",
                   [&](Text text) { folders.cache = text; });
+  commandLine.Add("--code", "DIR", "The game's code, for the string keys that it uses",
+                  [&](Text text) { folders.code = text; });
 }
 
 void CompileOrThrow(const content::Folders& folders) {
-  const engine::Problems problems = content::Compile(folders).problems;
-  for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
-  if (!problems.empty()) throw engine::Error("the content has {} mistake(s)", problems.size());
+  const content::CompileResult result = content::Compile(folders);
+  for (const std::string& warning : result.warnings) fmt::print(stderr, "warning: {}\n", warning);
+  for (const std::string& problem : result.problems) fmt::print(stderr, "{}\n", problem);
+  if (!result.problems.empty()) {
+    throw engine::Error("the content has {} mistake(s)", result.problems.size());
+  }
 }
 
 std::vector<std::string> ReadList(Text text) {

@@ -1,5 +1,7 @@
 #include "tools/drive/game_process.h"
 
+#include <csignal>
+
 #include "engine/base/error.h"
 
 // Each side sends one line of JSON in turn. The script's says {"verb", "arguments"}, or null to
@@ -80,6 +82,11 @@ void GameProcess::Quit() {
   process.GetChannel().WriteLine(Value().ToJson());
   AwaitReply();
   if (process.Wait() != 0) throw engine::Error("the game ended with code {}", process.Wait());
+}
+
+void GameProcess::Kill() {
+  process.Signal(SIGKILL);
+  process.Wait();
 }
 
 Value GameProcess::AwaitReply() {

@@ -21,6 +21,8 @@ class GameProcess {
   /// Runs one of the `GameVerbs`.
   engine::Value Call(const std::string& verb, const Arguments& arguments);
   void Quit();
+  /// Ends the game's process at once, as a crash or a power cut would: nothing runs on the way out.
+  void Kill();
 
   /// The game's device clock.
   engine::DateTime Clock() const { return start.AddSeconds(seconds); }

@@ -14,6 +14,16 @@ void Journey::StartGame() {
 void Journey::QuitGame() {
   if (!game) return;
   game->Quit();
+  Forget();
+}
+
+void Journey::KillGame() {
+  if (!game) throw engine::Error("the game is not running");
+  game->Kill();
+  Forget();
+}
+
+void Journey::Forget() {
   next.clock = game->Clock();
   next.seed = engine::SaturatedSum(next.seed, 1);  // Or each run would roll the same dice.
   game.reset();

@@ -26,6 +26,8 @@ class Journey {
 
   void StartGame();
   void QuitGame();
+  /// Ends the game's process at once. What it has not written yet is lost, and so is its last log.
+  void KillGame();
 
   /// Runs one of the `GameVerbs`. Throws when it fails, or the game logs an unexpected error.
   engine::Value Call(const std::string& verb, const Arguments& arguments);
@@ -40,6 +42,8 @@ class Journey {
   void Finish();
 
  private:
+  /// Once the game has ended, one way or another.
+  void Forget();
   void Hear(engine::LogLevel level, std::string_view text);
   void ThrowUnexpectedError() const;
 

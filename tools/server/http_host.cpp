@@ -8,8 +8,8 @@ namespace server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kLargestBody = 64 << 20;
 constexpr int kUnavailable = 503;
+constexpr int kTooLarge = 413;
 
 /// Lets a restarted server have its port at once, but never lets two servers share one.
 void ReuseAddress(int socket) {
@@ -29,7 +29,16 @@ HttpHost::HttpHost(backend::Backend::Settings settings, int wantedPort)
                                           : "application/octet-stream");
   };
   listener->Get(".*", handle).Post(".*", handle).Patch(".*", handle).Delete(".*", handle);
-  listener->set_payload_max_length(kLargestBody).set_socket_options(ReuseAddress);
+  // A body that is too large is turned down before it is read, as the backend would.
+  listener->set_payload_max_length(backend.LargestBody()).set_socket_options(ReuseAddress);
+  const httplib::Server::HandlerWithResponse refuseLargeBody = [this](const httplib::Request&,
+                                                                      httplib::Response& response) {
+    using Handling = httplib::Server::HandlerResponse;
+    if (response.status != kTooLarge || !response.body.empty()) return Handling::Unhandled;
+    response.set_content(backend.RefuseLargeBody().body, "application/json");
+    return Handling::Handled;
+  };
+  listener->set_error_handler(refuseLargeBody);
   listener->set_tcp_nodelay(true).set_keep_alive_max_count(1);
 
   port = wantedPort == 0 ? listener->bind_to_any_port(kLoopback) : wantedPort;
@@ -54,6 +63,11 @@ void HttpHost::Fail(const std::string& call, int times) {
   failuresLeft[call] = times;
 }
 
+void HttpHost::LoseAnswers(const std::string& call, int times) {
+  const std::lock_guard lock(mutex);
+  lossesLeft[call] = times;
+}
+
 void HttpHost::Stall(const std::string& call) {
   const std::lock_guard lock(mutex);
   stalledCall = call;
@@ -66,15 +80,23 @@ engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
   stallChanged.wait(lock,
                     [&] { return stalledCall.empty() || call.find(stalledCall) == call.npos; });
 
-  for (auto& [part, left] : failuresLeft) {
-    if (left <= 0 || call.find(part) == call.npos) continue;
-    --left;
-    return {kUnavailable, "{}"};
-  }
-  return backend.Answer({.method = request.method,
-                         .url = request.path,
-                         .headers = {{"Authorization", request.get_header_value("Authorization")}},
-                         .body = request.body});
+  const auto isDue = [&](std::map<std::string, int>& faults) {
+    const auto due = std::ranges::find_if(faults, [&](const auto& fault) {
+      return fault.second > 0 && call.find(fault.first) != call.npos;
+    });
+    return due != faults.end() && --due->second >= 0;
+  };
+  if (isDue(failuresLeft)) return {kUnavailable, "{}"};
+  const bool isLost = isDue(lossesLeft);
+
+  // The backend lets accounts answer side by side.
+  lock.unlock();
+  const engine::HttpResponse answer =
+      backend.Answer({.method = request.method,
+                      .url = request.path,
+                      .headers = {{"Authorization", request.get_header_value("Authorization")}},
+                      .body = request.body});
+  return isLost ? engine::HttpResponse{kUnavailable, "{}"} : answer;
 }
 
 }  // namespace server

@@ -28,15 +28,18 @@ class HttpHost {
 
   /// Turns down the next requests that have `call` in them, such as "POST /api/public/states".
   void Fail(const std::string& call, int times);
+  /// Carries out such requests, but answers as `Fail` does, as if the answer had been lost.
+  void LoseAnswers(const std::string& call, int times);
   /// Leaves such requests unanswered, until it is called again. An empty `call` stalls none.
   void Stall(const std::string& call);
 
  private:
   engine::HttpResponse Answer(const httplib::Request& request);
 
-  std::mutex mutex;  ///< Over the backend and the faults that are asked for.
+  std::mutex mutex;  ///< Over the faults that are asked for.
   backend::Backend backend;
   std::map<std::string, int> failuresLeft;
+  std::map<std::string, int> lossesLeft;
   std::string stalledCall;
   std::condition_variable stallChanged;
 

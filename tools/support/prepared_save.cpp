@@ -7,11 +7,11 @@
 #include "engine/scene/world.h"
 #include "game/core/inventory/inventory_kinds.h"
 #include "game/core/items/item.h"
+#include "game/core/records/status_value.h"
 #include "game/core/save/data.h"
 #include "game/core/save/local_file_database.h"
 #include "game/player/customization/customization_data.h"
 #include "game/player/player_data.h"
-#include "game/player/status/status_value.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/zones/zone_data.h"
 
@@ -37,7 +37,7 @@ void WritePlayer(core::save::Player& saved, const SaveSketch& sketch,
   saved.SetRotation({0, sketch.turn.value_or(location.StartRotation().y), 0});
   const auto fullEnergy = static_cast<float>(profile.MaxEnergy());
   saved.SetEnergy(
-      std::make_shared<player::StatusValue>(sketch.energy.value_or(fullEnergy), fullEnergy));
+      std::make_shared<core::StatusValue>(sketch.energy.value_or(fullEnergy), fullEnergy));
   const auto looks = LoadAsset<player::CustomizationData>("player/customization");
   saved.SetSkin(
       core::Skin(0, looks->FaceScins().at(0).Key(), looks->HairScins().at(0).Key(), 0, 0, 0));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/error.h"
 #include "engine/base/values/random.h"
 #include "engine/platform/services/device.h"
 #include "engine/platform/services/http.h"
@@ -35,8 +36,22 @@ void ScriptedGame::Wait(double seconds) {
   for (int frame = 0; frame < count; ++frame) Step();
 }
 
+bool ScriptedGame::HasQuit() {
+  const engine::World& world = game->GetWorld();
+  return isClosed ? !world.IsQuitHeld() : world.IsQuitRequested();
+}
+
+void ScriptedGame::Close() {
+  if (std::exchange(isClosed, true)) throw engine::Error("the game is closed already");
+  game->GetWorld().BeginQuit();
+}
+
 void ScriptedGame::Quit() {
-  game->Quit([this] { RunFrame(); });
+  if (isClosed) {
+    while (!HasQuit()) RunFrame();
+  } else {
+    game->Quit([this] { RunFrame(); });
+  }
   game.reset();
 }
 

@@ -36,7 +36,11 @@ class ScriptedGame {
   /// Moves the device clock on without any frame, as while the game is in the background.
   void Sleep(double seconds) { frames += std::llround(seconds / kFrameSeconds); }
 
-  bool HasQuit() { return game->GetWorld().IsQuitRequested(); }
+  /// Whether the game has asked to quit, or, once it is closed, whether nothing holds the quit.
+  bool HasQuit();
+  /// Begins to end the game as closing its window does: the quit hooks run, and frames run on for
+  /// as long as the game holds the quit.
+  void Close();
   /// Ends the game as closing its window does. Nothing else may be called afterwards.
   void Quit();
 
@@ -45,6 +49,7 @@ class ScriptedGame {
 
   Launch launch;
   std::int64_t frames = 0;
+  bool isClosed = false;
   std::optional<app::Game> game;
 };
 

@@ -30,6 +30,8 @@ local places = {
   garden_zone = { at = { 23, -3 }, size = { 8, 8 } },
   --- Its western third is in the pond's zone.
   build_zone = { at = { -6, -13 }, size = { 18, 14 } },
+  --- Where the player first stops to look out over the hills.
+  lookout = { at = { 28, 8 }, size = { 4, 4 } },
 }
 
 --- Spots { x, z } for what is gathered.

@@ -15,6 +15,10 @@ return {
     ru = "Не удаётся связаться с сервером. Проверьте подключение.",
   },
   Reconnecting = { en = "Trying again", ru = "Пробуем снова" },
+  UnsentChanges = {
+    en = "Your latest progress has not reached the server yet. It is kept on this device, and goes to the server the next time you play.",
+    ru = "Последние изменения ещё не дошли до сервера. Они сохранены на этом устройстве и отправятся на сервер, когда вы снова начнёте игру.",
+  },
   NewVersionTitle = { en = "New version", ru = "Новая версия" },
   NewVersionText = {
     en = "Vireluna has grown! Update the game to keep playing.",

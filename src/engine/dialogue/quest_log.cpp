@@ -1,10 +1,24 @@
 #include "engine/dialogue/quest_log.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 
 namespace engine {
 namespace {
+
+// The enumerators are too far apart for EnumName, which names only the small numbers.
+constexpr std::array<std::pair<QuestState, std::string_view>, 7> kStateNames{{
+    {QuestState::Unassigned, "Unassigned"},
+    {QuestState::Active, "Active"},
+    {QuestState::Success, "Success"},
+    {QuestState::Failure, "Failure"},
+    {QuestState::Abandoned, "Abandoned"},
+    {QuestState::Grantable, "Grantable"},
+    {QuestState::ReturnToNPC, "ReturnToNPC"},
+}};
 
 template <class Entries>
 auto* FindIn(Entries& entries, std::string_view name) {
@@ -13,6 +27,30 @@ auto* FindIn(Entries& entries, std::string_view name) {
 }
 
 }  // namespace
+
+std::string_view QuestStateName(QuestState state) {
+  const auto found =
+      std::ranges::find(kStateNames, state, &std::pair<QuestState, std::string_view>::first);
+  return found == kStateNames.end() ? std::string_view() : found->second;
+}
+
+std::optional<QuestState> QuestStateNamed(std::string_view name) {
+  const auto found =
+      std::ranges::find(kStateNames, name, &std::pair<QuestState, std::string_view>::second);
+  return found == kStateNames.end() ? std::nullopt : std::optional(found->first);
+}
+
+void Codec<QuestState>::Read(QuestState& to, const Value& value, Reading reading) {
+  if (reading.IsContent() && value.IsString()) {
+    const std::optional<QuestState> named = QuestStateNamed(value.AsString());
+    if (!named) throw Error("a quest has no state \"{}\"", value.AsString());
+    to = *named;
+    return;
+  }
+  int number = 0;
+  Codec<int>::Read(number, value, reading);
+  to = static_cast<QuestState>(number);
+}
 
 void QuestEntry::Describe(Fields<QuestEntry>& list) {
   list.Required("name", &QuestEntry::name);
@@ -28,7 +66,7 @@ void QuestLog::Describe(Fields<QuestLog>& fields) {
 void QuestLog::Add(const std::string& name, std::string description, QuestState state) {
   Delete(name);
   changed.push_back({name, state, {{"Description", std::move(description)}}});
-  onStateSet();
+  AnnounceState(name);
 }
 
 void QuestLog::Delete(std::string_view name) {
@@ -64,7 +102,7 @@ void QuestLog::SetState(std::string_view name, QuestState state) {
     return;
   }
   entry->state = state;
-  onStateSet();
+  AnnounceState(entry->name);
 }
 
 ScriptValue QuestLog::Field(std::string_view name, std::string_view field) const {
@@ -74,7 +112,15 @@ ScriptValue QuestLog::Field(std::string_view name, std::string_view field) const
 }
 
 void QuestLog::SetField(std::string_view name, std::string_view field, Value value) {
-  if (QuestEntry* entry = Edit(name)) entry->fields[std::string(field)] = std::move(value);
+  QuestEntry* entry = Edit(name);
+  if (!entry) return;
+  if (value.IsNull()) {
+    if (const auto found = entry->fields.find(field); found != entry->fields.end()) {
+      entry->fields.erase(found);
+    }
+  } else {
+    entry->fields.insert_or_assign(std::string(field), std::move(value));
+  }
 }
 
 bool QuestLog::IsTrackingEnabled(std::string_view name) const {
@@ -94,6 +140,13 @@ QuestEntry* QuestLog::Edit(std::string_view name) {
   if (QuestEntry* entry = FindIn(changed, name)) return entry;
   const QuestEntry* original = FindAuthored(name);
   return original ? &changed.emplace_back(QuestEntry{original->name, original->state}) : nullptr;
+}
+
+void QuestLog::AnnounceState(const std::string& name) {
+  // A copy, as a listener may delete the quest or add others.
+  const std::string announced = name;
+  onStateChanged(announced);
+  onTrackerUpdate();
 }
 
 }  // namespace engine

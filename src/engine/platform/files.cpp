@@ -40,6 +40,15 @@ bool WriteAll(int descriptor, std::string_view bytes) {
   return true;
 }
 
+/// The first free name of "NAME.damaged", "NAME.damaged-2", ...
+fs::path AsideName(const fs::path& file) {
+  fs::path aside = file.string() + ".damaged";
+  for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  return aside;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileIfPresent(const fs::path& file) {
@@ -92,11 +101,14 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path SetAside(const fs::path& file) {
-  fs::path aside = file.string() + ".damaged";
-  for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number) {
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
-  }
+  const fs::path aside = AsideName(file);
   if (rename(file.c_str(), aside.c_str()) != 0) throw Failure("rename", file);
+  return aside;
+}
+
+fs::path KeepAside(const fs::path& file, std::string_view bytes) {
+  const fs::path aside = AsideName(file);
+  WriteFileAtomically(aside, bytes);
   return aside;
 }
 

@@ -22,6 +22,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 /// Renames a damaged file to "NAME.damaged" (or "NAME.damaged-2", ...), and returns that path.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 
+/// Writes `bytes` under the name that `SetAside` would give `file`, which stays, and returns it.
+std::filesystem::path KeepAside(const std::filesystem::path& file, std::string_view bytes);
+
 /// `folder / name`, for a name from outside. Refuses one that is empty or absolute, or has an
 /// empty, "." or ".." step.
 std::filesystem::path PathWithin(const std::filesystem::path& folder, std::string_view name);

@@ -73,11 +73,14 @@ void Preferences::Clear() {
 }
 
 void Preferences::Save() {
-  if (!std::exchange(isChanged, false) || file.empty()) return;
+  if (!isChanged || file.empty()) return;
   try {
     WriteFileAtomically(file, values.ToJson());
+    isChanged = false;
+    if (std::exchange(hasFailed, false)) LogInfo("The preferences are saved again");
   } catch (const Error& error) {
-    LogError("The preferences were not saved: {}", error.what());
+    if (!std::exchange(hasFailed, true))
+      LogError("The preferences were not saved: {}", error.what());
   }
 }
 

@@ -31,7 +31,8 @@ class Preferences : public System {
   void Remove(std::string_view key);
   void Clear();
 
-  /// Writes any changes now. A failure is logged.
+  /// Writes any changes now. A failure is logged once, until a write succeeds, and the changes are
+  /// tried again a second later.
   void Save();
 
  private:
@@ -42,6 +43,7 @@ class Preferences : public System {
   std::filesystem::path file;
   Value values = Value::Members{};  ///< Each is a record of one member, named after its type.
   bool isChanged = false;
+  bool hasFailed = false;   ///< Whether the last write failed.
   double nextSaveTime = 0;  ///< In real seconds.
 };
 

@@ -22,6 +22,9 @@ class System : public Object {
   virtual void Animate() {}
   /// After the late updates: bring derived state, such as layout, up to date.
   virtual void Settle() {}
+  /// At the end of a frame that changes the scene, after the destructions, while the old scene is
+  /// still there.
+  virtual void BeforeSceneChange() {}
   /// After this frame's destructions and scene change.
   virtual void EndFrame() {}
 };

@@ -172,6 +172,7 @@ void World::SwapScene() {
   SceneChange change = std::move(sceneChanges.front());
   sceneChanges.erase(sceneChanges.begin());
 
+  RunSystems(&System::BeforeSceneChange);
   DestroyScene();
   sceneName = change.name;
   std::vector<Ref<Component>> components;

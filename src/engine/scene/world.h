@@ -31,8 +31,8 @@ class World {
   ///     System::BeginFrame, Start, System::DispatchInput,
   ///     as many fixed steps as are due (FixedStep, System::FixedStep),
   ///     Update, routines, System::Animate, LateUpdate, System::Settle,
-  ///     routines that wait for the end of the frame, destructions, the scene change,
-  ///     System::EndFrame
+  ///     routines that wait for the end of the frame, destructions,
+  ///     the scene change (System::BeforeSceneChange first), System::EndFrame
   void Step(double realSeconds);
 
   /// The node above all others. It has no name, and is nobody's `Parent()`.

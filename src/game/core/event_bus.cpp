@@ -18,11 +18,18 @@ Subscribers& AllSubscribers() {
   return subscribers;
 }
 
+/// Asked once for all the lists, so that they ask only a stand-in which interfaces it stands in
+/// for.
+bool MayStandIn(engine::Object& subscriber) {
+  return dynamic_cast<IStandInMark*>(&subscriber) != nullptr;
+}
+
 }  // namespace
 
 void EventBus::Add(engine::Object& subscriber) {
-  AllSubscribers().everyone.Add(subscriber);
-  for (SubscribersList& list : AllSubscribers().byInterface) list.Add(subscriber);
+  const bool mayStandIn = MayStandIn(subscriber);
+  AllSubscribers().everyone.Add(subscriber, false);
+  for (SubscribersList& list : AllSubscribers().byInterface) list.Add(subscriber, mayStandIn);
 }
 
 void EventBus::Unsubscribe(const engine::Object* subscriber) {
@@ -30,16 +37,18 @@ void EventBus::Unsubscribe(const engine::Object* subscriber) {
   for (SubscribersList& list : AllSubscribers().byInterface) list.Remove(*subscriber);
 }
 
-int EventBus::AddList(void* (*asHandler)(engine::Object&)) {
+int EventBus::AddList(void* (*asHandler)(engine::Object&), bool (*standsIn)(engine::Object&)) {
   auto& [everyone, byInterface] = AllSubscribers();
-  everyone.ForEach(&byInterface.emplace_back(asHandler), [](void* list, void* subscriber) {
-    static_cast<SubscribersList*>(list)->Add(*static_cast<engine::Object*>(subscriber));
-  });
+  everyone.ForEach(&byInterface.emplace_back(asHandler, standsIn),
+                   [](void* list, void* subscriber) {
+                     engine::Object& object = *static_cast<engine::Object*>(subscriber);
+                     static_cast<SubscribersList*>(list)->Add(object, MayStandIn(object));
+                   });
   return static_cast<int>(byInterface.size()) - 1;
 }
 
-void EventBus::Deliver(int listIndex, void* action, void (*call)(void* action, void* handler)) {
-  AllSubscribers().byInterface[listIndex].ForEach(action, call);
+void EventBus::Deliver(int listIndex, void* context, Reach call, Reach answer) {
+  AllSubscribers().byInterface[listIndex].ForEach(context, call, answer);
 }
 
 }  // namespace core

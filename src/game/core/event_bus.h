@@ -5,6 +5,7 @@
 
 #include "engine/base/objects/object.h"
 #include "game/core/events/global_subscriber.h"
+#include "game/core/events/stand_in.h"
 
 namespace core {
 
@@ -16,7 +17,8 @@ namespace core {
 ///     EventBus::RaiseEvent(&IMessageUIHandler::ShowMessagePanel, "NoWater");
 ///     EventBus::RaiseEvent<ITrakerHandler>([&](auto& handler) { handler.OnShow(zone); });
 ///
-/// The last form is only needed for overloads that take the same number of arguments.
+/// The last form is only needed for overloads that take the same number of arguments, and does not
+/// reach an `IStandIn`, which answers single members without implementing the interface.
 ///
 /// A raise calls the interface's subscribers at once, in the order they subscribed. One that throws
 /// is logged and the rest are still called. During a raise, a subscriber that leaves is not called
@@ -27,8 +29,8 @@ class EventBus {
   using Given = std::type_identity_t<T>;
 
  public:
-  /// Subscribes an `engine::Object` under every handler interface it implements, until it
-  /// unsubscribes or is destroyed. One that subscribes twice is called twice.
+  /// Subscribes an `engine::Object` under every handler interface it implements or stands in for,
+  /// until it unsubscribes or is destroyed. One that subscribes twice is called twice.
   template <std::derived_from<engine::Object> T>
   static void Subscribe(T* subscriber) {
     static_assert(std::is_base_of_v<IGlobalSubscriber, T>, "it implements no handler interface");
@@ -41,9 +43,12 @@ class EventBus {
   /// Calls `action(handler)` with every subscriber of `Handler`.
   template <class Handler, std::invocable<Handler&> Action>
   static void RaiseEvent(Action action) {
-    Deliver(ListIndex<Handler>(), &action, [](void* action, void* handler) {
-      (*static_cast<Action*>(action))(*static_cast<Handler*>(handler));
-    });
+    Deliver(
+        ListIndex<Handler>(), &action,
+        [](void* action, void* handler) {
+          (*static_cast<Action*>(action))(*static_cast<Handler*>(handler));
+        },
+        nullptr);
   }
 
   // One form for each number of arguments: that is what picks among a call's overloads.
@@ -81,9 +86,27 @@ class EventBus {
   }
 
  private:
-  template <class Handler, class Method, class... Arguments>
-  static void Call(Method method, Arguments&... arguments) {
-    RaiseEvent<Handler>([&](Handler& handler) { (handler.*method)(arguments...); });
+  template <class Handler, class... Parameters, class... Arguments>
+  static void Call(void (Handler::*member)(Parameters...), Arguments&... arguments) {
+    using Member = void (Handler::*)(Parameters...);
+    auto reach = [&](Handler* handler, IStandIn<Member>* standIn) {
+      if (handler) {
+        (handler->*member)(arguments...);
+      } else if (standIn) {
+        standIn->Answer(member, arguments...);
+      }
+    };
+    using Reaching = decltype(reach);
+    Deliver(
+        ListIndex<Handler>(), &reach,
+        [](void* reach, void* handler) {
+          (*static_cast<Reaching*>(reach))(static_cast<Handler*>(handler), nullptr);
+        },
+        [](void* reach, void* object) {
+          // Its type is asked only now, as a stand-in need not answer every member.
+          (*static_cast<Reaching*>(reach))(
+              nullptr, dynamic_cast<IStandIn<Member>*>(static_cast<engine::Object*>(object)));
+        });
   }
 
   /// An interface gets its list at its first raise.
@@ -91,13 +114,19 @@ class EventBus {
   static int ListIndex() {
     static_assert(std::is_base_of_v<IGlobalSubscriber, Handler>, "not a handler interface");
     static const int index =
-        AddList([](engine::Object& object) -> void* { return dynamic_cast<Handler*>(&object); });
+        AddList([](engine::Object& object) -> void* { return dynamic_cast<Handler*>(&object); },
+                [](engine::Object& object) {
+                  return dynamic_cast<IStandsInFor<Handler>*>(&object) != nullptr;
+                });
     return index;
   }
 
+  using Reach = void (*)(void* context, void* subscriber);
+
   static void Add(engine::Object& subscriber);
-  static int AddList(void* (*asHandler)(engine::Object&));
-  static void Deliver(int listIndex, void* action, void (*call)(void* action, void* handler));
+  static int AddList(void* (*asHandler)(engine::Object&), bool (*standsIn)(engine::Object&));
+  /// `answer` reaches the stand-ins, if there is one.
+  static void Deliver(int listIndex, void* context, Reach call, Reach answer);
 };
 
 }  // namespace core

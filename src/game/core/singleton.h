@@ -33,6 +33,8 @@ class Singleton : public SingletonBase {
     if (const engine::Ref<T> found = engine::FindComponent<T>()) Register(*found);
     return instance;
   }
+  /// The same without the lookup, which is for code that runs too often to search the scene.
+  static engine::Ref<T> Registered() { return instance; }
 
  protected:
   void OnCreate() override {

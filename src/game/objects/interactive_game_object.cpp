@@ -5,11 +5,11 @@
 #include "engine/physics/collider.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/save/location_object.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
+#include "game/events/hud_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/objects/animations/animation_destruction_object.h"
 #include "game/objects/grid/movement_build_object.h"
 #include "game/player/inventory/player_inventory.h"
@@ -115,7 +115,7 @@ void InteractiveGameObject::StartExtraction(player::PlayerController& player) {
       return;
     }
   }
-  EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessage,
+  EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessage,
                        engine::Translate("UI", "MissingTool", data->Tools().at(0)->NameItem()));
 }
 
@@ -127,12 +127,13 @@ void InteractiveGameObject::OnUse(Person person) {
   for (core::FastItem stack : GetInventory().GetFastItems()) {
     if (stack.ID() == core::kNoItem) continue;
     stack.SetCount(player->Inventory()->AddItem(stack).countAdded);
-    EventBus::RaiseEvent<core::IAddItemUIHundler>(
+    EventBus::RaiseEvent<events::IAddItemUIHundler>(
         [&](auto& handler) { handler.OnPickUpItem(PositionWithOffset(), stack); });
     GetInventory().RemoveItemCount(stack.ID(), stack.Count());
     if (stack.Count() == 0) isAllAdded = false;
   }
-  if (!isAllAdded) EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessage, "NoInventorySpace");
+  if (!isAllAdded)
+    EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessage, "NoInventorySpace");
 }
 
 void InteractiveGameObject::OnUpdateInvenory(core::Slot& /*slot*/) {
@@ -154,7 +155,7 @@ engine::Routine InteractiveGameObject::TakeHit(Person person, float value) {
   onHit();
   const bool isLastHit = health <= 0;
   if (AsPlayer(person) && health >= 0) {
-    EventBus::RaiseEvent(&core::IHealthChangeHundler::OnHealthChange, PositionWithOffset(),
+    EventBus::RaiseEvent(&events::IHealthChangeHundler::OnHealthChange, PositionWithOffset(),
                          health + value, health, static_cast<float>(data->Durability()));
   }
   co_await engine::Seconds(kHitSeconds);
@@ -174,7 +175,7 @@ void InteractiveGameObject::OnDead(Person person) {
   }
 
   AffectZone();
-  EventBus::RaiseEvent(&core::ITimeChangeHandler::OnHide, this);
+  EventBus::RaiseEvent(&events::ITimeChangeHandler::OnHide, this);
   OnRemoveIntercat();
   Remove();
   QuestsManager::UpdateQuests();

@@ -11,7 +11,6 @@
 #include "engine/physics/trigger_listener.h"
 #include "engine/render/effects/outline.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 #include "game/objects/animations/animation_object.h"
@@ -20,14 +19,15 @@
 #include "game/objects/near_lists.h"
 #include "game/player/player_controller.h"
 #include "game/quests/quests_manager.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/level_manager.h"
 
 namespace objects {
 namespace {
 
-using core::SaveManager;
 using core::Utility;
 using engine::Ref;
+using session::SaveManager;
 using world::LevelManager;
 
 constexpr float kOutlineWidth = 4;

@@ -8,9 +8,8 @@
 #include "engine/scene/time.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/save/skin.h"
-#include "game/core/settings/music_manager.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/interactive_object.h"
 #include "game/player/camera/camera_controller.h"
 #include "game/player/customization/customization_controller.h"
@@ -32,6 +31,7 @@
 #include "game/player/states/object_extraction_state.h"
 #include "game/player/states/phone_state.h"
 #include "game/player/states/pick_up_item_state.h"
+#include "game/session/settings/music_manager.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
 
@@ -141,7 +141,7 @@ void PlayerController::MovePlayer(engine::Vector3 point) {
 
   characterController->SetEnabled(false);
   GetNode().SetPosition(point);
-  core::EventBus::RaiseEvent(&core::ICameraHandler::UpdateOffset);
+  core::EventBus::RaiseEvent(&events::ICameraHandler::UpdateOffset);
   characterController->SetEnabled(true);
   if (!HasHeadroom()) RequestCrouch(true);
 }
@@ -199,7 +199,7 @@ void PlayerController::OnUpdateSelectedObject() {
     selectedInteractiveObject = nearest;
     MarkSelection(true);
   }
-  core::EventBus::RaiseEvent(&core::IActionButtonUIHandler::OnChangeIcon,
+  core::EventBus::RaiseEvent(&events::IActionButtonUIHandler::OnChangeIcon,
                              nearest ? nearest->InteractiveSprite() : nullptr);
 }
 
@@ -240,7 +240,7 @@ engine::Routine PlayerController::PlaySoundStep(engine::Ref<engine::Sound> clip)
   if (soundStep || playerInput->GetMovement() == engine::Vector2()) co_return;
 
   soundStep = true;
-  audioSource->PlayOnce(clip, core::MusicManager::SoundVolume() * kStepVolume);
+  audioSource->PlayOnce(clip, session::MusicManager::SoundVolume() * kStepVolume);
   co_await engine::Seconds(kStepPause);
   soundStep = false;
 }

@@ -4,10 +4,11 @@
 #include "engine/base/log.h"
 #include "game/characters/phone.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/menu_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/events/menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
+#include "game/online/content/bundles_manager.h"
+#include "game/online/server/server_manager.h"
 #include "game/player/customization/customization_data.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/inventory/player_inventory.h"
@@ -17,13 +18,13 @@
 #include "game/quests/cutscenes/cutscene_manager.h"
 #include "game/quests/dialogue/dialogue_events.h"
 #include "game/quests/dialogue/player_dialogue_inventory_handler.h"
-#include "game/world/content/bundles_manager.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/level_manager.h"
 
 namespace player {
 
 using core::EventBus;
-using core::SaveManager;
+using session::SaveManager;
 
 ENGINE_REGISTER(PlayerManager);
 
@@ -55,6 +56,7 @@ engine::Ref<PlayerController> PlayerManager::GetPlayerController() {
 }
 
 void PlayerManager::AwakeSingletone() {
+  if (playerData) online::ServerManager::SetUseDevURL(playerData->UseDevURL());
   playerStatus = GetComponent<PlayerStatus>();
   playerInventory = GetComponent<PlayerInventory>();
   EventBus::Subscribe(this);
@@ -82,15 +84,15 @@ void PlayerManager::SpawnPlayer(engine::Vector3 position, engine::Vector3 rotati
   const engine::Ref<PlayerManager> manager = Instance();
   if (GetPlayerController() || std::exchange(manager->isSpawnRequested, true)) return;
 
-  world::BundlesManager::InstantiateAsync(manager->gameplayCanvas, {}, {}, nullptr,
-                                          [](engine::Ref<engine::Node>) { UpdateView(); });
+  online::BundlesManager::InstantiateAsync(manager->gameplayCanvas, {}, {}, nullptr,
+                                           [](engine::Ref<engine::Node>) { UpdateView(); });
 
   const int gender = SaveManager::GetData().Player().GetSkin().GenderType();
-  world::BundlesManager::InstantiateAsync(manager->customizationData->GetPlayerPrefab(gender),
-                                          position, engine::Euler(rotation), nullptr,
-                                          [manager, position](engine::Ref<engine::Node> body) {
-                                            manager->AdoptPlayer(*body, position);
-                                          });
+  online::BundlesManager::InstantiateAsync(manager->customizationData->GetPlayerPrefab(gender),
+                                           position, engine::Euler(rotation), nullptr,
+                                           [manager, position](engine::Ref<engine::Node> body) {
+                                             manager->AdoptPlayer(*body, position);
+                                           });
 }
 
 void PlayerManager::AdoptPlayer(engine::Node& body, engine::Vector3 position) {
@@ -106,14 +108,14 @@ void PlayerManager::UpdateView() {
   GetPlayerStatus()->UpdateView();
 }
 
-void PlayerManager::OnClickSocial() { EventBus::RaiseEvent(&core::ISocialUIHandler::ShowSocial); }
+void PlayerManager::OnClickSocial() { EventBus::RaiseEvent(&events::ISocialUIHandler::ShowSocial); }
 
 void PlayerManager::OnClickInventory() {
-  EventBus::RaiseEvent(&core::IInventoryUIHandler::ShowInventory, playerInventory);
+  EventBus::RaiseEvent(&events::IInventoryUIHandler::ShowInventory, playerInventory);
 }
 
-void PlayerManager::OnClickQuest(core::TypeQuestMenu typeQuestMenu) {
-  EventBus::RaiseEvent(&core::IQuestsUIHandler::ShowQuests, typeQuestMenu);
+void PlayerManager::OnClickQuest(events::TypeQuestMenu typeQuestMenu) {
+  EventBus::RaiseEvent(&events::IQuestsUIHandler::ShowQuests, typeQuestMenu);
 }
 
 void PlayerManager::OnClickUseFood1() { UseEquipped(PlayerData::kFirstFoodSlot); }
@@ -126,7 +128,7 @@ void PlayerManager::UseEquipped(int slotIndex) {
 
 void PlayerManager::OnClickBuild() {
   const engine::Ref<PlayerController> playerController = GetPlayerController();
-  EventBus::RaiseEvent(&core::IBuildUIHandler::ShowBuildMenu, currentZone,
+  EventBus::RaiseEvent(&events::IBuildUIHandler::ShowBuildMenu, currentZone,
                        playerController->GetNode().Position(), playerController,
                        playerData->PositionCameraPlayer(), playerData->PositionCameraBuild(),
                        playerData->RotationCameraBuild());
@@ -134,14 +136,14 @@ void PlayerManager::OnClickBuild() {
 
 void PlayerManager::OnClickGarden() {
   const engine::Ref<PlayerController> playerController = GetPlayerController();
-  EventBus::RaiseEvent(&core::IBuildUIHandler::ShowGardenMenu, currentZone,
+  EventBus::RaiseEvent(&events::IBuildUIHandler::ShowGardenMenu, currentZone,
                        playerController->GetNode().Position(), playerController,
                        playerController->GetDron(), playerData->PositionCameraPlayer(),
                        playerData->PositionCameraBuild(), playerData->RotationCameraBuild());
 }
 
 void PlayerManager::OnClickPhone() {
-  EventBus::RaiseEvent(&core::IPhoneUIHandler::SetActivePhone, false);
+  EventBus::RaiseEvent(&events::IPhoneUIHandler::SetActivePhone, false);
 }
 
 void PlayerManager::SetActiveBuildZone(engine::Ref<objects::BuildZone> zone, bool) {
@@ -154,7 +156,7 @@ void PlayerManager::ShowReward(const std::vector<core::FastItem>& items, int ene
 }
 
 void PlayerManager::AddEnergy(int energy) {
-  StatusValue& gauge = playerStatus->Energy();
+  core::StatusValue& gauge = playerStatus->Energy();
   gauge.SetValue(gauge.Value() + static_cast<float>(energy));
 }
 

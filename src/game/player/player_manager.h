@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/assets/asset_reference.h"
-#include "game/core/events/hud_handlers.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/quest_handlers.h"
 #include "game/core/singleton.h"
+#include "game/events/hud_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/quest_handlers.h"
 
 namespace characters {
 class Phone;
@@ -21,8 +21,8 @@ class PlayerStatus;
 /// Owns what outlasts a scene of the player: the profile, and the inventory and the status on its
 /// own node. It spawns the player in each location, answers the HUD's buttons and grants rewards.
 class PlayerManager : public core::Singleton<PlayerManager>,
-                      public core::IBuildZoneHundler,
-                      public core::IRewardUIHandler {
+                      public events::IBuildZoneHundler,
+                      public events::IRewardUIHandler {
  public:
   static void Describe(engine::Fields<PlayerManager>& fields);
 
@@ -45,7 +45,7 @@ class PlayerManager : public core::Singleton<PlayerManager>,
 
   void OnClickSocial();
   void OnClickInventory();
-  void OnClickQuest(core::TypeQuestMenu typeQuestMenu);
+  void OnClickQuest(events::TypeQuestMenu typeQuestMenu);
   void OnClickUseFood1();
   void OnClickUseFood2();
   void OnClickBuild();

@@ -12,15 +12,27 @@ using testing::ThrowsMessage;
 enum class Season { Spring, Autumn = 2 };
 
 struct Seed {
-  static void Describe(Fields<Seed>& fields) { fields.Optional("count", &Seed::count); }
+  static void Describe(Fields<Seed>& fields) {
+    fields.Optional("count", &Seed::count);
+    fields.Optional("kind", &Seed::kind);
+    fields.Mend(&Seed::Mend);
+  }
+
+  /// A save may only hold the kinds that are sown now.
+  static void Mend(Seed& seed, Mends& mends) {
+    if (seed.kind != "weed") return;
+    mends.Note("there is no seed weed");
+    seed.kind.clear();
+  }
 
   int count = 5;
+  std::string kind;
 };
 
 struct Plot {
   static void Describe(Fields<Plot>& fields) {
     fields.Required("name", &Plot::name);
-    fields.Optional("water", &Plot::water);
+    fields.Optional("water", &Plot::water).Within(0, 1);
     fields.Optional("season", &Plot::season);
     fields.Optional("corner", &Plot::corner);
     fields.Optional("spare", &Plot::spare);
@@ -67,9 +79,10 @@ T FromContent(std::string_view json) {
 TEST(Fields, JsonKeepsOrderAndWritesAnAbsentRecordAsADefaultOne) {
   const Plot plot{.name = "Грядка \"1\"\n\xFF", .corner = {1.5f, NAN, 1e20f}, .seeds = {{2}}};
   const std::string json = ToJson(plot);
-  EXPECT_EQ(json,
-            R"({"name":"Грядка \"1\"\n�","water":0.1,"season":2,)"
-            R"("corner":{"x":1.5,"y":0,"z":1e+20},"spare":{"count":5},"seeds":[{"count":2}]})");
+  EXPECT_EQ(
+      json,
+      R"({"name":"Грядка \"1\"\n�","water":0.1,"season":2,)"
+      R"("corner":{"x":1.5,"y":0,"z":1e+20},"spare":{"count":5,"kind":""},"seeds":[{"count":2,"kind":""}]})");
   EXPECT_EQ(ToJson(FromJson<Plot>(json)), json);
 }
 
@@ -99,6 +112,56 @@ TEST(Fields, MistakesInContentAreNamed) {
   for (const auto& [json, message] : cases) {
     EXPECT_THAT([&] { FromContent<Plot>(json); }, ThrowsMessage<Error>(HasSubstr(message)));
   }
+}
+
+TEST(Fields, AMendingReadKeepsWhatItCanAndNamesWhatItChanged) {
+  struct Case {
+    const char* json;
+    std::vector<std::string> notes;
+    std::function<bool(const Plot&)> isMended;
+  };
+  const Case cases[] = {
+      {R"({"water":-1e9,"corner":{"x":2,"y":1e99}})",
+       {"water: -1000000000 is out of range, so it reads as 0",
+        "corner.y: 1e+99 is out of range, so it reads as 3.4028235e+38"},
+       [](const Plot& plot) { return plot.water == 0 && plot.corner.x == 2; }},
+      {R"({"name":7,"corner":[1,2,3],"spare":null})",
+       {"name: expected a text, found a number, so it reads as missing",
+        "corner: expected a record, found a list, so it reads as missing", "spare: it is null"},
+       [](const Plot& plot) { return plot.name.empty() && plot.spare->count == 0; }},
+      {R"({"water":0.5,"seeds":[{"count":3,"kind":"weed"},7,null,{"count":4}]})",
+       {"seeds.0: there is no seed weed",
+        "seeds.1: expected a record, found a number, so it reads as missing",
+        "seeds.2: it is null"},
+       [](const Plot& plot) {
+         return plot.water == 0.5f && plot.seeds.size() == 4 && plot.seeds[0].count == 3 &&
+                plot.seeds[0].kind.empty() && plot.seeds[3].count == 4;
+       }},
+      {R"({"name":"a","water":1,"seeds":[{"kind":"bean"}]})",
+       {},
+       [](const Plot& plot) { return plot.water == 1 && plot.seeds[0].kind == "bean"; }},
+  };
+  for (const Case& each : cases) {
+    Mends mends;
+    const auto plot = FromJson<Plot>(each.json, &mends);
+    EXPECT_EQ(mends.Notes(), each.notes) << each.json;
+    EXPECT_TRUE(each.isMended(plot)) << each.json;
+  }
+
+  // Mends that leave the kinds alone refuse a wrong one, and take null for nothing as ever.
+  Mends numbersOnly(/*areKindsMended=*/false);
+  EXPECT_THAT([&] { FromJson<Plot>(R"({"seeds":[{"kind":5}]})", &numbersOnly); },
+              ThrowsMessage<Error>(HasSubstr("seeds: 0: kind: expected a text")));
+  FromJson<Plot>(R"({"water":-1,"spare":null,"seeds":[null]})", &numbersOnly);
+  EXPECT_THAT(numbersOnly.Notes(),
+              testing::ElementsAre("water: -1 is out of range, so it reads as 0"));
+
+  // Without mends, a wrong kind is refused and a number is only kept within the range.
+  EXPECT_THROW(FromJson<Plot>(R"({"name":7})"), Error);
+  EXPECT_EQ(FromJson<Plot>(R"({"water":9,"seeds":[{"kind":"weed"}]})").water, 1);
+  EXPECT_EQ(FromJson<Plot>(R"({"seeds":[{"kind":"weed"}]})").seeds[0].kind, "weed");
+  EXPECT_THAT([] { FromContent<Plot>(R"({"name":"a","water":2})"); },
+              ThrowsMessage<Error>(HasSubstr("water: expected a number from 0 to 1, found 2")));
 }
 
 TEST(Fields, PolymorphicObjectsKeepTheirTypeThroughACopy) {

@@ -78,6 +78,25 @@ TEST_F(AnalyticsFiles, StopGrowingAndKeepTheNewestEvents) {
   EXPECT_EQ(ReadJournal(DataFolder() / "analytics/sink.jsonl").back()["event"].AsString(), "100");
 }
 
+TEST_F(AnalyticsFiles, AndTheFolderThatHoldsThemAreTheOwnersAlone) {
+  const fs::path data = folder.Path() / "data";
+  const fs::path journal = data / "analytics/sink.jsonl";
+  tests::UseDataFolder(data);
+  fs::create_directories(journal.parent_path());
+  WriteFileAtomically(journal, "{}\n");
+  fs::permissions(journal, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+  GetSystem<Analytics>().Send("sink", "1", {});
+  GetSystem<Analytics>().Send("other", "1", {});
+  EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+  for (const char* name : {"sink.jsonl", "other.jsonl"}) {
+    EXPECT_EQ(fs::status(journal.parent_path() / name).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
+  EXPECT_EQ(ReadJournal(journal).size(), 2u);
+}
+
 class StoredPreferences : public testing::Test {
  protected:
   StoredPreferences() { Restart(); }
@@ -118,6 +137,18 @@ TEST_F(StoredPreferences, ReachTheDiskWithoutACleanQuit) {
     world->Step(1);
     EXPECT_THAT(ReadFile(file), testing::HasSubstr(language));
   }
+}
+
+TEST_F(StoredPreferences, ThatCannotBeWrittenAreToldOnceAndTriedAgain) {
+  const fs::path blocker = file.string() + ".new";  // The name that every write goes through.
+  fs::create_directory(blocker);
+  GetPreferences().SetString("Language", "russian");
+  for (int second = 0; second < 3; ++second) world->Step(1.1);
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("preferences.json")));
+
+  fs::remove(blocker);
+  world->Step(1.1);
+  EXPECT_THAT(ReadFile(file), testing::HasSubstr("russian"));
 }
 
 TEST_F(StoredPreferences, ThatAreDamagedAreSetAside) {

@@ -1,6 +1,7 @@
-#include "catalogue_fixture.h"
 #include "game/core/catalogue/all_object_data.h"
 #include "game/core/catalogue/recipes_data.h"
+#include "game/objects/garden/grow_garden_object.h"
+#include "tests/game/core/catalogue_fixture.h"
 
 namespace core {
 namespace {
@@ -139,7 +140,12 @@ TEST_F(CatalogueTest, ChecksSeeds) {
                               "stages": [{{"model": {{"$ref": "."}}}}]}}])",
                            crop->Name()));
   EXPECT_THAT(ProblemsOf(StoneRecipe(R"("isSeed": true, "timesGrow": [5], "prefab": "plant")")),
-              ElementsAre(HasSubstr("seconds per unit"), HasSubstr("growResurces")));
+              ElementsAre(HasSubstr("seconds per unit")));
+
+  // The crop itself says that its kind may not roll a harvest of its own.
+  engine::Problems problems;
+  LoadAsset<engine::Node>("plant")->Get<objects::GrowGardenObject>()->Validate(problems);
+  EXPECT_THAT(problems, ElementsAre(HasSubstr("growResurces")));
 }
 
 TEST_F(CatalogueTest, ChecksKinds) {

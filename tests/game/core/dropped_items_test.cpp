@@ -1,7 +1,8 @@
-#include "../player/player_test.h"
-#include "../player/stand_in_player.h"
 #include "game/core/items/item_manager.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
+#include "game/objects/dirt/player_trash.h"
+#include "tests/game/player/player_test.h"
+#include "tests/game/player/stand_in_player.h"
 
 namespace core {
 namespace {
@@ -25,12 +26,12 @@ class DroppedItemsTest : public tests::PlayerTest {
 
 TEST_F(DroppedItemsTest, TheNearestPileWithinReachTakesTheStack) {
   PileAt(3);
-  EXPECT_FALSE(ItemManager::CanSpawnTrash());
+  EXPECT_FALSE(objects::CanSpawnTrash());
   PileAt(2.9f);
-  EXPECT_TRUE(ItemManager::CanSpawnTrash());
+  EXPECT_TRUE(objects::CanSpawnTrash());
 
   const engine::Ref<Pile> nearest = PileAt(-1);
-  ItemManager::SpawnTrash(Stack("wood", 4));
+  objects::SpawnTrash(Stack("wood", 4));
   EXPECT_EQ(nearest->GetInventory().GetCount(Stack("wood").ID()), 4);
 }
 
@@ -39,7 +40,7 @@ TEST_F(DroppedItemsTest, ANewPileGoesToTheFirstSideWithFreeGround) {
             "components": [{"$type": "BoxCollider", "size": [20, 1, 20]}]})");
   Spawn(R"({"name": "Wall", "position": [0, 1, 2.3],
             "components": [{"$type": "BoxCollider", "size": [20, 2, 1]}]})");
-  ItemManager::SpawnTrash(Stack("wood", 4));
+  objects::SpawnTrash(Stack("wood", 4));
   Step(3);
 
   const engine::Ref<Pile> pile = engine::FindComponent<Pile>();

@@ -1,7 +1,7 @@
 #include "game/core/event_bus.h"
 
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/events/message_handlers.h"
 #include "tests/support/world_test.h"
 
 namespace core {
@@ -41,7 +41,7 @@ class EventBusTest : public tests::WorldTest {
 };
 
 TEST_F(EventBusTest, ReachesEachInterfaceOfASubscriberInOrder) {
-  EventBus::RaiseEvent(&IMessageUIHandler::ShowMessagePanel, "Unheard", nullptr, nullptr);
+  EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "Unheard", nullptr, nullptr);
   EXPECT_EQ(Raise(), "abc");
   EventBus::RaiseEvent(&ISceneLoadHandler::ProgressLoadScene, 1);
   EXPECT_EQ(heard, "a1b1c1");
@@ -83,6 +83,43 @@ TEST_F(EventBusTest, LogsAFailureAndGoesOn) {
   a->reaction = [] { throw engine::Error("broken"); };
   EXPECT_EQ(Raise(), "abc");
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("broken"));
+}
+
+/// Raised by no one but the stand-in test, so that its list is made after the stand-in subscribed.
+class ICountHandler : public virtual IGlobalSubscriber {
+ public:
+  virtual void Count(int number) = 0;
+  virtual void Reset() = 0;
+};
+
+/// Answers the shop's two members, and one of `ICountHandler`'s, without implementing either.
+struct StandInListener : engine::Component,
+                         StandIn<StandInListener, void (IShopUIHandler::*)()>,
+                         StandIn<StandInListener, void (ICountHandler::*)(int)> {
+  void Answered(void (IShopUIHandler::*member)()) {
+    *heard += member == &IShopUIHandler::ShowShop ? "S" : "s";
+  }
+  void Answered(void (ICountHandler::*)(int), int number) { *heard += std::to_string(number); }
+
+  std::string* heard = nullptr;
+};
+
+TEST_F(EventBusTest, AStandInAnswersInItsTurnTheRaisesThatNameItsMembers) {
+  const auto standIn = engine::Node::Create("StandIn")->Add<StandInListener>();
+  standIn->heard = &heard;
+  EventBus::Subscribe(standIn.Get());
+  Subscribed('d');
+  EXPECT_EQ(Raise(), "abcSd");
+  EventBus::RaiseEvent(&IShopUIHandler::CloseShop);
+  EXPECT_EQ(std::exchange(heard, {}), "s");
+  EventBus::RaiseEvent<IShopUIHandler>([](IShopUIHandler& shop) { shop.ShowShop(); });
+  EXPECT_EQ(std::exchange(heard, {}), "abcd") << "a raise that passes a function";
+
+  EventBus::RaiseEvent(&ICountHandler::Count, 7);
+  EventBus::RaiseEvent(&ICountHandler::Reset);
+  EXPECT_EQ(std::exchange(heard, {}), "7") << "a member that it does not answer";
+  EventBus::Unsubscribe(standIn.Get());
+  EXPECT_EQ(Raise(), "abcd");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "catalogue_fixture.h"
 #include "engine/base/fields/fields.h"
 #include "game/core/inventory/inventory_kinds.h"
+#include "tests/game/core/catalogue_fixture.h"
 
 namespace core {
 namespace {

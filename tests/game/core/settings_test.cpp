@@ -2,8 +2,8 @@
 #include "engine/audio/sound_source.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
-#include "game/core/settings/music_manager.h"
-#include "game/core/settings/setting_manager.h"
+#include "game/session/settings/music_manager.h"
+#include "game/session/settings/setting_manager.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"
 
@@ -40,7 +40,7 @@ TEST_F(SettingsTest, AFirstStartAppliesAndStoresTheDevicesDefaults) {
   StartManagers();
   EXPECT_EQ(GetPreferences().GetInt("Quality"), 1);
   EXPECT_EQ(engine::GetSystem<engine::Renderer>().QualityLevel(), 1);
-  EXPECT_EQ(SettingManager::GetGrassQualityDensity(), 7);
+  EXPECT_EQ(session::SettingManager::GetGrassQualityDensity(), 7);
   EXPECT_EQ(application.FrameCap(), 61);
   EXPECT_FLOAT_EQ(music->Volume(), 0.6f);
   EXPECT_EQ(GetPreferences().GetString("LanguageKey"), "en");
@@ -56,15 +56,15 @@ TEST_F(SettingsTest, StoredChoicesHoldExceptPostEffectsAndWhatNoLongerExists) {
 
   EXPECT_FLOAT_EQ(music->Volume(), 0.25f);
   EXPECT_EQ(application.FrameCap(), 31);
-  EXPECT_EQ(SettingManager::GetGrassQualityDensity(), 7);
-  EXPECT_FALSE(SettingManager::GetEnablePostEffect());
-  EXPECT_EQ(SettingManager::CurrentLanguage(), "en");
+  EXPECT_EQ(session::SettingManager::GetGrassQualityDensity(), 7);
+  EXPECT_FALSE(session::SettingManager::GetEnablePostEffect());
+  EXPECT_EQ(session::SettingManager::CurrentLanguage(), "en");
 }
 
 TEST_F(SettingsTest, TheSoundVolumeReachesPresentAndLaterEffects) {
   StartManagers();
   const auto present = SpawnEffect();
-  SettingManager::SetSoundVolume(0);
+  session::SettingManager::SetSoundVolume(0);
   EXPECT_EQ(present->Volume(), 0);
   EXPECT_EQ(SpawnEffect()->Volume(), 0);
 }

@@ -1,15 +1,15 @@
-#include "../world/level_test.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 #include "game/objects/cleaning/interactive_clear_build.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {
 
 using engine::Ref;
 
-/// Wood burns for 30 seconds and adds 0.5 to the air each minute. The cleaner takes 25 from the
-/// water each minute.
+/// In the tests' tuning, wood burns for 30 seconds and adds 0.5 to the air each minute, and the
+/// cleaner takes 25 from the water each minute.
 class CleaningTest : public tests::LevelTest {
  protected:
   /// Begins to load a cleaner that has last worked `secondsAgo`.
@@ -51,7 +51,7 @@ TEST_F(CleaningTest, ABurnerSpendsASpanItemByItem) {
   for (const Case& expected : cases) {
     core::SelectedCountSlotInventory slots(4, 2);
     slots.AddItem(Stack("wood", 4), true);
-    ResourceParameter burner{.currentTime = 6, .maxTime = 10};
+    core::ResourceParameter burner{.currentTime = 6, .maxTime = 10};
     ASSERT_EQ(burner.GetAllTime(slots), 124);
 
     burner.AddTime(expected.span, slots);

@@ -6,7 +6,7 @@
 #include "game/online/notifications/notification_manager.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/states/move_state.h"
-#include "gathering_test.h"
+#include "tests/game/objects/gathering_test.h"
 
 namespace objects {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using engine::Ref;
 using player::InputManager;
 
-// A brick takes 20 seconds and two stones, and a log burns for 30.
+// In the tests' tuning, a brick takes 20 seconds and two stones, and a log burns for 30.
 constexpr char kKiln[] = "crafting/kiln";
 constexpr char kWorkbench[] = "crafting/workbench";
 
@@ -56,6 +56,11 @@ class CraftTest : public tests::GatheringTest {
   }
 
   static int Goods(Ref<CraftObject> station) { return station->GetInventory().GetAllCount(); }
+
+  static core::LocationObject Saved(Ref<CraftObject> station) {
+    const auto& records = Locations().ViewObjects(kPlace);
+    return *std::ranges::find(records, station->GlobalID(), &core::LocationObject::GlobalID);
+  }
 };
 
 TEST_F(CraftTest, AJobStandsStillWithoutFuelAndGoesOnWithMore) {
@@ -117,6 +122,32 @@ TEST_F(CraftTest, RemindsOfALongJobOrElseOfItsFuelRunningOut) {
   const auto boosted = FireBricks(4, 10);
   boosted->Boost();
   EXPECT_EQ(secondsToReminder(boosted), -1);
+}
+
+// An old or mended save may have lost a record's spawn time. The station stores itself at once
+// then, as it spawns, and that record has to hold the fuel and the job as well.
+TEST_F(CraftTest, ARecordWithoutItsSpawnTimeKeepsTheFuelAndTheJob) {
+  const auto idle = Put<CraftObject>(kKiln);
+  idle->FuelInventory()->AddItem(Stack("wood", 2), true);
+  idle->Fuel().Update({}, *idle->FuelInventory(), 0);  // One log burns, and one waits.
+  idle->UpdateProperties();
+  const std::function<Ref<CraftObject>()> stations[] = {[&] { return idle; },
+                                                        [&] { return FireBricks(3, 2); }};
+  for (const auto& station : stations) {
+    const Ref<CraftObject> kiln = station();
+    core::LocationObject record = Saved(kiln);
+    record.TimeSpawn.clear();
+    Locations().UpdateObject(record, kPlace);
+    const auto restored = Restore(kiln, kKiln, 0);
+
+    const core::LocationObject stored = Saved(restored);
+    EXPECT_FALSE(stored.TimeSpawn.empty());
+    EXPECT_EQ(engine::ToJson(stored.Fuel), engine::ToJson(record.Fuel));
+    EXPECT_EQ(engine::ToJson(stored.FuelInventory), engine::ToJson(record.FuelInventory));
+    EXPECT_EQ(stored.Craft.needCount, record.Craft.needCount);
+    EXPECT_EQ(stored.Craft.recipeID, record.Craft.recipeID);
+    restored->GetNode().DestroyNow();
+  }
 }
 
 TEST_F(CraftTest, GoodsThatDoNotAllFitStayInTheStation) {

@@ -3,7 +3,8 @@
 #include "game/core/utility.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/objects/dirt/mini_clear_object.h"
-#include "gathering_test.h"
+#include "game/objects/dirt/player_trash.h"
+#include "tests/game/objects/gathering_test.h"
 
 namespace objects {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(DirtTest, NothingIsDroppedOntoAnEmptiedPileThatIsSinking) {
   const auto pile = Drop(Stack("wood"));
   pile->OnUse(player);
   ASSERT_TRUE(pile->IsDead());
-  core::ItemManager::SpawnTrash(Stack("axe"));
+  objects::SpawnTrash(Stack("axe"));
   EXPECT_TRUE(pile->GetInventory().IsEmpty());
 }
 

@@ -1,6 +1,6 @@
-#include "../world/level_test.h"
 #include "engine/render/effects/outline.h"
 #include "game/objects/grid/level_grid.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {

@@ -1,4 +1,3 @@
-#include "../world/level_test.h"
 #include "engine/platform/preferences.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/utility.h"
@@ -8,6 +7,7 @@
 #include "game/online/notifications/notification_manager.h"
 #include "game/player/states/move_state.h"
 #include "game/player/states/object_extraction_state.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {
@@ -18,8 +18,8 @@ using testing::HasSubstr;
 using testing::Not;
 using tests::IsNear;
 
-/// A large bed, of four plots by two. A carrot takes three stages of 20 s, and a unit of water
-/// lasts it 30 s.
+/// A large bed, of four plots by two. In the tests' tuning, a carrot takes three stages of 20 s,
+/// and a unit of water lasts it 30 s.
 class Garden : public tests::LevelTest {
  protected:
   Garden() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../world/level_test.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/world/zones/zone.h"
+#include "tests/game/world/level_test.h"
 
 namespace tests {
 

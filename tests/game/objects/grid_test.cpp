@@ -1,12 +1,12 @@
 #include "game/objects/grid/grid.h"
 
-#include "../world/level_test.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/grid/build_collider.h"
 #include "game/objects/grid/level_grid.h"
 #include "game/objects/grid/movement_build_object.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {

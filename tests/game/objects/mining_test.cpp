@@ -1,10 +1,10 @@
-#include "../world/level_test.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text/label.h"
 #include "game/objects/mining/mining_object.h"
 #include "game/ui/host/ui_manager.h"
 #include "game/ui/kit/cells/cell_view.h"
+#include "tests/game/world/level_test.h"
 
 namespace tests {
 namespace {

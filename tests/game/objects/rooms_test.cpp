@@ -1,5 +1,5 @@
-#include "../world/level_test.h"
 #include "game/objects/rooms/inside_room.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {

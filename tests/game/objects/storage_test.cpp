@@ -1,6 +1,5 @@
 #include <map>
 
-#include "../world/level_test.h"
 #include "engine/base/values/random.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
@@ -8,13 +7,14 @@
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/menu_handlers.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/menu_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/storage/container.h"
 #include "game/player/states/inventory_interact_state.h"
 #include "game/ui/menus/loot/mini_inventory_panel.h"
 #include "game/ui/menus/storage/storage_menu.h"
+#include "tests/game/world/level_test.h"
 
 namespace objects {
 namespace {
@@ -83,7 +83,7 @@ class StorageTest : public tests::LevelTest {
   std::string TakeMessage() {
     Step(2);
     const std::string text = IsShown("MessagePanel/Text") ? Text("MessagePanel/Text") : "";
-    EventBus::RaiseEvent(&core::IMessageUIHandler::CloseMessagePanel);
+    EventBus::RaiseEvent(&events::IMessageUIHandler::CloseMessagePanel);
     Step(2);
     return text;
   }
@@ -154,7 +154,7 @@ TEST_F(StorageTest, NoSequenceOfMovesCreatesOrDestroysAnItem) {
     }
 
     Cell("Bag/Cell1")->OnBeginDrag({});
-    EventBus::RaiseEvent(&core::IStorageUIHandler::CloseStorage);
+    EventBus::RaiseEvent(&events::IStorageUIHandler::CloseStorage);
     Step(2);
     EXPECT_EQ(Sum(LastRecord().Inventory), before);
   }
@@ -179,11 +179,21 @@ TEST_F(StorageTest, ASceneChangeInMidDragLosesNothing) {
 TEST_F(StorageTest, AskingForTheOpenInventoryClosesItWithItsPortrait) {
   const auto portrait = At("PortraitCamera")->Get<engine::Camera>();
   for (const bool isOpen : {true, false, true}) {
-    EventBus::RaiseEvent(&core::IInventoryUIHandler::ShowInventory, &Carried());
+    EventBus::RaiseEvent(&events::IInventoryUIHandler::ShowInventory, &Carried());
     Step(2);
     EXPECT_EQ(IsShown("InventoryMenu/Exit"), isOpen);
     EXPECT_EQ(portrait->IsEnabled(), isOpen);
   }
+}
+
+TEST_F(StorageTest, AnotherContainerWaitsUntilTheOpenOneIsClosed) {
+  Open("chest");
+  container->GetInventory().AddItems({Stack("stone", 5)});
+  const auto other = Create<Container>("Container", "chest");
+  other->Spawn();
+  EventBus::RaiseEvent(&events::IStorageUIHandler::ShowStorage, &Carried(), other);
+  menu->UpdateView();
+  EXPECT_EQ(Cell("Stored/Cell1")->GetSlot()->Count(), 5);
 }
 
 TEST_F(StorageTest, AStockTakesWhatFitsWhereverItIsDropped) {

@@ -1,5 +1,5 @@
 #include "game/objects/resources/interactive_tree.h"
-#include "gathering_test.h"
+#include "tests/game/objects/gathering_test.h"
 
 namespace objects {
 namespace {

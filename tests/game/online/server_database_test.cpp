@@ -9,6 +9,7 @@
 #include "game/online/server/hosts.h"
 #include "game/online/server/server_records.h"
 #include "game/online/sign_in/authorization_manager.h"
+#include "tests/support/platform.h"
 #include "tests/support/world_test.h"
 #include "tools/server/http_host.h"
 
@@ -38,6 +39,7 @@ struct ErrorPanel : engine::Object, core::IInternetErrorUIHandler {
 class ServerDatabaseTest : public tests::WorldTest {
  protected:
   ServerDatabaseTest() {
+    tests::UseDataFolder(folder.Path());
     engine::ProvideSystem<engine::Http>(std::make_unique<engine::NetworkHttp>());
     engine::GetSystem<Hosts>().production = host.Url();
     store->GetNode().Add<AuthorizationManager>();
@@ -75,6 +77,34 @@ class ServerDatabaseTest : public tests::WorldTest {
     return tree;
   }
 
+  /// Steps that many seconds, letting the network keep up.
+  void StepFor(double seconds) {
+    for (double passed = 0; passed < seconds; passed += kFrameSeconds) {
+      engine::GetSystem<engine::Http>().WaitForNews(kFrameSeconds);
+      Step();
+    }
+  }
+
+  /// As another device of the same account would.
+  void DeleteStateElsewhere(const std::string& token) {
+    const auto call = engine::SendHttp({.method = "DELETE",
+                                        .url = host.Url() + "/api/public/states",
+                                        .headers = {{"Authorization", "Bearer " + token}}});
+    StepUntilDone([&] { return call.IsDone(); });
+    ASSERT_TRUE(call.Result().IsSuccess());
+  }
+
+  /// The files of unsent changes that are left.
+  std::vector<std::string> UnsentFiles() const {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             folder.Path() / ServerDatabase::UNSENT_FOLDER, ignored)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
   engine::Routine SetVersion(const std::string& text) {
     return store->SetValue(*defaults, UploadData{"version.value", Value(text).ToJson()});
   }
@@ -92,6 +122,7 @@ TEST_F(ServerDatabaseTest, PatchesArriveInOrderThroughFailures) {
 
   host.Fail("states/parts", 4);
   store->StartRoutine(SetVersion("first"));
+  Step();  // Once it is on its way, no later change is merged into it.
   const std::string awkward = "a \"quote\", a \\ and a\nbreak";
   Run(SetVersion(awkward));
 
@@ -120,6 +151,79 @@ TEST_F(ServerDatabaseTest, AQueuedRequestStaysWithTheAccountThatMadeIt) {
   log.TakeErrors();
 }
 
+TEST_F(ServerDatabaseTest, AnOutageIsTriedEverLessOftenAndItsEndIsSeenWithinAMinute) {
+  SignIn("anna");
+  Read();
+  host.Fail("states/parts", 1'000'000);
+  store->StartRoutine(SetVersion("late"));
+  StepFor(10 * 60);
+  // A second apart at first, and then twice as long each time, up to a minute.
+  const std::size_t attempts = log.TakeErrors().size();
+  EXPECT_GE(attempts, 12u);
+  EXPECT_LE(attempts, 16u);
+
+  host.Fail("states/parts", 0);
+  StepFor(Backoff::kLongestDelay);
+  EXPECT_TRUE(store->IsSettled());
+  EXPECT_FALSE(store->IsRetrying());
+  EXPECT_EQ(Read()->Version(), "late");
+}
+
+TEST_F(ServerDatabaseTest, ARefusalForGoodIsLoggedOnceAndDropped) {
+  SignIn("anna");
+  Read();
+  panel.history.clear();
+  for (int count = 0; count < 3; ++count) {
+    Run(store->SetValue(*defaults, UploadData{"nowhere.at.all", "1"}));
+  }
+  Run(SetVersion("after"));
+  EXPECT_EQ(Read()->Version(), "after");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("UPLOAD refused for good: HTTP 400")));
+  EXPECT_EQ(panel.history.find('!'), std::string::npos) << "the server was there all along";
+}
+
+TEST_F(ServerDatabaseTest, APatchForAStateThatIsGoneAsksOnceForTheWholeTree) {
+  SignIn("anna");
+  Read();
+  int askings = 0;
+  store->OnStateMissing.Add(&panel, [&] { ++askings; });
+  DeleteStateElsewhere(SignIn("anna"));
+  Run(SetVersion("lost"));
+  EXPECT_EQ(askings, 1);
+  Run(SetVersion("lost too"));
+
+  const auto tree = core::Data::Parse(R"({"version":{"value":"whole"}})");
+  Run(store->SetAllValue(*tree));
+  EXPECT_EQ(Read()->Version(), "whole");
+  Run(SetVersion("patched"));
+  EXPECT_EQ(Read()->Version(), "patched");
+  EXPECT_EQ(std::ranges::count_if(
+                log.Lines(),
+                [](const std::string& line) { return line.find("refused") != std::string::npos; }),
+            1);
+}
+
+TEST_F(ServerDatabaseTest, UnsentChangesOutliveTheStoreAndWaitForTheirAccount) {
+  SignIn("anna");
+  Read();
+  host.Fail("states/parts", 1'000'000);
+  store->StartRoutine(SetVersion("kept"));
+  StepUntilDone([&] { return store->IsRetrying(); });
+  store->GetNode().DestroyNow();  // As a kill would, with no quit.
+
+  host.Fail("states/parts", 0);
+  store = engine::Node::Create("Store")->Add<ServerDatabase>();
+  store->GetNode().Add<AuthorizationManager>();
+  SignIn("boris");
+  EXPECT_EQ(Read()->Version(), defaults->Version());
+  const AuthorizationAccount anna{AuthorizationType::Google, "anna", "", {}};
+  EXPECT_THAT(UnsentFiles(), ElementsAre(ServerDatabase::UnsentFileName(&anna)));
+  SignIn("anna");
+  EXPECT_EQ(Read()->Version(), "kept");
+  EXPECT_THAT(UnsentFiles(), testing::IsEmpty());
+  log.TakeErrors();
+}
+
 TEST_F(ServerDatabaseTest, AFailedReadNeverMakesANewPlayer) {
   SignIn("anna");
   Read();
@@ -143,6 +247,24 @@ TEST_F(ServerDatabaseTest, AStateThatCouldNotBeCreatedIsSentAheadOfItsPatches) {
   Run(SetVersion("patched"));
   EXPECT_EQ(Read()->Version(), "patched");
   EXPECT_THAT(log.TakeErrors(), ElementsAre("Error: HTTP 503"));
+}
+
+TEST_F(ServerDatabaseTest, AnAdditionWhoseAnswerWasLostIsStoredOnce) {
+  SignIn("anna");
+  Read();
+  const auto mailOnServer = [&] {
+    backend::Accounts accounts(folder.Path());
+    return accounts.ReadState(*accounts.FindByLogin("anna")).value()["mail"]["data"].AsList();
+  };
+  const size_t letters = mailOnServer().size();
+  host.LoseAnswers("states/parts", 1);
+  Run(store->SetValue(*defaults,
+                      {{"mail.data", R"({"id":"letter"})", UploadData::Type::Add,
+                        UploadData::TypeObject::Array, static_cast<int>(letters)}},
+                      UploadData::Type::Add));
+
+  EXPECT_EQ(mailOnServer().size(), letters + 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("UPLOAD HTTP 503")));
 }
 
 TEST_F(ServerDatabaseTest, AReplacementWaitsForTheDeleteAndAFailedDeleteIsAnError) {
@@ -197,7 +319,7 @@ TEST(Outage, HoweverLongGrowsNoMemory) {
   store->StartRoutine(store->GetData({}));
   const auto bytesAfterMoreFailures = [&] {
     const int goal = failures + kFailures;
-    while (failures < goal) world.Step(0);
+    while (failures < goal) world.Step(Backoff::kLongestDelay);
     return AllocatedBytes();
   };
 

@@ -2,7 +2,7 @@
 #include "game/objects/interactive_object.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/states/move_state.h"
-#include "player_test.h"
+#include "tests/game/player/player_test.h"
 
 namespace player {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/player/player_data.h"
 #include "game/world/locations/location_data.h"
-#include "player_test.h"
+#include "tests/game/player/player_test.h"
 
 namespace player {
 namespace {
@@ -89,7 +89,7 @@ TEST_F(PlayerInventoryTest, TheContainersAtHomeMakeUpWhatIsNotCarried) {
   chest.TypeObject = core::TypeObject::Container;
   chest.Inventory = {Stack("wood", 5)};
   const auto home = engine::LoadAsset<world::LocationData>("locations/willow_hollow/location");
-  core::SaveManager::GetData().Locations().AddObject(chest, home->LocationID());
+  session::SaveManager::GetData().Locations().AddObject(chest, home->LocationID());
   Carried().AddItem(Stack("wood", 4));
   EXPECT_TRUE(Carried().IsContaince(Stack("wood", 9)));
   EXPECT_FALSE(Carried().IsContaince(Stack("wood", 10)));

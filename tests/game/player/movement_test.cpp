@@ -10,15 +10,15 @@
 #include "game/player/player_data.h"
 #include "game/player/states/move_state.h"
 #include "game/player/states/move_to_state.h"
-#include "player_test.h"
+#include "tests/game/player/player_test.h"
 
 namespace player {
 namespace {
 
 using core::EventBus;
-using core::ICameraHandler;
 using engine::Vector2;
 using engine::Vector3;
+using events::ICameraHandler;
 using tests::IsNear;
 
 class PlayerMovementTest : public tests::PlayerTest {
@@ -51,7 +51,7 @@ TEST_F(PlayerMovementTest, RunningIsFasterUntilTheBreathIsSpent) {
   Push({0, 1}, 9.2);
   EXPECT_FALSE(InputManager::IsSprint());
 
-  EventBus::RaiseEvent(&core::IPlayerControlsHandler::SetActiveControls, false);
+  EventBus::RaiseEvent(&events::IPlayerControlsHandler::SetActiveControls, false);
   EXPECT_NEAR(Push({0, 1}, 1), 0, 0.01);
 }
 
@@ -120,15 +120,15 @@ TEST_F(PlayerMovementTest, ACrawlWayTakesCrouchingAndKeepsThePlayerDown) {
   Push({0, 1}, 2);
   EXPECT_LT(body.Position().z, 2);
 
-  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, true);
+  EventBus::RaiseEvent(&events::ICrouchHandler::OnCrouch, true);
   Push({0, 1}, 1);
-  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, false);
+  EventBus::RaiseEvent(&events::ICrouchHandler::OnCrouch, false);
   EXPECT_NEAR(Push({0, 1}, 1), speeds.CrouchSpeed(), 0.1);
 
   player->MovePlayer(Vector3(0, 0, 10));
   Step();
   player->MovePlayer(Vector3(0, 0, 5));
-  EventBus::RaiseEvent(&core::ICrouchHandler::OnCrouch, true);
+  EventBus::RaiseEvent(&events::ICrouchHandler::OnCrouch, true);
   Push({0, 1}, 3);
   EXPECT_FALSE(player->IsCrouch()) << "the zone is behind";
   EXPECT_NEAR(Push({0, 1}, 1), speeds.Speed(), 0.1);

@@ -1,8 +1,9 @@
-#include "player_test.h"
+#include "tests/game/player/player_test.h"
 
-#include "../core/save/save_scene.h"
 #include "engine/assets/remote_content.h"
 #include "game/player/customization/customization_data.h"
+#include "tests/game/core/save/save_scene.h"
+#include "tests/game/core/tuning.h"
 #include "tests/support/platform.h"
 
 namespace tests {
@@ -13,6 +14,7 @@ PlayerTest::PlayerTest() {
   UseDataFolder(folder.Path());
   engine::SetDeviceClock(engine::DateTime::From(2026, 6, 1, 12));
   engine::MountContent();
+  UseTestTuning();
   engine::GetSystem<engine::Assets>().AddJson(
       "items/key", R"({"$type": "Item", "id": 900, "nameItem": "Key", "itemType": "Resources",
                        "isQuestItem": true})");
@@ -22,7 +24,7 @@ PlayerTest::PlayerTest() {
     engine::LoadAsset<engine::Node>("templates/managers/" + manager)->Instantiate();
   }
   AnnounceSignIn(online::AuthorizationType::Guest);
-  EXPECT_TRUE(StepUntil(&core::SaveManager::IsInitialized));
+  EXPECT_TRUE(StepUntil(&session::SaveManager::IsInitialized));
 }
 
 PlayerTest::~PlayerTest() { engine::SetDeviceClock({}); }

@@ -4,17 +4,17 @@
 #include "game/core/inventory/inventory.h"
 #include "game/core/items/item.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
 #include "game/player/status/player_status.h"
+#include "game/session/save_manager.h"
 #include "tests/support/physics_test.h"
 
 namespace tests {
 
 /// A new guest's game with the real managers and items, one quest item "key", and a clock that
-/// only the test moves.
+/// only the test moves. The content has the tests' own tuning (`UseTestTuning`).
 class PlayerTest : public PhysicsTest {
  protected:
   PlayerTest();
@@ -28,7 +28,7 @@ class PlayerTest : public PhysicsTest {
 
   static player::PlayerInventory& Carried() { return *player::PlayerManager::Inventory(); }
   static player::PlayerStatus& Status() { return *player::PlayerManager::GetPlayerStatus(); }
-  static core::save::Inventory& Saved() { return core::SaveManager::GetData().Inventory(); }
+  static core::save::Inventory& Saved() { return session::SaveManager::GetData().Inventory(); }
 
   static core::FastItem Stack(const std::string& item, int count = 1) {
     return engine::LoadAsset<core::Item>("items/" + item)->GetFastItem(count);

@@ -1,4 +1,4 @@
-#include "stand_in_player.h"
+#include "tests/game/player/stand_in_player.h"
 
 #include "engine/base/fields/fields.h"
 

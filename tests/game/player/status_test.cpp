@@ -1,5 +1,5 @@
 #include "game/core/time/time_tick.h"
-#include "player_test.h"
+#include "tests/game/player/player_test.h"
 
 namespace player {
 namespace {
@@ -14,7 +14,7 @@ class PlayerStatusTest : public tests::PlayerTest {
     return energy.Value();
   }
 
-  StatusValue& energy = Status().Energy();
+  core::StatusValue& energy = Status().Energy();
 };
 
 TEST_F(PlayerStatusTest, EnergyComesBackInWholeStepsUpToTheMaximum) {
@@ -30,7 +30,7 @@ TEST_F(PlayerStatusTest, EnergyComesBackInWholeStepsUpToTheMaximum) {
 
 TEST_F(PlayerStatusTest, FoodPaysOutEachSecondAndEnds) {
   energy.SetValue(0);
-  energy.AddDebuff(AddValueBuff(kFood, 30, 3, core::TimeTick::Now()));
+  energy.AddDebuff(core::AddValueBuff(kFood, 30, 3, core::TimeTick::Now()));
   for (const float expected : {10, 20, 30, 30}) {
     EXPECT_EQ(EnergyAfter(0), expected);
     PassSeconds(1);
@@ -39,14 +39,14 @@ TEST_F(PlayerStatusTest, FoodPaysOutEachSecondAndEnds) {
 }
 
 TEST_F(PlayerStatusTest, ARaisedMaximumDropsAgainAndLeavesTheEnergy) {
-  energy.AddDebuff(AddMaxValueBuff(kFood, 20, 600, core::TimeTick::Now()));
+  energy.AddDebuff(core::AddMaxValueBuff(kFood, 20, 600, core::TimeTick::Now()));
   EXPECT_EQ(EnergyAfter(599), 120);
   EXPECT_EQ(EnergyAfter(1), 120);
   EXPECT_EQ(energy.MaxValue(), 100);
 }
 
 TEST_F(PlayerStatusTest, FoodThatPaysNothingIsReportedAndDropped) {
-  energy.AddDebuff(AddValueBuff(kFood, 3, 10, core::TimeTick::Now()));
+  energy.AddDebuff(core::AddValueBuff(kFood, 3, 10, core::TimeTick::Now()));
   Step(3);
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Food 22 not configured correctly",
                                                      "Food 22 not configured correctly"));

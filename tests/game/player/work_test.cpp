@@ -1,7 +1,7 @@
-#include "../objects/gathering_test.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/states/move_state.h"
+#include "tests/game/objects/gathering_test.h"
 
 namespace player {
 namespace {

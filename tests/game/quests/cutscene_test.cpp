@@ -1,11 +1,11 @@
 #include "game/quests/cutscenes/cutscene.h"
 
-#include "../player/player_test.h"
 #include "engine/platform/window/input.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/quests/cutscenes/cutscene_manager.h"
+#include "tests/game/player/player_test.h"
 
 namespace quests {
 namespace {
@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Follows what cutscenes do to the rest of the game.
-struct Audience : engine::Object, core::IPlayerControlsHandler, core::ICutsceneHandler {
+struct Audience : engine::Object, events::IPlayerControlsHandler, events::ICutsceneHandler {
   void SetActiveControls(bool value) override { hasControls = value; }
   void SetActiveCameraRotation(bool) override {}
   void ChangeCameraRotation(engine::Vector2) override {}

@@ -1,16 +1,16 @@
 #include "game/ui/world_menus/build/build_menu.h"
 
-#include "../world/level_test.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/building/build_zone_data.h"
 #include "game/objects/grid/level_grid.h"
 #include "game/objects/grid/movement_build_object.h"
 #include "game/objects/orders/random_quest_object.h"
 #include "game/player/input/input_manager.h"
+#include "tests/game/world/level_test.h"
 
 namespace tests {
 namespace {
@@ -92,7 +92,7 @@ class BuildMenuTest : public LevelTest {
     const auto& records = Locations().ViewObjects(kPlace);
     return {records.begin(), records.end()};
   }
-  static int Stored() { return core::SaveManager::GetData().BuildBasket().GetCount(kShed); }
+  static int Stored() { return session::SaveManager::GetData().BuildBasket().GetCount(kShed); }
   static bool IsFree(Vector3 place) { return world::LevelManager::Grid()->CellIsFree(place); }
 };
 
@@ -219,7 +219,7 @@ TEST_F(BuildMenuTest, TheOrderBoardsLevelLocksKindsAndCrystalsBuyAnotherPlace) {
   EXPECT_EQ(Carried().GetCountMoney(), 2 * kPrice);
 }
 
-class ZoneListener : public engine::Object, public core::IBuildZoneHundler {
+class ZoneListener : public engine::Object, public events::IBuildZoneHundler {
  public:
   void SetActiveBuildZone(Ref<BuildZone> zone, bool /*value*/) override { current = zone; }
   void SetActiveBuildZoneAnimation(bool /*value*/) override {}

@@ -1,4 +1,3 @@
-#include "../objects/gathering_test.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text/label.h"
@@ -7,6 +6,7 @@
 #include "game/objects/garden/garden_bed.h"
 #include "game/ui/kit/cells/fuel_view.h"
 #include "game/ui/screens/hud/markers/target_view.h"
+#include "tests/game/objects/gathering_test.h"
 
 namespace tests {
 namespace {
@@ -17,7 +17,8 @@ using objects::CraftObject;
 using objects::GardenBed;
 using objects::InteractiveGameObject;
 
-/// The real screens over the real beds, stations and cleaners.
+/// The real screens over the real beds, stations and cleaners. In the tests' tuning, the trader
+/// buys a carrot for 12 coins, and sells carrot seeds.
 class FarmMenusTest : public GatheringTest {
  protected:
   FarmMenusTest() {
@@ -80,6 +81,19 @@ TEST_F(FarmMenusTest, AStackThatExpiresInACellJustGoes) {
   }
 }
 
+TEST_F(FarmMenusTest, ABuildingsMenuLeavesOnlyTheQuestsOfTheHud) {
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(cell.building);
+    const auto building = Put(cell.building);
+    Open(building);
+    EXPECT_TRUE(At("QuestsView")->IsActive());
+    EXPECT_FALSE(IsShown("Joystick"));
+    Press(cell.menu + "/Exit");
+    EXPECT_TRUE(IsShown("Joystick"));
+    building->GetNode().DestroyNow();
+  }
+}
+
 TEST_F(FarmMenusTest, AStackThatDoesNotFitIntoTheBagStaysInItsCell) {
   FillBag();
   for (const Cell& cell : cells) {
@@ -116,7 +130,7 @@ TEST_F(FarmMenusTest, WithAFullBagThePlayerCanSellButNotBuy) {
   Press("TraderMenu/Buy");
   ASSERT_EQ(Carried().GetCountMoney(), coins + 12);
 
-  Press("TraderMenu/Card11");  // Carrot seeds.
+  Press("TraderMenu/Card2");  // Carrot seeds.
   Press("TraderMenu/Buy");
   EXPECT_TRUE(IsShown("MessagePanel/Text"));
   EXPECT_EQ(Carried().GetCountMoney(), coins + 12);

@@ -1,4 +1,3 @@
-#include "../player/player_test.h"
 #include "engine/assets/localization.h"
 #include "engine/platform/window/input.h"
 #include "engine/platform/window/screen.h"
@@ -9,17 +8,19 @@
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
-#include "game/core/events/player_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/core/events/status_handlers.h"
+#include "game/events/hud_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/objects/interactive_game_object.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/player_data.h"
 #include "game/ui/screens/hud/markers/quest_target_view.h"
 #include "game/ui/screens/hud/markers/target_view.h"
 #include "game/ui/screens/hud/status/nature.h"
+#include "tests/game/player/player_test.h"
 
 namespace ui {
 namespace {
@@ -77,7 +78,7 @@ class Hud : public tests::PlayerTest {
   }
 
   void OfferEnergy() {
-    EventBus::RaiseEvent(&core::INotEnergyUIHandler::Show, player::PlayerManager::GetPlayerData(),
+    EventBus::RaiseEvent(&events::INotEnergyUIHandler::Show, player::PlayerManager::GetPlayerData(),
                          &Status(), &Carried());
     Step();
   }
@@ -100,7 +101,7 @@ TEST_F(Hud, TheStickMeasuresFromWhereTheFingerWentDown) {
   EXPECT_THAT(MiddleOf("Joystick/Knob"), IsNear(rest, 0.01));
 }
 
-struct ControlsSwitch : engine::Object, core::IPlayerControlsHandler {
+struct ControlsSwitch : engine::Object, events::IPlayerControlsHandler {
   void SetActiveControls(bool value) override { isOn = value; }
   void SetActiveCameraRotation(bool) override {}
   void ChangeCameraRotation(Vector2) override {}
@@ -124,12 +125,48 @@ TEST_F(Hud, TheControlsComeBackOnlyWhenTheLastMenuHasClosed) {
   expectControls(false, "in the shop");
   EXPECT_EQ(InputManager::Movement(), Vector2()) << "the held stick is let go";
 
-  EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanelError, "No");
-  EventBus::RaiseEvent(&core::IMessageUIHandler::CloseMessagePanel);
+  EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanelError, "No");
+  EventBus::RaiseEvent(&events::IMessageUIHandler::CloseMessagePanel);
   expectControls(false, "back in the shop");
 
   EventBus::RaiseEvent(&core::IShopUIHandler::CloseShop);
   expectControls(true, "after the shop");
+}
+
+TEST_F(Hud, AScreenThatLeavesTheControlsAloneDoesNotBringThemBack) {
+  ControlsSwitch controls;
+  EventBus::Subscribe(&controls);
+  const struct {
+    std::function<void()> show, close;
+    std::string menu;
+  } screens[] = {
+      {[] { EventBus::RaiseEvent(&core::ILoadbarUIHandler::ShowLoadbar); },
+       [] { EventBus::RaiseEvent(&core::ILoadbarUIHandler::CloseLoadbar); }, "Loadbar"},
+      {[] { EventBus::RaiseEvent(&core::IPrivacyPolicyUIHandler::ShowPrivacyPolicyMenu); },
+       [] { EventBus::RaiseEvent(&core::IPrivacyPolicyUIHandler::ClosePrivacyPolicyMenu); },
+       "PrivacyPolicyMenu"},
+      {[] {
+         EventBus::RaiseEvent(&events::ISelectValueUIHandler::ShowSelectValue, "Key", 1, 3,
+                              nullptr);
+       },
+       [] { EventBus::RaiseEvent(&events::ISelectValueUIHandler::CloseSelectValuePanel); },
+       "SelectValuePanel"},
+  };
+
+  EventBus::RaiseEvent(&events::IUIHandler::HideUI);
+  for (const auto& each : screens) {
+    each.show();
+    Step(2);
+    EXPECT_TRUE(screen->Find(each.menu)) << each.menu;
+    each.close();
+    Step(2);
+    EXPECT_FALSE(screen->Find(each.menu)) << each.menu;
+    EXPECT_FALSE(controls.isOn) << each.menu;
+    EXPECT_FALSE(Shows("Joystick/Knob")) << each.menu;
+  }
+  EventBus::RaiseEvent(&events::IUIHandler::ShowUI);
+  Step(2);
+  EXPECT_TRUE(controls.isOn);
 }
 
 TEST_F(Hud, CrouchingWaitsThreeSecondsAfterStandingUp) {
@@ -146,7 +183,7 @@ TEST_F(Hud, CrouchingWaitsThreeSecondsAfterStandingUp) {
   Tap("CrouchButton");
   EXPECT_NE(icon(), upright);
 
-  EventBus::RaiseEvent(&core::ICrouchHandler::OnHideCrouch);
+  EventBus::RaiseEvent(&events::ICrouchHandler::OnHideCrouch);
   EXPECT_EQ(icon(), upright) << "the player has stood up";
   EXPECT_TRUE(Shows("CrouchButton"));
 }
@@ -217,7 +254,7 @@ TEST_F(Hud, ABuffHasOneIconUntilItRunsOut) {
 TEST_F(Hud, TheHealthBarStartsOverWhileItFades) {
   Spawn(R"({"components": [{"$type": "Camera"}]})");
   const auto report = [](float from, float to) {
-    EventBus::RaiseEvent(&core::IHealthChangeHundler::OnHealthChange, {0, 1, 3}, from, to, 10);
+    EventBus::RaiseEvent(&events::IHealthChangeHundler::OnHealthChange, {0, 1, 3}, from, to, 10);
   };
   report(10, 6);
   StepSeconds(2.8);
@@ -280,7 +317,7 @@ TEST_F(Hud, TheEnergyOfferClosesByItself) {
 }
 
 TEST_F(Hud, AShortTimeShiftEndsWithoutABreakdown) {
-  EventBus::RaiseEvent(&core::ITimeShiftHandler::OnShowTimeShift, false, nullptr);
+  EventBus::RaiseEvent(&events::ITimeShiftHandler::OnShowTimeShift, false, nullptr);
   StepSeconds(1);
   EXPECT_THAT(Text("TimeShiftingMenu/Timer"), testing::StartsWith("23:59:5"));
   EXPECT_TRUE(StepUntil([this] {
@@ -299,8 +336,8 @@ class Markers : public Hud {
     node->SetLocalPosition(place);
     return node;
   }
-  void Show(const core::Target& target) {
-    EventBus::RaiseEvent(&core::ITargetUIHandler::ShowTarget, target);
+  void Show(const events::Target& target) {
+    EventBus::RaiseEvent(&events::ITargetUIHandler::ShowTarget, target);
     Step(2);
   }
   std::vector<engine::Ref<TargetView>> Views() { return screen->GetAllInChildren<TargetView>(); }
@@ -330,20 +367,20 @@ TEST_F(Markers, AGrowingThingHasOneTimerBarUntilItIsDone) {
   const auto plant = InView({0, 0, 5})->Add<objects::InteractiveGameObject>();
   const auto timers = screen->Find("Timers");
   for (const float grown : {10.0f, 45.0f}) {
-    EventBus::RaiseEvent(&core::ITimeChangeHandler::OnTimeChange, plant, grown, 60.0f);
+    EventBus::RaiseEvent(&events::ITimeChangeHandler::OnTimeChange, plant, grown, 60.0f);
   }
   ASSERT_EQ(timers->ChildCount(), 2) << "the pattern and one bar";
   EXPECT_EQ(timers->Child(1).GetInChildren<engine::Label>()->Text(), "15s");
   EXPECT_EQ(timers->Child(1).Find("Fill")->Get<engine::Picture>()->FillAmount(), 0.75f);
 
-  EventBus::RaiseEvent(&core::ITimeChangeHandler::OnHide, plant);
+  EventBus::RaiseEvent(&events::ITimeChangeHandler::OnHide, plant);
   Step();
   EXPECT_EQ(timers->ChildCount(), 1);
 }
 
 TEST_F(Markers, ShareAPlaceInARowAndCrowdOutTheQuest) {
   const auto station = InView({0, 0, 5});
-  EventBus::RaiseEvent(&core::ITargetUIHandler::ShowQuestTarget, {InView({0, 0, 20}), {}});
+  EventBus::RaiseEvent(&events::ITargetUIHandler::ShowQuestTarget, {InView({0, 0, 20}), {}});
   Show({.ID = "job", .Transform = station, .Time = 5, .MaxTime = 70});
   Show({.ID = "goods", .Transform = station, .Count = 3});
   EXPECT_EQ(engine::ShownText(*Views()[0]->GetNode().Find("Time")), "01:05");

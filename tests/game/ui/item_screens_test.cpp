@@ -1,4 +1,3 @@
-#include "../player/player_test.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text/label.h"
@@ -10,6 +9,7 @@
 #include "game/ui/menus/inventory/inventory_menu.h"
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 #include "game/ui/world_menus/upgrade/upgrade_menu.h"
+#include "tests/game/player/player_test.h"
 
 namespace tests {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/assets/remote_content.h"
 #include "engine/widgets/inspection.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/ui/host/ui_manager.h"
 #include "game/ui/screens/messages/message_panel.h"
 #include "game/ui/screens/messages/message_view.h"
@@ -15,7 +15,7 @@ namespace tests {
 namespace {
 
 using core::EventBus;
-using core::IMessageUIHandler;
+using events::IMessageUIHandler;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -109,7 +109,7 @@ TEST_F(MenuHostTest, APanelInsideAnotherScreenCanBeSetUpBeforeItIsShown) {
 
 TEST_F(MenuHostTest, ThePickerStaysInItsRange) {
   int picked = 0;
-  EventBus::RaiseEvent(&core::ISelectValueUIHandler::ShowSelectValue, "Key", 2, 4,
+  EventBus::RaiseEvent(&events::ISelectValueUIHandler::ShowSelectValue, "Key", 2, 4,
                        [&](int value) { picked = value; });
   Press("Minus");
   EXPECT_EQ(engine::ShownText(*NodeNamed("Count")), "2");
@@ -122,7 +122,7 @@ TEST_F(MenuHostTest, ThePickerStaysInItsRange) {
 TEST_F(MenuHostTest, TheFeedSpacesABurstAndHoldsBackWhatHasNoRoom) {
   const auto feed = AddPart("screens/parts/MessagesView");
   const auto gain = [](int count) {
-    EventBus::RaiseEvent(&core::IGlobalMessageUIHandler::AddEnergyMessage, count);
+    EventBus::RaiseEvent(&events::IGlobalMessageUIHandler::AddEnergyMessage, count);
   };
   const auto shownAfter = [&](double seconds) {
     StepSeconds(seconds);
@@ -136,7 +136,7 @@ TEST_F(MenuHostTest, TheFeedSpacesABurstAndHoldsBackWhatHasNoRoom) {
   for (int count = 1; count <= 3; ++count) gain(count);
   EXPECT_THAT(shownAfter(0.25), ElementsAre("Energy +1"));
   EXPECT_THAT(shownAfter(1), ElementsAre("Energy +1", "Energy +2", "Energy +3"));
-  EventBus::RaiseEvent(&core::IGlobalMessageUIHandler::RemoveEnergyMessage, 4);
+  EventBus::RaiseEvent(&events::IGlobalMessageUIHandler::RemoveEnergyMessage, 4);
   EXPECT_EQ(shownAfter(3.5).size(), 3u);
   EXPECT_THAT(shownAfter(0.5), ElementsAre("Energy +2", "Energy +3", "Energy -4"));
   EXPECT_THAT(shownAfter(5), IsEmpty());

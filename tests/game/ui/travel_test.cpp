@@ -1,11 +1,10 @@
-#include "../world/level_test.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/menu_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/travel/fast_travel.h"
 #include "game/ui/host/ui_manager.h"
 #include "game/ui/kit/widgets/location_view.h"
@@ -13,6 +12,7 @@
 #include "game/ui/menus/map/map_view.h"
 #include "game/ui/world_menus/travel/fast_travel_menu.h"
 #include "game/world/locations/location_data.h"
+#include "tests/game/world/level_test.h"
 
 namespace tests {
 namespace {
@@ -44,7 +44,7 @@ class TravelTest : public LevelTest {
   }
 
   Ref<ui::MapView> OpenMap() {
-    EventBus::RaiseEvent(&core::IMapUIHandler::ShowMap);
+    EventBus::RaiseEvent(&events::IMapUIHandler::ShowMap);
     StepSeconds(1);
     return engine::FindComponent<ui::MapView>();
   }
@@ -81,7 +81,7 @@ TEST_F(TravelTest, ThePointsOwnMenuOpensOnceAndClosesAgain) {
   EnterWithMenus();
   const auto point = PutPoint({20, 0, 0});
   for (int call = 0; call < 2; ++call) {
-    EventBus::RaiseEvent(&core::IFastTravelUIHandler::ShowFastTravel, point, Player(),
+    EventBus::RaiseEvent(&events::IFastTravelUIHandler::ShowFastTravel, point, Player(),
                          ui::FastTravelMenu::Locations(), Vector3(0, 2, -4), Vector3(0, 2, -4));
   }
   EXPECT_EQ(Host()->CountOpenMenus(), 2) << "with the HUD";
@@ -93,7 +93,7 @@ TEST_F(TravelTest, AMenusCameraShowsTheFrontUnlessSomethingIsInTheWay) {
   EnterWithMenus();
   const engine::Node& camera = engine::Camera::Main()->GetNode();
   const auto cameraPlace = [&](Ref<objects::FastTravel> point) {
-    EventBus::RaiseEvent(&core::IFastTravelUIHandler::ShowFastTravel, point, Player(),
+    EventBus::RaiseEvent(&events::IFastTravelUIHandler::ShowFastTravel, point, Player(),
                          ui::FastTravelMenu::Locations(), Vector3(0, 2, -5), Vector3(0, 2, -4));
     StepSeconds(2);
     const Vector3 place = camera.Position();

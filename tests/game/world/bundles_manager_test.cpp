@@ -1,4 +1,4 @@
-#include "game/world/content/bundles_manager.h"
+#include "game/online/content/bundles_manager.h"
 
 #include "engine/assets/assets.h"
 #include "engine/platform/window/application.h"
@@ -9,10 +9,10 @@
 namespace tests {
 namespace {
 
+using online::BundlesManager;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using world::BundlesManager;
 
 /// Notes the calls that the player would see, and the analytics events.
 struct Screens : engine::Object,

@@ -111,10 +111,10 @@ TEST_F(Ground, GrassGrowsInViewAndOnlyInsideItsMask) {
     return camera->WorldToScreenPoint(foot).y < 1000 && foot.z > 0 && At(foot).y > 0.3f;
   }));
 
-  EventBus::RaiseEvent(&core::IDetailsHandler::HideGrass);
+  EventBus::RaiseEvent(&events::IDetailsHandler::HideGrass);
   Draw();
   EXPECT_EQ(Renderer().DrawCalls(), 0);
-  EventBus::RaiseEvent(&core::IDetailsHandler::ShowGrass);
+  EventBus::RaiseEvent(&events::IDetailsHandler::ShowGrass);
   camera->GetNode().SetRotation(Euler(-90, 0, 0));
   Draw();
   EXPECT_THAT(Tufts(*grass->Buffer()), IsEmpty());
@@ -182,7 +182,7 @@ TEST_F(Ground, TilesMergeAndKeepPaintingDirtWhileTheirGrassIsHidden) {
   EXPECT_GT(tufts.size(), 40u) << "more than the buffer first had room for";
   EXPECT_THAT(tufts, Each(Not(IsNear(Vector3(3, 0, 0), 0.8f))));
 
-  EventBus::RaiseEvent(&core::IDetailsHandler::HideGrass);
+  EventBus::RaiseEvent(&events::IDetailsHandler::HideGrass);
   dirt->UpdateValue(0, false);
   StepSeconds(1);
   Draw();

@@ -1,4 +1,4 @@
-#include "level_test.h"
+#include "tests/game/world/level_test.h"
 
 #include "game/core/items/item_manager.h"
 #include "game/world/locations/location_data.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../player/player_test.h"
 #include "engine/assets/loading.h"
 #include "game/objects/interactive_game_object.h"
 #include "game/world/locations/level_manager.h"
+#include "tests/game/player/player_test.h"
 
 namespace tests {
 
@@ -30,7 +30,7 @@ class LevelTest : public PlayerTest {
   void Enter(std::string_view children = "");
 
   static engine::Ref<world::LocationData> Place();
-  static core::save::Locations& Locations() { return core::SaveManager::GetData().Locations(); }
+  static core::save::Locations& Locations() { return session::SaveManager::GetData().Locations(); }
   static std::vector<std::string> SavedIDs();
   static engine::Ref<objects::InteractiveGameObject> Find(std::string_view globalID) {
     return objects::InteractiveObject::Find(globalID).As<objects::InteractiveGameObject>();

@@ -3,15 +3,15 @@
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
 #include "game/world/locations/scene_transition.h"
-#include "level_test.h"
+#include "tests/game/world/level_test.h"
 
 namespace world {
 namespace {
 
 using core::LocationObject;
-using core::SaveManager;
 using core::TypeObject;
 using objects::InteractiveObject;
+using session::SaveManager;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;

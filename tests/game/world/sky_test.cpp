@@ -4,8 +4,8 @@
 #include "engine/render/lighting/environment.h"
 #include "engine/render/lighting/light.h"
 #include "engine/render/materials/texture.h"
-#include "game/core/settings/setting_manager.h"
 #include "game/core/time/time_tick.h"
+#include "game/session/settings/setting_manager.h"
 #include "game/world/sky/day_data.h"
 #include "game/world/sky/day_system.h"
 #include "game/world/sky/scene_lighting.h"
@@ -113,9 +113,9 @@ TEST_F(Sky, PostEffectsFollowTheQualityLevel) {
                                                {"$type": "PostEffectSetting"}]})")
           ->Get<PostEffect>();
   Step();
-  core::SettingManager::SetQuality(1);
+  session::SettingManager::SetQuality(1);
   EXPECT_FALSE(effect->IsEnabled());
-  core::SettingManager::SetQuality(2);
+  session::SettingManager::SetQuality(2);
   EXPECT_TRUE(effect->IsEnabled());
 }
 

@@ -3,9 +3,9 @@
 #include "engine/base/fields/fields.h"
 #include "engine/platform/preferences.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/online/notifications/notification_manager.h"
-#include "level_test.h"
+#include "tests/game/world/level_test.h"
 
 namespace world {
 namespace {
@@ -121,7 +121,7 @@ TEST_F(ZoneTest, NatureGrowsBackAsFarAsTheZoneIsClean) {
   }
 }
 
-struct ZonePanel : engine::Object, core::IZoneHandler {
+struct ZonePanel : engine::Object, events::IZoneHandler {
   void Show(Ref<Zone> zone) override { shown = zone->NameKey(); }
   void UpdateView(Ref<Zone>) override {}
   void Hide() override { shown.clear(); }

@@ -1,4 +1,4 @@
-#include "compiler_test.h"
+#include "tests/tools/content/compiler_test.h"
 
 #include "engine/assets/asset_reference.h"
 #include "engine/assets/assets.h"
@@ -178,6 +178,28 @@ TEST_F(CompilerTest, NamesEachMistakeOnceWithItsFileAndPlace) {
     EXPECT_THAT(Compile().problems,
                 ElementsAre(AllOf(testing::StartsWith("content/" + file), HasSubstr(expected))));
     EXPECT_FALSE(exists(folders.output));
+  }
+}
+
+TEST_F(CompilerTest, WarnsOfAStringKeyThatNeitherContentNorCodeUses) {
+  const std::pair<std::string, bool> cases[] = {
+      {R"(Translate("Items", "Spare");)", false},
+      {R"(// Translate("Items", "Spare");)", true},
+      {R"(/* "Spare" */ auto name = "Spare ";)", true},
+      {R"(int most = 1'000; auto name = "Spare";)", false},
+      {R"(char quote = '"'; auto name = "Spare";)", false},
+      {R"code(auto raw = R"(")"; auto name = "Spare";)code", false},
+  };
+  Write(kKitchen);
+  Write({{"strings/Items/spare.lua", R"(return { Spare = { en = "Spare", ru = "Запас" } })"}});
+  folders.code = folder.Path() / "code";
+  for (const auto& [code, isUnused] : cases) {
+    WriteFileAtomically(folders.code / "game/kitchen.cpp", code);
+    const content::CompileResult result = Compile();
+    EXPECT_THAT(result.problems, IsEmpty());
+    const std::string warning =
+        R"(content/strings/Items/spare.lua: neither content nor code uses the key "Spare" of "Items")";
+    EXPECT_EQ(result.warnings, isUnused ? Problems{warning} : Problems{}) << code;
   }
 }
 

@@ -106,7 +106,7 @@ void CheckFirstCrops(const Node& scene) {
   for (const auto& object : scene.GetAllInChildren<InteractiveGameObject>()) {
     const Ref<core::ObjectData> bed = object->Data();
     if (!bed || !bed->IsGarden() || bed->Recips().empty()) continue;
-    const auto plant = bed->Recips().front()->Prefab();
+    const auto plant = objects::GrowGardenObject::Of(*bed->Recips().front());
     const Ref<core::ObjectData> crop = plant ? plant->Data() : nullptr;
     if (crop && crop->MinPollutionGroundForGrow() <= 0 && crop->MinPollutionWaterForGrow() <= 0 &&
         crop->MinPollutionAirForGrow() <= 0) {

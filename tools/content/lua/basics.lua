@@ -189,8 +189,9 @@ function call(where, action, argument)
   return { target = type(where) == "string" and ref(where) or where, action = action, argument = argument }
 end
 
---- Several assets from one file, each named "<file>/<key>".
-function assets(named) return { ["$assets"] = named } end
+--- Several assets from one file, each named "<file>/<key>". `shared` is plain data for the files that
+--- `require` this one, as `require("items").shared`, and is not compiled.
+function assets(named, shared) return { ["$assets"] = named, shared = shared } end
 
 -- The file itself
 

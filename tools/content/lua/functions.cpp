@@ -22,9 +22,16 @@ Value NamesIn(Job& job, const Value::List& arguments) {
   return Value::List(names.begin(), names.end());
 }
 
+/// `folders_in "locations"`: the paths of the folders in a folder that hold sources.
+Value FoldersIn(Job& job, const Value::List& arguments) {
+  const std::vector<std::string> folders = job.FoldersIn(OnlyName(arguments));
+  return Value::List(folders.begin(), folders.end());
+}
+
 }  // namespace
 
 CONTENT_FUNCTION("read", Read);
 CONTENT_FUNCTION("names_in", NamesIn);
+CONTENT_FUNCTION("folders_in", FoldersIn);
 
 }  // namespace content

@@ -83,6 +83,17 @@ std::vector<std::string> Builder::NamesIn(std::string_view folder) const {
   return names;
 }
 
+std::vector<std::string> Builder::FoldersIn(std::string_view folder) const {
+  std::vector<std::string> folders;
+  for (const std::string& path : sources) {
+    const fs::path inside = fs::path(path).lexically_relative(folder);
+    if (inside.empty() || *inside.begin() == ".." || ++inside.begin() == inside.end()) continue;
+    const std::string found = (fs::path(folder) / *inside.begin()).string();
+    if (folders.empty() || folders.back() != found) folders.push_back(found);
+  }
+  return folders;
+}
+
 std::string Builder::Fingerprint(Input::Kind kind, const std::string& name,
                                  const std::string& requester) {
   switch (kind) {
@@ -96,6 +107,8 @@ std::string Builder::Fingerprint(Input::Kind kind, const std::string& name,
       return IsRegisteredType(name) ? "registered" : "";
     case Input::Kind::Folder:
       return fmt::to_string(fmt::join(NamesIn(name), "\n"));
+    case Input::Kind::Folders:
+      return fmt::to_string(fmt::join(FoldersIn(name), "\n"));
   }
   return {};
 }

@@ -33,6 +33,8 @@ class Builder {
 
   /// Those that lie directly in `folder`, without their extensions.
   std::vector<std::string> NamesIn(std::string_view folder) const;
+  /// The folders directly in `folder` that hold such files, at any depth.
+  std::vector<std::string> FoldersIn(std::string_view folder) const;
 
   /// What the file at `path` compiles to. `requester` is the source that needs it, if one does.
   const Product& Build(const std::string& path, const std::string& requester = {});

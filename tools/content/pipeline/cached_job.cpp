@@ -74,6 +74,11 @@ std::vector<std::string> CachedJob::NamesIn(std::string_view folder) {
   return builder.NamesIn(folder);
 }
 
+std::vector<std::string> CachedJob::FoldersIn(std::string_view folder) {
+  LookAt(Input::Kind::Folders, folder);
+  return builder.FoldersIn(folder);
+}
+
 engine::Value CachedJob::ReadAsset(std::string_view asset) {
   const std::string file = engine::AssetFileName(asset);
   if (!Exists(Input::Kind::Output, file)) throw engine::Error("there is no asset \"{}\"", asset);

@@ -16,11 +16,12 @@ class Builder;
 /// Something that a job has looked at, and what it found.
 struct Input {
   enum class Kind {
-    Source,  ///< A source file.
-    Output,  ///< A compiled file.
-    Step,    ///< The steps of a name.
-    Type,    ///< A registered type.
-    Folder,  ///< The sources in a folder.
+    Source,   ///< A source file.
+    Output,   ///< A compiled file.
+    Step,     ///< The steps of a name.
+    Type,     ///< A registered type.
+    Folder,   ///< The sources in a folder.
+    Folders,  ///< The folders in a folder.
   };
 
   static void Describe(engine::Fields<Input>& fields);
@@ -61,6 +62,7 @@ class CachedJob : public virtual Job {
   void AddFile(std::string_view file, std::string_view bytes) override;
   std::string ReadSource(std::string_view path) override;
   std::vector<std::string> NamesIn(std::string_view folder) override;
+  std::vector<std::string> FoldersIn(std::string_view folder) override;
   engine::Value ReadAsset(std::string_view asset) override;
   std::string ReadFile(std::string_view file) override;
 

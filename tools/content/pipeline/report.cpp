@@ -11,6 +11,11 @@ void Report::Add(std::string_view source, std::string text) {
   entries.push_back({SourcePlace(source), std::move(text)});
 }
 
+void Report::Warn(std::string_view source, std::string text) {
+  const std::lock_guard lock(mutex);
+  warnings.push_back({SourcePlace(source), std::move(text)});
+}
+
 void Report::Attempt(std::string_view source, const std::function<void()>& work) {
   try {
     work();
@@ -19,7 +24,11 @@ void Report::Attempt(std::string_view source, const std::function<void()>& work)
   }
 }
 
-engine::Problems Report::Lines() const {
+engine::Problems Report::Lines() const { return LinesOf(entries); }
+
+engine::Problems Report::WarningLines() const { return LinesOf(warnings); }
+
+engine::Problems Report::LinesOf(const std::vector<Entry>& entries) {
   std::set<std::string> lines;
   for (const Entry& entry : entries) {
     const auto isCause = [&](const Entry& other) {

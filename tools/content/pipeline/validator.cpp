@@ -40,9 +40,13 @@ class CheckingAssets : public engine::Assets {
   }
 
   void CheckText(std::string_view table, std::string_view key) override {
-    if (key.empty() || engine::GetSystem<engine::Localization>().Find(table, key)) return;
+    if (key.empty()) return;
+    usedKeys.emplace(table, key);
+    if (engine::GetSystem<engine::Localization>().Find(table, key)) return;
     throw Error("the string table \"{}\" has no key \"{}\"", table, key);
   }
+
+  std::set<TextKey> usedKeys;
 };
 
 engine::Problems ProblemsOf(const engine::Object& object, std::string_view place) {
@@ -70,10 +74,12 @@ engine::Problems ProblemsOfAsset(const std::string& name) {
 
 }  // namespace
 
-void ValidateContent(const Output& output, const PackPlan& plan, Report& report) {
+std::set<TextKey> ValidateContent(const Output& output, const PackPlan& plan, Report& report) {
   const engine::World world;
   const auto files = std::make_shared<DeviceFiles>(output, plan);
-  engine::ProvideSystem<engine::Assets>(std::make_unique<CheckingAssets>()).Mount(files);
+  auto owned = std::make_unique<CheckingAssets>();
+  CheckingAssets& assets = *owned;
+  engine::ProvideSystem<engine::Assets>(std::move(owned)).Mount(files);
 
   for (const bool isShipped : {true, false}) {
     files->isDownloaded = !isShipped;
@@ -86,6 +92,7 @@ void ValidateContent(const Output& output, const PackPlan& plan, Report& report)
       });
     }
   }
+  return std::move(assets.usedKeys);
 }
 
 }  // namespace content

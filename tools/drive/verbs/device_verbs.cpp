@@ -18,6 +18,19 @@ Value ReadJson(Journey& journey, const Arguments& arguments) {
   return Value::Parse(engine::ReadFile(DataFile(journey, arguments.Text(0))));
 }
 
+/// The text of a file of the data folder, or nil when there is none.
+Value ReadText(Journey& journey, const Arguments& arguments) {
+  const std::optional<std::string> text =
+      engine::ReadFileIfPresent(DataFile(journey, arguments.Text(0)));
+  return text ? Value(*text) : Value();
+}
+
+/// Replaces a file of the data folder with that text, for the next start.
+Value WriteText(Journey& journey, const Arguments& arguments) {
+  engine::WriteFileAtomically(DataFile(journey, arguments.Text(0)), arguments.Text(1));
+  return {};
+}
+
 Value DeviceRequests(Journey& journey, const Arguments&) {
   return engine::ReadJournal(DataFile(journey, engine::RecordingDevice::kFileName));
 }
@@ -28,6 +41,8 @@ Value AnalyticsEvents(Journey& journey, const Arguments& arguments) {
 
 const bool kIsAdded = AddScriptVerbs({
     {"read_json", ReadJson},
+    {"read_text", ReadText},
+    {"write_text", WriteText},
     {"device_requests", DeviceRequests},
     {"analytics", AnalyticsEvents},
 });

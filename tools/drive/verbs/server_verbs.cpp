@@ -41,9 +41,20 @@ Value Stall(Journey& journey, const Arguments& arguments) {
 /// The save that the server holds for a login, "google" unless one is given; nil if it has none.
 Value State(Journey& journey, const Arguments& arguments) {
   backend::Accounts accounts(ServerFolder(journey));
-  const backend::Account* account =
+  const std::optional<backend::Account> account =
       accounts.FindByLogin(arguments[0].IsNull() ? "google" : arguments.Text(0));
   return account ? accounts.ReadState(*account).value_or(Value()) : Value();
+}
+
+/// Deletes the save that the server holds for a login, "google" unless one is given, as another
+/// device of that account may.
+Value DeleteState(Journey& journey, const Arguments& arguments) {
+  backend::Accounts accounts(ServerFolder(journey));
+  const std::string login = arguments[0].IsNull() ? "google" : arguments.Text(0);
+  const std::optional<backend::Account> account = accounts.FindByLogin(login);
+  if (!account) throw engine::Error("the server has no account \"{}\"", login);
+  accounts.DeleteState(*account);
+  return {};
 }
 
 /// Serves that record as the version file; without one, the server's own again.
@@ -60,6 +71,7 @@ const bool kIsAdded = AddScriptVerbs({
     {"server.fail", Fail},
     {"server.stall", Stall},
     {"server.state", State},
+    {"server.delete_state", DeleteState},
     {"server.version", Version},
 });
 

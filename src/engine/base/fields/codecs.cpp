@@ -1,10 +1,34 @@
 #include "engine/base/fields/codecs.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 
 namespace engine {
 namespace {
+
+/// Keeps `number`, the nearest to `given` that its type holds, within the field's range. A save's
+/// mend is noted; in content a number outside the range is an error.
+template <class T>
+T KeepInRange(T number, double given, Reading reading) {
+  using Limits = std::numeric_limits<T>;
+  const NumberRange* range = reading.range;
+  const bool isOutsideType =
+      given < static_cast<double>(Limits::lowest()) || given > static_cast<double>(Limits::max());
+  const bool isOutsideRange = range && (given < range->least || given > range->most);
+  if (!isOutsideType && !isOutsideRange) return number;
+
+  if (reading.IsContent() && isOutsideRange) {
+    throw Error("expected a number from {} to {}, found {}", range->least, range->most, given);
+  }
+  // The ends of a range lie within its type, or else are never passed.
+  const T nearest =
+      range ? static_cast<T>(std::clamp<double>(number, range->least, range->most)) : number;
+  if (reading.mends) {
+    reading.mends->Note(fmt::format("{} is out of range, so it reads as {}", given, nearest));
+  }
+  return nearest;
+}
 
 template <class T>
 T ReadNumber(const Value& value, Reading reading) {
@@ -20,7 +44,7 @@ T ReadNumber(const Value& value, Reading reading) {
   } else {
     number = static_cast<T>(Clamp<double>(value.AsNumber(), Limits::lowest(), Limits::max()));
   }
-  return number;
+  return KeepInRange(number, value.AsNumber(), reading);
 }
 
 /// Reads `parts` from a record with one-letter `names`, or, in content, from a list.
@@ -39,8 +63,13 @@ void ReadParts(std::initializer_list<T*> parts, std::string_view names, const Va
     }
   }
   for (size_t index = 0; T * part : parts) {
-    const Value& entry = isList ? value.AsList()[index] : value[names.substr(index, 1)];
-    if (!reading.IsContent() || !entry.IsNull()) *part = ReadNumber<T>(entry, reading);
+    const std::string_view name = names.substr(index, 1);
+    const Value& entry = isList ? value.AsList()[index] : value[name];
+    if (reading.mends) {
+      reading.mends->At(name, [&] { *part = ReadNumber<T>(entry, reading); });
+    } else if (!reading.IsContent() || !entry.IsNull()) {
+      *part = ReadNumber<T>(entry, reading);
+    }
     ++index;
   }
 }

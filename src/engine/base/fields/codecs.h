@@ -49,6 +49,33 @@ void ReadAt(const Place& place, Function read) {
   }
 }
 
+/// Whether null is a value of the kind, rather than a wrong one.
+template <class T>
+inline constexpr bool kTakesNull = false;
+template <>
+inline constexpr bool kTakesNull<Value> = true;
+template <class T>
+inline constexpr bool kTakesNull<std::optional<T>> = true;
+
+/// Reads an element of a list or map. In a save that is being mended, one of the wrong kind may
+/// read as a missing one.
+template <class T, class Place>
+void ReadElement(T& to, const Place& place, const Value& value, Reading reading) {
+  if (!reading.mends) return ReadAt(place, [&] { Codec<T>::Read(to, value, reading); });
+  reading.mends->At(place, [&] {
+    if (!reading.mends->AreKindsMended()) {
+      return ReadAt(place, [&] { Codec<T>::Read(to, value, reading); });
+    }
+    if (value.IsNull() && !kTakesNull<T>) reading.mends->Note("it is null");
+    try {
+      Codec<T>::Read(to, value, reading);
+    } catch (const Error& error) {
+      reading.mends->Note(fmt::format("{}, so it reads as missing", error.what()));
+      Codec<T>::Read(to, Value(), reading);
+    }
+  });
+}
+
 #define ENGINE_PLAIN_CODEC(Type)                             \
   template <>                                                \
   struct Codec<Type> : PlainCodec<Type> {                    \
@@ -100,7 +127,8 @@ struct Codec<std::vector<T>> {
     to.reserve(value.AsList().size());
     for (const Value& entry : value.AsList()) {
       T item{};
-      ReadAt(to.size() + 1, [&] { Codec<T>::Read(item, entry, reading); });
+      // Content counts from 1, as Lua does, and a save from 0, as the paths of its changes do.
+      ReadElement(item, to.size() + (reading.mends ? 0 : 1), entry, reading);
       to.push_back(std::move(item));
     }
   }
@@ -128,7 +156,7 @@ struct Codec<std::map<std::string, T, Order>> {
     to.clear();
     if (value.IsNull()) return;
     for (const auto& [key, entry] : value.AsRecord()) {
-      ReadAt(key, [&] { Codec<T>::Read(to[key], entry, reading); });
+      ReadElement(to[key], std::string_view(key), entry, reading);
     }
   }
   static void Write(const Map& from, JsonWriter& writer) {

@@ -41,6 +41,7 @@ class Fields {
     using Pointer = Member T::*;
     return info.fields.emplace_back(FieldInfo{
         .name = name,
+        .takesNull = kTakesNull<Member>,
         .member = std::bit_cast<std::ptrdiff_t>(Pointer(member)),
         .read =
             [](void* record, std::ptrdiff_t bits, const Value& value, Reading reading) {
@@ -53,6 +54,12 @@ class Fields {
               Codec<Member>::Copy(At<Member>(from, bits), At<Member>(to, bits), copies);
             },
     });
+  }
+
+  /// Has a mending read of a save bring each record in line with what its field list cannot say,
+  /// and note what it changes. It runs once the fields of the record are read.
+  void Mend(void (*mend)(T& record, Mends& mends)) {
+    info.mend = [mend](void* record, Mends& mends) { mend(*static_cast<T*>(record), mends); };
   }
 
   /// A method that content can bind to a signal or call from a timeline.
@@ -136,17 +143,18 @@ std::string ToJson(const T& value) {
   return writer.Take();
 }
 
-/// Reads by the lenient rules of saves and server answers. Throws `Error` for what does not fit.
+/// Reads by the lenient rules of saves and server answers. Throws `Error` for what does not fit,
+/// unless `mends` is given: then that is read as missing, and noted there.
 template <class T>
-T FromValue(const Value& value) {
+T FromValue(const Value& value, Mends* mends = nullptr) {
   T result{};
-  Codec<T>::Read(result, value, {});
+  Codec<T>::Read(result, value, {.mends = mends});
   return result;
 }
 
 template <class T>
-T FromJson(std::string_view json) {
-  return FromValue<T>(Value::Parse(json));
+T FromJson(std::string_view json, Mends* mends = nullptr) {
+  return FromValue<T>(Value::Parse(json), mends);
 }
 
 /// A copy of the listed fields that shares no record with the original.

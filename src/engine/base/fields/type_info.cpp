@@ -44,22 +44,48 @@ void CheckTexts(const Value& keys, std::string_view table, Linker& linker) {
   }
 }
 
+/// Reads a member of a save that is being mended. One of the wrong kind reads as a missing one.
+void MendField(const FieldInfo& field, void* record, const Value* member, Reading reading) {
+  static const Value kMissing;
+  Mends& mends = *reading.mends;
+  mends.At(field.name, [&] {
+    const Value& value = member ? *member : kMissing;
+    if (!mends.AreKindsMended()) {
+      return ReadAt(field.name, [&] { field.read(record, field.member, value, reading); });
+    }
+    if (member && member->IsNull() && !field.takesNull) mends.Note("it is null");
+    try {
+      field.read(record, field.member, value, reading);
+    } catch (const Error& error) {
+      mends.Note(fmt::format("{}, so it reads as missing", error.what()));
+      field.read(record, field.member, kMissing, reading);
+    }
+  });
+}
+
 void ReadFields(const TypeInfo& type, void* record, const Value& value, Reading reading) {
   if (type.base) ReadFields(*type.base, type.toBase(record), value, reading);
 
   for (const FieldInfo& field : type.fields) {
+    Reading inner = reading;
+    if (field.range) inner.range = &*field.range;
+    if (reading.mends) {
+      MendField(field, record, value.Find(field.name), inner);
+      continue;
+    }
     const Value& member = value[field.name];
     if (reading.IsContent() && member.IsNull()) {
       if (field.isRequired) throw Error("the field \"{}\" is required", field.name);
       continue;
     }
     ReadAt(field.name, [&] {
-      field.read(record, field.member, member, reading);
+      field.read(record, field.member, member, inner);
       if (reading.IsContent() && !field.textTable.empty()) {
         CheckTexts(member, field.textTable, *reading.linker);
       }
     });
   }
+  if (reading.mends && type.mend) type.mend(record, *reading.mends);
 }
 
 void WriteFields(const TypeInfo& type, const void* record, JsonWriter& writer) {
@@ -91,6 +117,15 @@ BoundAction FindAction(Object& object, std::string_view name) {
 }
 
 }  // namespace
+
+void Mends::Note(std::string_view what) {
+  std::string place;
+  for (const Step& step : steps) {
+    if (!place.empty()) place += '.';
+    place += step.isIndex ? std::to_string(step.index) : std::string(step.member);
+  }
+  notes.push_back(place.empty() ? std::string(what) : fmt::format("{}: {}", place, what));
+}
 
 void TypeInfo::Read(void* record, const Value& value, Reading reading) const {
   if (!value.IsNull()) {

@@ -1,5 +1,9 @@
 #include "engine/platform/services/journal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/base/log.h"
@@ -18,9 +22,13 @@ void AppendToJournal(const std::filesystem::path& file, const Value& entry) {
   if (!error && size > kLargestJournal)
     std::filesystem::rename(file, file.string() + ".old", error);
 
-  std::ofstream stream(file, std::ios::app);
-  stream << entry.ToJson() << std::endl;
-  if (!stream) LogWarning("Cannot write to {}", file.string());
+  // What the player did is theirs alone to read, also in a journal that an older version made.
+  const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  const std::string line = entry.ToJson() + '\n';
+  const bool isWritten = descriptor >= 0 && fchmod(descriptor, 0600) == 0 &&
+                         write(descriptor, line.data(), line.size()) == std::ssize(line);
+  if (descriptor >= 0) close(descriptor);
+  if (!isWritten) LogWarning("Cannot write to {}", file.string());
 }
 
 Value::List ReadJournal(const std::filesystem::path& file) {

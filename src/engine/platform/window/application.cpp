@@ -10,6 +10,12 @@ namespace engine {
 
 Application::Application(const std::filesystem::path& dataFolder)
     : dataFolder(std::filesystem::absolute(dataFolder)) {
+  // The save and all else that the game keeps there are the player's alone. A folder that is
+  // there already keeps its permissions, since it may be one that the player has chosen.
+  std::error_code unmade;
+  if (std::filesystem::create_directories(this->dataFolder, unmade)) {
+    std::filesystem::permissions(this->dataFolder, std::filesystem::perms::owner_all, unmade);
+  }
   // Permissions alone do not tell of a full or read-only disk, so try it.
   const std::filesystem::path probe = dataFolder / ".probe";
   try {

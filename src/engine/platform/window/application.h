@@ -10,7 +10,7 @@ namespace engine {
 /// The running program and the device it runs on.
 class Application : public System {
  public:
-  /// Makes the folder. Throws `Error` when it cannot be written to.
+  /// Makes the folder, which only its owner may enter. Throws `Error` when it cannot be written to.
   explicit Application(const std::filesystem::path& dataFolder);
 
   static std::string Version();  ///< Such as "1.4.0".

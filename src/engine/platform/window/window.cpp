@@ -55,6 +55,21 @@ void WarnIfUnseen() {
 
 }  // namespace
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+  // The video driver picks the kind of box that suits the desktop.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool isSeen =
+      driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+  if (isSeen &&
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+    LogWarning("The error cannot be shown on the desktop: {}", SDL_GetError());
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!SDL_WasInit(0)) SDL_Quit();
+}
+
 Window::Window(const WindowOptions& options) {
   KeepFreedMemory();
   StartVideo(options.isOffscreen);

@@ -49,4 +49,8 @@ class Window : public System {
   bool hasLostFocus = false;
 };
 
+/// Tells the player of a failure in a box of the desktop's, and returns once it is closed. Does
+/// nothing where no one would see it: without a display, or with SDL's offscreen or dummy video.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/widgets/sprite.h"
 #include "game/core/catalogue/catalogue_list.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/core/save/loaded_save.h"
 
 namespace core {
 namespace {
@@ -22,7 +22,7 @@ T AtLevel(const std::vector<T>& byLevel, int level) {
   return byLevel[engine::Clamp(level, 0, static_cast<int>(byLevel.size()) - 1)];
 }
 
-save::BuildBasket& Basket() { return SaveManager::GetData().BuildBasket(); }
+save::BuildBasket& Basket() { return engine::GetSystem<LoadedSave>().GetData().BuildBasket(); }
 
 }  // namespace
 

@@ -3,9 +3,6 @@
 #include "engine/base/fields/fields.h"
 #include "engine/base/values/random.h"
 #include "game/core/catalogue/object_data.h"
-#include "game/objects/garden/grow_garden_object.h"
-#include "game/quests/data/quest_data.h"
-#include "game/quests/tutorial/tutorial_manager.h"
 
 namespace core {
 
@@ -62,10 +59,6 @@ void RecipeData::ValidateSeed(engine::Problems& problems) const {
   if (productivity.min > productivity.max || harvest.min > harvest.max) {
     problems.push_back("a minimum must not exceed its maximum");
   }
-  // A stage's roll would replace the harvest that the bed has put into the plant.
-  if (prefab && prefab->Data() && !prefab->Data()->GrowResurces().empty()) {
-    problems.push_back("a crop must have no growResurces");
-  }
 }
 
 std::vector<FastItem> RecipeData::GetResurces(int count) const {
@@ -85,9 +78,8 @@ bool RecipeData::IsUnlockRecipe() const {
   return !isUnlock || !questUnlock || questUnlock->IsSuccess();
 }
 
-const std::vector<float>& RecipeData::TimesGrow() const {
-  const bool isShortened = isSeed && timesGrowTutorial.size() == timesGrow.size() &&
-                           quests::TutorialManager::IsNeedBoostGrow(result.item->ID());
+const std::vector<float>& RecipeData::TimesGrow(bool isTutorial) const {
+  const bool isShortened = isTutorial && isSeed && timesGrowTutorial.size() == timesGrow.size();
   return isShortened ? timesGrowTutorial : timesGrow;
 }
 

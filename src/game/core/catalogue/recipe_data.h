@@ -2,15 +2,8 @@
 
 #include <vector>
 
+#include "game/core/catalogue/quest_condition.h"
 #include "game/core/items/item.h"
-
-namespace objects {
-class GrowGardenObject;
-}
-
-namespace quests {
-class QuestData;
-}
 
 namespace core {
 
@@ -54,8 +47,8 @@ class RecipeData : public engine::Asset {
   // Each read is a fresh draw.
   int Productivity() const { return productivity.Value(); }
   int Harvest() const { return harvest.Value(); }
-  /// The tutorial's short times while it asks for them.
-  const std::vector<float>& TimesGrow() const;
+  /// Seconds for each stage but the ripe one; the tutorial's shorter times while it asks for them.
+  const std::vector<float>& TimesGrow(bool isTutorial) const;
 
   int ID() const { return id; }
   int LevelBuild() const { return levelBuild; }
@@ -72,7 +65,8 @@ class RecipeData : public engine::Asset {
   float WaterConsumptionInSecond() const { return waterConsumptionInSecond; }
   float FertilizerConsumptionInSecond() const { return fertilizerConsumptionInSecond; }
   int Size() const { return size; }
-  engine::Ref<objects::GrowGardenObject> Prefab() const { return prefab; }
+  /// The plant's template.
+  engine::Ref<engine::Node> Prefab() const { return prefab; }
 
  private:
   void ValidateSeed(engine::Problems& problems) const;
@@ -86,7 +80,7 @@ class RecipeData : public engine::Asset {
   RecipeResurces result;
   std::vector<RecipeResurces> resurces;  ///< The inputs of one craft.
   bool isUnlock = false;                 ///< It is locked until `questUnlock` has succeeded.
-  engine::Ref<quests::QuestData> questUnlock;
+  engine::Ref<QuestCondition> questUnlock;
 
   // As a seed
   bool isSeed = false;
@@ -95,9 +89,9 @@ class RecipeData : public engine::Asset {
   RandomValue productivity;                 ///< Harvests from one plant.
   RandomValue harvest;                      ///< Items from one harvest.
   std::vector<float> timesGrow;             ///< Seconds for each stage but the ripe one.
-  std::vector<float> timesGrowTutorial;
+  std::vector<float> timesGrowTutorial;     ///< The same, shorter, while the tutorial waits.
   int size = 1;
-  engine::Ref<objects::GrowGardenObject> prefab;  ///< The plant.
+  engine::Ref<engine::Node> prefab;  ///< The plant.
 };
 
 }  // namespace core

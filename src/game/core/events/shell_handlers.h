@@ -7,10 +7,6 @@
 
 #include "game/core/events/global_subscriber.h"
 
-namespace online {
-struct Offer;
-}
-
 namespace core {
 
 class IAuthUIHandler : public virtual IGlobalSubscriber {
@@ -80,12 +76,6 @@ class IMetricaHandler : public virtual IGlobalSubscriber {
 class INewVersionUIHandler : public virtual IGlobalSubscriber {
  public:
   virtual void ShowNewVersionMenu(std::string_view url) = 0;
-};
-
-class IOfferUIHandler : public virtual IGlobalSubscriber {
- public:
-  virtual void ShowDiscordOffer(const online::Offer& offer) = 0;
-  virtual void CloseDiscordOffer() = 0;
 };
 
 class IPrivacyPolicyUIHandler : public virtual IGlobalSubscriber {

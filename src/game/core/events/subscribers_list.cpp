@@ -6,11 +6,13 @@
 
 namespace core {
 
-void SubscribersList::Add(engine::Object& subscriber) {
+void SubscribersList::Add(engine::Object& subscriber, bool mayStandIn) {
   void* handler = asHandler(subscriber);
+  const bool isStandIn = !handler && mayStandIn && standsIn && standsIn(subscriber);
+  if (isStandIn) handler = &subscriber;
   if (!handler) return;
   if (entries.size() == entries.capacity()) Cleanup();
-  entries.push_back({subscriber.GetIdentity(), handler});
+  entries.push_back({subscriber.GetIdentity(), handler, isStandIn});
 }
 
 void SubscribersList::Remove(const engine::Object& subscriber) {
@@ -18,13 +20,16 @@ void SubscribersList::Remove(const engine::Object& subscriber) {
   if (found != entries.end()) found->owner = {};
 }
 
-void SubscribersList::ForEach(void* context, void (*call)(void* context, void* handler)) {
+void SubscribersList::ForEach(void* context, Call call, Call answer) {
   ++runningWalks;
   const std::size_t count = entries.size();
   for (std::size_t index = 0; index < count; ++index) {
+    // Not held by reference: a call may add subscribers, and so move the entries.
     if (!entries[index].owner.IsAlive()) continue;
+    const Call reach = entries[index].isStandIn ? answer : call;
+    if (!reach) continue;
     try {
-      call(context, entries[index].handler);
+      reach(context, entries[index].handler);
     } catch (const std::exception& error) {
       engine::LogError("{}", error.what());
     }

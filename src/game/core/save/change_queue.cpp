@@ -56,4 +56,10 @@ std::vector<UploadData> ChangeQueue::Take(int maxCount) {
   return batch;
 }
 
+std::vector<UploadData> ChangeQueue::Peek() const {
+  std::vector<UploadData> changes;
+  for (const Entry& entry : entries) changes.push_back(entry.change);
+  return changes;
+}
+
 }  // namespace core

@@ -28,6 +28,9 @@ class ChangeQueue : public engine::System {
   /// Removes and returns the oldest entries.
   std::vector<UploadData> Take(int maxCount);
 
+  /// The entries, oldest first, without taking them. A branch that is queued whole has no data yet.
+  std::vector<UploadData> Peek() const;
+
   bool IsEmpty() const { return entries.empty(); }
   void Clear() { entries.clear(); }
 

@@ -1,13 +1,19 @@
 #include "game/core/save/data.h"
 
 #include "engine/base/fields/fields.h"
+#include "engine/base/log.h"
 #include "engine/platform/window/application.h"
 #include "game/core/save/change_queue.h"
-#include "game/core/save/save_manager.h"
+#include "game/core/save/loaded_save.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
 
 namespace core {
+namespace {
+
+constexpr std::size_t kMostLoggedMends = 20;  ///< A badly damaged save could fill the log.
+
+}  // namespace
 
 void Data::Describe(engine::Fields<Data>& fields) {
   fields.Optional("player", &Data::player);
@@ -28,8 +34,18 @@ std::shared_ptr<Data> Data::Default() {
   return data;
 }
 
-std::shared_ptr<Data> Data::Parse(std::string_view json) {
-  return engine::FromJson<std::shared_ptr<Data>>(json);
+std::shared_ptr<Data> Data::Parse(std::string_view json, Kinds kinds) {
+  engine::Mends mends(kinds == Kinds::Mended);
+  auto data = engine::FromJson<std::shared_ptr<Data>>(json, &mends);
+  data->mended = mends.Notes();
+  for (std::size_t index = 0; index < data->mended.size(); ++index) {
+    if (index == kMostLoggedMends) {
+      engine::LogWarning("The save has {} more mends", data->mended.size() - index);
+      break;
+    }
+    engine::LogWarning("The save is mended at {}", data->mended[index]);
+  }
+  return data;
 }
 
 std::string Data::ToJson() const { return engine::ToJson(*this); }
@@ -37,7 +53,7 @@ std::string Data::ToJson() const { return engine::ToJson(*this); }
 ChangeQueue& Data::UploadDatas() { return engine::GetSystem<ChangeQueue>(); }
 
 void Data::AddUploadData(UploadData change) {
-  if (SaveManager::IsInitialized()) UploadDatas().Push(std::move(change));
+  if (engine::GetSystem<LoadedSave>().IsRecording()) UploadDatas().Push(std::move(change));
 }
 
 engine::DateTime Data::Date() const { return Utility::ConvertToDateTime(date.value); }

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/fields/fields_fwd.h"
 #include "engine/base/values/date_time.h"
+#include "game/core/records/mail.h"
 #include "game/core/save/tree/build_basket.h"
 #include "game/core/save/tree/inventory.h"
 #include "game/core/save/tree/locations.h"
@@ -13,7 +15,6 @@
 #include "game/core/save/tree/player.h"
 #include "game/core/save/tree/quests.h"
 #include "game/core/save/upload_data.h"
-#include "game/online/mail/mail.h"
 
 namespace core {
 
@@ -29,9 +30,18 @@ class Data {
   /// The tree of a player who has never saved.
   static std::shared_ptr<Data> Default();
 
-  /// Throws `engine::Error` for a text that is not JSON, or has a member of the wrong kind.
-  static std::shared_ptr<Data> Parse(std::string_view json);
+  /// How `Parse` takes a member of the wrong kind, or null where a value belongs: as an error, as
+  /// for a server's answer, or as a missing member, as for the guest's file.
+  enum class Kinds { Refused, Mended };
+
+  /// Throws `engine::Error` for a text that is not JSON or not a record, or that has a member of
+  /// the wrong kind which is to be refused. A number outside its field's range reads as the nearest
+  /// within, and a stack of some unknown item as an empty one. Each mend is logged as a warning.
+  static std::shared_ptr<Data> Parse(std::string_view json, Kinds kinds = Kinds::Refused);
   std::string ToJson() const;
+
+  /// What `Parse` mended, one line for each member, which it names by its path.
+  const std::vector<std::string>& Mended() const { return mended; }
 
   /// The changes that wait to be saved. The queue outlives the trees.
   static ChangeQueue& UploadDatas();
@@ -44,10 +54,10 @@ class Data {
   save::NonPlayerCharacters& NonPlayerCharacters() { return nonPlayerCharacters; }
   save::BuildBasket& BuildBasket() { return buildBasket; }
   save::Quests& Quests() { return quests; }
-  online::Mail& Mail() { return mail; }
+  core::Mail& Mail() { return mail; }
 
   /// Takes the letters that a store holds, and so records nothing.
-  void UpdateMail(const online::Mail& stored) { mail = stored; }
+  void UpdateMail(const core::Mail& stored) { mail = stored; }
 
   /// When it was last saved.
   engine::DateTime Date() const;
@@ -68,9 +78,10 @@ class Data {
   save::NonPlayerCharacters nonPlayerCharacters;
   save::BuildBasket buildBasket;
   save::Quests quests;
-  online::Mail mail;
+  core::Mail mail;
   save::StringValue date;
   save::StringValue version;
+  std::vector<std::string> mended;
 };
 
 }  // namespace core

@@ -5,12 +5,21 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/window/application.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 
 namespace core {
 namespace {
 
 constexpr std::string_view kNicknameKey = "Nickname";
+
+/// Runs `work`, and gives the file that it names, or nothing when it fails, which is logged.
+std::optional<std::filesystem::path> Logged(const std::function<std::filesystem::path()>& work) {
+  try {
+    return work();
+  } catch (const std::runtime_error& error) {
+    engine::LogError("{}", error.what());
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -26,18 +35,34 @@ bool LocalFileDatabase::IsEmpty() const {
 std::shared_ptr<Data> LocalFileDatabase::Read() {
   isFileUnreadable = false;
   try {
-    const std::string text = engine::ReadFileIfPresent(FILE_PATH()).value_or("");
-    if (text.empty()) return Data::Default();
+    const std::optional<std::string> text = engine::ReadFileIfPresent(FILE_PATH());
+    if (!text) return Data::Default();
+    // A write never leaves an empty file, so something else has cut it off.
+    if (text->empty()) throw engine::Error("it is empty");
 
-    std::shared_ptr<Data> data = Data::Parse(text);
+    std::shared_ptr<Data> data = Data::Parse(*text, Data::Kinds::Mended);
     // Without its date it would pass for a new player's, and be overwritten.
     if (!data->IsDateReadable()) throw engine::Error("it has no date");
+    // The file stays until the mended tree replaces it, so that a kill before loses nothing. Until
+    // then a read, as for the mail, finds it again, and it is only kept once.
+    if (!data->Mended().empty() && *text != keptOriginal) {
+      const auto copy = Logged([&] { return engine::KeepAside(FILE_PATH(), *text); });
+      if (copy) engine::LogInfo("The save as it was is kept as {}", copy->string());
+      Tell("SaveMended", {copy.value_or(FILE_PATH()).string()});
+      keptOriginal = *text;
+    }
     return data;
   } catch (const engine::Error& error) {
     engine::LogError("The save is unreadable: {}", error.what());
   }
+  // Where it cannot be moved, the next write tries again.
   isFileUnreadable = true;
-  ChangeFile([] {});
+  const auto aside = Logged([] { return engine::SetAside(FILE_PATH()); });
+  if (aside) {
+    engine::LogInfo("The unreadable save is kept as {}", aside->string());
+    isFileUnreadable = false;
+  }
+  Tell("SaveUnreadable", {aside.value_or(FILE_PATH()).string()});
   return Data::Default();
 }
 
@@ -48,19 +73,48 @@ engine::Routine LocalFileDatabase::GetData(DataCallback callback) {
 
 engine::Routine LocalFileDatabase::SetValue(const Data& data, std::vector<UploadData> uploadDatas,
                                             UploadData::Type) {
-  if (SaveManager::ShowDebug()) {
+  if (ShowDebug()) {
     for (const UploadData& change : uploadDatas) engine::LogInfo("Save: {}", change.ToString());
   }
   co_await SetAllValue(data);
 }
 
 engine::Routine LocalFileDatabase::SetAllValue(const Data& data) {
-  ChangeFile([&] { engine::WriteFileAtomically(FILE_PATH(), data.ToJson()); });
+  unwritten = data.ToJson();
+  WriteUnwritten();
   co_await engine::NextFrame();
 }
 
+void LocalFileDatabase::WriteUnwritten() {
+  const std::optional<std::string> failure =
+      ChangeFile([this] { engine::WriteFileAtomically(FILE_PATH(), *unwritten); });
+  if (!failure) {
+    if (isPlayerToldOfFailure) engine::LogInfo("The save is written again");
+    unwritten.reset();
+    isPlayerToldOfFailure = false;
+    return;
+  }
+
+  // Each retry would fail the same way, so only the first failure is logged.
+  if (!isPlayerToldOfFailure) {
+    engine::LogError("{}", *failure);
+    isPlayerToldOfFailure = true;
+    Tell("SaveFailed");
+  }
+  if (!retries.IsRunning()) retries = StartRoutine(RetryWrites());
+}
+
+engine::Routine LocalFileDatabase::RetryWrites() {
+  while (unwritten) {
+    co_await engine::Seconds(kRetrySeconds);
+    if (unwritten) WriteUnwritten();
+  }
+}
+
 engine::Routine LocalFileDatabase::DeleteSave(std::function<void()> callback) {
-  ChangeFile([] { std::filesystem::remove(FILE_PATH()); });
+  unwritten.reset();
+  const auto failure = ChangeFile([] { std::filesystem::remove(FILE_PATH()); });
+  if (failure) engine::LogError("{}", *failure);
   co_await engine::NextFrame();
   if (callback) callback();
 }
@@ -76,15 +130,16 @@ engine::Routine LocalFileDatabase::SetNickName(std::string nickname) {
   co_await engine::NextFrame();
 }
 
-void LocalFileDatabase::ChangeFile(const std::function<void()>& change) {
+std::optional<std::string> LocalFileDatabase::ChangeFile(const std::function<void()>& change) {
   try {
     if (isFileUnreadable && !IsEmpty()) {
       engine::LogInfo("The unreadable save is kept as {}", engine::SetAside(FILE_PATH()).string());
     }
     isFileUnreadable = false;
     change();
+    return std::nullopt;
   } catch (const std::runtime_error& error) {
-    engine::LogError("{}", error.what());
+    return error.what();
   }
 }
 

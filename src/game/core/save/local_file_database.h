@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "game/core/save/save_database.h"
@@ -8,24 +9,35 @@
 namespace core {
 
 /// The store of a guest: the whole tree as one JSON file in the data folder, and the nickname in
-/// the preferences. Every write replaces the file atomically, whatever the changes name. A write
-/// that fails is logged and leaves the last good file; the next one makes up for it.
+/// the preferences. Every write replaces the file atomically, whatever the changes name.
+///
+/// A write that fails, as on a full disk, leaves the last good file. The player is told once, and
+/// the latest tree is written again every few seconds until a write succeeds.
 class LocalFileDatabase : public engine::Component, public ISaveDatabase {
  public:
   using ISaveDatabase::SetValue;
 
   static constexpr std::string_view FILE_NAME = "/Game.txt";
   static std::filesystem::path FILE_PATH();
+  /// Seconds between the writes of a tree that could not be written.
+  static constexpr double kRetrySeconds = 2;
+
+  /// Raised with a key of the string table "UI" and its arguments, for what the player has to be
+  /// told: that the file could not be read or had to be mended, and where the old one is kept, or
+  /// that a write has failed.
+  engine::Signal<std::string, std::vector<std::string>> OnTell;
 
   /// Whether there is no file.
   bool IsEmpty() const;
 
-  /// The file's tree, or a default one. A file that cannot be read is logged, and kept beside the
-  /// new one under another name.
+  /// The file's tree, or a default one. A file that cannot be read, or is empty, is logged and
+  /// set aside under another name, and the player is told where. So is a copy of one that had to
+  /// be mended; its tree is the mended one, for the caller to store.
   std::shared_ptr<Data> Read();
 
   bool IsUpload() const override { return false; }
-  bool IsSettled() const override { return true; }
+  /// False while a tree waits to be written again.
+  bool IsSettled() const override { return !unwritten; }
   engine::Routine GetData(DataCallback callback) override;
   engine::Routine SetValue(const Data& data, std::vector<UploadData> uploadDatas,
                            UploadData::Type type) override;
@@ -35,10 +47,21 @@ class LocalFileDatabase : public engine::Component, public ISaveDatabase {
   engine::Routine SetNickName(std::string nickname) override;
 
  private:
-  /// Runs `change`, but never while an unreadable file is still in place. Logs any failure.
-  void ChangeFile(const std::function<void()>& change);
+  /// Runs `change`, but never while an unreadable file is still in place. Gives the failure, if
+  /// any.
+  std::optional<std::string> ChangeFile(const std::function<void()>& change);
+  /// Tries to write the tree that waits, and keeps trying if that fails.
+  void WriteUnwritten();
+  engine::Routine RetryWrites();
+  void Tell(std::string key, std::vector<std::string> arguments = {}) {
+    OnTell(std::move(key), std::move(arguments));
+  }
 
   bool isFileUnreadable = false;
+  std::string keptOriginal;  ///< The text of the last mended file that has been kept aside.
+  std::optional<std::string> unwritten;  ///< The JSON of a tree that is not on the disk yet.
+  bool isPlayerToldOfFailure = false;    ///< Since the last write that succeeded.
+  engine::RoutineHandle retries;
 };
 
 }  // namespace core

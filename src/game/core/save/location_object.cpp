@@ -12,7 +12,7 @@ void AbstractLocationObject::Describe(engine::Fields<AbstractLocationObject>& fi
   fields.Optional("TimeSpawn", &AbstractLocationObject::TimeSpawn);
   fields.Optional("Position", &AbstractLocationObject::Position);
   fields.Optional("Rotation", &AbstractLocationObject::Rotation);
-  fields.Optional("Level", &AbstractLocationObject::Level);
+  fields.Optional("Level", &AbstractLocationObject::Level).Within(0);
 }
 
 void LocationObject::Describe(engine::Fields<LocationObject>& fields) {

@@ -10,12 +10,12 @@
 #include "engine/base/fields/fields_fwd.h"
 #include "engine/base/values/math.h"
 #include "game/core/items/fast_item.h"
-#include "game/objects/crafting/craft.h"
-#include "game/objects/crafting/resource_parameter.h"
-#include "game/objects/factory/product.h"
-#include "game/puzzles/pipes/pipe.h"
-#include "game/puzzles/sorting/sort.h"
-#include "game/quests/data/quest_data_json.h"
+#include "game/core/records/craft.h"
+#include "game/core/records/pipe.h"
+#include "game/core/records/product.h"
+#include "game/core/records/quest_data_json.h"
+#include "game/core/records/resource_parameter.h"
+#include "game/core/records/sort.h"
 
 namespace core {
 
@@ -68,10 +68,10 @@ struct LocationObject : AbstractLocationObject {
   bool MoveToPlayer = false;
 
   // Stations and machines
-  objects::Craft Craft;
-  objects::ResourceParameter Fuel;
+  core::Craft Craft;
+  core::ResourceParameter Fuel;
   std::vector<FastItem> FuelInventory;
-  objects::Product ProductCraft;
+  core::Product ProductCraft;
 
   // Gardens
   float CurrentWater = 0;
@@ -80,13 +80,13 @@ struct LocationObject : AbstractLocationObject {
   std::vector<FastItem> Water;
   std::vector<FastItem> Fertilizer;
 
-  int MaxCountInSlot = 0;                     ///< Of a container.
-  std::vector<quests::QuestDataJSON> Quests;  ///< The orders on a board.
+  int MaxCountInSlot = 0;                   ///< Of a container.
+  std::vector<core::QuestDataJSON> Quests;  ///< The orders on a board.
 
   // Puzzles
   bool IsFinished = false;
-  puzzles::Sort Sort;
-  std::vector<puzzles::Pipe> Pipe;
+  core::Sort Sort;
+  std::vector<core::Pipe> Pipe;
   int MinLengthPath = 0;  ///< The fewest pipes that solve the board.
 
   float CurrentTime = 0;  ///< Seconds on a running timer.

@@ -46,6 +46,13 @@ class ISaveDatabase {
 
   virtual engine::Routine GetNickName(NickNameCallback callback) = 0;
   virtual engine::Routine SetNickName(std::string nickname) = 0;
+
+  /// Whether the store logs every change that it is handed.
+  bool ShowDebug() const { return showDebug; }
+  void SetShowDebug(bool show) { showDebug = show; }
+
+ private:
+  bool showDebug = false;
 };
 
 }  // namespace core

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "engine/base/fields/fields_fwd.h"
+
 namespace core {
 
 /// One change to the save tree. Paths and values are part of the game server's protocol.
 struct UploadData {
+  static void Describe(engine::Fields<UploadData>& fields);
+
   /// A batch is sent in groups, in this order.
   enum class Type {
     Add = 0,      ///< Appends to the list at the path.

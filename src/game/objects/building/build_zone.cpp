@@ -3,7 +3,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/physics/colliders.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/building/build_zone_data.h"
 #include "game/objects/rooms/inside_room.h"
 #include "game/player/player_controller.h"
@@ -16,10 +16,10 @@ namespace objects {
 namespace {
 
 using core::EventBus;
-using core::IBuildZoneHundler;
 using core::ObjectData;
 using engine::Ref;
 using engine::Vector3;
+using events::IBuildZoneHundler;
 using player::PlayerController;
 using player::PlayerManager;
 

@@ -3,27 +3,27 @@
 #include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/save/location_object.h"
+#include "game/events/hud_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/grid/build_collider.h"
 #include "game/objects/grid/level_grid.h"
+#include "game/online/content/bundles_manager.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
 #include "game/player/states/build_state.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
-#include "game/world/content/bundles_manager.h"
 #include "game/world/locations/level_manager.h"
 
 namespace objects {
 
 using core::EventBus;
 using engine::Ref;
+using online::BundlesManager;
 using player::PlayerController;
-using world::BundlesManager;
 
 ENGINE_REGISTER(FoundationObject);
 
@@ -65,7 +65,7 @@ void FoundationObject::OnInteractive(Person person) {
   if (isBuilding) {
     player->ChangeState<player::BuildState>(player::BuildStateTransition(this));
   } else {
-    EventBus::RaiseEvent(&core::IFoundationUIHandler::ShowFoundation, player, this,
+    EventBus::RaiseEvent(&events::IFoundationUIHandler::ShowFoundation, player, this,
                          player->Data()->PositionCameraFoundation(),
                          player->Data()->PositionCameraPlayer());
   }
@@ -83,7 +83,7 @@ void FoundationObject::OnCanBuild(Ref<PlayerController> playerController) {
 
 void FoundationObject::Take(Ref<PlayerController> playerController) {
   if (GetInventory().IsEmpty()) return;
-  EventBus::RaiseEvent<core::IAddItemUIHundler>([this](auto& handler) {
+  EventBus::RaiseEvent<events::IAddItemUIHundler>([this](auto& handler) {
     handler.OnPickUpItem(PositionWithOffset(), GetInventory().GetFastItems());
   });
   playerController->Inventory()->AddItems(GetInventory());
@@ -107,7 +107,7 @@ void FoundationObject::GiveWayTo(Ref<engine::Node> building) {
   if (grid && GetBuildCollider()) {
     grid->UpdateObjectInGrid(*GetBuildCollider(), building->Get<BuildCollider>());
   }
-  EventBus::RaiseEvent(&core::IHealthChangeHundler::OnHide);
+  EventBus::RaiseEvent(&events::IHealthChangeHundler::OnHide);
 
   Remove();
   if (const Ref<InteractiveObject> object = building->Get<InteractiveObject>()) {

@@ -2,8 +2,8 @@
 
 #include "engine/base/fields/fields.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/save/location_object.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
 #include "game/quests/quests_manager.h"
@@ -42,7 +42,7 @@ void InteractiveClearBuild::CatchUp() {
 
 void InteractiveClearBuild::Update() {
   if (!isSpawned || !isCaughtUp) return;
-  if (!fuel.Update(*this, GetInventory(), engine::DeltaTime())) return StopAnimation();
+  if (!fuel.Update(OnUpdatePollution, GetInventory(), engine::DeltaTime())) return StopAnimation();
   if (!timer.Advance().step) return;
 
   Clean(OnUpdatePollution, 1 / kSecondsPerMinute);
@@ -58,7 +58,7 @@ void InteractiveClearBuild::Clean(const PollutionChange& change, float minutes) 
 void InteractiveClearBuild::OnInteractive(Person person) {
   const engine::Ref<player::PlayerController> player = AsPlayer(person);
   if (!player) return;
-  core::EventBus::RaiseEvent(&core::IClearBuildUIHandler::ShowClearBuild, player, this,
+  core::EventBus::RaiseEvent(&events::IClearBuildUIHandler::ShowClearBuild, player, this,
                              player->Data()->PositionCameraFoundation(),
                              player->Data()->PositionCameraPlayer());
 }

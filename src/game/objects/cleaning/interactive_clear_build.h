@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/objects/crafting/resource_parameter.h"
+#include "game/core/records/resource_parameter.h"
 #include "game/objects/dirt/pollution_timer.h"
 #include "game/objects/interactive_game_object.h"
 
@@ -10,7 +10,7 @@ namespace objects {
 /// inventory is the fuel slots, and its `TimeSpawn` the time up to which it has cleaned.
 class InteractiveClearBuild : public InteractiveGameObject {
  public:
-  const ResourceParameter& Fuel() const { return fuel; }
+  const core::ResourceParameter& Fuel() const { return fuel; }
 
   void OnInteractive(Person person) override;
 
@@ -28,7 +28,7 @@ class InteractiveClearBuild : public InteractiveGameObject {
   void CatchUp();
   void Clean(const PollutionChange& change, float minutes) const;
 
-  ResourceParameter fuel;
+  core::ResourceParameter fuel;
   PollutionTimer timer;
   bool isCaughtUp = false;  ///< Burning before that would move the stamp, and lose the time away.
 };

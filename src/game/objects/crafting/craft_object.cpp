@@ -5,12 +5,12 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
-#include "game/core/events/target.h"
 #include "game/core/save/location_object.h"
 #include "game/core/time/time_tick.h"
+#include "game/events/hud_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
+#include "game/events/target.h"
 #include "game/online/notifications/notification_manager.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
@@ -23,15 +23,15 @@ namespace objects {
 namespace {
 
 using core::EventBus;
-using core::ITargetUIHandler;
 using engine::Ref;
+using events::ITargetUIHandler;
 using player::PlayerController;
 
 constexpr float kTickSeconds = 1;
 constexpr float kSecondsPerCrystal = 30;
 constexpr int kIdleBoostPrice = 10;
 
-core::Target MarkerOf(CraftObject& station) {
+events::Target MarkerOf(CraftObject& station) {
   return {.ID = station.GlobalID(),
           .Icon = station.GetCraft()->GetRecipeData()->Result().GetItem()->Icon(),
           .Transform = &station.GetNode(),
@@ -39,7 +39,7 @@ core::Target MarkerOf(CraftObject& station) {
 }
 
 void SayNoRoom() {
-  EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessage, "NoInventorySpace");
+  EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessage, "NoInventorySpace");
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ engine::Routine CraftObject::IEStart() {
 void CraftObject::StartCraft(PlayerController& player, const core::RecipeData& recipe, int count) {
   player.Inventory()->Pay(recipe.GetResurces(count));
   isCrafting = true;
-  craft.emplace(*this, recipe, count);
-  craft->UpdateTime(*this, 0);
+  StartJob(recipe, count);
+  TickJob(0);
   UpdateCraftView(false);
 }
 
@@ -87,7 +87,7 @@ void CraftObject::Update() {
   timeUpdate += engine::DeltaTime();
   if (timeUpdate < kTickSeconds) return;
   timeUpdate = 0;
-  craft->UpdateTime(*this, kTickSeconds);
+  TickJob(kTickSeconds);
 }
 
 int CraftObject::BoostPrice() const {
@@ -96,7 +96,7 @@ int CraftObject::BoostPrice() const {
 }
 
 void CraftObject::Boost() {
-  if (craft) craft->Boost(*this);
+  if (craft) BoostJob();
   Update();
 }
 
@@ -146,7 +146,7 @@ void CraftObject::OnInteractive(Person person) {
   } else if (HasFinishedGoods()) {
     player->ChangeState<player::PickUpItemState>(player::PickUpItemTransition(this));
   } else {
-    EventBus::RaiseEvent(&core::ICraftUIHandler::ShowCraft, player, this,
+    EventBus::RaiseEvent(&events::ICraftUIHandler::ShowCraft, player, this,
                          player->Data()->PositionCameraFoundation(),
                          player->Data()->PositionCameraPlayer());
   }
@@ -178,7 +178,7 @@ void CraftObject::Take(PlayerController& player) {
   if (GetInventory().IsEmpty()) return;
   if (!player.Inventory()->CanAddItems(GetInventory())) return SayNoRoom();
 
-  EventBus::RaiseEvent<core::IAddItemUIHundler>([this](auto& handler) {
+  EventBus::RaiseEvent<events::IAddItemUIHundler>([this](auto& handler) {
     handler.OnPickUpItem(PositionWithOffset(), GetInventory().GetFastItems());
   });
   player.Inventory()->AddItems(GetInventory());
@@ -192,7 +192,7 @@ void CraftObject::OnUpdateInvenory(core::Slot& /*slot*/) {
 // What it shows
 
 void CraftObject::UpdateCraftView(bool isStalled) {
-  core::Target marker = MarkerOf(*this);
+  events::Target marker = MarkerOf(*this);
   marker.Time = craft->CurrentCraftTime();
   marker.MaxTime = craft->MaxTime();
   marker.Count = craft->MaxCount();
@@ -202,7 +202,7 @@ void CraftObject::UpdateCraftView(bool isStalled) {
 }
 
 void CraftObject::ShowReadyMarker() {
-  core::Target marker = MarkerOf(*this);
+  events::Target marker = MarkerOf(*this);
   marker.Count = GetInventory().GetCount(craft->GetRecipeData()->Result().GetItem()->ID());
   if (marker.Count == 0) return HideMarker();
   EventBus::RaiseEvent(&ITargetUIHandler::ShowTarget, marker);
@@ -210,11 +210,11 @@ void CraftObject::ShowReadyMarker() {
 
 void CraftObject::HideMarker() const {
   EventBus::RaiseEvent(&ITargetUIHandler::HideTarget,
-                       core::Target{.ID = globalID, .Transform = &GetNode()});
+                       events::Target{.ID = globalID, .Transform = &GetNode()});
 }
 
 void CraftObject::PopUp(const core::FastItem& stack) const {
-  EventBus::RaiseEvent<core::IAddItemUIHundler>(
+  EventBus::RaiseEvent<events::IAddItemUIHundler>(
       [&](auto& handler) { handler.OnPickUpItem(PositionWithOffset(), stack); });
 }
 
@@ -225,9 +225,13 @@ void CraftObject::SetVisual(bool value) const {
 // Its record
 
 void CraftObject::Spawn(const core::LocationObject& record) {
-  InteractiveGameObject::Spawn(record);
+  // The base stores the record at once when it lacks its spawn time, and then nothing of it may
+  // be missing. The job catches up once the goods are in.
   fuel = record.Fuel;
   UpdateFuelInventory(record.FuelInventory);
+  craft = record.Craft;
+  InteractiveGameObject::Spawn(record);
+  craft.reset();
   UpdateCraft(record.Craft);
 }
 
@@ -237,12 +241,12 @@ void CraftObject::UpdateFuelInventory(const std::vector<core::FastItem>& fastIte
   fuelInventory->AddItems(fastItems);
 }
 
-void CraftObject::UpdateCraft(const Craft& saved) {
+void CraftObject::UpdateCraft(const core::Craft& saved) {
   if (saved.IsFinish() && GetInventory().IsEmpty()) return;
   if (!saved.GetRecipeData()) return;
   isCrafting = true;
   craft = saved;
-  craft->CalculateOffline(*this);
+  CatchUpJob();
   UpdateCraftView(false);
 }
 

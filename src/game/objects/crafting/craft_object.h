@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/objects/crafting/craft.h"
-#include "game/objects/crafting/resource_parameter.h"
+#include "game/core/records/craft.h"
+#include "game/core/records/resource_parameter.h"
 #include "game/objects/interactive_game_object.h"
 
 namespace objects {
@@ -21,10 +21,10 @@ class CraftObject : public InteractiveGameObject {
   /// Whether a job has units left to make.
   bool IsRunning() const { return craft && !craft->IsFinish(); }
   /// The current or the last job; null before the first.
-  Craft* GetCraft() { return craft ? &*craft : nullptr; }
+  core::Craft* GetCraft() { return craft ? &*craft : nullptr; }
   /// Empty unless its kind uses fuel.
   engine::Ref<core::Inventory> FuelInventory() const { return fuelInventory.get(); }
-  ResourceParameter& Fuel() { return fuel; }
+  core::ResourceParameter& Fuel() { return fuel; }
   /// The crystals that finishing the job now costs.
   int BoostPrice() const;
 
@@ -62,8 +62,21 @@ class CraftObject : public InteractiveGameObject {
  private:
   void Update() override;
 
+  // Working the job, in craft_job.cpp. All but the first need one.
+  /// Starts it now, and sets the reminder of its end, or of the end of the fuel.
+  void StartJob(const core::RecipeData& recipe, int count);
+  /// One tick: burns fuel, and makes a unit if one is due. A boosted or hand-made job ends at once.
+  void TickJob(float deltaTime);
+  void AdvanceJob(float deltaTime);
+  /// Makes what has fallen due since the last tick, as far as the fuel has lasted.
+  void CatchUpJob();
+  /// Lets the next tick finish it.
+  void BoostJob();
+  void Produce(int units);
+  void StampJob();
+
   /// Takes up a saved job, and catches up on it.
-  void UpdateCraft(const Craft& saved);
+  void UpdateCraft(const core::Craft& saved);
   void UpdateFuelInventory(const std::vector<core::FastItem>& fastItems);
   void OnFuelChange(core::Slot& slot);
 
@@ -78,8 +91,8 @@ class CraftObject : public InteractiveGameObject {
 
   std::unique_ptr<core::SelectedCountSlotInventory> fuelInventory;
   bool isCrafting = false;
-  std::optional<Craft> craft;
-  ResourceParameter fuel;
+  std::optional<core::Craft> craft;
+  core::ResourceParameter fuel;
   float timeUpdate = 0;  ///< Seconds since the job's last tick.
 };
 

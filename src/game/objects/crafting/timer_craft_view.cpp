@@ -5,8 +5,8 @@
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
-#include "game/core/events/player_handlers.h"
 #include "game/core/utility.h"
+#include "game/events/player_handlers.h"
 
 namespace objects {
 
@@ -47,7 +47,7 @@ void TimerCraftView::UpdateView(float value, float maxValue) {
 void TimerCraftView::Hide() { CanvasGroup().SetAlpha(0); }
 
 void TimerCraftView::Update() {
-  const engine::Ref<engine::Camera> camera = core::ICameraHandler::MainCamera;
+  const engine::Ref<engine::Camera> camera = events::ICameraHandler::MainCamera;
   if (!rotateToCamera || !camera || CanvasGroup().Alpha() != 1) return;
   GetNode().SetRotation(engine::LookRotation(GetNode().Position() - camera->GetNode().Position()));
 }

@@ -3,7 +3,7 @@
 #include "engine/base/fields/fields.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
@@ -15,7 +15,7 @@ ENGINE_REGISTER(TraderObject);
 void TraderObject::OnInteractive(Person person) {
   const engine::Ref<player::PlayerController> player = AsPlayer(person);
   if (!player) return;
-  core::EventBus::RaiseEvent(&core::ICraftUIHandler::ShowTrader, player, this,
+  core::EventBus::RaiseEvent(&events::ICraftUIHandler::ShowTrader, player, this,
                              player->Data()->PositionCameraFoundation(),
                              player->Data()->PositionCameraPlayer());
 }

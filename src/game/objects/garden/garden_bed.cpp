@@ -7,9 +7,9 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/save/location_object.h"
 #include "game/core/time/time_tick.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/garden/grow_garden_object.h"
 #include "game/online/notifications/notification_manager.h"
 #include "game/player/inventory/player_inventory.h"
@@ -66,7 +66,7 @@ engine::Routine GardenBed::IEStart() {
 void GardenBed::OnInteractive(Person person) {
   const Ref<player::PlayerController> player = AsPlayer(person);
   if (!canInteract || !player) return;
-  core::EventBus::RaiseEvent(&core::IGardenBedUIHandler::ShowGardenBed, player, this,
+  core::EventBus::RaiseEvent(&events::IGardenBedUIHandler::ShowGardenBed, player, this,
                              player->Data()->PositionCameraFoundation(),
                              player->Data()->PositionCameraPlayer());
 }
@@ -131,7 +131,8 @@ engine::Routine GardenBed::IEFindGrows() {
 
 Ref<RecipeData> GardenBed::RecipeOf(const GrowGardenObject& plant) const {
   for (const Ref<RecipeData>& recipe : data->Recips()) {
-    if (recipe->Prefab() && recipe->Prefab()->Data()->ID() == plant.Data()->ID()) return recipe;
+    const Ref<GrowGardenObject> crop = GrowGardenObject::Of(*recipe);
+    if (crop && crop->Data()->ID() == plant.Data()->ID()) return recipe;
   }
   return {};
 }
@@ -141,7 +142,7 @@ Ref<RecipeData> GardenBed::RecipeOf(const GrowGardenObject& plant) const {
 void GardenBed::StartGrow(player::PlayerController& playerController, Ref<RecipeData> recipeData,
                           int count) {
   playerController.Inventory()->Pay(recipeData->GetResurces(count));
-  player::StatusValue& energy = playerController.Status()->Energy();
+  core::StatusValue& energy = playerController.Status()->Energy();
   energy.SetValue(energy.Value() - static_cast<float>(recipeData->Energy()));
 
   currentRecipe = recipeData;
@@ -150,7 +151,7 @@ void GardenBed::StartGrow(player::PlayerController& playerController, Ref<Recipe
     const Vector3 place =
         grid->GetWorldPositionCenterCell(plot.GetPosition().x, plot.GetPosition().y);
     const Ref<engine::Node> node =
-        recipeData->Prefab()->GetNode().Instantiate(place, engine::Euler({}), &GetNode());
+        recipeData->Prefab()->Instantiate(place, engine::Euler({}), &GetNode());
     plot.AddGameObject(node);
     currentGrows.emplace_back(node->Get<GrowGardenObject>())->Spawn(this, *recipeData);
   }

@@ -5,10 +5,10 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/save/location_object.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/garden/garden_supplies.h"
 #include "game/online/notifications/notification_manager.h"
 #include "game/player/player_controller.h"
@@ -49,6 +49,10 @@ void GrowGardenObject::Describe(engine::Fields<GrowGardenObject>& fields) {
   fields.Optional("onRipe", &GrowGardenObject::onRipe);
 }
 
+Ref<GrowGardenObject> GrowGardenObject::Of(const RecipeData& seed) {
+  return seed.Prefab() ? seed.Prefab()->Get<GrowGardenObject>() : nullptr;
+}
+
 void GrowGardenObject::Validate(engine::Problems& problems) const {
   InteractiveGameObject::Validate(problems);
   if (restartStageIndex < 0 || restartStageIndex > LastStageIndex()) {
@@ -57,6 +61,8 @@ void GrowGardenObject::Validate(engine::Problems& problems) const {
   if (data && data->Tools().empty() && std::ranges::any_of(stages, &Stage::canDurability)) {
     problems.push_back("a stage that takes a tool needs one in the kind's tools");
   }
+  // A stage's roll would replace the harvest that the bed has put into the plant.
+  if (data && !data->GrowResurces().empty()) problems.push_back("a crop must have no growResurces");
 }
 
 // Growing
@@ -71,7 +77,8 @@ void GrowGardenObject::Update() {
   }
   if (GetTimeGrow() <= 0) NextStage();
   if (showTimer && !IsGrowed()) {
-    EventBus::RaiseEvent(&core::ITimeChangeHandler::OnTimeChange, this, CurrentTime(), StageEnd());
+    EventBus::RaiseEvent(&events::ITimeChangeHandler::OnTimeChange, this, CurrentTime(),
+                         StageEnd());
   }
 }
 
@@ -125,7 +132,7 @@ void GrowGardenObject::ShowStage(int index) {
 }
 
 void GrowGardenObject::HideTimer() {
-  EventBus::RaiseEvent(&core::ITimeChangeHandler::OnHide, this);
+  EventBus::RaiseEvent(&events::ITimeChangeHandler::OnHide, this);
 }
 
 int GrowGardenObject::GetBoostPrice() const {
@@ -217,8 +224,10 @@ void GrowGardenObject::Restart() {
 
 void GrowGardenObject::TakeRoot(Ref<IPlantBed> bed, const RecipeData& recipeData) {
   gardenBed = bed;
+  const bool isTutorial = quests::TutorialManager::IsNeedBoostGrow(recipeData.Result().item->ID());
+  const std::vector<float>& times = recipeData.TimesGrow(isTutorial);
   for (int index = 0; index < LastStageIndex(); ++index) {
-    stages[index].time = recipeData.TimesGrow().at(index);
+    stages[index].time = times.at(index);
   }
 }
 

@@ -21,6 +21,8 @@ class GrowGardenObject : public InteractiveGameObject {
   };
 
   static void Describe(engine::Fields<GrowGardenObject>& fields);
+  /// The plant that a seed grows into; empty for a recipe that is no seed.
+  static engine::Ref<GrowGardenObject> Of(const core::RecipeData& seed);
   void Validate(engine::Problems& problems) const override;
 
   const Stage& CurrentStage() const { return stages.at(currentStageIndex); }

@@ -5,7 +5,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/grid/build_collider.h"
 
 namespace objects {
@@ -69,7 +69,7 @@ void MovementBuildObject::FinishMovementOnGrid() {
 }
 
 void MovementBuildObject::OnPointerClick(const engine::PointerEvent& /*event*/) {
-  core::EventBus::RaiseEvent(&core::IBuildUIHandler::MovementObject, this);
+  core::EventBus::RaiseEvent(&events::IBuildUIHandler::MovementObject, this);
 }
 
 }  // namespace objects

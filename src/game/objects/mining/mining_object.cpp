@@ -3,9 +3,9 @@
 #include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/save/location_object.h"
 #include "game/core/time/time_tick.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
 #include "game/player/player_manager.h"
@@ -77,7 +77,7 @@ void MiningObject::OnInteractive(Person person) {
   const engine::Ref<player::PlayerController> player = AsPlayer(person);
   if (!player) return;
   const engine::Ref<player::PlayerData> profile = player::PlayerManager::GetPlayerData();
-  core::EventBus::RaiseEvent(&core::IMiningUIHandler::ShowMining, player, this,
+  core::EventBus::RaiseEvent(&events::IMiningUIHandler::ShowMining, player, this,
                              profile->PositionCameraFoundation(), profile->PositionCameraPlayer());
 }
 

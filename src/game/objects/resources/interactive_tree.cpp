@@ -3,26 +3,26 @@
 #include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/save/location_object.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/animations/animation_destruction_object.h"
+#include "game/online/content/bundles_manager.h"
 #include "game/player/player_controller.h"
 #include "game/player/states/pick_up_item_state.h"
-#include "game/world/content/bundles_manager.h"
 #include "game/world/locations/level_manager.h"
 
 namespace objects {
 namespace {
 
 using core::EventBus;
-using core::ITimeChangeHandler;
 using core::TimeTick;
 using core::Utility;
 using engine::LookRotation;
 using engine::Quaternion;
 using engine::Ref;
+using events::ITimeChangeHandler;
 
 constexpr float kWithersAbove = 0.7f;  ///< Of the zone's mean pollution.
 constexpr float kFallSeconds = 1;
@@ -175,7 +175,7 @@ bool InteractiveTree::MustWither() const {
 
 void InteractiveTree::Wither() {
   engine::Node& self = GetNode();
-  world::BundlesManager::InstantiateAsync(
+  online::BundlesManager::InstantiateAsync(
       CurrentStage().deadData->AssetReferencePrefab(), self.Position(), self.Rotation(),
       self.Parent(), [](Ref<engine::Node> deadForm) {
         if (const auto object = deadForm->Get<InteractiveObject>()) object->Spawn();

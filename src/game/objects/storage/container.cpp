@@ -3,8 +3,8 @@
 #include "engine/base/fields/fields.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/save/location_object.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 
@@ -40,7 +40,7 @@ void Container::UpdateMaxCountOnStock(int count) {
 void Container::OnInteractive(Person person) {
   currentPerson = person;
   if (const engine::Ref<player::PlayerController> player = AsPlayer(person)) {
-    core::EventBus::RaiseEvent(&core::IStorageUIHandler::ShowStorage, player->Inventory(),
+    core::EventBus::RaiseEvent(&events::IStorageUIHandler::ShowStorage, player->Inventory(),
                                engine::Ref<Container>(this));
   }
 }

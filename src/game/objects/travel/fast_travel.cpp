@@ -3,8 +3,8 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/menu_handlers.h"
 #include "game/core/save/location_object.h"
+#include "game/events/menu_handlers.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
 
@@ -20,7 +20,7 @@ void FastTravel::Describe(engine::Fields<FastTravel>& fields) {
 }
 
 void FastTravel::OnInteractive(Person person) {
-  if (AsPlayer(person)) core::EventBus::RaiseEvent(&core::IMapUIHandler::ShowMap);
+  if (AsPlayer(person)) core::EventBus::RaiseEvent(&events::IMapUIHandler::ShowMap);
 }
 
 void FastTravel::LateUpdate() {

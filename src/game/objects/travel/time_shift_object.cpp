@@ -1,7 +1,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/scene/component.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 
 namespace objects {
 
@@ -13,7 +13,7 @@ class TimeShiftObject : public engine::Component {
   }
 
   void Show() {
-    core::EventBus::RaiseEvent(&core::ITimeShiftHandler::OnShowTimeShift, false, nullptr);
+    core::EventBus::RaiseEvent(&events::ITimeShiftHandler::OnShowTimeShift, false, nullptr);
   }
 };
 

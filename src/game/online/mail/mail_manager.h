@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/records/letter.h"
 #include "game/core/singleton.h"
-#include "game/online/mail/letter.h"
 
 namespace online {
 
@@ -9,7 +9,7 @@ namespace online {
 class MailManager : public core::Singleton<MailManager> {
  public:
   /// Adds the letter to the save, unless one with its text was sent before.
-  static void SendLetter(Letter newLetter);
+  static void SendLetter(core::Letter newLetter);
 };
 
 }  // namespace online

@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "game/core/time/time_tick.h"
-#include "game/world/content/bundles_manager.h"
+#include "game/online/content/bundles_manager.h"
 
 namespace online {
 namespace {
@@ -79,7 +79,7 @@ void NotificationManager::Start() {
 }
 
 void NotificationManager::Update() {
-  if (!world::BundlesManager::IsInitialized()) return;
+  if (!online::BundlesManager::IsInitialized()) return;
   timer += engine::DeltaTime();
   if (timer < kRebuildSeconds) return;
   RebuildSchedule();

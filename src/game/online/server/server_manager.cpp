@@ -6,11 +6,10 @@
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/time/time_tick.h"
+#include "game/online/content/bundles_manager.h"
+#include "game/online/server/backoff.h"
 #include "game/online/server/hosts.h"
 #include "game/online/sign_in/authorization_manager.h"
-#include "game/player/player_data.h"
-#include "game/player/player_manager.h"
-#include "game/world/content/bundles_manager.h"
 
 namespace online {
 namespace {
@@ -62,8 +61,12 @@ std::string ServerManager::PROD_URL() { return engine::GetSystem<Hosts>().produc
 std::string ServerManager::DEV_URL() { return engine::GetSystem<Hosts>().development + "/api/"; }
 
 std::string ServerManager::URL() {
-  const engine::Ref<player::PlayerData> data = player::PlayerManager::GetPlayerData();
-  return data && data->UseDevURL() ? DEV_URL() : PROD_URL();
+  const engine::Ref<ServerManager> manager = Instance();
+  return manager && manager->useDevURL ? DEV_URL() : PROD_URL();
+}
+
+void ServerManager::SetUseDevURL(bool value) {
+  if (const engine::Ref<ServerManager> manager = Instance()) manager->useDevURL = value;
 }
 
 void ServerManager::LogReadFailure(const engine::HttpResponse& response) {
@@ -85,13 +88,16 @@ engine::Routine ServerManager::IEGetTime(TimeCallback callback) {
 }
 
 engine::Routine ServerManager::Connect() {
-  co_await engine::Until(world::BundlesManager::IsInitialized);
+  co_await engine::Until(online::BundlesManager::IsInitialized);
   EventBus::RaiseEvent(&core::ILoadbarUIHandler::ShowLoadbar);
-  while (!isInternetConnected) {
+  Backoff backoff;
+  while (true) {
     co_await IEGetTime([](core::TimeGame timeOfDay, engine::DateTime now) {
       SetClock(timeOfDay, now);
       engine::LogInfo("Time server: {}", now.ToIso());
     });
+    if (isInternetConnected) break;
+    co_await engine::RealSeconds(backoff.Fail());
   }
   AuthorizationManager::SignIn();
   EventBus::RaiseEvent(&core::ILoadbarUIHandler::CloseLoadbar);

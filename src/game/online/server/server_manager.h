@@ -21,6 +21,8 @@ class ServerManager : public core::Singleton<ServerManager> {
   static std::string PROD_URL();
   static std::string DEV_URL();
   static std::string URL();  ///< One of the two, as the player data says.
+  /// The player data's choice of server, which the player manager passes on.
+  static void SetUseDevURL(bool value);
   static std::string URL_TIME() { return URL() + "times"; }
   static std::string URL_STATES() { return URL() + "public/states"; }
   static std::string URL_STATES_PARTS() { return URL() + "public/states/parts"; }
@@ -45,6 +47,7 @@ class ServerManager : public core::Singleton<ServerManager> {
   engine::Routine Connect();
 
   bool isInternetConnected = false;
+  bool useDevURL = false;
 };
 
 }  // namespace online

@@ -16,6 +16,18 @@ struct AccountResult {
   engine::Value data;
 };
 
+/// The body of a refusal.
+struct Refusal {
+  static void Describe(engine::Fields<Refusal>& fields) {
+    fields.Optional("error", &Refusal::error);
+  }
+
+  std::string error;
+};
+
+/// What the server says to a patch for an account that has no state.
+constexpr std::string_view kNoStateToPatch = "there is no state to patch";
+
 std::string_view NameOf(core::UploadData::TypeObject type) {
   constexpr std::array kNames{"object", "array", "primitive"};
   return kNames.at(static_cast<size_t>(type));
@@ -39,11 +51,23 @@ void EventError::Describe(engine::Fields<EventError>& fields) {
 std::string PatchBody(const std::vector<core::UploadData>& changes) {
   std::vector<std::string> entries;
   for (const core::UploadData& change : changes) {
-    entries.push_back(fmt::format(R"({{"path":{},"type":"{}","data":{}}})",
-                                  engine::ToJson(change.path), NameOf(change.typeObject),
+    // Where an addition goes, so that the server can tell a request that is sent again.
+    const bool isAddition = change.type == core::UploadData::Type::Add &&
+                            change.typeObject == core::UploadData::TypeObject::Array;
+    const std::string index = isAddition ? fmt::format(R"("index":{},)", change.arrayIndex) : "";
+    entries.push_back(fmt::format(R"({{"path":{},"type":"{}",{}"data":{}}})",
+                                  engine::ToJson(change.path), NameOf(change.typeObject), index,
                                   change.data));
   }
   return fmt::format(R"({{"data":[{}]}})", fmt::join(entries, ","));
+}
+
+bool IsMissingState(std::string_view body) {
+  try {
+    return engine::FromJson<Refusal>(body).error == kNoStateToPatch;
+  } catch (const engine::Error&) {
+    return false;
+  }
 }
 
 std::shared_ptr<core::Data> ReadAccountResult(std::string_view body) {

@@ -40,8 +40,11 @@ struct EventError {
   std::string stateJson;  ///< The body of the request.
 };
 
-/// `{"data": [{"path": ..., "type": ..., "data": ...}, ...]}`
+/// `{"data": [{"path": ..., "type": ..., "data": ...}, ...]}`, and an addition's "index" too.
 std::string PatchBody(const std::vector<core::UploadData>& changes);
+
+/// Whether the body of a refused patch says that the account has no state to patch.
+bool IsMissingState(std::string_view body);
 
 /// The tree in the answer to a read of the state; none for a player who has no state yet. Throws
 /// `engine::Error` for a garbled answer, which must never pass for a new player.

@@ -104,7 +104,7 @@ void CameraController::UpdateOffset() {
   if (!target) return;
   offsetRotation = HeadingOf(*target);
   JumpToTarget();
-  core::EventBus::RaiseEvent<core::IPlayerControlsHandler>(
+  core::EventBus::RaiseEvent<events::IPlayerControlsHandler>(
       [this](auto& controls) { controls.ChangeCameraRotation(GetNode().Rotation()); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 
 namespace player {
 
@@ -10,7 +10,7 @@ class CameraCollision;
 /// The camera rig of a location. Its node follows a target and turns; an arm below it holds the
 /// camera at an offset. It follows the player as they steer it, or else a target that a menu, a
 /// conversation or a puzzle has named. The camera's own tilt adds to every rotation.
-class CameraController : public engine::Component, public core::ICameraHandler {
+class CameraController : public engine::Component, public events::ICameraHandler {
  public:
   static void Describe(engine::Fields<CameraController>& fields);
 

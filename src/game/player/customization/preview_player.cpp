@@ -3,16 +3,16 @@
 #include "engine/base/fields/fields.h"
 #include "game/core/event_bus.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/player/customization/customization_controller.h"
 #include "game/player/customization/customization_data.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
+#include "game/session/save_manager.h"
 
 namespace player {
 
-using core::SaveManager;
 using engine::Color;
+using session::SaveManager;
 
 ENGINE_REGISTER(PreviewPlayer);
 

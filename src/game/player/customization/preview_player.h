@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 
 namespace core {
 class Skin;
@@ -12,7 +12,7 @@ namespace player {
 class CustomizationController;
 
 /// The figure on show in the character creator. Both genders wear every choice; one is visible.
-class PreviewPlayer : public engine::Component, public core::IPreviewPlayerHandler {
+class PreviewPlayer : public engine::Component, public events::IPreviewPlayerHandler {
  public:
   static void Describe(engine::Fields<PreviewPlayer>& fields);
 

@@ -3,7 +3,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/physics/collider.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/player/player_controller.h"
 
 namespace player {
@@ -11,12 +11,12 @@ ENGINE_REGISTER(CrouchZone);
 
 void CrouchZone::OnTriggerEnter(engine::Collider& other) {
   if (!other.GetComponent<PlayerController>()) return;
-  core::EventBus::RaiseEvent(&core::ICrouchHandler::OnShowCrouch);
+  core::EventBus::RaiseEvent(&events::ICrouchHandler::OnShowCrouch);
 }
 
 void CrouchZone::OnTriggerExit(engine::Collider& other) {
   if (!other.GetComponent<PlayerController>()) return;
-  core::EventBus::RaiseEvent(&core::ICrouchHandler::OnHideCrouch);
+  core::EventBus::RaiseEvent(&events::ICrouchHandler::OnHideCrouch);
 }
 
 }  // namespace player

@@ -3,7 +3,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/platform/window/input.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 
 namespace player {
 ENGINE_REGISTER(InputManager);
@@ -25,7 +25,7 @@ void InputManager::Reset() {
   manager->isAction = false;
   manager->isSprint = false;
   manager->autoMove = false;
-  core::EventBus::RaiseEvent(&core::IJoystickHandler::OnReset);
+  core::EventBus::RaiseEvent(&events::IJoystickHandler::OnReset);
 }
 
 void InputManager::Update() {

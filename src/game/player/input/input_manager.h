@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/objects/signal.h"
-#include "game/core/events/quest_handlers.h"
 #include "game/core/singleton.h"
+#include "game/events/quest_handlers.h"
 
 namespace player {
 
@@ -12,7 +12,7 @@ class InputManager : public core::Singleton<InputManager> {
   // The HUD's buttons call these.
   engine::Signal<> OnClickSocial;
   engine::Signal<> OnClickInventory;
-  engine::Signal<core::TypeQuestMenu> OnClickQuest;
+  engine::Signal<events::TypeQuestMenu> OnClickQuest;
   engine::Signal<> OnClickUseFood1;
   engine::Signal<> OnClickUseFood2;
   engine::Signal<> OnClickBuild;

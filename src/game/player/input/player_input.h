@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/core/agents/abstract_input.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 
 namespace player {
 
 /// What drives the player: the `InputManager`, the crouch button, and the steering of the camera.
 class PlayerInput : public core::AbstractInput,
-                    public core::IPlayerControlsHandler,
-                    public core::ICrouchHandler {
+                    public events::IPlayerControlsHandler,
+                    public events::ICrouchHandler {
  public:
   // Movement and action are silent while the controls are off.
   bool IsAction() const override;

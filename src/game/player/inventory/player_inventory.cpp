@@ -3,13 +3,12 @@
 #include "engine/base/fields/fields.h"
 #include "engine/scene/time.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
+#include "game/events/hud_handlers.h"
 #include "game/player/customization/customization_controller.h"
 #include "game/player/inventory/trial_fit.h"
 #include "game/player/player_controller.h"
@@ -17,6 +16,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/status/player_status.h"
 #include "game/quests/quests_manager.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/location_data.h"
 
 namespace player {
@@ -26,7 +26,7 @@ using core::ChangeResult;
 using core::EventBus;
 using core::FastItem;
 using core::ItemType;
-using core::SaveManager;
+using session::SaveManager;
 
 constexpr float kCheckSeconds = 1;
 
@@ -108,7 +108,7 @@ void PlayerInventory::UpdateView() {
 }
 
 void PlayerInventory::OnEquipItem(core::Slot& slot) {
-  EventBus::RaiseEvent(&core::IEquipItemHandler::OnEquipItem, &slot);
+  EventBus::RaiseEvent(&events::IEquipItemHandler::OnEquipItem, &slot);
   if (GetEquipTypeByIndex(slot.IndexSlot()) != ItemType::Body) return;
 
   const engine::Ref<PlayerController> player = PlayerManager::GetPlayerController();
@@ -118,7 +118,7 @@ void PlayerInventory::OnEquipItem(core::Slot& slot) {
 }
 
 void PlayerInventory::OnMoneyItem(core::Slot& slot) {
-  EventBus::RaiseEvent(&core::IMoneyUIHandler::OnUpdateMoney, &slot);
+  EventBus::RaiseEvent(&events::IMoneyUIHandler::OnUpdateMoney, &slot);
 }
 
 std::string PlayerInventory::GetSkinKey() const {
@@ -296,16 +296,17 @@ void PlayerInventory::UseItem(core::Slot& slot) {
 }
 
 bool PlayerInventory::UseFood(const core::FoodItem& food) {
-  StatusValue& energy = playerStatus->Energy();
+  core::StatusValue& energy = playerStatus->Energy();
   const bool onlyGivesEnergy = food.AddEnergy() > 0 && food.AddMaxEnergy() == 0;
   if (onlyGivesEnergy && energy.Value() >= energy.MaxValue()) return false;
 
   const engine::DateTime now = core::TimeTick::Now();
   if (food.AddMaxEnergy() > 0) {
-    energy.AddDebuff(AddMaxValueBuff(food.ID(), food.AddMaxEnergy(), food.TimeAddMaxEnergy(), now));
+    energy.AddDebuff(
+        core::AddMaxValueBuff(food.ID(), food.AddMaxEnergy(), food.TimeAddMaxEnergy(), now));
   }
   if (food.AddEnergy() > 0) {
-    energy.AddDebuff(AddValueBuff(food.ID(), food.AddEnergy(), food.TimeAddEnergy(), now));
+    energy.AddDebuff(core::AddValueBuff(food.ID(), food.AddEnergy(), food.TimeAddEnergy(), now));
   }
   return true;
 }

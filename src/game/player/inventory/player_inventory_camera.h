@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/core/events/menu_handlers.h"
+#include "game/events/menu_handlers.h"
 
 namespace engine {
 class Camera;
@@ -10,7 +10,7 @@ class Camera;
 namespace player {
 
 /// Runs the camera that draws the player into a texture, for as long as the inventory is open.
-class PlayerInventoryCamera : public engine::Component, public core::IInventoryUIHandler {
+class PlayerInventoryCamera : public engine::Component, public events::IInventoryUIHandler {
  public:
   static void Describe(engine::Fields<PlayerInventoryCamera>& fields);
 

@@ -5,11 +5,11 @@
 #include "game/core/inventory/inventory_kinds.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/online/leaderboard/leaderboard_manager.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_data.h"
 #include "game/quests/quests_manager.h"
+#include "game/session/save_manager.h"
 
 namespace player {
 namespace {
@@ -19,7 +19,7 @@ using core::save::Stacks;
 
 constexpr int kFirstQuestSlots = 24;
 
-core::save::Inventory& Saved() { return core::SaveManager::GetData().Inventory(); }
+core::save::Inventory& Saved() { return session::SaveManager::GetData().Inventory(); }
 
 /// Puts each saved stack into the slot of its index. Items that the catalogue lacks stay out.
 void Fill(core::Inventory& inventory, const Stacks& saved) {
@@ -37,7 +37,7 @@ void Put(Stacks& saved, const core::Slot& slot) {
 void Store(Stacks& saved, const core::Slot& slot) {
   quests::QuestsManager::UpdateQuests();
   Put(saved, slot);
-  core::SaveManager::Save(true, true);
+  session::SaveManager::Save(true, true);
 }
 
 /// Whether every saved stack stands at the index of the slot that holds its item.

@@ -32,7 +32,7 @@ constexpr float kPlainTargetSize = 1;  ///< The radius of a target that has no f
 constexpr float kArrivalDistance = 1;  ///< From the target's edge.
 
 void ShowAutoMoveButton(bool value) {
-  core::EventBus::RaiseEvent(&core::IAutoMoveHandler::SetActive, value);
+  core::EventBus::RaiseEvent(&events::IAutoMoveHandler::SetActive, value);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/crafting/craft_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
@@ -29,7 +29,7 @@ void CraftState::Update() {
 }
 
 void CraftState::Exit() {
-  core::EventBus::RaiseEvent(&core::IHealthChangeHundler::OnHide);
+  core::EventBus::RaiseEvent(&events::IHealthChangeHundler::OnHide);
   HammerState::Exit();
 }
 

@@ -3,7 +3,7 @@
 #include "game/core/agents/animation_controller.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/interactive_game_object.h"
 #include "game/player/animation_hashes.h"
 #include "game/player/gear/hand_controller.h"
@@ -56,7 +56,7 @@ void HammerState::Strike() {
   const float share = static_cast<float>(job.energy) / std::max(job.seconds, kStrokeSeconds);
   Energy().SetValue(Energy().Value() - std::trunc(share));
   AddSecond();
-  core::EventBus::RaiseEvent(&core::IHealthChangeHundler::OnTimeChange,
+  core::EventBus::RaiseEvent(&events::IHealthChangeHundler::OnTimeChange,
                              job.object->PositionWithOffset(), Progress() - kStrokeSeconds,
                              Progress(), job.seconds);
 }

@@ -4,7 +4,7 @@
 #include "engine/scene/time.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/player/animation_hashes.h"
 #include "game/player/input/player_input.h"
@@ -15,7 +15,7 @@
 namespace player {
 namespace {
 
-using core::IMiniInventotyHundler;
+using events::IMiniInventotyHundler;
 using objects::InteractivePlayerDirt;
 
 constexpr float kLeaveDistance = 1;

@@ -51,7 +51,7 @@ void MoveState::Movement() {
   if (isSprint) speed = Speeds().RunSpeed();
 
   if (isSprint && movement != engine::Vector3()) {
-    StatusValue& breath = Player().Status()->EnergySprint();
+    core::StatusValue& breath = Player().Status()->EnergySprint();
     breath.SetValue(breath.Value() - SprintCost());
   }
   Walk(Player().Space() * movement, speed);

@@ -5,8 +5,7 @@
 #include "engine/scene/time.h"
 #include "game/core/agents/animation_controller.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/settings/music_manager.h"
+#include "game/events/message_handlers.h"
 #include "game/player/animation_hashes.h"
 #include "game/player/input/player_input.h"
 #include "game/player/inventory/player_inventory.h"
@@ -14,6 +13,7 @@
 #include "game/player/player_data.h"
 #include "game/player/states/move_state.h"
 #include "game/player/status/player_status.h"
+#include "game/session/settings/music_manager.h"
 
 namespace player {
 namespace {
@@ -50,20 +50,20 @@ PlayerInput& PlayerState::Controls() const { return *Player().GetPlayerInput(); 
 
 const MovementData& PlayerState::Speeds() const { return Player().Data()->GetMovementData(); }
 
-StatusValue& PlayerState::Energy() const { return Player().Status()->Energy(); }
+core::StatusValue& PlayerState::Energy() const { return Player().Status()->Energy(); }
 
 bool PlayerState::HasHoverboard() const {
   return Player().Inventory()->EquipmentInvenory()->Contains(core::ItemType::Hoverboard);
 }
 
 void PlayerState::Refuse(std::string_view messageKey) const {
-  core::EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessage, messageKey);
+  core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessage, messageKey);
   Controls().ResetAction();
   Player().ChangeState<MoveState>();
 }
 
 void PlayerState::PlaySound(engine::Ref<engine::Sound> sound, float volume) const {
-  if (sound) Player().AudioSource()->PlayOnce(sound, core::MusicManager::SoundVolume() * volume);
+  if (sound) Player().AudioSource()->PlayOnce(sound, session::MusicManager::SoundVolume() * volume);
 }
 
 void PlayerState::Walk(Vector3 direction, float speed) const {
@@ -119,7 +119,7 @@ void PlayerState::SteerCamera(Vector3 direction) const {
     controls.SetCameraDirection(engine::Slerp(controls.CameraDirection(),
                                               engine::LookRotation(direction), SmoothDeltaTime()));
   }
-  core::EventBus::RaiseEvent(&core::ICameraHandler::SetRotation,
+  core::EventBus::RaiseEvent(&events::ICameraHandler::SetRotation,
                              engine::EulerAngles(controls.CameraDirection()));
 }
 
@@ -127,6 +127,8 @@ Quaternion PlayerState::YawOf(Quaternion rotation) {
   return engine::Euler(0, engine::EulerAngles(rotation).y, 0);
 }
 
-void PlayerState::ResetJoystick() { core::EventBus::RaiseEvent(&core::IJoystickHandler::OnReset); }
+void PlayerState::ResetJoystick() {
+  core::EventBus::RaiseEvent(&events::IJoystickHandler::OnReset);
+}
 
 }  // namespace player

@@ -10,12 +10,15 @@ class Node;
 class Sound;
 }  // namespace engine
 
+namespace core {
+class StatusValue;
+}
+
 namespace player {
 
 class MovementData;
 class PlayerController;
 class PlayerInput;
-class StatusValue;
 
 /// The steps that the player's states share. Each does one frame's worth. A `stick` is the
 /// movement input laid on the ground: x to the right and z forward, as the camera sees it.
@@ -32,7 +35,7 @@ class PlayerState : public core::AbstractState {
   engine::Node& Body() const;
   PlayerInput& Controls() const;
   const MovementData& Speeds() const;
-  StatusValue& Energy() const;
+  core::StatusValue& Energy() const;
   bool HasHoverboard() const;
 
   /// Shows the message with that key, uses up the press of the action button, and walks on.

@@ -3,8 +3,8 @@
 #include "engine/base/fields/fields.h"
 #include "engine/scene/time.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/time/time_tick.h"
+#include "game/events/hud_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/player_data.h"
 
@@ -15,14 +15,14 @@ constexpr int kMostStepsAtOnce = 10000;
 constexpr float kRunningStick = 0.5f;  ///< A stick pushed less far than this is a rest.
 
 void ShowEnergy(float value, float maxValue, bool immediately) {
-  core::EventBus::RaiseEvent(&core::IEnergyChangeHundler::OnEnergyChange, engine::ToInt(value),
+  core::EventBus::RaiseEvent(&events::IEnergyChangeHundler::OnEnergyChange, engine::ToInt(value),
                              engine::ToInt(maxValue), immediately);
 }
 
 void EnergyChange(float value, float maxValue) { ShowEnergy(value, maxValue, false); }
 
 void EnergySprintChange(float value, float maxValue) {
-  core::EventBus::RaiseEvent(&core::IEnergySprintChangeHundler::OnEnergySprintChange, value,
+  core::EventBus::RaiseEvent(&events::IEnergySprintChangeHundler::OnEnergySprintChange, value,
                              maxValue);
 }
 
@@ -31,7 +31,7 @@ void EnergySprintChange(float value, float maxValue) {
 ENGINE_REGISTER(PlayerStatus);
 
 void PlayerStatus::Init(engine::Ref<PlayerData> newPlayerData,
-                        std::shared_ptr<StatusValue> savedEnergy) {
+                        std::shared_ptr<core::StatusValue> savedEnergy) {
   playerData = newPlayerData;
 
   energy->OnValueChange.Remove(this);
@@ -39,7 +39,7 @@ void PlayerStatus::Init(engine::Ref<PlayerData> newPlayerData,
   energy->OnValueChange.Add(this, &EnergyChange);
 
   const auto fullSprint = static_cast<float>(playerData->MaxEnergySprint());
-  energySprint = StatusValue(fullSprint, fullSprint);
+  energySprint = core::StatusValue(fullSprint, fullSprint);
   energySprint.OnValueChange.Add(this, &EnergySprintChange);
 }
 

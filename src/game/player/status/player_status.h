@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "game/player/status/status_value.h"
+#include "game/core/records/status_value.h"
 
 namespace player {
 
@@ -13,14 +13,14 @@ class PlayerData;
 class PlayerStatus : public engine::Component {
  public:
   /// `energy` is the saved record itself. The sprint gauge starts full.
-  void Init(engine::Ref<PlayerData> playerData, std::shared_ptr<StatusValue> energy);
+  void Init(engine::Ref<PlayerData> playerData, std::shared_ptr<core::StatusValue> energy);
   /// Tells the HUD the buffs and the energy.
   void UpdateView() const;
 
   /// Spent by work. It comes back with the game's clock, also while the game is closed.
-  StatusValue& Energy() { return *energy; }
+  core::StatusValue& Energy() { return *energy; }
   /// Spent by running, and not saved.
-  StatusValue& EnergySprint() { return energySprint; }
+  core::StatusValue& EnergySprint() { return energySprint; }
 
   /// Seconds since energy last came back.
   float TimeLeft() const;
@@ -32,8 +32,8 @@ class PlayerStatus : public engine::Component {
   void RegenerateEnergy();
   void RefillSprint();
 
-  std::shared_ptr<StatusValue> energy = std::make_shared<StatusValue>();
-  StatusValue energySprint;
+  std::shared_ptr<core::StatusValue> energy = std::make_shared<core::StatusValue>();
+  core::StatusValue energySprint;
   engine::Ref<PlayerData> playerData;
 };
 

@@ -7,15 +7,15 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
-#include "game/core/events/quest_handlers.h"
+#include "game/events/player_handlers.h"
+#include "game/events/quest_handlers.h"
 
 namespace quests {
 
 using core::EventBus;
-using core::ICameraHandler;
-using core::ICutsceneHandler;
-using core::IMainCameraHandler;
+using events::ICameraHandler;
+using events::ICutsceneHandler;
+using events::IMainCameraHandler;
 
 ENGINE_REGISTER(Cutscene);
 

@@ -5,18 +5,17 @@
 #include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/quests/cutscenes/cutscene.h"
-#include "game/quests/cutscenes/cutscene_menu.h"
 #include "game/quests/dialogue/dialogue_events.h"
 #include "game/world/locations/level_manager.h"
 
 namespace quests {
 
 using core::EventBus;
-using core::IPlayerControlsHandler;
 using engine::Ref;
+using events::IPlayerControlsHandler;
 
 namespace {
 
@@ -112,11 +111,8 @@ engine::Routine CutsceneManager::IEPlay(AwaitCutsceneShort request) {
   finish();
 }
 
-void CutsceneManager::ShowCutscene(Ref<Cutscene> cutscene) {
-  cutsceneMenu->GetNode().SetActive(true);
-  cutsceneMenu->Init(cutscene);
-}
+void CutsceneManager::ShowCutscene(Ref<Cutscene> cutscene) { cutsceneMenu->Show(cutscene); }
 
-void CutsceneManager::HideCutscene() { cutsceneMenu->GetNode().SetActive(false); }
+void CutsceneManager::HideCutscene() { cutsceneMenu->Hide(); }
 
 }  // namespace quests

@@ -6,16 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/events/quest_handlers.h"
 #include "game/core/singleton.h"
+#include "game/events/quest_handlers.h"
+#include "game/quests/cutscenes/cutscene_view.h"
 
 namespace quests {
 
-class CutsceneMenu;
-
 /// Plays the cutscenes that gameplay asks for, one at a time. The player's controls are off from
 /// the first request until the last one has ended.
-class CutsceneManager : public core::Singleton<CutsceneManager>, public core::ICutsceneHandler {
+class CutsceneManager : public core::Singleton<CutsceneManager>, public events::ICutsceneHandler {
  public:
   static void Describe(engine::Fields<CutsceneManager>& fields);
 
@@ -46,7 +45,7 @@ class CutsceneManager : public core::Singleton<CutsceneManager>, public core::IC
   void PlayNext();
   engine::Routine IEPlay(AwaitCutsceneShort request);
 
-  engine::Ref<CutsceneMenu> cutsceneMenu;
+  engine::Ref<ICutsceneView> cutsceneMenu;
   std::deque<AwaitCutsceneShort> awaitCutscenes;
   std::optional<AwaitCutsceneShort> currentCutscene;
 };

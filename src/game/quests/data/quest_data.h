@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include "game/core/catalogue/quest_condition.h"
 
 namespace quests {
 
 /// An authored quest. Not built yet: there are none, so none has succeeded.
-class QuestData : public engine::Asset {
+class QuestData : public core::QuestCondition {
  public:
-  bool IsSuccess() const { return false; }
+  bool IsSuccess() const override { return false; }
 };
 
 }  // namespace quests

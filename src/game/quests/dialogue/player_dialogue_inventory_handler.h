@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
+
+namespace core {
+class Item;
+}
 
 namespace player {
 class PlayerInventory;
@@ -9,10 +15,38 @@ class PlayerManager;
 
 namespace quests {
 
-/// Lets conversations test and change the player's inventory. Not built yet: all of it.
+/// The functions that conversations call on the game, registered with the dialogue by `Init`:
+///
+/// | script | |
+/// |---|---|
+/// | `IsContains(item)` | how many of the item the player has, with the base's storage |
+/// | `ChangeItem(item, count)` | gives the item, or takes it away when `count` is negative |
+/// | `Reward(id)` | grants the reward of the authored quest with that id |
+/// | `Relation(npc, count)` | changes a character's relation by `count` |
+/// | `CutsceneShow(key)` | queues a cutscene, which may start during the conversation |
+///
+/// An item is named by its key, or else by its name in the current language. Numbers are cut
+/// towards zero.
 class PlayerDialogueInventoryHandler : public engine::Component {
  public:
-  void Init(engine::Ref<player::PlayerManager>, engine::Ref<player::PlayerInventory>) {}
+  static void Describe(engine::Fields<PlayerDialogueInventoryHandler>& fields);
+
+  /// Keeps both and registers the functions; they stay registered until the game quits.
+  void Init(engine::Ref<player::PlayerManager> playerManager,
+            engine::Ref<player::PlayerInventory> inventory);
+
+  double IsContains(std::string itemName);
+  void OnItemChanged(std::string itemName, double result);
+  void Reward(double id);
+  void Relation(std::string npcName, double count);
+  void CutsceneShow(std::string key);
+
+  /// The item whose key is `name`, or else the one of that name in the current language.
+  static engine::Ref<core::Item> FindItem(std::string_view name);
+
+ private:
+  engine::Ref<player::PlayerManager> playerManager;
+  engine::Ref<player::PlayerInventory> inventory;
 };
 
 }  // namespace quests

@@ -3,9 +3,9 @@
 #include "game/core/items/fast_item.h"
 #include "game/quests/stages/stage_quest.h"
 
-namespace characters {
+namespace core {
 class NPCData;
-}
+}  // namespace core
 
 namespace quests {
 
@@ -15,7 +15,7 @@ class StageItemQuest : public StageQuest {
   /// The first stack of which the player holds too few.
   core::FastItem GetCurrentItem() const { return core::FastItem::None(); }
   /// The character who will give one of the items only to a closer friend, if there is one.
-  engine::Ref<characters::NPCData> IsNeedIncressNPCRelation() const { return {}; }
+  engine::Ref<core::NPCData> IsNeedIncressNPCRelation() const { return {}; }
 };
 
 }  // namespace quests

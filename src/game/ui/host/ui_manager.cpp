@@ -2,7 +2,7 @@
 
 #include "engine/base/fields/fields.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/quests/cutscenes/cutscene_manager.h"
 #include "game/ui/host/menu_handlers.h"
@@ -11,7 +11,7 @@
 namespace ui {
 
 using core::EventBus;
-using core::IPlayerControlsHandler;
+using events::IPlayerControlsHandler;
 
 ENGINE_REGISTER(UIManager);
 

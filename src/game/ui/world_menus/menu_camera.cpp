@@ -3,7 +3,7 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/node.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 
 namespace ui {
 namespace {
@@ -40,7 +40,7 @@ void SwingCameraOnto(engine::Node& object, Vector3 playerPosition, Vector3 offse
       kDetours, {}, [&](float turn) { return Clearance(object, offset, front + best + turn); });
 
   // The rig keeps its last rotation, and counts it from the heading of its new target.
-  core::EventBus::RaiseEvent<core::ICameraHandler>([&](auto& camera) {
+  core::EventBus::RaiseEvent<events::ICameraHandler>([&](auto& camera) {
     camera.SetRotation({0, best + detour, 0});
     camera.SetTarget(&object, offset);
   });

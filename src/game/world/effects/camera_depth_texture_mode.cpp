@@ -2,11 +2,11 @@
 
 #include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
-#include "game/core/settings/setting_manager.h"
+#include "game/session/settings/setting_manager.h"
 
 namespace world {
 
-using core::SettingManager;
+using session::SettingManager;
 
 ENGINE_REGISTER(CameraDepthTextureMode);
 

@@ -6,13 +6,13 @@
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
-#include "game/core/settings/setting_manager.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/grid/level_grid.h"
 #include "game/online/sign_in/authorization_manager.h"
 #include "game/player/player_manager.h"
 #include "game/quests/quests_manager.h"
+#include "game/session/save_manager.h"
+#include "game/session/settings/setting_manager.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/restore.h"
 #include "game/world/sky/day_system.h"
@@ -22,8 +22,8 @@ namespace world {
 namespace {
 
 using core::EventBus;
-using core::SaveManager;
 using engine::Ref;
+using session::SaveManager;
 
 // The loading screen's bar.
 constexpr float kZonesStarted = 0.8f;
@@ -100,7 +100,7 @@ void LevelManager::OnCreate() {
   player::PlayerManager::SpawnPlayer(saved.Position(), saved.Rotation());
   EventBus::RaiseEvent(&core::ILoadingUIHandler::ShowLoading);
   for (const Ref<Zone>& zone : zones) zone->OnUpdateValue.Add(this, &LevelManager::UpdateZone);
-  SetEnablePostEffect(core::SettingManager::GetEnablePostEffect());
+  SetEnablePostEffect(session::SettingManager::GetEnablePostEffect());
 }
 
 engine::Routine LevelManager::IEStart() {

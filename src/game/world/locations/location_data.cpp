@@ -3,12 +3,12 @@
 #include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/widgets/sprite.h"
-#include "game/characters/all_npc_data.h"
+#include "game/core/catalogue/all_npc_data.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/objects/storage/container.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/level_manager.h"
 
 namespace world {
@@ -17,9 +17,9 @@ namespace {
 using core::FastItem;
 using core::LocationObject;
 using core::NPCObject;
-using core::SaveManager;
 using core::TypeObject;
 using engine::Ref;
+using session::SaveManager;
 
 template <class Member, class Key>
 std::optional<LocationObject> FindRecord(const std::vector<LocationObject>& records, Member member,
@@ -34,8 +34,8 @@ bool Holds(const LocationObject& record, int itemID) {
 
 /// Whether the character of that name has a quest that pays in the item.
 bool Rewards(std::string_view name, int itemID) {
-  const Ref<characters::AllNPCData> catalogue = core::ItemManager::NPCData();
-  const Ref<characters::NPCData> character = catalogue ? catalogue->GetNPCByKeyName(name) : nullptr;
+  const Ref<core::AllNPCData> catalogue = core::ItemManager::NPCData();
+  const Ref<core::NPCData> character = catalogue ? catalogue->GetNPCByKeyName(name) : nullptr;
   return character && character->GetQuestByItemIDReward(itemID);
 }
 
@@ -166,7 +166,7 @@ bool LocationData::IsContainsNPCOrderItem(std::string_view conversantKeyName) co
   return std::ranges::any_of(GetObjectsLocation(), [&](const LocationObject& record) {
     return record.TypeObject == TypeObject::Quests &&
            std::ranges::count(record.Quests, conversantKeyName,
-                              &quests::QuestDataJSON::ConversantName) > 0;
+                              &core::QuestDataJSON::ConversantName) > 0;
   });
 }
 

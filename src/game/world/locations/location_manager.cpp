@@ -7,8 +7,8 @@
 #include "engine/scene/world.h"
 #include "game/characters/npc.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
-#include "game/world/content/bundles_manager.h"
+#include "game/online/content/bundles_manager.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
 
@@ -40,20 +40,22 @@ bool LocationManager::IsStartScene() {
   return engine::World::Current().SceneName() == "MainMenuScene";
 }
 
-void LocationManager::LoadLoadingScene() { BundlesManager::LoadContentSceneAsync("LoadingScene"); }
+void LocationManager::LoadLoadingScene() {
+  online::BundlesManager::LoadContentSceneAsync("LoadingScene");
+}
 
 void LocationManager::LoadCustomizationScene() {
-  BundlesManager::LoadContentSceneAsync("CustomizationScene");
+  online::BundlesManager::LoadContentSceneAsync("CustomizationScene");
 }
 
 void LocationManager::LoadScene(engine::Ref<LocationData> location, engine::Vector3 position,
                                 engine::Vector3 rotation) {
-  core::save::Player& player = core::SaveManager::GetData().Player();
+  core::save::Player& player = session::SaveManager::GetData().Player();
   player.SetLocationID(location->LocationID());
   player.SetPosition(position);
   player.SetRotation(rotation);
   MoveNPCWithPlayer();
-  core::SaveManager::Save(false, true);
+  session::SaveManager::Save(false, true);
   LoadLoadingScene();
 }
 
@@ -71,7 +73,7 @@ void LocationManager::LoadSceneDebug(engine::Ref<LocationData> location) {
 }
 
 void LocationManager::MoveNPCWithPlayer() {
-  const core::save::Player& player = core::SaveManager::GetData().Player();
+  const core::save::Player& player = session::SaveManager::GetData().Player();
   for (const auto& npc : objects::InteractiveObject::AllOf<characters::NPC>()) {
     if (!npc->MoveToPlayer() && !npc->SitOnPlayer()) continue;
     npc->MoveTo(player.LocationID(), player.Position() + GetRandomOffset(), player.Rotation());

@@ -3,7 +3,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/quests/cutscenes/cutscene_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
 #include "game/world/locations/location_data.h"
@@ -46,7 +46,7 @@ void MoveToSceneInteract::OnInteractive(objects::Person person) {
   if (!cutsceneKey.empty()) {
     quests::CutsceneManager::StartCutscene(cutsceneKey, false, leave);
   } else if (isTimeShifting) {
-    core::EventBus::RaiseEvent(&core::ITimeShiftHandler::OnShowTimeShift, true, leave);
+    core::EventBus::RaiseEvent(&events::ITimeShiftHandler::OnShowTimeShift, true, leave);
   } else {
     leave();
   }

@@ -4,12 +4,12 @@
 #include <unordered_set>
 
 #include "engine/base/log.h"
-#include "game/characters/all_npc_data.h"
 #include "game/characters/npc.h"
+#include "game/core/catalogue/all_npc_data.h"
 #include "game/core/catalogue/all_object_data.h"
 #include "game/core/items/item_manager.h"
 #include "game/objects/interactive_game_object.h"
-#include "game/world/content/bundles_manager.h"
+#include "game/online/content/bundles_manager.h"
 
 namespace world {
 namespace {
@@ -25,7 +25,7 @@ using objects::InteractiveObject;
 constexpr std::size_t kRecordsPerFrame = 10;
 
 Ref<engine::Node> TemplateOf(const NPCObject& record) {
-  const Ref<characters::AllNPCData> catalogue = ItemManager::NPCData();
+  const Ref<core::AllNPCData> catalogue = ItemManager::NPCData();
   const auto data = catalogue ? catalogue->GetNPCByGlobalID(record.GlobalID) : nullptr;
   return data ? data->Prefab() : nullptr;
 }
@@ -92,11 +92,11 @@ void Restore::CreateObject(const LocationObject& record) const {
                                              : kind->AssetReferencePrefab();
   if (!prefab) return LogError("AssetReference is null on object {}", kind->Name());
 
-  BundlesManager::InstantiateAsync(prefab, record.Position, engine::Euler(record.Rotation), parent,
-                                   [*this, record](Ref<engine::Node> created) {
-                                     const auto object = created->Get<InteractiveObject>();
-                                     if (object) Apply(*object, record);
-                                   });
+  online::BundlesManager::InstantiateAsync(prefab, record.Position, engine::Euler(record.Rotation),
+                                           parent, [*this, record](Ref<engine::Node> created) {
+                                             const auto object = created->Get<InteractiveObject>();
+                                             if (object) Apply(*object, record);
+                                           });
 }
 
 void Restore::Character(const NPCObject& record) const {

@@ -2,12 +2,12 @@
 
 #include "engine/base/fields/fields.h"
 #include "engine/render/effects/post_effect.h"
-#include "game/core/settings/setting_manager.h"
+#include "game/session/settings/setting_manager.h"
 
 namespace world {
 namespace {
 
-using core::SettingManager;
+using session::SettingManager;
 
 constexpr int kLowestQualityWithEffects = 2;
 

@@ -6,7 +6,7 @@
 #include "game/core/utility.h"
 #include "game/objects/grid/level_grid.h"
 #include "game/objects/interactive_game_object.h"
-#include "game/world/content/bundles_manager.h"
+#include "game/online/content/bundles_manager.h"
 #include "game/world/locations/level_manager.h"
 
 namespace world {
@@ -60,7 +60,7 @@ void SpawnZone::Spawn() {
 
   const engine::AssetReference prefab = GetRandomPrefab();
   const engine::Quaternion turn = engine::Euler(0, engine::RandomRange(0, kFullTurn), 0);
-  BundlesManager::InstantiateAsync(
+  online::BundlesManager::InstantiateAsync(
       prefab, point->Position(), turn, &GetNode(), [](Ref<Node> grown) {
         if (const auto object = grown->Get<objects::InteractiveObject>()) object->Spawn();
       });

@@ -6,13 +6,13 @@
 #include "engine/physics/colliders.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
 #include "game/core/time/time_tick.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/interactive_object.h"
 #include "game/online/notifications/notification_manager.h"
 #include "game/player/player_controller.h"
+#include "game/session/save_manager.h"
 #include "game/world/ground/terrain_system/grass_collider.h"
 #include "game/world/ground/terrain_system/terrain.h"
 #include "game/world/locations/level_manager.h"
@@ -24,8 +24,8 @@ namespace world {
 namespace {
 
 using core::EventBus;
-using core::IZoneHandler;
 using engine::Ref;
+using events::IZoneHandler;
 
 constexpr float kStartDelay = 1;
 constexpr float kTickSeconds = 1;
@@ -207,8 +207,8 @@ void Zone::ShowOnLand(float progress) {
 }
 
 void Zone::UpdateProperties() {
-  core::SaveManager::GetData().Locations().UpdateZone(GetZoneObject(), LevelManager::LevelID());
-  core::SaveManager::Save(false, true);
+  session::SaveManager::GetData().Locations().UpdateZone(GetZoneObject(), LevelManager::LevelID());
+  session::SaveManager::Save(false, true);
   if (GetValuePollutionProgress() >= kRemindFrom) ScheduleReminders();
 }
 

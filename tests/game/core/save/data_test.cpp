@@ -1,8 +1,8 @@
 #include "engine/base/fields/fields.h"
 #include "engine/base/values/random.h"
 #include "engine/dialogue/dialogue.h"
-#include "game/player/status/status_value.h"
-#include "save_test.h"
+#include "game/core/records/status_value.h"
+#include "tests/game/core/save/save_test.h"
 
 namespace core {
 namespace {
@@ -138,10 +138,10 @@ void DataTest::ChangeAtRandom() {
       [&] { tree.NonPlayerCharacters().UpdateObject(character); },
       [&] { tree.NonPlayerCharacters().Remove(character); },
       [&] {
-        tree.Mail().Add({object.GlobalID, online::TypeLetter::Gaming});
+        tree.Mail().Add({object.GlobalID, core::TypeLetter::Gaming});
       },
       [&] {
-        tree.Mail().Set(number, {zone.NameKey, online::TypeLetter::System});
+        tree.Mail().Set(number, {zone.NameKey, core::TypeLetter::System});
       },
       [&] { tree.Player().SetLocationID(location); },
       [&] { tree.Player().Energy()->SetValue(zone.GroundPollution); },
@@ -161,7 +161,7 @@ TEST_P(RandomPlayTest, SentEntriesRebuildTheTree) {
     for (int burst = RandomRange(1, 6); burst > 0; --burst) {
       const int length = RandomRange(0, 4) == 0 ? 500 : 8;
       for (int count = RandomRange(1, length); count > 0; --count) ChangeAtRandom();
-      if (RandomRange(0, 4) > 0) SaveManager::Save(true, true);
+      if (RandomRange(0, 4) > 0) session::SaveManager::Save(true, true);
       Step(RandomRange(0, 2) == 0 ? 1 : RandomRange(58, 64));
     }
     SaveAll();

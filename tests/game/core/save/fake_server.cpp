@@ -1,4 +1,4 @@
-#include "fake_server.h"
+#include "tests/game/core/save/fake_server.h"
 
 #include "backend/patch.h"
 #include "game/core/save/data.h"
@@ -24,6 +24,8 @@ engine::Routine FakeServer::SetValue(const core::Data&, std::vector<UploadData> 
                                      {"data", Value::Parse(change.data)}});
   }
   requests.push_back([this, entries] {
+    // As the real store tells of a state that another device has deleted.
+    if (state.IsNull()) return OnStateMissing();
     backend::ApplyPatch(state, Value::Members{{"data", entries}});
   });
   groups.push_back(std::move(uploadDatas));

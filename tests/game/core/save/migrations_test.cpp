@@ -1,6 +1,6 @@
-#include "game/core/save/migrations.h"
+#include "game/session/migrations.h"
 
-#include "save_test.h"
+#include "tests/game/core/save/save_test.h"
 
 namespace core {
 namespace {
@@ -20,7 +20,8 @@ TEST(Versions, AreComparedNumberByNumber) {
       {"1.0-beta", "2.0", false}, {"1.99999999999999999999", "2.0", false},
   };
   for (const auto& [version, minimum, isBelow] : cases) {
-    EXPECT_EQ(IsVersionBelow(version, minimum), isBelow) << version << " against " << minimum;
+    EXPECT_EQ(session::IsVersionBelow(version, minimum), isBelow)
+        << version << " against " << minimum;
   }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/platform/preferences.h"
-#include "game/player/status/status_value.h"
-#include "save_test.h"
+#include "game/core/records/status_value.h"
+#include "tests/game/core/save/save_test.h"
 #include "tests/support/memory_keyring.h"
 
 namespace core {
@@ -10,11 +10,14 @@ using engine::GetPreferences;
 using engine::Value;
 using engine::Vector3;
 using std::filesystem::exists;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using tests::kBunker;
 using tests::kHollow;
 
 constexpr std::string_view kHintKey = "BoostCraft_Completed";
+constexpr std::string_view kChangesWait = "Changes wait to be sent";
 
 class SaveManagerTest : public tests::SaveTest {
  protected:
@@ -30,9 +33,10 @@ class SaveManagerTest : public tests::SaveTest {
     if (stored) server->state = Value::Parse(stored->ToJson());
   }
 
+  /// A quit is held for a few seconds, and a few more if it says that changes wait.
   void Quit() {
     world.BeginQuit();
-    ASSERT_TRUE(StepUntil([&] { return !world.IsQuitHeld(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return !world.IsQuitHeld(); }, 8));
   }
 };
 
@@ -40,7 +44,7 @@ TEST_F(SaveManagerTest, FirstStartWritesANewPlayer) {
   SignIn(kGuest);
 
   const auto saved = TreeInFile();
-  EXPECT_TRUE(SaveManager::IsNewPlayer());
+  EXPECT_TRUE(session::SaveManager::IsNewPlayer());
   EXPECT_FALSE(saved->IsNeverSaved());
   EXPECT_EQ(saved->Player().LocationID(), kBunker);
   EXPECT_EQ(saved->Player().Position(), Vector3(1, 0, 2));
@@ -49,8 +53,8 @@ TEST_F(SaveManagerTest, FirstStartWritesANewPlayer) {
   EXPECT_EQ(Slots(saved), 8);
   ASSERT_EQ(saved->Inventory().MoneyInventory().Count(), 3);
   EXPECT_EQ(saved->Inventory().MoneyInventory()[2]->Count(), 2);
-  EXPECT_THAT(SaveManager::NickName(), testing::MatchesRegex("Player[0-9]{4,5}"));
-  EXPECT_EQ(GetPreferences().GetString("Nickname"), SaveManager::NickName());
+  EXPECT_THAT(session::SaveManager::NickName(), testing::MatchesRegex("Player[0-9]{4,5}"));
+  EXPECT_EQ(GetPreferences().GetString("Nickname"), session::SaveManager::NickName());
 }
 
 TEST_F(SaveManagerTest, HalfStoredNewPlayerGetsTheMoneyOnce) {
@@ -61,7 +65,7 @@ TEST_F(SaveManagerTest, HalfStoredNewPlayerGetsTheMoneyOnce) {
   SignIn(kAccount);
 
   EXPECT_EQ(TreeOnServer()->Inventory().MoneyInventory().Count(), 3);
-  EXPECT_EQ(SaveManager::UserID(), "user-7");
+  EXPECT_EQ(session::SaveManager::UserID(), "user-7");
 }
 
 TEST_F(SaveManagerTest, TooOldSaveStartsOver) {
@@ -88,12 +92,12 @@ TEST_F(SaveManagerTest, SaveAfterTheBatchWasTakenRunsAgain) {
   SignIn(kAccount);
   server->groups.clear();
   Tree().Inventory().SetCountMainInventory(12);
-  SaveManager::Save(false, false);
+  session::SaveManager::Save(false, false);
   ASSERT_TRUE(StepUntil([&] { return !server->groups.empty(); }));
-  ASSERT_TRUE(SaveManager::IsSaving());
+  ASSERT_TRUE(session::SaveManager::IsSaving());
 
   Tree().Inventory().SetCountMainInventory(16);
-  SaveManager::Save(false, false);
+  session::SaveManager::Save(false, false);
   StepSeconds(2);
   EXPECT_EQ(Slots(TreeOnServer()), 16);
 }
@@ -107,7 +111,7 @@ TEST_F(SaveManagerTest, PoseAndEnergyAreRecordedOnlyAfterARealMove) {
     player->SetPosition({1 + distance, 0, 2});
     player->SetRotation(engine::Euler(10, -45, 0));
     Tree().Quests().SetValue("");
-    SaveManager::Save(true, true);
+    session::SaveManager::Save(true, true);
     SaveAll();
     return TreeOnServer()->Player();
   };
@@ -173,7 +177,7 @@ TEST_F(SaveManagerTest, ChangeOfAccountDuringASaveMixesNoTrees) {
   Tree().Inventory().SetCountMainInventory(16);
   Tree().Inventory().MainInventory().Add({});
   server->groups.clear();
-  SaveManager::Save(false, false);
+  session::SaveManager::Save(false, false);
   ASSERT_TRUE(StepUntil([&] { return !server->groups.empty(); }));
 
   SignIn(kGuest);
@@ -192,14 +196,33 @@ TEST_F(SaveManagerTest, QuitWaitsForTheServer) {
   for (int count = 0; count < 700; ++count) Tree().Inventory().MainInventory().Add({});
   Quit();
   EXPECT_EQ(TreeOnServer()->Inventory().MainInventory().Count(), 700);
+  EXPECT_THAT(log.Lines(), Not(Contains(kChangesWait)));
 }
 
-TEST_F(SaveManagerTest, QuitGivesUpOnASilentServer) {
+TEST_F(SaveManagerTest, QuitGivesUpOnASilentServerAndSaysSo) {
   SignIn(kAccount);
   server->acceptsWrites = false;
   Tree().Inventory().SetCountMainInventory(12);
   Quit();
   EXPECT_EQ(Slots(TreeOnServer()), 8);
+  EXPECT_THAT(log.Lines(), Contains(kChangesWait));
+}
+
+TEST_F(SaveManagerTest, AStateThatIsGoneIsSentWholeWithEachAdditionOnce) {
+  SignIn(kAccount);
+  server->groups.clear();
+  server->state = {};  // Deleted from another device.
+  Tree().Inventory().SetCountMainInventory(12);
+  session::SaveManager::Save(false, false);
+  ASSERT_TRUE(StepUntil([&] { return !server->groups.empty(); }));
+  Step(2);  // The patch is refused, and the whole tree is due.
+  Tree().Inventory().MainInventory().Add({});
+  SaveAll();
+  Tree().Inventory().SetCountMainInventory(16);
+  SaveAll();
+  EXPECT_EQ(tests::WithoutEnergy(server->state),
+            tests::WithoutEnergy(Value::Parse(Tree().ToJson())));
+  EXPECT_EQ(TreeOnServer()->Inventory().MainInventory().Count(), 1);
 }
 
 TEST_F(SaveManagerTest, NothingBringsADeletedSaveBack) {
@@ -207,8 +230,8 @@ TEST_F(SaveManagerTest, NothingBringsADeletedSaveBack) {
   SignIn(kGuest);
   ASSERT_TRUE(keyring.Read("Account"));
   Tree().Inventory().SetCountMainInventory(12);
-  SaveManager::Save(false, false);
-  SaveManager::Delete();
+  session::SaveManager::Save(false, false);
+  session::SaveManager::Delete();
   ASSERT_TRUE(StepUntil([&] { return world.IsQuitRequested(); }));
   Quit();
   StepSeconds(2);
@@ -220,14 +243,14 @@ TEST_F(SaveManagerTest, NothingBringsADeletedSaveBack) {
 TEST_F(SaveManagerTest, FetchingMailLosesNoLetterAndTouchesNothingElse) {
   SignIn(kAccount);
   const auto stored = TreeOnServer();
-  stored->Mail().Add({"Prize", online::TypeLetter::System});
+  stored->Mail().Add({"Prize", core::TypeLetter::System});
   stored->Inventory().SetCountMainInventory(16);
   server->state = Value::Parse(stored->ToJson());
   Data::UploadDatas().Clear();
 
-  Tree().Mail().Add({"Welcome", online::TypeLetter::Gaming});
+  Tree().Mail().Add({"Welcome", core::TypeLetter::Gaming});
   bool isDone = false;
-  SaveManager::UpdateMailData([&] { isDone = true; });
+  session::SaveManager::UpdateMailData([&] { isDone = true; });
   ASSERT_TRUE(StepUntil([&] { return isDone; }));
   EXPECT_EQ(Tree().Mail().Count(), 2);
   EXPECT_EQ(Tree().Inventory().CountMainInventory(), 8);

@@ -1,4 +1,4 @@
-#include "save_scene.h"
+#include "tests/game/core/save/save_scene.h"
 
 #include "engine/assets/assets.h"
 #include "engine/scene/node.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "fake_server.h"
 #include "game/online/sign_in/authorization_account.h"
+#include "tests/game/core/save/fake_server.h"
 
 namespace tests {
 

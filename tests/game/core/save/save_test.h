@@ -5,8 +5,8 @@
 #include "game/core/save/change_queue.h"
 #include "game/core/save/data.h"
 #include "game/core/save/local_file_database.h"
-#include "game/core/save/save_manager.h"
-#include "save_scene.h"
+#include "game/session/save_manager.h"
+#include "tests/game/core/save/save_scene.h"
 #include "tests/support/platform.h"
 #include "tests/support/world_test.h"
 
@@ -23,13 +23,13 @@ class SaveTest : public WorldTest {
   void SignIn(online::AuthorizationType type, std::string_view settings = "") {
     if (!server) server = CreateSaveScene(settings);
     AnnounceSignIn(type);
-    ASSERT_TRUE(StepUntil(&core::SaveManager::IsInitialized));
+    ASSERT_TRUE(StepUntil(&session::SaveManager::IsInitialized));
     SaveAll();
   }
 
   void SaveAll() {
-    core::SaveManager::Save(false, false);
-    ASSERT_TRUE(StepUntil([] { return !core::SaveManager::IsSaving(); }));
+    session::SaveManager::Save(false, false);
+    ASSERT_TRUE(StepUntil([] { return !session::SaveManager::IsSaving(); }));
     Step(5);
   }
 
@@ -38,7 +38,7 @@ class SaveTest : public WorldTest {
     ASSERT_TRUE(StepUntil([&] { return world.SceneName() == name; }));
   }
 
-  static core::Data& Tree() { return core::SaveManager::GetData(); }
+  static core::Data& Tree() { return session::SaveManager::GetData(); }
   static std::filesystem::path File() { return core::LocalFileDatabase::FILE_PATH(); }
   static std::shared_ptr<core::Data> TreeInFile() {
     return core::Data::Parse(engine::ReadFile(File()));

@@ -1,4 +1,4 @@
-#include "../compiler_test.h"
+#include "tests/tools/content/compiler_test.h"
 
 namespace content {
 namespace {

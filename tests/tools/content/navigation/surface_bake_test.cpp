@@ -1,7 +1,7 @@
-#include "../compiler_test.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/remote_content.h"
 #include "engine/navigation/queries.h"
+#include "tests/tools/content/compiler_test.h"
 
 namespace tests {
 namespace {

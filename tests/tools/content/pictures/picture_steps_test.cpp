@@ -1,8 +1,8 @@
-#include "../compiler_test.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/remote_content.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/render/materials/texture.h"
+#include "tests/tools/content/compiler_test.h"
 
 namespace tests {
 namespace {

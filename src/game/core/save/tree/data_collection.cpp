@@ -1,8 +1,8 @@
 #include "game/core/save/tree/data_collection.h"
 
 #include "engine/base/fields/fields.h"
+#include "game/core/records/letter.h"
 #include "game/core/save/location_object.h"
-#include "game/online/mail/letter.h"
 
 namespace core::save {
 namespace {
@@ -70,6 +70,6 @@ void DataCollection<T>::RecordRemoved() {
 template class DataCollection<FastItem>;
 template class DataCollection<LocationObject>;
 template class DataCollection<NPCObject>;
-template class DataCollection<online::Letter>;
+template class DataCollection<core::Letter>;
 
 }  // namespace core::save

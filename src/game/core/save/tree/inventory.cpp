@@ -14,7 +14,7 @@ void Inventory::Describe(engine::Fields<Inventory>& fields) {
   fields.Optional("equipmentInvenory", &Inventory::equipmentInvenory);
   fields.Optional("infinityInventory", &Inventory::infinityInventory);
   fields.Optional("moneyInventory", &Inventory::moneyInventory);
-  fields.Optional("countMainInventory", &Inventory::countMainInventory);
+  fields.Optional("countMainInventory", &Inventory::countMainInventory).Within(0, kMostSlots);
   fields.Optional("lastUpdateCountTickets", &Inventory::lastUpdateCountTickets);
 }
 

@@ -1,7 +1,7 @@
 #include "game/core/save/tree/player.h"
 
 #include "engine/base/fields/fields.h"
-#include "game/player/status/status_value.h"
+#include "game/core/records/status_value.h"
 
 namespace core::save {
 
@@ -13,7 +13,7 @@ void Player::Describe(engine::Fields<Player>& fields) {
   fields.Optional("skin", &Player::skin);
 }
 
-Player::Player() : SaveData("player"), energy(std::make_shared<player::StatusValue>()) {}
+Player::Player() : SaveData("player"), energy(std::make_shared<core::StatusValue>()) {}
 
 void Player::SetLocationID(int value) {
   locationID = {value};
@@ -30,7 +30,7 @@ void Player::SetRotation(engine::Vector3 value) {
   RecordUpload(PathOf("rotation"), engine::ToJson(rotation));
 }
 
-void Player::SetEnergy(std::shared_ptr<player::StatusValue> value) {
+void Player::SetEnergy(std::shared_ptr<core::StatusValue> value) {
   energy = std::move(value);
   RecordUpload(PathOf("energy"), engine::ToJson(energy));
 }

@@ -8,7 +8,7 @@
 #include "game/core/save/tree/save_data.h"
 #include "game/core/save/tree/value_data.h"
 
-namespace player {
+namespace core {
 class StatusValue;
 }
 
@@ -31,8 +31,8 @@ class Player : public SaveData {
   void SetRotation(engine::Vector3 value);
 
   /// The very gauge that the player spends from. Spending records nothing; only `SetEnergy` does.
-  const std::shared_ptr<player::StatusValue>& Energy() const { return energy; }
-  void SetEnergy(std::shared_ptr<player::StatusValue> value);
+  const std::shared_ptr<core::StatusValue>& Energy() const { return energy; }
+  void SetEnergy(std::shared_ptr<core::StatusValue> value);
 
   const Skin& GetSkin() const { return skin; }
   void SetSkin(Skin value);
@@ -41,7 +41,7 @@ class Player : public SaveData {
   IntValue locationID;
   engine::Vector3 position;
   engine::Vector3 rotation;
-  std::shared_ptr<player::StatusValue> energy;
+  std::shared_ptr<core::StatusValue> energy;
   Skin skin;
 };
 

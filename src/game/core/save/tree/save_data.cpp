@@ -2,7 +2,7 @@
 
 #include "game/core/save/change_queue.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/core/save/loaded_save.h"
 
 namespace core::save {
 
@@ -20,7 +20,7 @@ void SaveData::RecordAdd(std::string place, std::string json, std::size_t count)
 }
 
 void SaveData::RecordWhole(std::string place, std::function<std::string()> write) const {
-  if (!SaveManager::IsInitialized()) return;
+  if (!engine::GetSystem<LoadedSave>().IsRecording()) return;
   Data::UploadDatas().PushWhole(std::move(place), *this, std::move(write));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/items/item_manager.h"
+#include "game/objects/dirt/player_trash.h"
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
@@ -90,7 +91,7 @@ void DescriptionItemView::UpdateButtons(const core::Item& item) {
   offer(take, isAtStorage && !isPlayerInventory);
   offer(add, isAtStorage && isPlayerInventory);
   buttonsView->SetActive(isAnyOffered);
-  SetShown(deleteButton, core::ItemManager::CanSpawnTrash());
+  SetShown(deleteButton, objects::CanSpawnTrash());
 }
 
 void DescriptionItemView::UpdateEffects(engine::Ref<core::Item> item) {
@@ -105,8 +106,8 @@ void DescriptionItemView::UpdateEffects(engine::Ref<core::Item> item) {
 
 void DescriptionItemView::Delete() {
   // The pile that made room when the popup opened may have turned to trash since.
-  if (!cellUI->HasStack() || !core::ItemManager::CanSpawnTrash()) return UpdateView();
-  core::ItemManager::SpawnTrash(cellUI->GetSlot()->CloneFastItem());
+  if (!cellUI->HasStack() || !objects::CanSpawnTrash()) return UpdateView();
+  objects::SpawnTrash(cellUI->GetSlot()->CloneFastItem());
   cellUI->DeleteItem();
 }
 

@@ -2,7 +2,7 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ class RotatePlayerView : public engine::Component, public engine::DragHandler {
   void OnDrag(const engine::PointerEvent& event) override {
     const float angle = (startPoint.x - event.position.x) / kUnitsPerDegree;
     startPoint = event.position;
-    core::EventBus::RaiseEvent(&core::IPreviewPlayerHandler::SetRotation, angle);
+    core::EventBus::RaiseEvent(&events::IPreviewPlayerHandler::SetRotation, angle);
   }
 
   engine::Vector2 startPoint;  ///< Where the pointer was at the last step.

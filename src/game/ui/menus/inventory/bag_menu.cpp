@@ -5,8 +5,8 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/items/item.h"
+#include "game/events/message_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_data.h"
 #include "game/ui/kit/widgets/copies.h"
@@ -128,7 +128,7 @@ bool BagMenu::MoveStack(core::Slot& from, int count, core::Inventory& to, bool c
 
 void BagMenu::MoveToBag(core::Slot& from, int count) {
   if (!MoveStack(from, count, *playerInventory->MainInvenory(), false)) {
-    core::EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
+    core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
   }
   UpdateView();
 }

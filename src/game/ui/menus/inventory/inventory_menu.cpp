@@ -4,28 +4,18 @@
 #include "engine/base/log.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
-#include "game/core/events/menu_handlers.h"
 #include "game/core/items/item.h"
+#include "game/events/menu_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/ui/host/menu_handlers.h"
 #include "game/ui/kit/widgets/button_view.h"
 
 namespace ui {
-namespace {
-
-class InventoryHandlers : public MenuHandlers, public core::IInventoryUIHandler {
-  void ShowInventory(engine::Ref<player::PlayerInventory> playerInventory) override {
-    if (Host().IsActiveMenu<InventoryMenu>()) return CloseInventory();
-    Present<InventoryMenu>(Controls::Off, playerInventory);
-  }
-  void CloseInventory() override { Dismiss<InventoryMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<InventoryHandlers>();
-
-}  // namespace
 
 ENGINE_REGISTER(InventoryMenu);
+const bool kIsAdded = MenuCalls<&events::IInventoryUIHandler::ShowInventory,
+                                &events::IInventoryUIHandler::CloseInventory, InventoryMenu,
+                                Controls::Off, IfOpen::Close>::Add();
 
 void InventoryMenu::Describe(engine::Fields<InventoryMenu>& fields) {
   fields.Base<BagMenu>();
@@ -38,7 +28,7 @@ void InventoryMenu::Describe(engine::Fields<InventoryMenu>& fields) {
 void InventoryMenu::OnCreate() {
   BagMenu::OnCreate();
   close->onClick.Add(
-      this, [] { core::EventBus::RaiseEvent(&core::IInventoryUIHandler::CloseInventory); });
+      this, [] { core::EventBus::RaiseEvent(&events::IInventoryUIHandler::CloseInventory); });
   mainInventryButton->GetButton()->onClick.Add(this,
                                                [this] { ShowGrid(InventoryType::MainInventory); });
   infinityInventoryButton->GetButton()->onClick.Add(

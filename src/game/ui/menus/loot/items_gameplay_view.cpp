@@ -4,9 +4,9 @@
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/picture.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/utility.h"
+#include "game/events/hud_handlers.h"
 
 namespace ui {
 
@@ -14,7 +14,7 @@ using engine::Ref;
 using engine::Vector3;
 
 /// Lets the icons of picked-up items fly, one after another, from where they lay to the HUD's bag.
-class ItemsGameplayView : public engine::Component, public core::IAddItemUIHundler {
+class ItemsGameplayView : public engine::Component, public events::IAddItemUIHundler {
  public:
   static void Describe(engine::Fields<ItemsGameplayView>& fields) {
     fields.Required("inventoryTransform", &ItemsGameplayView::inventoryTransform);

@@ -9,8 +9,8 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/utility.h"
+#include "game/events/message_handlers.h"
 #include "game/objects/dirt/interactive_player_dirt.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/ui/kit/widgets/copies.h"
@@ -21,7 +21,7 @@ namespace {
 using engine::Ref;
 
 void ReportFullBag() {
-  core::EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
+  core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ bool MiniInventoryPanel::AddItem(Ref<ItemView> entry) {
   entry->GetSlot()->RemoveCount(taken.Count());
   entry->UpdateView();
   engine::GetSystem<engine::ClickSounds>().Play(sound);
-  core::EventBus::RaiseEvent<core::IAddItemUIHundler>(
+  core::EventBus::RaiseEvent<events::IAddItemUIHundler>(
       [&](auto& feed) { feed.OnPickUpItem(position, taken); });
 
   if (entry->IsFree()) {

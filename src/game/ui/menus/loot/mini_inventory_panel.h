@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/ui/menus/loot/item_view.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ namespace ui {
 
 /// The HUD's loot panel. It lists the stacks of a chest or a dropped pile, for the player to take,
 /// and shows how long a pile will keep.
-class MiniInventoryPanel : public engine::Component, public core::IMiniInventotyHundler {
+class MiniInventoryPanel : public engine::Component, public events::IMiniInventotyHundler {
  public:
   static void Describe(engine::Fields<MiniInventoryPanel>& fields);
 

@@ -1,7 +1,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/menu_handlers.h"
+#include "game/events/menu_handlers.h"
 
 namespace ui {
 
@@ -10,7 +10,7 @@ class MapButton : public engine::Component {
  private:
   void OnCreate() override {
     GetComponent<engine::Button>()->onClick.Add(
-        this, [] { core::EventBus::RaiseEvent(&core::IMapUIHandler::ShowMap); });
+        this, [] { core::EventBus::RaiseEvent(&events::IMapUIHandler::ShowMap); });
   }
 };
 

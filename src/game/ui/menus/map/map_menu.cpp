@@ -1,6 +1,6 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
-#include "game/core/events/menu_handlers.h"
+#include "game/events/menu_handlers.h"
 #include "game/ui/host/menu_handlers.h"
 #include "game/ui/menus/map/map_view.h"
 
@@ -16,7 +16,7 @@ class MapMenu : public AbstractMenuUI {
 
  private:
   void OnCreate() override {
-    close->onClick.Add(this, [] { core::EventBus::RaiseEvent(&core::IMapUIHandler::CloseMap); });
+    close->onClick.Add(this, [] { core::EventBus::RaiseEvent(&events::IMapUIHandler::CloseMap); });
   }
 
   engine::Ref<MapView> mapView;
@@ -24,15 +24,7 @@ class MapMenu : public AbstractMenuUI {
 };
 
 ENGINE_REGISTER(MapMenu);
+const bool kIsAdded = MenuCalls<&events::IMapUIHandler::ShowMap, &events::IMapUIHandler::CloseMap,
+                                MapMenu, Controls::Off>::Add();
 
-namespace {
-
-class MapHandlers : public MenuHandlers, public core::IMapUIHandler {
-  void ShowMap() override { Present<MapMenu>(Controls::Off); }
-  void CloseMap() override { Dismiss<MapMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<MapHandlers>();
-
-}  // namespace
 }  // namespace ui

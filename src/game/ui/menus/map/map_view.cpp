@@ -3,7 +3,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
@@ -118,7 +118,7 @@ void MapView::LateUpdate() {
 
 void MapView::OnClickTeleport(Ref<LocationData> location, const core::LocationObject& record) {
   if (PlayerManager::Inventory()->GetCountTicket() < 1) {
-    core::EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoTickets");
+    core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoTickets");
     return;
   }
   const auto stay = [this] { SetShown(messagePanel, false); };

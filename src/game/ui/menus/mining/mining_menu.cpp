@@ -6,9 +6,9 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/mining/mining_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
@@ -24,23 +24,16 @@ using core::EventBus;
 using engine::Ref;
 using engine::Vector3;
 
-class MiningHandlers : public MenuHandlers, public core::IMiningUIHandler {
-  void ShowMining(Ref<player::PlayerController> player, Ref<objects::MiningObject> mine,
-                  Vector3 offset, Vector3 playerOffset) override {
-    Present<MiningMenu>(Controls::OffWithQuests, player, mine, offset, playerOffset);
-  }
-  void CloseMining() override { Dismiss<MiningMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<MiningHandlers>();
-
 void SayNoSpace() {
-  EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
+  EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoInventorySpace");
 }
 
 }  // namespace
 
 ENGINE_REGISTER(MiningMenu);
+const bool kIsAdded =
+    MenuCalls<&events::IMiningUIHandler::ShowMining, &events::IMiningUIHandler::CloseMining,
+              MiningMenu, Controls::OffWithQuests>::Add();
 
 void MiningMenu::Describe(engine::Fields<MiningMenu>& fields) {
   fields.Base<BuildingMenu>();
@@ -155,7 +148,7 @@ void MiningMenu::OnAddCellView() {
 void MiningMenu::Upgrade() {
   const core::ObjectData& data = *miningObject->Data();
   const std::vector<core::FastItem> cost = data.GetUpgrade(miningObject->LevelIndex());
-  EventBus::RaiseEvent(&core::IUpgradeHandler::ShowUpgrade, data.Icon(), data.NameBuild(),
+  EventBus::RaiseEvent(&events::IUpgradeHandler::ShowUpgrade, data.Icon(), data.NameBuild(),
                        engine::Translate("UI", "IncreaseCountInSlot"), miningObject->GlobalID(),
                        cost, engine::Guarded(this, [this, cost] { OnUpgrade(cost); }));
 }
@@ -167,6 +160,6 @@ void MiningMenu::OnUpgrade(const std::vector<core::FastItem>& cost) {
   upgradeButton->SetActiveAnimation(false);
 }
 
-void MiningMenu::RaiseClose() { EventBus::RaiseEvent(&core::IMiningUIHandler::CloseMining); }
+void MiningMenu::RaiseClose() { EventBus::RaiseEvent(&events::IMiningUIHandler::CloseMining); }
 
 }  // namespace ui

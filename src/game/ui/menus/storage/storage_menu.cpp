@@ -5,33 +5,22 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/storage/container.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/ui/host/menu_handlers.h"
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
-namespace {
 
 using core::EventBus;
 using engine::Ref;
 
-class StorageHandlers : public MenuHandlers, public core::IStorageUIHandler {
-  void ShowStorage(Ref<player::PlayerInventory> playerInventory,
-                   Ref<objects::Container> container) override {
-    if (Host().IsActiveMenu<StorageMenu>()) return;
-    Present<StorageMenu>(Controls::Off, playerInventory, container);
-  }
-  void CloseStorage() override { Dismiss<StorageMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<StorageHandlers>();
-
-}  // namespace
-
 ENGINE_REGISTER(StorageMenu);
+const bool kIsAdded =
+    MenuCalls<&events::IStorageUIHandler::ShowStorage, &events::IStorageUIHandler::CloseStorage,
+              StorageMenu, Controls::Off, IfOpen::Ignore>::Add();
 
 void StorageMenu::Describe(engine::Fields<StorageMenu>& fields) {
   fields.Base<BagMenu>();
@@ -44,7 +33,7 @@ void StorageMenu::Describe(engine::Fields<StorageMenu>& fields) {
 
 void StorageMenu::OnCreate() {
   BagMenu::OnCreate();
-  close->onClick.Add(this, [] { EventBus::RaiseEvent(&core::IStorageUIHandler::CloseStorage); });
+  close->onClick.Add(this, [] { EventBus::RaiseEvent(&events::IStorageUIHandler::CloseStorage); });
   addAllButton->onClick.Add(this, &StorageMenu::AddAll);
   takeAllButton->onClick.Add(this, &StorageMenu::TakeAll);
   upgradeButton->onClick.Add(this, &StorageMenu::OfferUpgrade);
@@ -102,14 +91,14 @@ void StorageMenu::MoveStacks(const Cells& cells, core::Inventory& to, std::strin
     core::Slot& slot = *cell->GetSlot();
     if (!MoveStack(slot, slot.Count(), to, true)) isAnyRefused = true;
   }
-  if (isAnyRefused) EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, noRoomKey);
+  if (isAnyRefused) EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, noRoomKey);
   UpdateView();
 }
 
 void StorageMenu::OfferUpgrade() {
   const core::ObjectData& kind = *otherInventory->Data();
   const std::function<void()> confirm = engine::Guarded(this, [this] { Upgrade(); });
-  EventBus::RaiseEvent(&core::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
+  EventBus::RaiseEvent(&events::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
                        engine::Translate("UI", "ExpandsStock", kind.StepCountOnStock()),
                        otherInventory->GlobalID(), kind.GetUpgradeStock(otherInventory->Capacity()),
                        confirm);

@@ -8,12 +8,12 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/events/player_handlers.h"
 #include "game/player/customization/customization_data.h"
 #include "game/player/player_manager.h"
 #include "game/quests/cutscenes/cutscene_manager.h"
+#include "game/session/save_manager.h"
 #include "game/ui/screens/start/download_progress.h"
 #include "game/world/locations/location_manager.h"
 
@@ -21,10 +21,10 @@ namespace ui {
 namespace {
 
 using core::EventBus;
-using core::IPreviewPlayerHandler;
-using core::SaveManager;
 using engine::Ref;
 using engine::Toggle;
+using events::IPreviewPlayerHandler;
+using session::SaveManager;
 
 constexpr int kMale = 0;
 constexpr int kFemale = 1;

@@ -6,7 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/quest_handlers.h"
+#include "game/events/quest_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/quests/quest.h"
 #include "game/quests/quests_manager.h"
@@ -17,8 +17,8 @@
 
 namespace ui {
 
-using core::TypeQuestMenu;
 using engine::Ref;
+using events::TypeQuestMenu;
 using player::InputManager;
 
 ENGINE_REGISTER(GameplayMenu);

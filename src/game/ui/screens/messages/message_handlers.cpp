@@ -1,17 +1,15 @@
-#include "game/core/events/message_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/ui/host/menu_handlers.h"
 #include "game/ui/screens/hud/gameplay_menu.h"
 #include "game/ui/screens/messages/message_panel.h"
 #include "game/ui/screens/messages/message_view.h"
-#include "game/ui/screens/messages/select_value_panel.h"
 
 namespace ui {
 
 namespace {
 
-class MessageHandlers : public MenuHandlers,
-                        public core::IMessageUIHandler,
-                        public core::ISelectValueUIHandler {
+/// The message panel has ways of its own to be opened, and brief messages go to the HUD.
+class MessageHandlers : public MenuHandlers, public events::IMessageUIHandler {
   using Action = MessagePanel::Action;
   using Arguments = std::vector<std::string>;
 
@@ -54,13 +52,6 @@ class MessageHandlers : public MenuHandlers,
   }
 
   void CloseMessage(std::string_view) override {}
-
-  void ShowSelectValue(std::string_view key, int min, int max,
-                       std::function<void(int)> callback) override {
-    Present<SelectValuePanel>(Controls::Untouched, key, min, max, callback);
-  }
-
-  void CloseSelectValuePanel() override { Host().Close<SelectValuePanel>(); }
 };
 
 const bool kIsAdded = MenuHandlers::Add<MessageHandlers>();

@@ -7,7 +7,7 @@
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
+#include "game/events/message_handlers.h"
 
 namespace ui {
 
@@ -17,7 +17,7 @@ constexpr float kTallBox = 1000;
 constexpr float kWideBox = 1200;
 constexpr float kNarrowBox = 600;
 
-void RaiseClose() { core::EventBus::RaiseEvent(&core::IMessageUIHandler::CloseMessagePanel); }
+void RaiseClose() { core::EventBus::RaiseEvent(&events::IMessageUIHandler::CloseMessagePanel); }
 
 MessagePanel::Action ThenClose(MessagePanel::Action action) {
   return [action = std::move(action)] {
@@ -51,7 +51,7 @@ void MessagePanel::OnCreate() {
 void MessagePanel::Init(std::string_view key) {
   Offer(okButton, [key = std::string(key)] {
     RaiseClose();
-    core::EventBus::RaiseEvent(&core::IMessageUIHandler::CloseMessage, key);
+    core::EventBus::RaiseEvent(&events::IMessageUIHandler::CloseMessage, key);
   });
   Say(key);
 }

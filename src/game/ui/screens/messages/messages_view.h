@@ -3,13 +3,13 @@
 #include <deque>
 #include <vector>
 #include "engine/base/values/color.h"
-#include "game/core/events/message_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/ui/screens/messages/global_message_view.h"
 
 namespace ui {
 
 /// The feed of gains, losses and new quests. Notices wait in a queue and come out one by one.
-class MessagesView : public engine::Component, public core::IGlobalMessageUIHandler {
+class MessagesView : public engine::Component, public events::IGlobalMessageUIHandler {
  public:
   static void Describe(engine::Fields<MessagesView>& fields);
 

@@ -5,11 +5,15 @@
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/ui/host/menu_handlers.h"
 
 namespace ui {
 
 ENGINE_REGISTER(SelectValuePanel);
+const bool kIsAdded = MenuCalls<&events::ISelectValueUIHandler::ShowSelectValue,
+                                &events::ISelectValueUIHandler::CloseSelectValuePanel,
+                                SelectValuePanel, Controls::Untouched>::Add();
 
 void SelectValuePanel::Describe(engine::Fields<SelectValuePanel>& fields) {
   fields.Required("messageText", &SelectValuePanel::messageText);
@@ -31,7 +35,7 @@ void SelectValuePanel::Init(std::string_view key, int min, int max,
   minusButton->onClick.Add(this, [this] { slider->SetValue(slider->GetValue() - 1); });
   okButton->onClick.Add(this, [this, callback = std::move(callback)] {
     if (callback) callback(engine::ToInt(slider->GetValue()));
-    core::EventBus::RaiseEvent(&core::ISelectValueUIHandler::CloseSelectValuePanel);
+    core::EventBus::RaiseEvent(&events::ISelectValueUIHandler::CloseSelectValuePanel);
   });
 }
 

@@ -3,9 +3,10 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/online/sign_in/authorization_manager.h"
+#include "game/ui/host/menu_handlers.h"
 
 namespace ui {
 
@@ -14,6 +15,9 @@ using online::AuthorizationManager;
 using online::AuthorizationType;
 
 ENGINE_REGISTER(AuthGameplayMenu);
+const bool kIsAdded =
+    MenuCalls<&core::IAuthUIHandler::ShowAuthMenu, &core::IAuthUIHandler::CloseAuthMenu,
+              AuthGameplayMenu, Controls::Off>::Add();
 
 void AuthGameplayMenu::Describe(engine::Fields<AuthGameplayMenu>& fields) {
   fields.Required("appleSignInButton", &AuthGameplayMenu::appleSignInButton);
@@ -49,7 +53,7 @@ void AuthGameplayMenu::SignIn(const online::AuthorizationAccount* account) {
   if (account) {
     EventBus::RaiseEvent(&core::IAuthUIHandler::CloseAuthMenu);
   } else {
-    EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "ErrorEnter");
+    EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "ErrorEnter");
   }
 }
 

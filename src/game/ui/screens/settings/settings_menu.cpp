@@ -11,18 +11,19 @@
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
-#include "game/core/save/save_manager.h"
-#include "game/core/settings/setting_manager.h"
 #include "game/online/sign_in/authorization_manager.h"
 #include "game/quests/quests_manager.h"
+#include "game/session/save_manager.h"
+#include "game/session/settings/setting_manager.h"
+#include "game/ui/host/menu_handlers.h"
 
 namespace ui {
 
 namespace {
 
 using core::EventBus;
-using core::SaveManager;
-using core::SettingManager;
+using session::SaveManager;
+using session::SettingManager;
 
 const std::vector<engine::Language>& Languages() {
   return engine::GetSystem<engine::Localization>().Languages();
@@ -39,6 +40,24 @@ void OnChangeLanguage(int index) {
   SettingManager::SetLanguage(Languages().at(index).code);
   quests::QuestsManager::UpdateCurrentQuest();
 }
+
+/// The settings leave the HUD and the controls alone, but bring them back on closing unless they
+/// were off when the settings opened.
+class SettingHandlers : public MenuHandlers, public core::ISettingUIHandler {
+  void ShowSetting() override {
+    settingsActiveGameplay = Host().GameplayMenuIsDisactive();
+    Host().Open<SettingsMenu>();
+  }
+
+  void CloseSetting() override {
+    Host().Close<SettingsMenu>();
+    if (!settingsActiveGameplay) SwitchControlsOn();
+  }
+
+  bool settingsActiveGameplay = false;  ///< The HUD was off when the settings opened.
+};
+
+const bool kIsAdded = MenuHandlers::Add<SettingHandlers>();
 
 }  // namespace
 
@@ -78,11 +97,11 @@ void SettingsMenu::OnCreate() {
 void SettingsMenu::UpdateView() {
   qualitys.Show(qualityTemplate,
                 LabelsOf(SettingManager::CustomQualitySettings(),
-                         &core::CustomQualitySetting::localizationKey),
+                         &session::CustomQualitySetting::localizationKey),
                 SettingManager::GetQuality(), &SettingManager::SetQuality);
   grassQualitys.Show(grassQualityTemplate,
                      LabelsOf(SettingManager::CustomGrassQualitySettings(),
-                              &core::CustomGrassQualitySetting::localizationKey),
+                              &session::CustomGrassQualitySetting::localizationKey),
                      SettingManager::GetGrassQuality(), &SettingManager::SetGrassQuality);
   fps.Show(fpsTemplate, LabelsOf(SettingManager::FPS(), std::identity()), SettingManager::GetFPS(),
            &SettingManager::SetFPS);

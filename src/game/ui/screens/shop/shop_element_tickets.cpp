@@ -2,8 +2,8 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
+#include "game/events/message_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 
@@ -37,7 +37,7 @@ class ShopElementTickets : public engine::Component {
   void Buy() {
     const auto inventory = player::PlayerManager::Inventory();
     if (inventory->GetCountCrystal() < priceCrystals) {
-      return EventBus::RaiseEvent(&core::IMessageUIHandler::ShowMessagePanel, "NoCrystals");
+      return EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoCrystals");
     }
     inventory->RemoveCrystal(priceCrystals, kPurchaseEvent);
     inventory->AddTicket(countTickets);

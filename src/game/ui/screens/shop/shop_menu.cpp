@@ -31,6 +31,8 @@ class ShopMenu : public AbstractMenuUI {
 };
 
 ENGINE_REGISTER(ShopMenu);
+const bool kIsAdded = MenuCalls<&IShopUIHandler::ShowShop, &IShopUIHandler::CloseShop, ShopMenu,
+                                Controls::Off>::Add();
 
 /// Makes the button on its node open the shop.
 class ShopButton : public engine::Component {
@@ -41,16 +43,5 @@ class ShopButton : public engine::Component {
 };
 
 ENGINE_REGISTER(ShopButton);
-
-namespace {
-
-class ShopHandlers : public MenuHandlers, public IShopUIHandler {
-  void ShowShop() override { Present<ShopMenu>(Controls::Off); }
-  void CloseShop() override { Dismiss<ShopMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<ShopHandlers>();
-
-}  // namespace
 
 }  // namespace ui

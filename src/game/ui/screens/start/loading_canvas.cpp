@@ -4,8 +4,8 @@
 #include "engine/platform/window/application.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/save/save_manager.h"
 #include "game/online/sign_in/authorization_manager.h"
+#include "game/session/save_manager.h"
 #include "game/ui/screens/start/loading_menu.h"
 #include "game/ui/screens/start/new_version_menu.h"
 
@@ -38,7 +38,7 @@ void LoadingCanvas::OnCreate() {
 }
 
 void LoadingCanvas::Start() {
-  StartRoutine(ShowPlayerIDAfter(engine::Until(&core::SaveManager::IsInitialized)));
+  StartRoutine(ShowPlayerIDAfter(engine::Until(&session::SaveManager::IsInitialized)));
 }
 
 void LoadingCanvas::ShowLoading() { Open<LoadingMenu>(); }
@@ -63,7 +63,7 @@ void LoadingCanvas::ShowNewVersionMenu(std::string_view url) {
 
 engine::Routine LoadingCanvas::ShowPlayerIDAfter(engine::Wait wait) {
   co_await std::move(wait);
-  ShowPlayerID(core::SaveManager::UserID());
+  ShowPlayerID(session::SaveManager::UserID());
 }
 
 void LoadingCanvas::ShowPlayerID(std::string id) {

@@ -6,7 +6,7 @@
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/session/save_manager.h"
 #include "game/ui/screens/start/download_progress.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
@@ -46,8 +46,8 @@ void LoadingMenu::OnCreate() {
 }
 
 engine::Routine LoadingMenu::PanToSavedLocation() {
-  co_await engine::Until(&core::SaveManager::IsInitialized);
-  const int locationID = core::SaveManager::GetData().Player().LocationID();
+  co_await engine::Until(&session::SaveManager::IsInitialized);
+  const int locationID = session::SaveManager::GetData().Player().LocationID();
   const auto location = world::LocationManager::GetLocationByID(locationID);
   if (!location) co_return;
   mapRect->SetPivot({0.5f, 0.5f - location->MapOffsetYLoading() / mapRect->Size().y});

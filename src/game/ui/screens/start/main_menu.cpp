@@ -5,19 +5,19 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/save/save_manager.h"
 #include "game/online/analytics/metrica_manager.h"
+#include "game/online/content/bundles_manager.h"
 #include "game/online/sign_in/authorization_manager.h"
+#include "game/session/save_manager.h"
 #include "game/ui/screens/start/download_progress.h"
-#include "game/world/content/bundles_manager.h"
 #include "game/world/locations/location_manager.h"
 
 namespace ui {
 
 using core::EventBus;
-using core::SaveManager;
 using online::AuthorizationManager;
 using online::AuthorizationType;
+using session::SaveManager;
 
 ENGINE_REGISTER(MainMenu);
 
@@ -71,12 +71,12 @@ void MainMenu::SignOut() { AuthorizationManager::SignIn(AuthorizationType::Guest
 void MainMenu::StartGame() {
   online::MetricaManager::Instance()->Init();
   if (!SaveManager::IsInitialized()) return;
-  world::BundlesManager::PreLoadAssets(&world::LocationManager::LoadLoadingScene,
-                                       SaveManager::IsNewPlayer());
+  online::BundlesManager::PreLoadAssets(&world::LocationManager::LoadLoadingScene,
+                                        SaveManager::IsNewPlayer());
 }
 
 void MainMenu::CancelDownload() {
-  world::BundlesManager::StopPreloadAssets();
+  online::BundlesManager::StopPreloadAssets();
   CloseBundleLoad();
 }
 

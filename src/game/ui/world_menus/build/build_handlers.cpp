@@ -1,5 +1,5 @@
 #include "engine/base/log.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/ui/host/menu_handlers.h"
 #include "game/ui/world_menus/build/build_menu.h"
 
@@ -9,7 +9,7 @@ namespace {
 using engine::Ref;
 using engine::Vector3;
 
-class BuildHandlers : public MenuHandlers, public core::IBuildUIHandler {
+class BuildHandlers : public MenuHandlers, public events::IBuildUIHandler {
   void ShowBuildMenu(Ref<objects::BuildZone> zone, Vector3 startPosition,
                      Ref<player::PlayerController> player, Vector3 cameraOffsetPlayer,
                      Vector3 cameraOffsetBuild, Vector3 cameraRotationBuild) override {

@@ -4,8 +4,8 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/object_menu_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/grid/level_grid.h"
 #include "game/objects/grid/movement_build_object.h"
@@ -84,10 +84,10 @@ void BuildMenu::Init(Ref<objects::BuildZone> buildZone, Vector3 markerPosition,
   LevelManager::Grid()->SetActiveGridView(true, *zone);
   zone->SetActiveDisactiveObjects(false);
   rootBuild = fxRootBuild->Instantiate(markerPosition, fxRootBuild->Rotation());
-  EventBus::RaiseEvent<core::ICameraHandler>([this](auto& camera) {
+  EventBus::RaiseEvent<events::ICameraHandler>([this](auto& camera) {
     camera.SetTarget(rootBuild, cameraOffsetBuild, cameraRotationBuild);
   });
-  EventBus::RaiseEvent(&core::IDetailsHandler::HideGrass);
+  EventBus::RaiseEvent(&events::IDetailsHandler::HideGrass);
 
   CreateTabs();
   UpdateBuild(CurrentBuildTypeInQuest());
@@ -119,16 +119,16 @@ void BuildMenu::Exit() {
   rootBuild->Destroy();
   LevelManager::Grid()->SetActiveGridView(false, *zone);
 
-  EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
+  EventBus::RaiseEvent(&events::ICameraHandler::SetPlayer, &playerController->GetNode(),
                        cameraOffsetPlayer);
-  EventBus::RaiseEvent(&core::IBuildUIHandler::CloseBuildMenu);
-  EventBus::RaiseEvent(&core::IDetailsHandler::ShowGrass);
+  EventBus::RaiseEvent(&events::IBuildUIHandler::CloseBuildMenu);
+  EventBus::RaiseEvent(&events::IDetailsHandler::ShowGrass);
 }
 
 void BuildMenu::SwitchToGarden() {
   const Vector3 markerPosition = rootBuild->Position();
   Exit();
-  EventBus::RaiseEvent(&core::IBuildUIHandler::ShowGardenMenu, zone, markerPosition,
+  EventBus::RaiseEvent(&events::IBuildUIHandler::ShowGardenMenu, zone, markerPosition,
                        playerController, playerController->GetDron(), cameraOffsetPlayer,
                        cameraOffsetBuild, cameraRotationBuild);
 }

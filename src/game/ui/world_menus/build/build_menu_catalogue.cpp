@@ -5,10 +5,10 @@
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/utility.h"
+#include "game/events/message_handlers.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/orders/random_quest_object.h"
 #include "game/player/inventory/player_inventory.h"
@@ -141,7 +141,7 @@ void BuildMenu::OfferToFindMoney() {
     QuestsManager::AddNewCraftQuest("FindMoney", "FindMoneyToBuild", {price}, {}, "");
     Exit();
   });
-  EventBus::RaiseEvent<core::IMessageUIHandler>(
+  EventBus::RaiseEvent<events::IMessageUIHandler>(
       [&](auto& messages) { messages.ShowMessagePanel("NoMoney", find, [] {}); });
 }
 

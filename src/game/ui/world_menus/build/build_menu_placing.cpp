@@ -6,23 +6,23 @@
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/save/data.h"
-#include "game/core/save/save_manager.h"
+#include "game/events/message_handlers.h"
 #include "game/objects/building/build_zone.h"
 #include "game/objects/building/build_zone_data.h"
 #include "game/objects/garden/mini_gardended_object.h"
 #include "game/objects/grid/build_collider.h"
 #include "game/objects/grid/level_grid.h"
 #include "game/objects/grid/movement_build_object.h"
+#include "game/online/content/bundles_manager.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
 #include "game/quests/quests_manager.h"
+#include "game/session/save_manager.h"
 #include "game/ui/world_menus/build/build_menu.h"
 #include "game/ui/world_menus/build/build_view.h"
-#include "game/world/content/bundles_manager.h"
 #include "game/world/locations/level_manager.h"
 
 namespace ui {
@@ -34,7 +34,7 @@ using engine::Ref;
 using engine::Vector3;
 using objects::InteractiveObject;
 using objects::MovementBuildObject;
-using world::BundlesManager;
+using online::BundlesManager;
 using world::LevelManager;
 
 constexpr float kMarkerSpeed = 5;  ///< Units a second.
@@ -223,14 +223,14 @@ void BuildMenu::OnDelete() {
     return UpdateView();
   }
   const std::function<void()> store = engine::Guarded(this, [this] { StoreInBasket(); });
-  core::EventBus::RaiseEvent<core::IMessageUIHandler>(
+  core::EventBus::RaiseEvent<events::IMessageUIHandler>(
       [&](auto& messages) { messages.ShowMessagePanel("DeleteBuild", store, [] {}); });
 }
 
 void BuildMenu::StoreInBasket() {
   if (!buildGO) return;
   if (const Ref<InteractiveObject> object = buildGO->GetComponent<InteractiveObject>()) {
-    core::SaveManager::GetData().BuildBasket().AddObject(object->GetLocationObject());
+    session::SaveManager::GetData().BuildBasket().AddObject(object->GetLocationObject());
     object->Remove();
   }
   buildGO->GetNode().Destroy();

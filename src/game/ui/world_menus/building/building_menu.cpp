@@ -6,7 +6,7 @@
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/objects/grid/build_collider.h"
 #include "game/objects/interactive_game_object.h"
 #include "game/player/player_controller.h"
@@ -46,7 +46,7 @@ void BuildingMenu::Show(engine::Ref<player::PlayerController> player,
 }
 
 void BuildingMenu::Exit() {
-  core::EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
+  core::EventBus::RaiseEvent(&events::ICameraHandler::SetPlayer, &playerController->GetNode(),
                              cameraPlayerOffset);
   RaiseClose();
 }

@@ -6,7 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/label.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/cleaning/interactive_clear_build.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
@@ -15,25 +15,15 @@
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
-namespace {
 
 using engine::Ref;
 using engine::Vector3;
 using objects::InteractiveClearBuild;
 
-class ClearBuildHandlers : public MenuHandlers, public core::IClearBuildUIHandler {
-  void ShowClearBuild(Ref<player::PlayerController> player, Ref<InteractiveClearBuild> building,
-                      Vector3 cameraOffset, Vector3 playerOffset) override {
-    Present<ClearBuildMenu>(Controls::OffWithQuests, player, building, cameraOffset, playerOffset);
-  }
-  void CloseClearBuild() override { Dismiss<ClearBuildMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<ClearBuildHandlers>();
-
-}  // namespace
-
 ENGINE_REGISTER(ClearBuildMenu);
+const bool kIsAdded = MenuCalls<&events::IClearBuildUIHandler::ShowClearBuild,
+                                &events::IClearBuildUIHandler::CloseClearBuild, ClearBuildMenu,
+                                Controls::OffWithQuests>::Add();
 
 void ClearBuildMenu::Describe(engine::Fields<ClearBuildMenu>& fields) {
   fields.Base<BuildingMenu>();
@@ -109,7 +99,7 @@ void ClearBuildMenu::FindFuel() {
 }
 
 void ClearBuildMenu::RaiseClose() {
-  core::EventBus::RaiseEvent(&core::IClearBuildUIHandler::CloseClearBuild);
+  core::EventBus::RaiseEvent(&events::IClearBuildUIHandler::CloseClearBuild);
 }
 
 }  // namespace ui

@@ -3,8 +3,8 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/catalogue/object_data.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/building/foundation_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
@@ -14,24 +14,14 @@
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
-namespace {
 
 using engine::Ref;
 using engine::Vector3;
 
-class FoundationHandlers : public MenuHandlers, public core::IFoundationUIHandler {
-  void ShowFoundation(Ref<player::PlayerController> player, Ref<objects::FoundationObject> site,
-                      Vector3 cameraOffset, Vector3 playerOffset) override {
-    Present<FoundationMenu>(Controls::OffWithQuests, player, site, cameraOffset, playerOffset);
-  }
-  void CloseFoundation() override { Dismiss<FoundationMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<FoundationHandlers>();
-
-}  // namespace
-
 ENGINE_REGISTER(FoundationMenu);
+const bool kIsAdded = MenuCalls<&events::IFoundationUIHandler::ShowFoundation,
+                                &events::IFoundationUIHandler::CloseFoundation, FoundationMenu,
+                                Controls::OffWithQuests>::Add();
 
 void FoundationMenu::Describe(engine::Fields<FoundationMenu>& fields) {
   fields.Base<BuildingMenu>();
@@ -89,7 +79,7 @@ void FoundationMenu::FindRecurces() {
 }
 
 void FoundationMenu::RaiseClose() {
-  core::EventBus::RaiseEvent(&core::IFoundationUIHandler::CloseFoundation);
+  core::EventBus::RaiseEvent(&events::IFoundationUIHandler::CloseFoundation);
 }
 
 }  // namespace ui

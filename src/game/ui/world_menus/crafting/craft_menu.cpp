@@ -9,14 +9,15 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/utility.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/crafting/craft_object.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/tutorial/tutorial_manager.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/kit/cells/select_item_panel.h"
 #include "game/ui/kit/recipes/recipe_view.h"
 #include "game/ui/kit/widgets/availability.h"
@@ -27,14 +28,17 @@ namespace ui {
 namespace {
 
 using core::EventBus;
-using core::IMessageUIHandler;
 using engine::Ref;
+using events::IMessageUIHandler;
 
 constexpr float kLongestUnconfirmedJob = 1200;  ///< Seconds.
 
 }  // namespace
 
 ENGINE_REGISTER(CraftMenu);
+const bool kIsAdded =
+    MenuCalls<&events::ICraftUIHandler::ShowCraft, &events::ICraftUIHandler::CloseCraft, CraftMenu,
+              Controls::OffWithQuests>::Add();
 
 void CraftMenu::Describe(engine::Fields<CraftMenu>& fields) {
   fields.Base<StationMenu>();
@@ -69,7 +73,7 @@ void CraftMenu::Init(Ref<player::PlayerController> player, Ref<objects::CraftObj
   upgradeButton->Init(station, engine::Guarded(this, [this] { Upgrade(); }));
 }
 
-void CraftMenu::RaiseClose() { EventBus::RaiseEvent(&core::ICraftUIHandler::CloseCraft); }
+void CraftMenu::RaiseClose() { EventBus::RaiseEvent(&events::ICraftUIHandler::CloseCraft); }
 
 // What it shows
 
@@ -110,13 +114,13 @@ Ref<RecipeView> CraftMenu::RunningCard() const {
 }
 
 void CraftMenu::ShowProgress(RecipeView& card) const {
-  const objects::Craft& job = *craftObject->GetCraft();
+  const core::Craft& job = *craftObject->GetCraft();
   card.UpdateResult(craftObject->GetInventory().GetAllCount(), job.MaxCount());
   card.UpdateTimer(std::max(0.0f, job.TimeLeft()));
 }
 
 void CraftMenu::UpdateJobButtons() const {
-  const objects::Craft* job = craftObject->GetCraft();
+  const core::Craft* job = craftObject->GetCraft();
   SetShown(takeButton, job && !craftObject->GetInventory().IsEmpty());
   SetShown(boost, craftObject->IsRunning() && !job->IsBoost());
   boostText->SetText(std::to_string(craftObject->BoostPrice()));
@@ -220,7 +224,7 @@ void CraftMenu::Boost() {
 void CraftMenu::Upgrade() {
   const core::ObjectData& kind = *craftObject->Data();
   const std::vector<core::FastItem> cost = kind.GetUpgrade(craftObject->LevelIndex());
-  EventBus::RaiseEvent(&core::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
+  EventBus::RaiseEvent(&events::IUpgradeHandler::ShowUpgrade, kind.Icon(), kind.NameBuild(),
                        engine::Translate("UI", "More Recipes"), craftObject->GlobalID(), cost,
                        engine::Guarded(this, [this, cost] { OnUpgrade(cost); }));
 }

@@ -5,16 +5,21 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
-#include "game/core/events/object_menu_handlers.h"
+#include "game/events/message_handlers.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/crafting/craft_object.h"
+#include "game/objects/crafting/trader_object.h"
 #include "game/player/inventory/player_inventory.h"
+#include "game/ui/host/menu_handlers.h"
 #include "game/ui/kit/recipes/recipe_view.h"
 #include "game/ui/kit/widgets/availability.h"
 
 namespace ui {
 
 ENGINE_REGISTER(TraderMenu);
+const bool kIsAdded =
+    MenuCalls<&events::ICraftUIHandler::ShowTrader, &events::ICraftUIHandler::CloseTrader,
+              TraderMenu, Controls::OffWithQuests>::Add();
 
 void TraderMenu::Describe(engine::Fields<TraderMenu>& fields) {
   fields.Base<StationMenu>();
@@ -30,7 +35,7 @@ void TraderMenu::OnCreate() {
   removeButton->onClick.Add(this, [this] { Remove(); });
 }
 
-void TraderMenu::RaiseClose() { core::EventBus::RaiseEvent(&core::ICraftUIHandler::CloseTrader); }
+void TraderMenu::RaiseClose() { core::EventBus::RaiseEvent(&events::ICraftUIHandler::CloseTrader); }
 
 bool TraderMenu::Suggests(const core::Item& item) const { return !item.IsMoney(); }
 
@@ -51,7 +56,7 @@ void TraderMenu::Buy() {
   // Coins take no room, so a player with a full bag can still sell.
   const core::RecipeData& offer = *currentRecipeView->Data();
   if (!offer.Result().GetItem()->IsMoney() && !Inventory().CanAddItem(ChosenGoods())) {
-    core::EventBus::RaiseEvent<core::IMessageUIHandler>(
+    core::EventBus::RaiseEvent<events::IMessageUIHandler>(
         [](auto& panel) { panel.ShowMessagePanel("NoInventorySpace"); });
     return;
   }

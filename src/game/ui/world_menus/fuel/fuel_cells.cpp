@@ -1,7 +1,7 @@
 #include "game/ui/world_menus/fuel/fuel_cells.h"
 
 #include "game/core/items/item_manager.h"
-#include "game/objects/crafting/resource_parameter.h"
+#include "game/core/records/resource_parameter.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/quests/quests_manager.h"
 
@@ -14,7 +14,7 @@ bool IsEmpty(const Ref<FuelView>& cell) { return cell->GetSlot() && !cell->HasSt
 
 }  // namespace
 
-void FuelCells::ShowBurning(const Views& cells, const objects::ResourceParameter& fuel) {
+void FuelCells::ShowBurning(const Views& cells, const core::ResourceParameter& fuel) {
   for (const Ref<FuelView>& cell : cells) cell->SetBarAmount(false, 0);
   const Ref<core::Item> item = fuel.IsActive() ? fuel.CurrentItem() : nullptr;
   if (!item) return;

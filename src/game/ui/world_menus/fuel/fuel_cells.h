@@ -5,9 +5,9 @@
 #include "game/core/items/fast_item.h"
 #include "game/ui/kit/cells/fuel_view.h"
 
-namespace objects {
+namespace core {
 struct ResourceParameter;
-}
+}  // namespace core
 
 namespace player {
 class PlayerInventory;
@@ -22,7 +22,7 @@ class FuelCells {
   using Views = std::vector<engine::Ref<FuelView>>;
 
   /// For every frame: puts the bar on the cell of the item that burns, or on an empty one.
-  void ShowBurning(const Views& cells, const objects::ResourceParameter& fuel);
+  void ShowBurning(const Views& cells, const core::ResourceParameter& fuel);
 
   /// For a tap on a cell: gives its stack back to the player and selects it. False when the tap
   /// does nothing; otherwise the picker should open.

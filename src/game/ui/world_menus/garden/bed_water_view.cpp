@@ -6,8 +6,8 @@
 #include "engine/widgets/picture.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/message_handlers.h"
 #include "game/objects/garden/garden_bed.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/ui/kit/recipes/recource_view.h"
@@ -16,8 +16,8 @@ namespace ui {
 namespace {
 
 using core::EventBus;
-using core::IMessageUIHandler;
 using engine::Ref;
+using events::IMessageUIHandler;
 
 const core::Item& Water() { return *core::ItemManager::Items()->GetItemWater(); }
 

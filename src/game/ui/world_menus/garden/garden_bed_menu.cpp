@@ -6,9 +6,9 @@
 #include "engine/widgets/text/label.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/catalogue/recipe_data.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/objects/garden/garden_bed.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
@@ -30,19 +30,6 @@ using quests::QuestsManager;
 
 constexpr int kWaterToFind = 4;
 
-class GardenBedHandlers : public MenuHandlers, public core::IGardenBedUIHandler {
-  void ShowGardenBed(Ref<player::PlayerController> playerController,
-                     Ref<objects::GardenBed> gardenBed, Vector3 cameraOffset,
-                     Vector3 cameraPlayerOffset) override {
-    if (Host().IsActiveMenu<GardenBedMenu>()) return;
-    Present<GardenBedMenu>(Controls::OffWithQuests, playerController, gardenBed, cameraOffset,
-                           cameraPlayerOffset);
-  }
-  void CloseGardenBed() override { Dismiss<GardenBedMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<GardenBedHandlers>();
-
 void SetUsable(const std::vector<Ref<engine::Button>>& buttons, bool value) {
   for (const Ref<engine::Button>& button : buttons) {
     const Ref<engine::FadeGroup> group = button->GetComponent<engine::FadeGroup>();
@@ -54,6 +41,9 @@ void SetUsable(const std::vector<Ref<engine::Button>>& buttons, bool value) {
 }  // namespace
 
 ENGINE_REGISTER(GardenBedMenu);
+const bool kIsAdded = MenuCalls<&events::IGardenBedUIHandler::ShowGardenBed,
+                                &events::IGardenBedUIHandler::CloseGardenBed, GardenBedMenu,
+                                Controls::OffWithQuests, IfOpen::Ignore>::Add();
 
 void GardenBedMenu::Describe(engine::Fields<GardenBedMenu>& fields) {
   fields.Base<BuildingMenu>();
@@ -198,7 +188,7 @@ void GardenBedMenu::FindWater() {
 }
 
 void GardenBedMenu::RaiseClose() {
-  EventBus::RaiseEvent(&core::IGardenBedUIHandler::CloseGardenBed);
+  EventBus::RaiseEvent(&events::IGardenBedUIHandler::CloseGardenBed);
 }
 
 }  // namespace ui

@@ -4,8 +4,8 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/time/time_game.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/ui/host/menu_handlers.h"
 
 namespace ui {
@@ -44,7 +44,7 @@ class TimeShiftingMenu : public AbstractMenuUI {
   void Exit() {
     stop = true;
     if (onFinish) onFinish();
-    core::EventBus::RaiseEvent(&core::ITimeShiftHandler::OnHideTimeShift);
+    core::EventBus::RaiseEvent(&events::ITimeShiftHandler::OnHideTimeShift);
   }
 
  private:
@@ -105,18 +105,8 @@ class TimeShiftingMenu : public AbstractMenuUI {
 };
 
 ENGINE_REGISTER(TimeShiftingMenu);
-
-namespace {
-
-class TimeShiftHandlers : public MenuHandlers, public core::ITimeShiftHandler {
-  void OnShowTimeShift(bool isLongTime, std::function<void()> onFinish) override {
-    Present<TimeShiftingMenu>(Controls::Untouched, isLongTime, std::move(onFinish));
-  }
-  void OnHideTimeShift() override { Host().Close<TimeShiftingMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<TimeShiftHandlers>();
-
-}  // namespace
+const bool kIsAdded = MenuCalls<&events::ITimeShiftHandler::OnShowTimeShift,
+                                &events::ITimeShiftHandler::OnHideTimeShift, TimeShiftingMenu,
+                                Controls::Untouched>::Add();
 
 }  // namespace ui

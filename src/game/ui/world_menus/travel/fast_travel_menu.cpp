@@ -2,8 +2,8 @@
 
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
-#include "game/core/events/object_menu_handlers.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/object_menu_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/objects/travel/fast_travel.h"
 #include "game/player/player_controller.h"
 #include "game/ui/host/menu_handlers.h"
@@ -12,27 +12,15 @@
 #include "game/ui/world_menus/menu_camera.h"
 
 namespace ui {
-namespace {
 
 using core::EventBus;
 using engine::Ref;
 using engine::Vector3;
 
-class FastTravelHandlers : public MenuHandlers, public core::IFastTravelUIHandler {
-  void ShowFastTravel(Ref<objects::FastTravel> point, Ref<player::PlayerController> player,
-                      const FastTravelMenu::Locations& locations, Vector3 offset,
-                      Vector3 playerOffset) override {
-    if (Host().IsActiveMenu<FastTravelMenu>()) return;
-    Present<FastTravelMenu>(Controls::Off, point, player, locations, offset, playerOffset);
-  }
-  void CloseFastTravel() override { Dismiss<FastTravelMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<FastTravelHandlers>();
-
-}  // namespace
-
 ENGINE_REGISTER(FastTravelMenu);
+const bool kIsAdded = MenuCalls<&events::IFastTravelUIHandler::ShowFastTravel,
+                                &events::IFastTravelUIHandler::CloseFastTravel, FastTravelMenu,
+                                Controls::Off, IfOpen::Ignore>::Add();
 
 void FastTravelMenu::Describe(engine::Fields<FastTravelMenu>& fields) {
   fields.Required("close", &FastTravelMenu::close);
@@ -55,8 +43,8 @@ void FastTravelMenu::Init(Ref<objects::FastTravel> point, Ref<player::PlayerCont
 }
 
 void FastTravelMenu::Exit() {
-  EventBus::RaiseEvent(&core::IFastTravelUIHandler::CloseFastTravel);
-  EventBus::RaiseEvent(&core::ICameraHandler::SetPlayer, &playerController->GetNode(),
+  EventBus::RaiseEvent(&events::IFastTravelUIHandler::CloseFastTravel);
+  EventBus::RaiseEvent(&events::ICameraHandler::SetPlayer, &playerController->GetNode(),
                        cameraPlayerOffset);
 }
 

@@ -4,8 +4,8 @@
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
-#include "game/core/events/object_menu_handlers.h"
 #include "game/core/items/item_manager.h"
+#include "game/events/object_menu_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 #include "game/quests/quests_manager.h"
@@ -14,24 +14,11 @@
 #include "game/ui/kit/widgets/copies.h"
 
 namespace ui {
-namespace {
-
-class UpgradeHandlers : public MenuHandlers, public core::IUpgradeHandler {
-  void ShowUpgrade(engine::Ref<engine::Sprite> sprite, std::string_view name,
-                   std::string_view description, std::string_view globalID,
-                   const std::vector<core::FastItem>& items,
-                   std::function<void()> onUpgrade) override {
-    Present<UpgradeMenu>(Controls::Off, sprite, name, description, globalID, items,
-                         std::move(onUpgrade));
-  }
-  void CloseUpgrade() override { Dismiss<UpgradeMenu>(); }
-};
-
-const bool kIsAdded = MenuHandlers::Add<UpgradeHandlers>();
-
-}  // namespace
 
 ENGINE_REGISTER(UpgradeMenu);
+const bool kIsAdded =
+    MenuCalls<&events::IUpgradeHandler::ShowUpgrade, &events::IUpgradeHandler::CloseUpgrade,
+              UpgradeMenu, Controls::Off>::Add();
 
 void UpgradeMenu::Describe(engine::Fields<UpgradeMenu>& fields) {
   fields.Required("icon", &UpgradeMenu::icon);
@@ -89,6 +76,6 @@ void UpgradeMenu::FindResources() {
   Exit();
 }
 
-void UpgradeMenu::Exit() { core::EventBus::RaiseEvent(&core::IUpgradeHandler::CloseUpgrade); }
+void UpgradeMenu::Exit() { core::EventBus::RaiseEvent(&events::IUpgradeHandler::CloseUpgrade); }
 
 }  // namespace ui

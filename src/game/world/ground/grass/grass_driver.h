@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/world/ground/grass/detail_instance_buffer.h"
 
 namespace engine {
@@ -15,8 +15,8 @@ namespace world {
 /// What both kinds of ground do to show their grass: follow a camera, hide it on request, and work
 /// on the GPU in the frames that are drawn.
 class GrassDriver : public engine::Component,
-                    public core::IDetailsHandler,
-                    public core::IMainCameraHandler {
+                    public events::IDetailsHandler,
+                    public events::IMainCameraHandler {
  public:
   void ShowGrass() override { showGrass = true; }
   void HideGrass() override { showGrass = false; }

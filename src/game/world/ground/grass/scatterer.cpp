@@ -2,7 +2,7 @@
 
 #include "engine/base/fields/fields.h"
 #include "engine/render/camera.h"
-#include "game/core/settings/setting_manager.h"
+#include "game/session/settings/setting_manager.h"
 #include "game/world/ground/grass/detail_instance_buffer.h"
 
 namespace world {
@@ -24,7 +24,7 @@ void Scatterer::Describe(engine::Fields<Scatterer>& fields) {
 }
 
 int Scatterer::Density() {
-  using core::SettingManager;
+  using session::SettingManager;
   return SettingManager::Instance() ? SettingManager::GetGrassQualityDensity()
                                     : kDensityWithoutSettings;
 }

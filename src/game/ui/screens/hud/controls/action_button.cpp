@@ -3,7 +3,7 @@
 #include "engine/widgets/pointer/pointer_handlers.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/player/input/input_manager.h"
 
 namespace ui {
@@ -41,7 +41,7 @@ class ActionButton : public engine::Component, public engine::PressHandler {
 ENGINE_REGISTER(ActionButton);
 
 /// Shows what the action button would do.
-class ActionButtonView : public engine::Component, public core::IActionButtonUIHandler {
+class ActionButtonView : public engine::Component, public events::IActionButtonUIHandler {
  public:
   static void Describe(engine::Fields<ActionButtonView>& fields) {
     fields.Required("image", &ActionButtonView::image);

@@ -4,7 +4,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/player/input/input_manager.h"
 
 namespace ui {
@@ -14,7 +14,7 @@ using engine::Ref;
 using player::InputManager;
 
 /// The button that lets the hoverboard drive itself. It is there only during a ride.
-class AutoMoveView : public engine::Component, public core::IAutoMoveHandler {
+class AutoMoveView : public engine::Component, public events::IAutoMoveHandler {
  public:
   static void Describe(engine::Fields<AutoMoveView>& fields) {
     fields.Required("active", &AutoMoveView::active);

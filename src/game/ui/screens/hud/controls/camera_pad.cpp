@@ -5,14 +5,14 @@
 #include "engine/widgets/pointer/pointer_handlers.h"
 #include "engine/widgets/pointer/pointer_router.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 
 namespace ui {
 
 using engine::Ref;
 
 using core::EventBus;
-using core::IPlayerControlsHandler;
+using events::IPlayerControlsHandler;
 
 /// The area in which a drag turns the camera. A tap goes through it, to the world.
 class CameraPad : public engine::Component,

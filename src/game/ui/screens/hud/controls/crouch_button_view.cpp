@@ -4,14 +4,14 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 
 namespace ui {
 
 using engine::Ref;
 
 /// The crouch toggle. After standing up it has to recover before it works again.
-class CrouchButtonView : public engine::Component, public core::ICrouchHandler {
+class CrouchButtonView : public engine::Component, public events::ICrouchHandler {
  public:
   static void Describe(engine::Fields<CrouchButtonView>& fields) {
     fields.Required("walkSprite", &CrouchButtonView::walkSprite);

@@ -4,10 +4,10 @@
 #include "engine/widgets/pointer/pointer_handlers.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
-#include "game/core/events/player_handlers.h"
 #include "game/core/inventory/slot.h"
 #include "game/core/items/item.h"
+#include "game/events/hud_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/player_data.h"
 
@@ -16,7 +16,7 @@ namespace ui {
 using engine::Ref;
 
 /// The gauge of the breath that is left for sprinting.
-class EnergySprintView : public engine::Component, public core::IEnergySprintChangeHundler {
+class EnergySprintView : public engine::Component, public events::IEnergySprintChangeHundler {
  public:
   static void Describe(engine::Fields<EnergySprintView>& fields) {
     fields.Required("image", &EnergySprintView::image);
@@ -39,8 +39,8 @@ ENGINE_REGISTER(EnergySprintView);
 /// The sprint toggle. With a hoverboard equipped it shows the board, which it then calls.
 class SprintView : public engine::Component,
                    public engine::ClickHandler,
-                   public core::IEquipItemHandler,
-                   public core::IJoystickHandler {
+                   public events::IEquipItemHandler,
+                   public events::IJoystickHandler {
  public:
   static void Describe(engine::Fields<SprintView>& fields) {
     fields.Required("icon", &SprintView::icon);

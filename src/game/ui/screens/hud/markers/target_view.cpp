@@ -19,12 +19,12 @@ void TargetView::Describe(engine::Fields<TargetView>& fields) {
   fields.Required("error", &TargetView::error);
 }
 
-void TargetView::Init(const core::Target& newTarget) {
+void TargetView::Init(const events::Target& newTarget) {
   defoultSprite = icon->GetSprite();
   UpdateView(newTarget);
 }
 
-void TargetView::UpdateView(const core::Target& newTarget) {
+void TargetView::UpdateView(const events::Target& newTarget) {
   target = newTarget;
   icon->SetSprite(target.Icon ? target.Icon : defoultSprite);
 

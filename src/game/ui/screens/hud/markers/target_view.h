@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/events/target.h"
+#include "game/events/target.h"
 #include "game/ui/screens/hud/markers/marker_view.h"
 
 namespace engine {
@@ -16,12 +16,12 @@ class TargetView : public MarkerView {
   static void Describe(engine::Fields<TargetView>& fields);
 
   const std::string& ID() const { return target.ID; }
-  const core::Target& Target() const { return target; }
+  const events::Target& Target() const { return target; }
   engine::Ref<engine::Node> Marked() const override { return target.Transform; }
 
   /// For a new marker, which still shows its authored icon.
-  void Init(const core::Target& newTarget);
-  void UpdateView(const core::Target& newTarget);
+  void Init(const events::Target& newTarget);
+  void UpdateView(const events::Target& newTarget);
 
  private:
   engine::Vector3 Offset() const override { return target.Offset; }
@@ -33,7 +33,7 @@ class TargetView : public MarkerView {
   engine::Ref<engine::Node> error;
 
   engine::Ref<engine::Sprite> defoultSprite;  ///< The authored icon, for a target without one.
-  core::Target target;
+  events::Target target;
 };
 
 }  // namespace ui

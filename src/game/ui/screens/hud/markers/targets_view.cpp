@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
 #include "game/ui/screens/hud/markers/quest_target_view.h"
@@ -39,7 +39,7 @@ void RemoveMarkers(std::vector<Ref<View>>& views, Condition isUnwanted) {
 }  // namespace
 
 /// The layer of markers. It shows the nearest few, and the quest's if there is room left.
-class TargetsView : public engine::Component, public core::ITargetUIHandler {
+class TargetsView : public engine::Component, public events::ITargetUIHandler {
  public:
   static void Describe(engine::Fields<TargetsView>& fields) {
     fields.Required("targetViewPrefab", &TargetsView::targetViewPrefab);
@@ -50,9 +50,9 @@ class TargetsView : public engine::Component, public core::ITargetUIHandler {
   void OnCreate() override { core::EventBus::Subscribe(this); }
   void LateUpdate() override;
 
-  void ShowTarget(const core::Target& target) override;
-  void UpdateTarget(const core::Target& target) override { ShowTarget(target); }
-  void HideTarget(const core::Target& target) override;
+  void ShowTarget(const events::Target& target) override;
+  void UpdateTarget(const events::Target& target) override { ShowTarget(target); }
+  void HideTarget(const events::Target& target) override;
   void HideEmptyTarget() override;
   void ShowQuestTarget(const quests::QuestTarget& target) override;
   void HideQuestTarget(const quests::QuestTarget& target) override;
@@ -69,13 +69,13 @@ class TargetsView : public engine::Component, public core::ITargetUIHandler {
 
 ENGINE_REGISTER(TargetsView);
 
-void TargetsView::ShowTarget(const core::Target& target) {
+void TargetsView::ShowTarget(const events::Target& target) {
   const auto found = std::ranges::find(views, target.ID, [](auto view) { return view->ID(); });
   if (found == views.end()) return AddMarker(views, targetViewPrefab)->Init(target);
   (*found)->UpdateView(target);
 }
 
-void TargetsView::HideTarget(const core::Target& target) {
+void TargetsView::HideTarget(const events::Target& target) {
   RemoveMarkers(views, [&](const TargetView& view) { return view.ID() == target.ID; });
 }
 

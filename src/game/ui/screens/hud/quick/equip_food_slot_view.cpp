@@ -6,16 +6,16 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/inventory/slot.h"
 #include "game/core/items/item.h"
+#include "game/events/hud_handlers.h"
 
 namespace ui {
 
 using engine::Ref;
 
 /// What lies in one quick-food slot.
-class EquipFoodSlotView : public engine::Component, public core::IEquipItemHandler {
+class EquipFoodSlotView : public engine::Component, public events::IEquipItemHandler {
  public:
   static void Describe(engine::Fields<EquipFoodSlotView>& fields) {
     fields.Required("icon", &EquipFoodSlotView::icon);

@@ -8,15 +8,15 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/message_handlers.h"
 #include "game/core/events/shell_handlers.h"
 #include "game/core/inventory/slot.h"
 #include "game/core/items/item.h"
+#include "game/core/records/status_value.h"
 #include "game/core/utility.h"
+#include "game/events/message_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_data.h"
 #include "game/player/status/player_status.h"
-#include "game/player/status/status_value.h"
 
 namespace ui {
 
@@ -62,7 +62,7 @@ struct ButtonAddEnergy {
 };
 
 /// Offers a tired player energy for crystals, or the food that works fastest.
-class NotEnergyView : public engine::Component, public core::INotEnergyUIHandler {
+class NotEnergyView : public engine::Component, public events::INotEnergyUIHandler {
  public:
   static void Describe(engine::Fields<NotEnergyView>& fields) {
     fields.Required("countAddText", &NotEnergyView::countAddText);
@@ -155,7 +155,7 @@ class NotEnergyView : public engine::Component, public core::INotEnergyUIHandler
     if (playerStatus) Energy().OnValueChange.Remove(this);
   }
 
-  player::StatusValue& Energy() const { return playerStatus->Energy(); }
+  core::StatusValue& Energy() const { return playerStatus->Energy(); }
 
   Ref<engine::Label> countAddText;       ///< What the regular refill gives.
   Ref<engine::Label> countAddAfterText;  ///< When it comes.

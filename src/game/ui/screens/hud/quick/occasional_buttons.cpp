@@ -1,7 +1,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/fade_group.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 
 namespace ui {
 
@@ -14,7 +14,7 @@ class OccasionalButton : public engine::Component {
 };
 
 /// Shown while a quest lets the player call someone.
-class PhoneButtonView : public OccasionalButton, public core::IPhoneUIHandler {
+class PhoneButtonView : public OccasionalButton, public events::IPhoneUIHandler {
   void OnCreate() override {
     SetShown(false);
     core::EventBus::Subscribe(this);
@@ -26,7 +26,7 @@ class PhoneButtonView : public OccasionalButton, public core::IPhoneUIHandler {
 ENGINE_REGISTER(PhoneButtonView);
 
 /// Shown while the player stands in a build zone.
-class BuildButtonView : public OccasionalButton, public core::IBuildZoneHundler {
+class BuildButtonView : public OccasionalButton, public events::IBuildZoneHundler {
  public:
   static void Describe(engine::Fields<BuildButtonView>& fields) {
     fields.Optional("outlineAnimation", &BuildButtonView::outlineAnimation);

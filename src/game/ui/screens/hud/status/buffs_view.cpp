@@ -5,8 +5,9 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/core/events/status_handlers.h"
 #include "game/core/time/time_tick.h"
+#include "game/events/hud_handlers.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/ui/kit/widgets/markup.h"
 
 namespace ui {
@@ -12,7 +12,7 @@ namespace ui {
 using engine::Ref;
 
 /// The player's energy, as a bar and in figures.
-class EnergyBarView : public engine::Component, public core::IEnergyChangeHundler {
+class EnergyBarView : public engine::Component, public events::IEnergyChangeHundler {
  public:
   static void Describe(engine::Fields<EnergyBarView>& fields) {
     fields.Required("fill", &EnergyBarView::fill);

@@ -2,15 +2,15 @@
 #include "engine/widgets/fade_group.h"
 #include "engine/widgets/picture.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/utility.h"
+#include "game/events/hud_handlers.h"
 
 namespace ui {
 
 using engine::Ref;
 
 /// The one bar over whatever the player is working on. It slides to each new value, then fades.
-class HealthBarView : public engine::Component, public core::IHealthChangeHundler {
+class HealthBarView : public engine::Component, public events::IHealthChangeHundler {
  public:
   static void Describe(engine::Fields<HealthBarView>& fields) {
     fields.Required("fill", &HealthBarView::fill);

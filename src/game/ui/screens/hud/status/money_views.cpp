@@ -3,10 +3,10 @@
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/inventory/slot.h"
 #include "game/core/items/item.h"
 #include "game/core/utility.h"
+#include "game/events/hud_handlers.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 
@@ -18,7 +18,7 @@ using core::MoneyType;
 using core::Utility;
 
 /// A counter for one kind of the player's money.
-class MoneyView : public engine::Component, public core::IMoneyUIHandler {
+class MoneyView : public engine::Component, public events::IMoneyUIHandler {
  protected:
   virtual MoneyType Kind() const = 0;
   virtual void ShowAmount(int amount) = 0;

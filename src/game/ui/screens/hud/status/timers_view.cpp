@@ -4,8 +4,8 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/hud_handlers.h"
 #include "game/core/utility.h"
+#include "game/events/hud_handlers.h"
 #include "game/objects/interactive_game_object.h"
 
 namespace ui {
@@ -37,7 +37,7 @@ class TimerBarView : public engine::Component {
 ENGINE_REGISTER(TimerBarView);
 
 /// Keeps a bar over each object that reports its time.
-class TimersView : public engine::Component, public core::ITimeChangeHandler {
+class TimersView : public engine::Component, public events::ITimeChangeHandler {
  public:
   static void Describe(engine::Fields<TimersView>& fields) {
     fields.Required("timerBarViewTemplate", &TimersView::timerBarViewTemplate);

@@ -8,7 +8,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/events/player_handlers.h"
+#include "game/events/player_handlers.h"
 #include "game/quests/data/quest_data.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/zones/zone.h"
@@ -133,7 +133,7 @@ void ZoneView::SetVerdict(NatureType type) {
 }
 
 void ZoneView::AskDrone() {
-  core::EventBus::RaiseEvent(&core::IDronHandler::StartCheckNatureStatus);
+  core::EventBus::RaiseEvent(&events::IDronHandler::StartCheckNatureStatus);
   dronButton->GetNode().SetActive(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/values/color.h"
 #include "engine/scene/component.h"
-#include "game/core/events/hud_handlers.h"
+#include "game/events/hud_handlers.h"
 #include "game/ui/screens/hud/status/nature.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ namespace ui {
 
 /// The panel of the zone that the player stands in: how clean its ground, water and air are, and
 /// from time to time a word on how nature is doing there.
-class ZoneView : public engine::Component, public core::IZoneHandler {
+class ZoneView : public engine::Component, public events::IZoneHandler {
  public:
   static void Describe(engine::Fields<ZoneView>& fields);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/core/catalogue/quest_condition.h"
+
+namespace engine {
+class Node;
+}
+
+namespace core {
+
+/// Who a character is. Not built yet: there are none.
+class NPCData : public engine::Asset {
+ public:
+  engine::Ref<engine::Node> Prefab() const { return {}; }
+  engine::Ref<QuestCondition> GetQuestByItemIDReward(int /*itemID*/) const { return {}; }
+};
+
+}  // namespace core
