@@ -1,14 +1,22 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/objects/signal.h"
+#include "engine/scene/routine.h"
 #include "game/core/items/fast_item.h"
+#include "game/core/records/quest_data_json.h"
+#include "game/core/singleton.h"
 
 namespace core {
+class NPCData;
 class ObjectData;
-}
+class Slot;
+}  // namespace core
 
 namespace quests {
 
@@ -16,59 +24,121 @@ class Quest;
 class QuestsData;
 class StageQuest;
 
-/// Runs the quests. Not built yet: it runs none, and holds no authored quests until it is given
-/// them.
-class QuestsManager {
+/// Runs the quests: it mirrors the quest log's active and hand-in entries as quest objects, keeps
+/// one of each subgroup, chooses the one that the player follows, and steps them whenever the
+/// world may have changed. Gameplay never reports progress; it calls `UpdateQuests()`, and every
+/// quest looks again. The calls live on the class and reach the manager of the scene, and do
+/// nothing while there is none.
+class QuestsManager : public core::Singleton<QuestsManager> {
  public:
-  /// The current quest and its stage, or neither.
+  static void Describe(engine::Fields<QuestsManager>& fields);
+
+  QuestsManager();
+  ~QuestsManager() override;
+  QuestsManager(const QuestsManager&) = delete;
+  QuestsManager& operator=(const QuestsManager&) = delete;
+
+  /// The current quest and its stage, or neither, after the current quest was stepped or
+  /// announced again.
   static inline engine::Signal<engine::Ref<Quest>, engine::Ref<StageQuest>> OnUpdateQuest;
-  /// The running quests, whenever one of them is seen.
+  /// The active list, after every rebuild and whenever one of its quests is seen.
   static inline engine::Signal<const std::vector<engine::Ref<Quest>>&> OnUpdateQuests;
 
   /// Every authored quest.
-  static engine::Ref<QuestsData> GetQuestsData() { return questsData; }
-  static void SetQuestsData(engine::Ref<QuestsData> data) { questsData = data; }
-  /// The quests in the log that are active or waiting to be handed in, as quest objects.
-  static const std::vector<engine::Ref<Quest>>& AllActiveQuests() {
-    static const std::vector<engine::Ref<Quest>> none;
-    return none;
-  }
-  /// Makes the running quest of that name the tracked one.
-  static void SetTracingQuestInAllActivedQuest(std::string_view /*questName*/) {}
-  /// Sends the player to build `builds`, then back to `lastQuestName`.
-  static void AddNewBuildQuest(std::string_view /*questName*/, std::string_view /*description*/,
-                               const std::vector<engine::Ref<core::ObjectData>>& /*builds*/,
-                               std::string_view /*lastQuestName*/) {}
+  static engine::Ref<QuestsData> GetQuestsData();
+  /// In place of those that the scene names.
+  static void SetQuestsData(engine::Ref<QuestsData> data);
+  /// The quests of the log that are active or waiting to be handed in, in display order.
+  static const std::vector<engine::Ref<Quest>>& AllActiveQuests();
+  static engine::Ref<Quest> CurrentQuest();
 
-  static engine::Ref<Quest> CurrentQuest() { return {}; }
-  static void UpdateQuests() {}
+  /// Lets every active quest look at the world again, the current one first.
+  static void UpdateQuests();
+  /// Rebuilds the active list from the quest log at the end of the frame; many asks, one rebuild.
+  static void UpdateTracker();
   /// Announces the current quest again, so that its texts follow the language.
-  static void UpdateCurrentQuest() {}
+  static void UpdateCurrentQuest();
+  /// Makes that quest the current, tracked one.
+  static void SetCurrentQuest(engine::Ref<Quest> quest);
+  /// Moves tracking to the active quest of that name, if there is one.
+  static void SetTracingQuestInAllActivedQuest(std::string_view questName);
+  /// Abandons the quest and takes it out of the quest log.
+  static void Delete(std::string_view questName);
+  /// Hands a quest in from outside its stages.
+  static void FinishQuest(engine::Ref<Quest> quest);
+  /// The record whose reward is this quest's: its own, or the next one's in its chain that has a
+  /// reward; none when the chain has none.
+  static std::shared_ptr<const core::QuestDataJSON> GetQuestReward(engine::Ref<Quest> quest);
 
-  /// Sends the player to gather `items` for the upgrade of an object. The texts are keys.
-  static void AddNewUpgradeQuest(std::string_view /*questName*/, std::string_view /*description*/,
-                                 std::string_view /*globalID*/,
-                                 const std::vector<core::FastItem>& /*items*/,
-                                 std::string_view /*lastQuestName*/) {}
-  /// The same for the order board, and then to place the building that its next level allows.
-  static void AddNewUpgradeToBuildQuest(std::string_view /*questName*/,
-                                        std::string_view /*description*/,
-                                        std::string_view /*globalID*/,
-                                        engine::Ref<core::ObjectData> /*objectData*/,
-                                        const std::vector<core::FastItem>& /*items*/,
-                                        std::string_view /*lastQuestName*/) {}
-  /// Sends the player to gather `items`.
-  static void AddNewCraftQuest(std::string_view /*questName*/, std::string_view /*description*/,
-                               const std::vector<core::FastItem>& /*items*/,
-                               const std::vector<core::FastItem>& /*addativeItems*/,
-                               std::string_view /*lastQuestName*/) {}
-  /// Sends the player to gather what a construction site needs.
-  static void AddNewFoundationQuest(std::string_view /*questName*/,
-                                    std::string_view /*description*/, std::string_view /*globalID*/,
-                                    std::string_view /*lastQuestName*/) {}
+  // Quests made while playing. Each adds an entry "N. questName" to the quest log, tracks it,
+  // saves, and returns that name; all but the first take the place of an active quest that asks
+  // for the same. The texts are keys of the table "Quests".
+  static std::string AddNewQuest(std::string_view questName, std::string_view description,
+                                 core::QuestDataJSON questData, std::string_view lastQuestName);
+  static std::string AddNewFindItemsQuest(std::string_view questName, std::string_view description,
+                                          const std::vector<core::FastItem>& fastItems,
+                                          std::string_view lastQuestName);
+  static std::string AddNewCraftQuest(std::string_view questName, std::string_view description,
+                                      const std::vector<core::FastItem>& items,
+                                      const std::vector<core::FastItem>& addativeItems,
+                                      std::string_view lastQuestName);
+  static std::string AddNewBuildQuest(std::string_view questName, std::string_view description,
+                                      const std::vector<engine::Ref<core::ObjectData>>& builds,
+                                      std::string_view lastQuestName);
+  static std::string AddNewDestructionQuest(std::string_view questName,
+                                            std::string_view description,
+                                            const std::vector<std::string>& globalIds,
+                                            std::string_view lastQuestName);
+  static std::string AddNewFoundationQuest(std::string_view questName, std::string_view description,
+                                           std::string_view globalID,
+                                           std::string_view lastQuestName);
+  static std::string AddNewUpgradeQuest(std::string_view questName, std::string_view description,
+                                        std::string_view globalID,
+                                        const std::vector<core::FastItem>& items,
+                                        std::string_view lastQuestName);
+  static std::string AddNewInteractQuest(std::string_view questName, std::string_view description,
+                                         const std::vector<engine::Ref<core::ObjectData>>& builds,
+                                         const std::vector<std::string>& globalIds, int locationID,
+                                         std::string_view lastQuestName);
+  static std::string AddRelationNPCNewQuest(std::string_view questName,
+                                            std::string_view description,
+                                            engine::Ref<core::NPCData> npc, int needRelation,
+                                            std::string_view lastQuestName);
+  static std::string AddNewUpgradeToBuildQuest(std::string_view questName,
+                                               std::string_view description,
+                                               std::string_view globalID,
+                                               engine::Ref<core::ObjectData> objectData,
+                                               const std::vector<core::FastItem>& items,
+                                               std::string_view lastQuestName);
+  static std::string AddNewRemoveItemQuest(std::string_view questName, std::string_view description,
+                                           const core::FastItem& fastItems,
+                                           std::string_view globalIds,
+                                           std::string_view lastQuestName);
+
+  /// Schedules the seven reminders of a quest; the texts are keys of the table "Notification".
+  static void AddNotification(std::string_view sender, std::string_view title,
+                              std::string_view text);
+
+ protected:
+  void AwakeSingletone() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
  private:
-  static inline engine::Ref<QuestsData> questsData;
+  /// The one-second tick: orders whose deadline has passed expire, and the current stage that
+  /// asks for it is stepped.
+  void UpdateDeadlines(float deltaTime);
+
+  engine::Ref<QuestsData> questsData;
+  std::vector<engine::Ref<Quest>> allActiveQuests;
+  /// Owns the quest objects of `allActiveQuests`, by name.
+  std::unordered_map<std::string, std::unique_ptr<Quest>> quests;
+  engine::Ref<Quest> currentQuest;
+  engine::RoutineHandle refreshCoroutine;  ///< The pending end-of-frame refresh.
+  engine::RoutineHandle updateCoroutine;   ///< The stepping pass, rebuild or announcement.
+  float time = 0;                          ///< Toward the next one-second tick.
+  bool isInit = false;                     ///< Whether the first rebuild has finished.
 };
 
 }  // namespace quests

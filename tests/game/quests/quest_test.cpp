@@ -70,6 +70,8 @@ class Quests : public tests::LevelTest {
     if (const auto atlas = world::LocationManager::Instance()) atlas->GetNode().DestroyNow();
     engine::LoadAsset<engine::Node>("atlas")->Instantiate();
     engine::LoadAsset<engine::Node>("templates/managers/game")->Instantiate();
+    Add("quests_manager", R"("components": [{"$type": "QuestsManager"}])");
+    engine::LoadAsset<engine::Node>("quests_manager")->Instantiate();
     core::EventBus::Subscribe(&screen);
   }
   ~Quests() override { QuestsManager::SetQuestsData(nullptr); }
