@@ -1,14 +1,20 @@
 -- Everyone who speaks, and what they say. The lines are keys of strings/Dialogue.
+local opening = require "_opening"
+
+local conversations = {
+  -- The first visit to the lookout over the hollow. Its counter is raised before it starts.
+  { title = "HollowLookout", actor = "Player", conversant = "Player", entries = {
+    { id = 0, links = { 1 } },
+    { id = 1, line = "LookoutView", condition = "variable('1 TRIGGER_1 Trigger') <= 1", links = { 2 } },
+    { id = 2, line = "LookoutHope" },
+  } },
+}
+for _, conversation in ipairs(opening.conversations) do table.insert(conversations, conversation) end
+
 return DialogueDatabase {
   actors = {
     { name = "Player", isPlayer = true },
   },
-  conversations = {
-    -- The first visit to the lookout over the hollow. Its counter is raised before it starts.
-    { title = "HollowLookout", actor = "Player", conversant = "Player", entries = {
-      { id = 0, links = { 1 } },
-      { id = 1, line = "LookoutView", condition = "variable('1 TRIGGER_1 Trigger') <= 1", links = { 2 } },
-      { id = 2, line = "LookoutHope" },
-    } },
-  },
+  quests = opening.quests,
+  conversations = conversations,
 }

@@ -36,7 +36,7 @@ void NeedItem::Describe(engine::Fields<NeedItem>& fields) {
 
 void TutorialQuestUIStage::Describe(engine::Fields<TutorialQuestUIStage>& fields) {
   fields.Optional("Key", &TutorialQuestUIStage::Key);
-  fields.Optional("KeyText", &TutorialQuestUIStage::KeyText);
+  fields.Optional("KeyText", &TutorialQuestUIStage::KeyText).KeyOf("Tutorial");
   fields.Optional("TypeUI", &TutorialQuestUIStage::TypeUI);
   fields.Optional("ShowHand", &TutorialQuestUIStage::ShowHand);
   fields.Optional("HandAnimationType", &TutorialQuestUIStage::HandAnimationType);

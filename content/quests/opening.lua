@@ -1,0 +1,81 @@
+-- The opening chapter: from the bunker to a clean pond. One chain, each quest starting the next.
+-- Their entries in the quest log, and the player's words that close some of them, are in
+-- dialogue/_opening.lua; the names there and the ids here go together.
+--
+-- The harvest and the pond close in the player's own words for now. When Mila and Oskar come, it is
+-- only `playerMonologue` that gives way to their `npc`.
+
+local BUNKER, HOLLOW, MILLBROOK = "locations/bunker/location", "locations/willow_hollow/location",
+  "locations/millbrook/location"
+
+local function need(list)
+  local needs = {}
+  for name, count in pairs(list) do table.insert(needs, { item = "items/" .. name, count = count }) end
+  return needs
+end
+
+--- A quest of the chain "Opening", whose order is its place in the chapter.
+local function step(fields)
+  fields.group, fields.subgroup, fields.priority = "Main", "Opening", fields.id
+  return QuestData(fields)
+end
+
+--- The rubbish of the yard, as the hollow numbers it.
+local function yard_rubbish()
+  local ids = {}
+  for number = 0, 9 do ids[#ids + 1] = "TRASH_" .. number end
+  return ids
+end
+
+--- A first lesson: where to look, and what the action button does.
+local function lesson(...)
+  local steps = {}
+  for _, key in ipairs { ... } do
+    table.insert(steps, { Key = key, KeyText = key .. "Hint", TypeUI = "AreaClickable", ShowHand = true })
+  end
+  return steps
+end
+
+return assets {
+  tools = step { id = 1, nameQuest = "Opening. Tools", questType = "FindItem", location = BUNKER,
+    items = need { axe = 1, pickaxe = 1 },
+    isTutorial = true, tutorialQuestUIStages = lesson("QuestBox", "ActionButton"),
+    nextQuestInSubgroup = "quests/opening/past" },
+
+  past = step { id = 2, nameQuest = "Opening. Into the past", questType = "Trigger", location = HOLLOW,
+    triggersGlobalID = "TRIGGER_2", countVisit = 1,
+    isTutorial = true, tutorialQuestUIStages = lesson("Joystick"),
+    reward = need { crystal = 3 },
+    nextQuestInSubgroup = "quests/opening/yard" },
+
+  yard = step { id = 3, nameQuest = "Opening. The yard", questType = "Destruction", location = HOLLOW,
+    destructionsGlobalID = yard_rubbish(), playerMonologue = true,
+    isTutorial = true, tutorialQuestUIStages = lesson("ActionButton"),
+    reward = need { crystal = 5 }, energy = 20,
+    nextQuestInSubgroup = "quests/opening/tree" },
+
+  tree = step { id = 4, nameQuest = "Opening. A tree", questType = "Destruction", location = HOLLOW,
+    destructionsGlobalID = { "GROW_0", "GROW_1" },
+    energy = 15,
+    nextQuestInSubgroup = "quests/opening/harvest" },
+
+  harvest = step { id = 5, nameQuest = "Opening. First harvest", questType = "FindItem", location = HOLLOW,
+    items = need { carrot = 10 }, playerMonologue = true,
+    isTutorial = true, tutorialQuestUIStages = lesson("GardenBedMenu"),
+    reward = need { carrot_seeds = 4 },
+    nextQuestInSubgroup = "quests/opening/market" },
+
+  market = step { id = 6, nameQuest = "Opening. Market day", questType = "FindItem", location = MILLBROOK,
+    items = need { gold = 120 },
+    reward = need { crystal = 5 },
+    nextQuestInSubgroup = "quests/opening/cleaner" },
+
+  cleaner = step { id = 7, nameQuest = "Opening. The cleaner", questType = "Build", location = HOLLOW,
+    builds = { "objects/water_cleaner" },
+    energy = 20,
+    nextQuestInSubgroup = "quests/opening/pond" },
+
+  pond = step { id = 8, nameQuest = "Opening. The pond", questType = "Interact", location = HOLLOW,
+    builds = { "objects/water_cleaner" }, playerMonologue = true,
+    reward = need { crystal = 10, bread = 2 } },
+}

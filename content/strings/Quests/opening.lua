@@ -1,0 +1,31 @@
+-- The opening chapter, quest by quest: a title and what to do.
+return {
+  TakeTheTools = { en = "The first tools", ru = "Первые инструменты" },
+  TakeTheToolsDescription = { en = "Take the axe and the pickaxe from the lockers.", ru = "Возьмите топор и кирку из шкафчиков." },
+  IntoThePast = { en = "Into the past", ru = "В прошлое" },
+  IntoThePastDescription = {
+    en = "Step into the time machine, then walk up into the hollow.",
+    ru = "Войдите в машину времени, а потом поднимитесь в лощину.",
+  },
+  ClearTheYard = { en = "A clean yard", ru = "Чистый двор" },
+  ClearTheYardDescription = { en = "Clear all the rubbish from the yard.", ru = "Уберите весь мусор со двора." },
+  FellTheDeadTrees = { en = "Dead wood", ru = "Сухие деревья" },
+  FellTheDeadTreesDescription = { en = "Fell the two dead trees in the yard.", ru = "Срубите два сухих дерева во дворе." },
+  FirstHarvest = { en = "First harvest", ru = "Первый урожай" },
+  FirstHarvestDescription = {
+    en = "Water the bed, plant carrots and gather 10.",
+    ru = "Полейте грядку, посадите морковь и соберите 10 штук.",
+  },
+  MarketDay = { en = "Market day", ru = "Базарный день" },
+  MarketDayDescription = {
+    en = "Sell carrots to the trader in Millbrook until you have 120 coins.",
+    ru = "Продайте морковь торговцу в Миллбруке, чтобы набралось 120 монет.",
+  },
+  BuildTheCleaner = { en = "A water cleaner", ru = "Очиститель воды" },
+  BuildTheCleanerDescription = { en = "Build a water cleaner by the pond.", ru = "Постройте очиститель воды у пруда." },
+  CleanThePond = { en = "A clear pond", ru = "Чистый пруд" },
+  CleanThePondDescription = {
+    en = "Put fuel in the water cleaner and watch the pond clear.",
+    ru = "Заправьте очиститель воды и смотрите, как светлеет пруд.",
+  },
+}
