@@ -1,5 +1,9 @@
--- Every authored quest, and how the quest log shows each group. Hidden quests have no filter of
--- their own.
+-- Every authored quest, and how the quest log shows each group. A quest of the dialogue database
+-- names its entry here by its field "Data ID".
+local function group(name, icon, show)
+  return { name = name, group = name, icon = "ui/glyphs/" .. icon, show = show }
+end
+
 --- The assets of a file of quests, by their names there, in the order given.
 local function from(file, names)
   local list = {}
@@ -15,11 +19,11 @@ end
 
 return QuestsData {
   questSettings = {
-    { name = "Global", group = "Global", icon = "ui/glyphs/sparkles", show = true },
-    { name = "Main", group = "Main", icon = "ui/glyphs/star", show = true },
-    { name = "Side", group = "Side", icon = "ui/glyphs/leaf", show = true },
-    { name = "OrderNPC", group = "OrderNPC", icon = "ui/glyphs/person", show = true },
-    { name = "Hidden", group = "Hidden", icon = "ui/glyphs/question", show = false },
+    group("Global", "search", true),
+    group("Main", "star", true),
+    group("Side", "leaf", true),
+    group("OrderNPC", "person", true),
+    group("Hidden", "lock", false),
   },
   questDatas = quests,
 }
