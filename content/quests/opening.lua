@@ -60,7 +60,7 @@ return assets {
     nextQuestInSubgroup = "quests/opening/harvest" },
 
   harvest = step { id = 5, nameQuest = "Opening. First harvest", questType = "FindItem", location = HOLLOW,
-    items = need { carrot = 10 }, playerMonologue = true,
+    items = need { carrot = 12 }, playerMonologue = true,
     isTutorial = true, tutorialQuestUIStages = lesson("GardenBedMenu"),
     reward = need { carrot_seeds = 4 },
     nextQuestInSubgroup = "quests/opening/market" },

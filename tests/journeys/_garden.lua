@@ -43,7 +43,13 @@ function garden.fertilize()
   wait(0.2)
 end
 
+--- Chooses a crop and how many to plant. A quest that asks for the crop has chosen it already, with
+--- as many as there are seeds.
 function garden.choose(crop, count)
+  if not visible("GardenBedMenu/Crop" .. crop) then
+    expect(visible "GardenBedMenu/Grow", "the bed offers no crop")
+    return
+  end
   tap("GardenBedMenu/Crop" .. crop)
   wait(0.1)
   for _ = 2, count do tap "GardenBedMenu/More" end

@@ -4,6 +4,7 @@ local build = require "_build"
 local bunker = require "_bunker"
 local craft = require "_craft"
 local garden = require "_garden"
+local lead = require "_story/_lead"
 local play = require "_play"
 local site = require "_site"
 local store = require "_store"
@@ -23,13 +24,18 @@ local function take_the_tools()
   bunker.wake_up()
   for number = 1, 3 do store.loot("Locker" .. number) end
   bunker.leave()
+  -- The first steps up from the time machine, where the player stops to look.
+  walk_to "ArrivalWalk"
+  lead.settle()
 end
 
 local function clear_the_yard()
   work.clear_yard()
+  lead.settle()
   expect(work.pollution "Yard" < 0.2, "the yard has not turned green")
   work.clear "YardTree1"
   work.clear "YardTree2"
+  lead.settle()
   work.clear "YardStone1"
 end
 
@@ -47,12 +53,14 @@ local function grow_carrots()
   walk_to(BED)
   wait_until("Carrot/Ripe", RIPENING_SECONDS)
   garden.harvest(4)
+  lead.settle()
 end
 
 local function sell_them()
   take_road("RoadToMillbrook", "Millbrook")
   craft.open "Trader"
   craft.trade("buys_carrot", CLEANER_PRICE // CARROT_PRICE)
+  lead.settle()
   screenshot "first-sale"
   craft.close()
   take_road("RoadToWillowHollow", "WillowHollow")
@@ -62,9 +70,11 @@ local function clean_the_pond()
   build.place("water_cleaner", { -11, -11 })
   site.supply "WaterCleaner"
   site.raise "WaterCleaner"
+  lead.settle()
   site.open("WaterCleaner", "ClearBuildMenu")
   site.load_fuel(1)
   tap "ClearBuildMenu/Exit"
+  lead.settle()
 
   for number = 1, 8 do work.clear("PondRubbish" .. number) end
   wait_until("Pond/WhileClean", 300)

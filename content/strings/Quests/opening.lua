@@ -13,8 +13,8 @@ return {
   FellTheDeadTreesDescription = { en = "Fell the two dead trees in the yard.", ru = "Срубите два сухих дерева во дворе." },
   FirstHarvest = { en = "First harvest", ru = "Первый урожай" },
   FirstHarvestDescription = {
-    en = "Water the bed, plant carrots and gather 10.",
-    ru = "Полейте грядку, посадите морковь и соберите 10 штук.",
+    en = "Water the bed, plant carrots and gather 12.",
+    ru = "Полейте грядку, посадите морковь и соберите 12 штук.",
   },
   MarketDay = { en = "Market day", ru = "Базарный день" },
   MarketDayDescription = {
