@@ -20,22 +20,6 @@ namespace {
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
-/// Names are in either language, so Cyrillic letters are raised as well as Latin ones.
-std::string ToUpper(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  while (!text.empty()) {
-    char32_t letter = engine::TakeCharacter(text);
-    if ((letter >= U'a' && letter <= U'z') || (letter >= U'а' && letter <= U'я')) {
-      letter -= 0x20;
-    } else if (letter >= U'ѐ' && letter <= U'џ') {
-      letter -= 0x50;
-    }
-    engine::AppendCharacter(result, letter);
-  }
-  return result;
-}
-
 }  // namespace
 
 ENGINE_REGISTER(QuestsEvents);
@@ -53,11 +37,12 @@ void QuestsEvents::OnQuestStateChange(const std::string& value) {
 
   OnUpdateTimeQuest(value, state);
   if (state == QuestState::Success) {
-    EventBus::RaiseEvent(&IMetricaHandler::ReportEvent, "QUEST_SUCCESS_" + ToUpper(value),
+    EventBus::RaiseEvent(&IMetricaHandler::ReportEvent, "QUEST_SUCCESS_" + engine::ToUpper(value),
                          "SUCCESS");
     EventBus::RaiseEvent(&IMetricaHandler::ReportEventLevelEnd, "QUEST_SUCCESS_" + value);
   } else if (state == QuestState::Active) {
-    EventBus::RaiseEvent(&IMetricaHandler::ReportEvent, "QUEST_ACTIVE_" + ToUpper(value), "ACTIVE");
+    EventBus::RaiseEvent(&IMetricaHandler::ReportEvent, "QUEST_ACTIVE_" + engine::ToUpper(value),
+                         "ACTIVE");
     EventBus::RaiseEvent(&IMetricaHandler::ReportEventLevelStart, "QUEST_ACTIVE_" + value);
   }
   questsStates.insert_or_assign(value, state);
@@ -69,7 +54,7 @@ void QuestsEvents::OnUpdateTimeQuest(const std::string& value, QuestState curren
     if (start == questsStarts.end()) return;
     const engine::TimeSpan taken =
         core::TimeTick::Now() - core::Utility::ConvertToDateTime(start->second);
-    EventBus::RaiseEvent(&IMetricaHandler::ReportEvent, "TIME_QUEST_" + ToUpper(value),
+    EventBus::RaiseEvent(&IMetricaHandler::ReportEvent, "TIME_QUEST_" + engine::ToUpper(value),
                          ToConstantForm(taken));
   } else if (currentState == QuestState::Active) {
     questsStarts.insert_or_assign(value, core::Utility::ConvertToString(core::TimeTick::Now()));
