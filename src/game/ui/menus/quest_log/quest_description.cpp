@@ -78,7 +78,7 @@ void QuestDescription::UpdateView(Ref<quests::Quest> shown) {
   descriptionText->SetText(shown->GetDescription());
   UpdateStages(*shown);
   UpdateReward(shown);
-  UpdateTimer();
+  UpdateTimer(*shown);
   SetShown(deleteButton, shown->QuestData().QuestGroup == core::QuestGroup::Global);
 }
 
@@ -122,8 +122,8 @@ void QuestDescription::UpdateReward(Ref<quests::Quest> shown) {
   SetShown(rewardView, used > 0);
 }
 
-void QuestDescription::UpdateTimer() {
-  const std::string& endTime = quest ? quest->QuestData().EndTime : std::string();
+void QuestDescription::UpdateTimer(const quests::Quest& shown) {
+  const std::string& endTime = shown.QuestData().EndTime;
   if (endTime.empty()) {
     timerText->SetText("");
     return;
@@ -138,7 +138,7 @@ void QuestDescription::Update() {
   time += engine::DeltaTime();
   if (time < kTimerSeconds) return;
   time = 0;
-  UpdateTimer();
+  if (quest) UpdateTimer(*quest);
 }
 
 void QuestDescription::OnTracking() {

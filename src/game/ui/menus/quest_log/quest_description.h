@@ -45,7 +45,7 @@ class QuestDescription : public engine::Component {
 
   void UpdateStages(const quests::Quest& quest);
   void UpdateReward(engine::Ref<quests::Quest> quest);
-  void UpdateTimer();
+  void UpdateTimer(const quests::Quest& shown);
   engine::Routine IEDelete();
 
   engine::Ref<engine::Label> nameQuest;
