@@ -55,7 +55,8 @@ void Codec<QuestState>::Read(QuestState& to, const Value& value, Reading reading
 void QuestEntry::Describe(Fields<QuestEntry>& list) {
   list.Required("name", &QuestEntry::name);
   list.Optional("state", &QuestEntry::state);
-  list.Optional("fields", &QuestEntry::fields);
+  // The quest log shows the title and description through the string table "Quests".
+  list.Optional("fields", &QuestEntry::fields).KeyOf("Quests", {"Display Name", "Description"});
 }
 
 void QuestLog::Describe(Fields<QuestLog>& fields) {

@@ -80,8 +80,15 @@ void ReadFields(const TypeInfo& type, void* record, const Value& value, Reading 
     }
     ReadAt(field.name, [&] {
       field.read(record, field.member, member, inner);
-      if (reading.IsContent() && !field.textTable.empty()) {
+      if (!reading.IsContent() || field.textTable.empty()) return;
+      if (field.textMembers.empty()) {
         CheckTexts(member, field.textTable, *reading.linker);
+        return;
+      }
+      for (const std::string_view name : field.textMembers) {
+        if (const Value* key = member.Find(name); key && key->IsString()) {
+          ReadAt(name, [&] { CheckTexts(*key, field.textTable, *reading.linker); });
+        }
       }
     });
   }

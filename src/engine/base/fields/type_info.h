@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
@@ -113,6 +114,8 @@ struct FieldInfo {
   bool isRequired = false;
   bool takesNull = false;      ///< Whether null is a value of its kind, rather than a wrong one.
   std::string_view textTable;  ///< Set when the field holds keys into that string table.
+  /// Set when only these members of the field's record hold keys, and the others anything.
+  std::vector<std::string_view> textMembers;
   std::optional<NumberRange> range;
 
   std::ptrdiff_t member = 0;  ///< The bits of the pointer to the member.
@@ -122,6 +125,12 @@ struct FieldInfo {
 
   /// Has the content compiler check the field's text, or each of its texts, as a string key.
   void KeyOf(std::string_view table) { textTable = table; }
+  /// Has the compiler check only these members of the field's record, such as the title and
+  /// description among a quest's free-form fields.
+  void KeyOf(std::string_view table, std::initializer_list<std::string_view> members) {
+    textTable = table;
+    textMembers = members;
+  }
 
   /// Limits the numbers of the field, or of each of its elements, to `least` through `most`.
   FieldInfo& Within(double least, double most = std::numeric_limits<double>::infinity()) {

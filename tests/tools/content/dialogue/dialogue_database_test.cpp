@@ -31,7 +31,7 @@ TEST_F(DialogueDatabaseTest, TheGameRunsTheCompiledConversations) {
   create_directories(folders.code);
   const content::CompileResult result = Compile();
   ASSERT_THAT(result.problems, IsEmpty());
-  EXPECT_THAT(result.warnings, IsEmpty()) << "the lines use their keys";
+  EXPECT_THAT(result.warnings, IsEmpty()) << "the lines and the quest's texts use their keys";
 
   World world;
   MountContent(folders.output);
@@ -95,6 +95,8 @@ TEST_F(DialogueDatabaseTest, NamesEachMistakeWithItsFileAndPlace) {
       {"title = \"PlayerQuests\"", "title = \"MilaQuests\"",
        "there are two conversations \"MilaQuests\""},
       {"state = \"Active\"", "state = \"Done\"", "a quest has no state \"Done\""},
+      {"Description = \"WoodDescription\"", "Description = \"WoodDesc\"",
+       "fields: Description: the string table \"Quests\" has no key \"WoodDesc\""},
       {"Met = false", "Met = { false }", "the variable \"Met\" is no number, boolean or text"},
       {"portrait = \"portraits/mila\"", "portrait = \"portraits/mlia\"",
        "no asset \"portraits/mlia\""},
