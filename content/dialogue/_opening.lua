@@ -65,7 +65,7 @@ local conversations = {
     { id = 11, line = "YardNext" },
 
     { id = 20, line = "HarvestDone", condition = waiting "Opening. First harvest", links = { 21 },
-      script = close("Opening. First harvest", "Opening. Market day", "Side. Well", "Side. Soil") },
+      script = close("Opening. First harvest", "Opening. Market day", "Side. Well") },
     { id = 21, line = "HarvestNext" },
 
     { id = 30, line = "PondClear", condition = waiting "Opening. The pond", links = { 31 },
@@ -79,7 +79,7 @@ local conversations = {
     { id = 0, links = { 1 } },
     { id = 1, line = "ArrivalWorked", links = { 2 },
       condition = "variable('1 TRIGGER_2 Trigger') <= 1; quest_state('Opening. Into the past') == 'Active'",
-      script = start("Side. Berries", "Side. Lookout", "Side. Store") },
+      script = start("Side. Berries", "Side. Lookout", "Side. Store", "Side. Soil") },
     { id = 2, line = "ArrivalYard" },
   } },
 }

@@ -48,7 +48,7 @@ return assets {
     builds = { "objects/well" }, reward = need { crystal = 3 }, energy = 10 }),
 
   soil = errand("Soil", { id = 26, nameQuest = "Side. Soil", questType = "RemoveItemFromBuild",
-    buildsGlobalID = { FIRST_BED }, items = need { grow_mix = 1 }, reward = need { compost = 2 } }),
+    buildsGlobalID = { FIRST_BED }, items = need { grow_mix = 1 }, reward = need { crystal = 2 }, energy = 10 }),
 
   -- The air cleaner that somebody left half built on the plot: finish it, then light it.
   old_site = errand("Air", { id = 27, nameQuest = "Side. Old site", questType = "Foundation",

@@ -43,6 +43,14 @@ function garden.fertilize()
   wait(0.2)
 end
 
+--- Takes the first fertilizer out of the bed, back into the bag.
+function garden.take_out_fertilizer()
+  tap "GardenBedMenu/Fertilizer/Cell1"
+  wait_until "ItemPicker/ClosePicker"
+  tap "ItemPicker/ClosePicker"
+  wait(0.3)
+end
+
 --- Chooses a crop and how many to plant. A quest that asks for the crop has chosen it already, with
 --- as many as there are seeds.
 function garden.choose(crop, count)

@@ -23,8 +23,8 @@ return {
   },
   KindToTheSoil = { en = "Kind to the soil", ru = "Бережно к земле" },
   KindToTheSoilDescription = {
-    en = "Grow mix spoils the soil. Keep it out of the first bed.",
-    ru = "Стимулятор роста портит почву. Не кладите его в первую грядку.",
+    en = "Someone left grow mix in the first bed, and it spoils the soil. Take it out.",
+    ru = "Кто-то оставил в первой грядке стимулятор роста, а он портит почву. Уберите его.",
   },
   JobHalfDone = { en = "A job half done", ru = "Недостроенное" },
   JobHalfDoneDescription = {

@@ -2,6 +2,7 @@
 
 #include "engine/base/fields/fields.h"
 #include "game/characters/npc.h"
+#include "game/objects/garden/garden_bed.h"
 #include "game/objects/interactive_inventory_object.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
@@ -22,6 +23,9 @@ core::LocationObject RecordOf(Ref<InteractiveObject> object) {
   core::LocationObject record = object->GetLocationObject();
   if (const auto holder = object.As<objects::InteractiveInventoryObject>()) {
     std::ranges::copy(holder->StartItems(), std::back_inserter(record.Inventory));
+  }
+  if (const auto bed = object.As<objects::GardenBed>()) {
+    std::ranges::copy(bed->StartFertilizer(), std::back_inserter(record.Fertilizer));
   }
   return record;
 }

@@ -45,6 +45,7 @@ void GardenBed::Describe(engine::Fields<GardenBed>& fields) {
   fields.Optional("onPlant", &GardenBed::onPlant);
   fields.Optional("onPour", &GardenBed::onPour);
   fields.Optional("onBoost", &GardenBed::onBoost);
+  fields.Optional("startFertilizer", &GardenBed::startFertilizer);
 }
 
 void GardenBed::OnCreate() {
@@ -182,6 +183,14 @@ int GardenBed::Pour(const core::FastItem& water) {
 void GardenBed::AddWaterSlot() {
   supplies->WaterInventory().AddSlots(1);
   UpdateProperties();
+}
+
+std::vector<core::FastItem> GardenBed::StartFertilizer() const {
+  std::vector<core::FastItem> stacks;
+  for (const core::Resurce& entry : startFertilizer) {
+    stacks.emplace_back(entry.resurce->ID(), entry.resurce->GetItemType(), entry.minCount);
+  }
+  return stacks;
 }
 
 void GardenBed::AddFertilizerSlot() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "game/core/catalogue/resurces.h"
 #include "game/objects/garden/garden_supplies.h"
 #include "game/objects/garden/plant_bed.h"
 #include "game/objects/grid/grid.h"
@@ -41,6 +43,8 @@ class GardenBed : public InteractiveGameObject, public IPlantBed {
   int Pour(const core::FastItem& water);
   void AddWaterSlot();
   void AddFertilizerSlot();
+  /// What a scene's bed holds as fertilizer before the player first comes: `minCount` of each.
+  std::vector<core::FastItem> StartFertilizer() const;
 
   engine::Vector3 PointMove() const override { return pointMove->Position(); }
   void SetInteract(bool value) { canInteract = value; }
@@ -88,6 +92,8 @@ class GardenBed : public InteractiveGameObject, public IPlantBed {
   engine::Signal<> onPlant;
   engine::Signal<> onPour;
   engine::Signal<> onBoost;
+
+  std::vector<core::Resurce> startFertilizer;
 
   std::unique_ptr<GardenSupplies> supplies;
   std::unique_ptr<Grid> grid;
