@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/catalogue/quest_condition.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ namespace core {
 class NPCData : public engine::Asset {
  public:
   engine::Ref<engine::Node> Prefab() const { return {}; }
+  /// The key name by which quests, orders and scripts know the character.
+  std::string ConversantName() const { return {}; }
   engine::Ref<QuestCondition> GetQuestByItemIDReward(int /*itemID*/) const { return {}; }
 };
 
