@@ -26,7 +26,7 @@ local chosen = ui.column "Planting" { at = "fill", gap = 16, stretch = true, Fad
   ui.row "Actions" { gap = 12, padding = { 0, 12 },
     ui.icon_button "Back" { glyph = "back", size = 88 },
     ui.button "Grow" { text = ui.key "Plant", font_size = 32, min_size = { 240, 0 } },
-    cells.find_button "Find" { text = ui.key "ShortOfSeeds" },
+    cells.find_button "Find" {},
     ui.button "Boost" { tone = "gold", text = ui.key "Boost", font_size = 32,
       ui.heading "Price" { text = "0", font_size = 32, wrap = false },
       ui.icon "Crystal" { sprite = "icons/crystal", size = 44 },

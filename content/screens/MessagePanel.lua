@@ -14,8 +14,7 @@ return dialog("MessagePanel", menu, { gap = 32, padding = { 44, 56 }, stretch = 
   ui.column "Message" { stretch = true, min_size = { 0, 120 }, ui.label "Text" { font_size = 36 } },
   ui.row "Buttons" { gap = 32,
     answer("No", "AnswerNo", "refusal"), answer("Yes", "AnswerYes"), answer("Ok", "AnswerOk"),
-    -- Not built yet: the quests that it starts. Until then it cannot be seen or pressed.
-    answer("Find", "AnswerFind", "gold") { FadeGroup { alpha = 0, blocksPointer = false }, LayoutSize { ignoreLayout = true } },
+    answer("Find", "AnswerFind", "gold"),
   },
   ui.close_button "Exit",
 })

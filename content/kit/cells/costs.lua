@@ -48,5 +48,5 @@ cells.recipe = extend(ui.row, { padding = { 24, 20 }, inputs = 3 }, function(tak
   }
 end)
 
---- Not built yet: the quests that it starts. Until then it takes no taps, and says what is short instead of "FindResources".
-cells.find_button = extend(ui.button, { text = ui.key "ShortOfMaterials", font_size = 32, interactable = false }, function() end)
+--- It starts a quest to gather what is short, and closes the screen.
+cells.find_button = extend(ui.button, { text = ui.key "FindResources", glyph = "search", tone = "gold", font_size = 32 }, function() end)

@@ -33,7 +33,7 @@ return ui.backdrop "ItemPicker" { active = false,
     },
     ui.column "Nothing" { at = "fill", margin = { 72, 84, 72, 48 }, gap = 4,
       ui.label "Hint" { text = ui.key "NothingSuitable", font_size = 30, color = "faint" },
-      ui.box "FindPlace" { active = false, cells.find_button "FindInWorld" {} }, -- Not built yet: its quest.
+      cells.find_button "FindInWorld" {},
     },
     ui.close_button "ClosePicker",
   },

@@ -1,4 +1,4 @@
 return {
-  Craft = { en = "Crafting", ru = "Ремесло" },
+  Craft = { en = "Make:", ru = "Сделать:" },
   FindResourcesToCraft = { en = "Find what the recipe needs.", ru = "Найдите всё, что нужно для рецепта." },
 }

@@ -66,6 +66,7 @@ void QuestLog::Describe(Fields<QuestLog>& fields) {
 void QuestLog::Add(const std::string& name, std::string description, QuestState state) {
   Delete(name);
   changed.push_back({name, state, {{"Description", std::move(description)}}});
+  generations.insert_or_assign(name, ++lastGeneration);
   AnnounceState(name);
 }
 
@@ -127,9 +128,16 @@ bool QuestLog::IsTrackingEnabled(std::string_view name) const {
   return Field(name, "Trackable").AsBool() && Field(name, "Track").AsBool();
 }
 
+std::uint64_t QuestLog::Generation(std::string_view name) const {
+  const auto found = generations.find(std::string(name));
+  return found == generations.end() ? restoredGeneration : found->second;
+}
+
 void QuestLog::Restore(QuestLog other) {
   changed = std::move(other.changed);
   deleted = std::move(other.deleted);
+  generations.clear();
+  restoredGeneration = ++lastGeneration;
 }
 
 const QuestEntry* QuestLog::FindAuthored(std::string_view name) const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/fields/codecs.h"
@@ -104,6 +106,11 @@ class QuestLog {
   /// Whether the fields "Trackable" and "Track" are both true.
   bool IsTrackingEnabled(std::string_view name) const;
 
+  /// Tells apart the entries that have borne one name: it changes whenever a quest of that name is
+  /// added and whenever the log is restored, so that whatever was made from an earlier entry can
+  /// see that the entry has gone. Not saved.
+  std::uint64_t Generation(std::string_view name) const;
+
   /// Takes over what has happened in `other`, and raises nothing. The authored quests and the
   /// listeners stay.
   void Restore(QuestLog other);
@@ -116,6 +123,10 @@ class QuestLog {
   std::vector<QuestEntry> authored;
   std::vector<QuestEntry> changed;   ///< Added quests, and the changes to authored ones.
   std::vector<std::string> deleted;  ///< Authored quests that no longer count.
+
+  std::unordered_map<std::string, std::uint64_t> generations;  ///< Of the quests added since.
+  std::uint64_t restoredGeneration = 0;                        ///< Of every other entry.
+  std::uint64_t lastGeneration = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,22 +124,58 @@ class QuestsManager : public core::Singleton<QuestsManager> {
   void AwakeSingletone() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnSceneLoaded() override;
 
  private:
+  /// A quest object, and the quest log's entry that it was made from.
+  struct Owned {
+    std::unique_ptr<Quest> quest;
+    std::uint64_t generation = 0;  ///< `engine::QuestLog::Generation` of its entry.
+  };
+  /// What was asked for while a rebuild was pending; it runs once the rebuild has.
+  enum class Afterwards : std::uint8_t { Nothing, Pass, Announcement };
+
+  /// The first rebuild, once the first level has loaded.
+  engine::Routine BeginQuests();
+  /// At the end of the frame: the names for the rebuild, which starts unless one is pending.
+  engine::Routine Refresh();
+  /// Waits a frame, to the end of that one, and then rebuilds from `pendingNames`.
+  engine::Routine IEUpdateQuest();
+  /// The current quest at once, then the others one a frame, then a pause.
+  engine::Routine StepQuests();
+  engine::Routine Announce();
+
+  void Rebuild(const std::vector<std::string>& questNames);
+  /// Ends a quest object that is no longer in the log, or whose entry has been replaced, and
+  /// returns the quest to make current in its place, if its chain names one.
+  std::string Leave(engine::Ref<Quest> quest, bool isReplaced);
+  /// None, and logged, when the entry makes no quest.
+  static std::unique_ptr<Quest> MakeQuest(const std::string& questName);
+  bool IsRebuildPending() const;
+  /// Stops what runs in the update slot and starts a pass or an announcement there; while a
+  /// rebuild is pending, that waits for it.
+  void StartUpdate(Afterwards kind);
+  void RaiseCurrentQuest();
+  static void UpdateSelectedInteractiveObject();
+
   /// The one-second tick: orders whose deadline has passed expire, and the current stage that
   /// asks for it is stepped.
   void UpdateDeadlines(float deltaTime);
+  /// An order that has run out costs its character's goodwill.
+  static void PenaliseOrder(const core::QuestDataJSON& data);
 
   engine::Ref<QuestsData> questsData;
   std::vector<engine::Ref<Quest>> allActiveQuests;
   /// Owns the quest objects of `allActiveQuests`, by name.
-  std::unordered_map<std::string, std::unique_ptr<Quest>> quests;
+  std::unordered_map<std::string, Owned> quests;
   engine::Ref<Quest> currentQuest;
   engine::RoutineHandle refreshCoroutine;  ///< The pending end-of-frame refresh.
   engine::RoutineHandle updateCoroutine;   ///< The stepping pass, rebuild or announcement.
-  float time = 0;                          ///< Toward the next one-second tick.
-  bool isInit = false;                     ///< Whether the first rebuild has finished.
+  std::vector<std::string> pendingNames;   ///< Of the running quests, for the pending rebuild.
+  bool isRebuilding = false;               ///< Whether the update slot holds a rebuild.
+  Afterwards afterwards = Afterwards::Nothing;
+  float time = 0;       ///< Seconds toward the next one-second tick.
+  bool isInit = false;  ///< Whether the first rebuild has finished.
 };
 
 }  // namespace quests

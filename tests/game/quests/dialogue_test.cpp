@@ -11,7 +11,9 @@
 #include "game/events/quest_handlers.h"
 #include "game/player/states/move_state.h"
 #include "game/player/states/phone_state.h"
+#include "game/quests/data/quest_data.h"
 #include "game/quests/dialogue/player_dialogue_inventory_handler.h"
+#include "game/quests/quests_manager.h"
 #include "game/world/locations/level_manager.h"
 #include "tests/game/player/player_test.h"
 
@@ -79,7 +81,9 @@ struct Audience : engine::Object,
   }
   void AddRelationMessage(Ref<engine::Sprite>, std::string_view, int) override {}
   void RemoveRelationMessage(Ref<engine::Sprite>, std::string_view, int) override {}
-  void AddEnergyMessage(int) override {}
+  void AddEnergyMessage(int count) override {
+    messages.push_back(fmt::format("+{} energy", count));
+  }
   void RemoveEnergyMessage(int) override {}
 
   std::vector<std::string> trace;
@@ -174,6 +178,37 @@ TEST_F(Conversations, ScriptsCountAndChangeItemsByKeyInEitherLanguage) {
   EXPECT_TRUE(dialogue.RunScript("ChangeItem('Nothing such', 2)"));
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Item Nothing such not found")));
   EXPECT_THAT(audience.messages, IsEmpty());
+}
+
+TEST_F(Conversations, ARewardIsPaidForTheAuthoredQuestOfTheIdCutTowardsZero) {
+  engine::Assets& assets = engine::GetSystem<engine::Assets>();
+  assets.AddJson("quests/Gift", R"({"$type": "QuestData", "id": 12, "nameQuest": "Gift",
+      "reward": [{"item": "items/wood", "count": 2}, {"item": "items/stone", "count": 1}],
+      "energy": 3})");
+  assets.AddJson("quests/Thanks", R"({"$type": "QuestData", "id": 13, "nameQuest": "Thanks"})");
+  assets.AddJson("quests", R"({"$type": "QuestsData", "questDatas": ["quests/Gift",
+      "quests/Thanks"]})");
+  Spawn(R"({"components": [{"$type": "QuestsManager"}]})");
+  quests::QuestsManager::SetQuestsData(engine::LoadAsset<quests::QuestsData>("quests"));
+  Status().Energy().SetValue(1);
+
+  EXPECT_TRUE(dialogue.RunScript("Reward(12.7)"));
+  EXPECT_EQ(CountOf("wood"), 2);
+  EXPECT_EQ(CountOf("stone"), 1);
+  EXPECT_EQ(Status().Energy().Value(), 4);
+  EXPECT_THAT(audience.messages, ElementsAre("+2 Wood", "+1 Stone", "+3 energy"));
+
+  // A quest without a reward, and an id without a quest, give nothing.
+  audience.messages.clear();
+  EXPECT_TRUE(dialogue.RunScript("Reward(13); Reward(14); Reward(-1)"));
+  EXPECT_THAT(audience.messages, IsEmpty());
+  EXPECT_EQ(CountOf("wood"), 2);
+
+  // There is nobody yet whose relation could change.
+  EXPECT_TRUE(dialogue.RunScript("Relation('Mila', 5)"));
+  EXPECT_EQ(dialogue.Variable("MilaRelation").AsInt(), 0);
+  EXPECT_THAT(audience.messages, IsEmpty());
+  quests::QuestsManager::SetQuestsData(nullptr);
 }
 
 TEST_F(Conversations, ThePlayersMonologueRunsOnThePhoneAndIsSaved) {

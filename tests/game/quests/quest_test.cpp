@@ -330,7 +330,7 @@ TEST_F(Quests, AGeneratedQuestNamesItsTargetInItsTitle) {
   EXPECT_EQ(quest->GetNameDisplay(), "Make " + name);
 
   // An authored quest shows its text alone.
-  EXPECT_EQ(Begin("Main", QuestRecord(core::QuestType::FindItem))->GetNameDisplay(), "Main");
+  EXPECT_EQ(Begin("Mill road", QuestRecord(core::QuestType::FindItem))->GetNameDisplay(), "Mill road");
 }
 
 TEST_F(Quests, OnlyATrackedQuestThatIsNotHiddenMovesTheMarker) {

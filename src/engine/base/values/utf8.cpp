@@ -43,4 +43,19 @@ void AppendCharacter(std::string& text, char32_t character) {
   }
 }
 
+std::string ToUpper(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  while (!text.empty()) {
+    char32_t letter = TakeCharacter(text);
+    if ((letter >= U'a' && letter <= U'z') || (letter >= U'\u0430' && letter <= U'\u044F')) {
+      letter -= 0x20;  // a to A, and а to А
+    } else if (letter >= U'\u0450' && letter <= U'\u045F') {
+      letter -= 0x50;  // ё and the rest above я
+    }
+    AppendCharacter(result, letter);
+  }
+  return result;
+}
+
 }  // namespace engine

@@ -13,4 +13,7 @@ char32_t TakeCharacter(std::string_view& text);
 
 void AppendCharacter(std::string& text, char32_t character);
 
+/// `text` with its Latin and Cyrillic small letters made capitals; all else stays.
+std::string ToUpper(std::string_view text);
+
 }  // namespace engine

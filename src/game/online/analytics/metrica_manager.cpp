@@ -1,6 +1,7 @@
 #include "game/online/analytics/metrica_manager.h"
 
 #include "engine/base/fields/fields.h"
+#include "engine/base/values/utf8.h"
 #include "engine/platform/services/analytics.h"
 #include "game/core/event_bus.h"
 
@@ -13,14 +14,6 @@ void Send(std::string_view sink, std::string_view event) { Services().Send(sink,
 
 void Send(std::string_view sink, std::string_view event, std::string name, std::string_view value) {
   Services().Send(sink, event, {{std::move(name), std::string(value)}});
-}
-
-std::string ToUpper(std::string_view text) {
-  std::string result(text);
-  for (char& letter : result) {
-    if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
-  }
-  return result;
 }
 
 }  // namespace
@@ -70,7 +63,7 @@ void MetricaManager::ReportEvent(std::string_view message) {
 void MetricaManager::ReportEvent(std::string_view message, std::string_view json) {
   if (!isInit) return;
   Send(sinks::kEventStream, message, "value", json);
-  Send(sinks::kParameters, message, "VALUE", ToUpper(json));
+  Send(sinks::kParameters, message, "VALUE", engine::ToUpper(json));
   Send(sinks::kEngine, message, "Value", json);
   Send(sinks::kAttribution, message, "af_date_a", json);
   Send(sinks::kSession, message, "string", json);

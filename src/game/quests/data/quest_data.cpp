@@ -164,7 +164,7 @@ core::QuestDataJSON QuestData::Parse(std::string_view json) {
 std::string QuestData::ToJSON(const core::QuestDataJSON& data) { return engine::ToJson(data); }
 
 void QuestSetting::Describe(engine::Fields<QuestSetting>& fields) {
-  fields.Required("name", &QuestSetting::name);
+  fields.Required("name", &QuestSetting::name).KeyOf("Quests");
   fields.Required("group", &QuestSetting::group);
   fields.Optional("icon", &QuestSetting::icon);
   fields.Optional("show", &QuestSetting::show);

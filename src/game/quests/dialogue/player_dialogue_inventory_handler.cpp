@@ -7,6 +7,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue.h"
+#include "game/core/catalogue/all_npc_data.h"
 #include "game/core/event_bus.h"
 #include "game/core/items/item.h"
 #include "game/core/items/item_manager.h"
@@ -15,6 +16,8 @@
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 #include "game/quests/cutscenes/cutscene_manager.h"
+#include "game/quests/data/quest_data.h"
+#include "game/quests/quests_manager.h"
 
 namespace quests {
 
@@ -81,14 +84,48 @@ void PlayerDialogueInventoryHandler::OnItemChanged(const std::string& itemName, 
   }
 }
 
-void PlayerDialogueInventoryHandler::Reward(double /*id*/) {
-  // Not built yet: authored quests carry no id and no reward, so no id finds one, which grants
-  // nothing, as for an id without quest data.
+void PlayerDialogueInventoryHandler::Reward(double id) {
+  const Ref<QuestsData> authored = QuestsManager::GetQuestsData();
+  const Ref<QuestData> quest =
+      authored ? authored->GetQuestDataByID(static_cast<float>(Whole(id))) : nullptr;
+  if (!quest || !quest->HasReward()) return;
+  const Ref<core::ItemsData> items = core::ItemManager::Items();
+  for (const core::FastItem& stack : quest->GetRewards()) {
+    if (!inventory) break;
+    const core::ChangeResult change = inventory->AddItem(stack);
+    EventBus::RaiseEvent(&IGlobalMessageUIHandler::AddItemMessage,
+                         items ? items->GetItemByID(stack.ID()) : nullptr, change.countAdded);
+  }
+  if (quest->Energy() > 0 && playerManager) {
+    playerManager->AddEnergy(quest->Energy());
+    EventBus::RaiseEvent(&IGlobalMessageUIHandler::AddEnergyMessage, quest->Energy());
+  }
+  if (quest->Relation() > 0 && quest->Conversant()) {
+    Relation(quest->Conversant()->ConversantName(), quest->Relation());
+  }
 }
 
-void PlayerDialogueInventoryHandler::Relation(const std::string& /*npcName*/, double /*count*/) {
-  // Not built yet: the characters, whose relations this changes. No name finds one, which changes
-  // nothing.
+void PlayerDialogueInventoryHandler::Relation(const std::string& npcName, double count) {
+  const Ref<core::AllNPCData> characters = core::ItemManager::NPCData();
+  const Ref<core::NPCData> npc = characters ? characters->GetNPCByKeyName(npcName) : nullptr;
+  if (!npc) {
+    engine::LogWarning("Character {} not found", npcName);
+    return;
+  }
+  const int add = Whole(count);
+  engine::Dialogue& dialogue = engine::GetDialogue();
+  const std::string variable = npc->RelationName();
+  const int value = std::max(0, dialogue.Variable(variable).AsInt() + add);
+  dialogue.SetVariable(variable, value);
+  npc->UpdateRelation(value);
+  // The feed shows the change that was asked for, also where the relation could not go lower.
+  if (add > 0) {
+    EventBus::RaiseEvent(&IGlobalMessageUIHandler::AddRelationMessage, npc->Icon(),
+                         npc->ConversantName(), add);
+  } else {
+    EventBus::RaiseEvent(&IGlobalMessageUIHandler::RemoveRelationMessage, npc->Icon(),
+                         npc->ConversantName(), std::abs(add));
+  }
 }
 
 void PlayerDialogueInventoryHandler::CutsceneShow(const std::string& key) {

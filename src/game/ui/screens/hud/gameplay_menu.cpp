@@ -11,6 +11,7 @@
 #include "game/quests/quest.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/stages/stage_item_quest.h"
+#include "game/ui/screens/hud/quests/quests_view.h"
 #include "game/ui/screens/hud/status/zone_view.h"
 #include "game/ui/screens/messages/message_view.h"
 #include "game/ui/screens/start/download_progress.h"
@@ -81,7 +82,7 @@ void GameplayMenu::Close() {
 
 void GameplayMenu::HideAll() { canvasGroup->SetShown(false); }
 
-void GameplayMenu::SetActiveQuestView(bool value) { questsView->SetActive(value); }
+void GameplayMenu::SetActiveQuestView(bool value) { questsView->GetNode().SetActive(value); }
 
 void GameplayMenu::SetActiveZoneView(bool value) { zoneView->SetActive(value); }
 

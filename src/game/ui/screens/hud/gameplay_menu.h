@@ -18,6 +18,7 @@ class StageQuest;
 namespace ui {
 
 class MessageView;
+class QuestsView;
 class ZoneView;
 
 /// The HUD, which stays open for as long as a location does. It has the buttons that open menus;
@@ -61,7 +62,7 @@ class GameplayMenu : public AbstractMenuUI, public core::IBundleLoadHandler {
   engine::Ref<engine::Button> food2Button;
   engine::Ref<engine::Button> buildButton;
   engine::Ref<engine::Button> phoneButton;
-  engine::Ref<engine::Node> questsView;  ///< The quest box.
+  engine::Ref<QuestsView> questsView;
   engine::Ref<ZoneView> zoneView;
   engine::Ref<engine::Node> loadBundleView;
   engine::Ref<engine::Label> progressText;

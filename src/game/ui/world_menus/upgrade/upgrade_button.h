@@ -20,10 +20,8 @@ class UpgradeButton : public engine::Component {
   static void Describe(engine::Fields<UpgradeButton>& fields);
 
   /// Whether the current quest asks to upgrade the object, or for an item that only a higher level
-  /// of it makes. Not built yet: there are no quests to ask.
-  static bool IsActiveUpgradeQuest(engine::Ref<objects::InteractiveObject> /*interactiveObject*/) {
-    return false;
-  }
+  /// of it makes.
+  static bool IsActiveUpgradeQuest(engine::Ref<objects::InteractiveObject> interactiveObject);
 
   /// Replaces any earlier action.
   void Init(engine::Ref<objects::InteractiveObject> interactiveObject,
