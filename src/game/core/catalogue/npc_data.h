@@ -15,8 +15,6 @@ namespace core {
 class NPCData : public engine::Asset {
  public:
   engine::Ref<engine::Node> Prefab() const { return {}; }
-  /// The key name by which quests, orders and scripts know the character.
-  std::string ConversantName() const { return {}; }
   engine::Ref<QuestCondition> GetQuestByItemIDReward(int /*itemID*/) const { return {}; }
 
   /// Not built yet: the name by which quests and scripts know the character.
