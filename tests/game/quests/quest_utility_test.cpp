@@ -2,6 +2,7 @@
 
 #include "engine/assets/loading.h"
 #include "engine/scene/node.h"
+#include "game/objects/rooms/inside_room.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
 #include "game/world/locations/scene_transition.h"
@@ -42,6 +43,17 @@ class Finders : public tests::LevelTest {
     player::PlayerManager::GetPlayerController()->GetNode().SetPosition({0, 0, 0});
   }
 
+  /// A doorway of the house kind at `x`.
+  template <class T>
+  static Ref<T> Doorway(std::string_view members, int x) {
+    const std::string name = fmt::format("doorway{}", x);
+    Add(name, fmt::format(R"("position": [{}, 0, 0], "components": [{{{},
+        "data": "objects/house", "pointSpawn": {{"$ref": "Point"}}}}],
+        "children": [{{"name": "Point"}}])",
+                          x, members));
+    return engine::Instantiate(engine::LoadAsset<T>(name));
+  }
+
   static Ref<engine::Node> Exit() { return world::SceneTransition::GetTransform(kHill); }
   static Ref<core::Item> Item(const std::string& name) {
     return engine::LoadAsset<core::Item>("items/" + name);
@@ -68,6 +80,31 @@ TEST_F(Finders, AnItemComesFromTheNearestSourceAndABuildingKindFromTheFarthest) 
   // The nearest one gone, the next nearest is the source.
   Find("TRASH_3")->GetNode().DestroyNow();
   EXPECT_EQ(wood.GetTarget(), &Find("TRASH_1")->GetNode());
+}
+
+TEST_F(Finders, RoomsLeadTheWayInAndOut) {
+  Place()->UpdateObjectsOnLocations({Record("TRASH_1", kDrum, 6)}, {});
+  EnterPlace(Drum("TRASH_1", 6));
+  const auto door = Doorway<objects::InteractiveDoor>(R"("$type": "InteractiveDoor")", 2);
+  const auto room =
+      Doorway<objects::InsideRoom>(R"("$type": "InsideRoom", "door": {"$ref": "Point"})", 20);
+  const auto drum = Find("TRASH_1");
+  ItemInteractiveObject wood(Item("wood"), false, false);
+
+  const struct {
+    bool isDrumInside, isPlayerInside;
+    Ref<engine::Node> target;
+  } cases[] = {
+      {false, false, &drum->GetNode()},
+      {true, false, &door->GetNode()},  // from outdoors, by the door
+      {true, true, &drum->GetNode()},
+      {false, true, &room->GetNode()},  // out of the room first
+  };
+  for (const auto& each : cases) {
+    drum->SetInRoom(each.isDrumInside ? room : nullptr);
+    room->SetPlayerInRoom(each.isPlayerInside);
+    EXPECT_EQ(wood.GetTarget(), each.target) << "case " << &each - cases;
+  }
 }
 
 TEST_F(Finders, AnItemOfAnotherLocationIsReachedByTheExitOnTheWayThere) {
