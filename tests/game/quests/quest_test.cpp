@@ -330,7 +330,8 @@ TEST_F(Quests, AGeneratedQuestNamesItsTargetInItsTitle) {
   EXPECT_EQ(quest->GetNameDisplay(), "Make " + name);
 
   // An authored quest shows its text alone.
-  EXPECT_EQ(Begin("Mill road", QuestRecord(core::QuestType::FindItem))->GetNameDisplay(), "Mill road");
+  EXPECT_EQ(Begin("Mill road", QuestRecord(core::QuestType::FindItem))->GetNameDisplay(),
+            "Mill road");
 }
 
 TEST_F(Quests, OnlyATrackedQuestThatIsNotHiddenMovesTheMarker) {
