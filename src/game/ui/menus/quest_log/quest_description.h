@@ -44,7 +44,7 @@ class QuestDescription : public engine::Component {
   void Update() override;
 
   void UpdateStages(const quests::Quest& quest);
-  void UpdateReward(engine::Ref<quests::Quest> quest);
+  void UpdateReward(engine::Ref<quests::Quest> shown);
   void UpdateTimer(const quests::Quest& shown);
   engine::Routine IEDelete();
 
