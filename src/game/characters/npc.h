@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/catalogue/npc_data.h"
 #include "game/core/save/location_object.h"
 #include "game/objects/interactive_object.h"
 
@@ -13,6 +14,10 @@ class NPC : public objects::InteractiveObject {
   virtual void Spawn(const core::NPCObject& record) = 0;
   /// Its record. The content compiler also asks for it, before any hook has run.
   virtual core::NPCObject GetNPCObject() const = 0;
+
+  /// Not built yet: who the character is, and the key name by which quests and scripts know it.
+  engine::Ref<core::NPCData> Data() const { return {}; }
+  std::string ConversantName() const { return {}; }
 
   bool MoveToPlayer() const { return false; }
   bool SitOnPlayer() const { return false; }

@@ -15,6 +15,7 @@
 #include "game/quests/cutscenes/cutscene_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/quest_kinds.h"
+#include "game/quests/quest_utility.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/stages/closing_stages.h"
 #include "game/quests/stages/objective_stages.h"
@@ -34,16 +35,6 @@ engine::QuestLog& Log() { return engine::GetQuestLog(); }
 engine::Ref<core::ObjectData> KindOf(int id) {
   const engine::Ref<core::AllObjectData> kinds = core::ItemManager::GetAllObjectData();
   return kinds ? kinds->GetDataByID(id) : nullptr;
-}
-
-/// The kind of the saved object with that global id in that location.
-engine::Ref<core::ObjectData> KindOf(int locationID, std::string_view globalID) {
-  const engine::Ref<world::LocationData> location =
-      world::LocationManager::GetLocationByID(locationID);
-  if (!location) return nullptr;
-  const std::optional<core::LocationObject> record =
-      location->GetObjectLocationByGlobalID(globalID);
-  return record ? KindOf(record->ObjectID) : nullptr;
 }
 
 std::string ItemName(int id) {
@@ -174,7 +165,9 @@ std::string Quest::Compose(const std::string& key, bool isTitle) const {
   const core::QuestDataJSON& data = *questData;
   if (data.QuestGroup != core::QuestGroup::Global) return text;
   const auto kindOfTarget = [&data] {
-    return data.BuildsGlobalID.empty() ? nullptr : KindOf(data.LocationID, data.BuildsGlobalID[0]);
+    return data.BuildsGlobalID.empty()
+               ? nullptr
+               : QuestUtility::ObjectDataByGlobalID(data.LocationID, data.BuildsGlobalID[0]);
   };
   switch (data.QuestType) {
     case core::QuestType::FindItem:
@@ -237,7 +230,8 @@ void TriggerQuest::CalculateStages() {
 
 void FoundationQuest::CalculateStages() {
   for (const std::string& globalID : questData->BuildsGlobalID) {
-    const engine::Ref<core::ObjectData> kind = KindOf(questData->LocationID, globalID);
+    const engine::Ref<core::ObjectData> kind =
+        QuestUtility::ObjectDataByGlobalID(questData->LocationID, globalID);
     if (!kind) continue;
     AddStage<StageItemQuest>(kind->BuildResurces().GetResurces()->GetFastItems());
     AddStage<StageBuildQuest>(std::vector<std::string>{globalID});

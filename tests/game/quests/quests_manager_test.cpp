@@ -12,12 +12,14 @@
 #include "game/events/player_handlers.h"
 #include "game/events/quest_handlers.h"
 #include "game/events/target.h"
+#include "game/objects/interactive_object.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/quest.h"
 #include "game/quests/quest_target.h"
 #include "game/quests/quest_utility.h"
 #include "game/quests/stages/stage_quest.h"
 #include "game/session/save_manager.h"
+#include "game/ui/world_menus/upgrade/upgrade_button.h"
 #include "game/world/locations/location_manager.h"
 #include "tests/game/world/level_test.h"
 
@@ -353,6 +355,30 @@ TEST_F(QuestsManagerTest, TheRewardOfAQuestIsItsOwnOrTheNextOneOfItsChainThatHas
   const auto reward = QuestsManager::GetQuestReward(quest.get());
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->Reward.size(), 1u);
+}
+
+TEST_F(QuestsManagerTest, OnlyTheObjectThatTheCurrentQuestUpgradesHasAPulsingButton) {
+  Locations().AddObject(Record("DRUM_1", kDrum), kPlace);
+  Locations().AddObject(Record("DRUM_2", kDrum, 3), kPlace);
+  Load(Drum("DRUM_1", 0) + "," + Drum("DRUM_2", 3));
+  const auto drum = [](std::string_view globalID) {
+    for (const Ref<objects::InteractiveObject>& object : objects::InteractiveObject::All()) {
+      if (object->GlobalID() == globalID) return object;
+    }
+    return Ref<objects::InteractiveObject>{};
+  };
+  ASSERT_TRUE(StepUntil(&world::LevelManager::IsLoad));
+  EXPECT_FALSE(ui::UpgradeButton::IsActiveUpgradeQuest(drum("DRUM_1")));
+
+  core::QuestDataJSON upgrade(std::vector<std::string>{"DRUM_1"}, QuestGroup::Global,
+                              QuestType::Upgrade);
+  upgrade.LocationID = kPlace;
+  Enlist("Better drum", upgrade, true);
+  ASSERT_TRUE(StepUntil([&] { return rebuilds > 0; }));
+  Settle();
+  ASSERT_EQ(Current(), "Better drum");
+  EXPECT_TRUE(ui::UpgradeButton::IsActiveUpgradeQuest(drum("DRUM_1")));
+  EXPECT_FALSE(ui::UpgradeButton::IsActiveUpgradeQuest(drum("DRUM_2")));
 }
 
 }  // namespace

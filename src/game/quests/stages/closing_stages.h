@@ -23,7 +23,7 @@ class ReturnNPCQuest : public StageQuest {
   void ShowTargetNonTracing(engine::Ref<characters::NPC> character);
 
  private:
-  FindInteractiveObject npc;
+  NPCInteractiveObject npc;
   std::string conversantName;
 };
 

@@ -31,17 +31,15 @@ std::string KeyOf(const GlobalInteractiveObject& finder) {
 std::vector<GlobalInteractiveObject> FindersOf(int locationID,
                                                const std::vector<std::string>& globalIDs) {
   std::vector<GlobalInteractiveObject> finders;
-  for (const std::string& globalID : globalIDs) finders.emplace_back(locationID, globalID);
+  for (const std::string& globalID : globalIDs) {
+    finders.push_back(QuestUtility::GetBuildInteractiveGameObjectByGlobalID(locationID, globalID));
+  }
   return finders;
 }
 
-/// Points at the object itself when it stands in the loaded location.
-void Track(StageQuest& stage, GlobalInteractiveObject& finder) {
-  if (const engine::Ref<objects::InteractiveObject> object = finder.InteractiveObject()) {
-    stage.UpdateTraker(object);
-  } else {
-    stage.UpdateTraker(finder.GetTarget());
-  }
+/// Points at the object, its room's door, the room to leave first or the way to its location.
+void Track(StageQuest& stage, FindInteractiveObject& finder) {
+  stage.UpdateTraker(finder.GetTarget());
 }
 
 }  // namespace
@@ -58,7 +56,8 @@ StageBuildQuest::StageBuildQuest(std::string questName, Data questData,
                                  std::vector<engine::Ref<core::ObjectData>> objectDatas)
     : StageQuest(std::move(questName), std::move(questData)), objectDatas(std::move(objectDatas)) {
   for (const engine::Ref<core::ObjectData>& kind : this->objectDatas) {
-    buildInteractiveObjects.emplace_back(kind->NameKeyBuild());
+    buildInteractiveObjects.push_back(
+        QuestUtility::GetBuildInteractiveGameObjectByKeyName(kind->NameKeyBuild()));
   }
 }
 
@@ -70,9 +69,11 @@ StageBuildQuest::StageBuildQuest(std::string questName, Data questData,
 
 bool StageBuildQuest::IsDone(std::size_t target) const {
   if (target < globalObjects.size()) return !globalObjects[target].GetLocationObject();
-  // Not built yet: finding a kind's object in the scene, so none is found, and a kind counts as
-  // done.
-  return true;
+  // A kind is still to be built while the object found of it is a construction site; one not
+  // found in the loaded location counts as done.
+  const engine::Ref<objects::InteractiveObject> found =
+      buildInteractiveObjects[target - globalObjects.size()].InteractiveObject();
+  return !found.As<objects::FoundationObject>();
 }
 
 bool StageBuildQuest::IsComplited() const {
@@ -83,12 +84,18 @@ bool StageBuildQuest::IsComplited() const {
 }
 
 void StageBuildQuest::UpdateStage() {
-  for (std::size_t i = 0; i < globalObjects.size(); ++i) {
+  // Each search is refreshed, and the first target still to be built gets the marker.
+  std::vector<FindInteractiveObject*> finders;
+  for (GlobalInteractiveObject& finder : globalObjects) finders.push_back(&finder);
+  for (BuildInteractiveObject& finder : buildInteractiveObjects) finders.push_back(&finder);
+  std::vector<engine::Ref<engine::Node>> targets;
+  targets.reserve(finders.size());
+  for (FindInteractiveObject* finder : finders) targets.push_back(finder->GetTarget());
+  for (std::size_t i = 0; i < finders.size(); ++i) {
     if (IsDone(i)) continue;
-    Track(*this, globalObjects[i]);
+    UpdateTraker(targets[i]);
     return;
   }
-  for (FindInteractiveObject& finder : buildInteractiveObjects) finder.GetTarget();
 }
 
 std::vector<ProgressStage> StageBuildQuest::ToStringList() const {
@@ -110,7 +117,8 @@ std::vector<ProgressStage> StageBuildQuest::ToStringList() const {
 StageUpgardeQuest::StageUpgardeQuest(std::string questName, Data questData, std::string globalID)
     : StageQuest(std::move(questName), std::move(questData)),
       globalID(std::move(globalID)),
-      findInteractiveObject(this->questData->LocationID, this->globalID) {
+      findInteractiveObject(QuestUtility::GetBuildInteractiveGameObjectByGlobalID(
+          this->questData->LocationID, this->globalID)) {
   UpdateLevel();
 }
 
@@ -222,6 +230,7 @@ void StageInteractQuest::UpdateStage() {
       isTracked = true;
     }
     if (isGlobalInteract[i]) continue;
+    objects[i].OnFindInteractiveObject();
     const engine::Ref<objects::InteractiveObject> object = objects[i].InteractiveObject();
     if (!object) continue;
     object->OnInteracted.Remove(this, &StageInteractQuest::OnInteracted);
@@ -274,7 +283,8 @@ StageTriggerQuest::StageTriggerQuest(std::string questName, Data questData, std:
     : StageQuest(std::move(questName), std::move(questData)),
       countVisitTrigger(countVisitTrigger),
       globalID(std::move(globalID)),
-      findInteractive(this->questData->LocationID, this->globalID) {
+      findInteractive(QuestUtility::GetBuildInteractiveGameObjectByGlobalID(
+          this->questData->LocationID, this->globalID)) {
   engine::GetDialogue().SetVariable(CounterName(this->questData->LocationID, this->globalID), 0);
 }
 
@@ -301,7 +311,8 @@ StageRemoveItemQuest::StageRemoveItemQuest(std::string questName, Data questData
                                            core::FastItem item, std::string globalID)
     : StageQuest(std::move(questName), std::move(questData)),
       item(std::move(item)),
-      obj(this->questData->LocationID, std::move(globalID)) {}
+      obj(QuestUtility::GetBuildInteractiveGameObjectByGlobalID(this->questData->LocationID,
+                                                                std::move(globalID))) {}
 
 bool StageRemoveItemQuest::IsComplited() const {
   const std::optional<core::LocationObject> record = obj.GetLocationObject();

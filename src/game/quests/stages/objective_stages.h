@@ -25,8 +25,8 @@ class StageBuildQuest : public StageQuest {
 
   std::vector<engine::Ref<core::ObjectData>> objectDatas;
   std::vector<std::string> globalIDs;
-  std::vector<GlobalInteractiveObject> globalObjects;          ///< One for each global id,
-  std::vector<FindInteractiveObject> buildInteractiveObjects;  ///< or for each kind.
+  std::vector<GlobalInteractiveObject> globalObjects;           ///< One for each global id,
+  std::vector<BuildInteractiveObject> buildInteractiveObjects;  ///< or for each kind.
 };
 
 /// A step that asks for one more upgrade of an object than it had when the step began.

@@ -13,27 +13,17 @@
 
 namespace quests {
 
-namespace {
-
-engine::Ref<core::ObjectData> KindOf(int id) {
-  const engine::Ref<core::AllObjectData> kinds = core::ItemManager::GetAllObjectData();
-  return kinds ? kinds->GetDataByID(id) : nullptr;
-}
-
-}  // namespace
-
 StageBuildFoundationQuest::StageBuildFoundationQuest(std::string questName, Data questData,
                                                      std::vector<int> idObjectDatas)
     : StageQuest(std::move(questName), std::move(questData)),
       idObjectDatas(std::move(idObjectDatas)) {
   for (const int id : this->idObjectDatas) {
-    const engine::Ref<core::ObjectData> kind = KindOf(id);
-    buildInteractiveObjects.emplace_back(kind ? kind->NameKeyBuild() : "");
+    buildInteractiveObjects.push_back(QuestUtility::GetBuildInteractiveGameObjectByID(id));
   }
 }
 
 bool StageBuildFoundationQuest::IsComplited() const {
-  for (const FindInteractiveObject& finder : buildInteractiveObjects) {
+  for (const BuildInteractiveObject& finder : buildInteractiveObjects) {
     if (finder.InteractiveObjectIsNull()) return false;
   }
   core::EventBus::RaiseEvent(&events::IBuildZoneHundler::SetActiveBuildZoneAnimation, false);
@@ -41,7 +31,7 @@ bool StageBuildFoundationQuest::IsComplited() const {
 }
 
 void StageBuildFoundationQuest::UpdateStage() {
-  for (FindInteractiveObject& finder : buildInteractiveObjects) {
+  for (BuildInteractiveObject& finder : buildInteractiveObjects) {
     const engine::Ref<engine::Node> target = finder.GetTarget();
     if (!IsTracking()) continue;
     if (!finder.IsCurrentLocation()) {
@@ -70,7 +60,7 @@ void StageBuildFoundationQuest::UpdateStage() {
 
 engine::Ref<core::ObjectData> StageBuildFoundationQuest::GetCurrentObjectData() const {
   const engine::Ref<core::AllObjectData> kinds = core::ItemManager::GetAllObjectData();
-  for (const FindInteractiveObject& finder : buildInteractiveObjects) {
+  for (const BuildInteractiveObject& finder : buildInteractiveObjects) {
     if (finder.InteractiveObjectIsNull()) {
       return kinds ? kinds->GetDataByNameKey(finder.KeyObject()) : nullptr;
     }
@@ -80,7 +70,7 @@ engine::Ref<core::ObjectData> StageBuildFoundationQuest::GetCurrentObjectData() 
 
 std::vector<ProgressStage> StageBuildFoundationQuest::ToStringList() const {
   std::vector<std::pair<std::string, bool>> targets;
-  for (const FindInteractiveObject& finder : buildInteractiveObjects) {
+  for (const BuildInteractiveObject& finder : buildInteractiveObjects) {
     targets.emplace_back(finder.KeyObject(), !finder.InteractiveObjectIsNull());
   }
   return ProgressStage::Groups(engine::Translate("Quests", "BuildFoundation"), targets);

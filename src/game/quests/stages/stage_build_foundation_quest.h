@@ -23,7 +23,7 @@ class StageBuildFoundationQuest : public StageQuest {
 
  private:
   std::vector<int> idObjectDatas;
-  std::vector<FindInteractiveObject> buildInteractiveObjects;  ///< One for each kind.
+  std::vector<BuildInteractiveObject> buildInteractiveObjects;  ///< One for each kind.
 };
 
 }  // namespace quests

@@ -2,6 +2,7 @@
 
 #include "engine/assets/localization.h"
 #include "engine/scene/node.h"
+#include "game/characters/npc.h"
 #include "game/core/catalogue/npc_data.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/items/item_manager.h"
@@ -25,10 +26,11 @@ engine::Ref<core::Item> ItemOf(const core::FastItem& stack) {
 StageItemQuest::StageItemQuest(std::string questName, Data questData,
                                std::vector<core::FastItem> items)
     : StageQuest(std::move(questName), std::move(questData)), items(std::move(items)) {
-  // Not built yet: the search for the items' sources, so each finder only names its item.
+  // Containers are sources only for an order, whose items have to be carried.
+  const bool findOnContainer = this->questData->QuestGroup == core::QuestGroup::OrderNPC;
   for (const core::FastItem& stack : this->items) {
-    const engine::Ref<core::Item> item = ItemOf(stack);
-    itemInteractiveObjects.emplace_back(item ? item->NamKey() : "");
+    itemInteractiveObjects.push_back(
+        QuestUtility::GetInteractiveGameObject(ItemOf(stack), true, findOnContainer));
   }
   updateRealtime = true;
 }
@@ -60,11 +62,15 @@ void StageItemQuest::UpdateStage() {
   for (std::size_t i = 0; i < items.size(); ++i) {
     const core::FastItem& stack = items[i];
     if (HeldCount(stack) >= stack.Count()) continue;
-    FindInteractiveObject& finder = itemInteractiveObjects[i];
+    ItemInteractiveObject& finder = itemInteractiveObjects[i];
     const engine::Ref<engine::Node> target = finder.GetTarget();
     if (!target) continue;
-    // Not built yet: characters who give the item as the reward of one of their quests, and
-    // would give it only to a closer friend.
+    if (target->Get<characters::NPC>()) {
+      // Not built yet: characters' relations, so a character who pays the item for a quest is
+      // always friend enough to be sent to.
+      UpdateTraker(target);
+      return;
+    }
     if (!finder.IsCurrentLocation() || !finder.InteractiveObjectIsNull()) {
       UpdateTraker(target);
       return;

@@ -35,7 +35,7 @@ class StageItemQuest : public StageQuest {
   int HeldCount(const core::FastItem& stack) const;
 
   std::vector<core::FastItem> items;
-  std::vector<FindInteractiveObject> itemInteractiveObjects;  ///< One for each stack.
+  std::vector<ItemInteractiveObject> itemInteractiveObjects;  ///< One for each stack.
   engine::Ref<core::NPCData> isNeedIncressNPCRelation;
   engine::Ref<core::QuestCondition> isNeedIncressNPCQuestRelation;
 };

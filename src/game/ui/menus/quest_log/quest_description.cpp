@@ -149,9 +149,7 @@ void QuestDescription::OnTracking() {
   }
   const std::vector<Ref<quests::Quest>>& entry = questView->Quests();
   for (const Ref<quests::Quest>& each : entry) log.SetField(each->Name(), "Track", true);
-  quests::QuestUtility::SetTracking(entry.front()->Name());
-  for (const Ref<quests::Quest>& each : entry)
-    quests::QuestUtility::SetTracking(each->Name(), true);
+  quests::QuestUtility::SetTracking(entry);
 
   // The quest box follows at once; the rebuild at the end of the frame sets the markers.
   QuestsManager::SetCurrentQuest(entry.front());

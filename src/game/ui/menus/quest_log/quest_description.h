@@ -29,7 +29,7 @@ class QuestDescription : public engine::Component {
 
   /// Describes the entry's quest. `refresh` brings the menu's groups up to date.
   void Init(engine::Ref<QuestView> view, std::function<void()> refresh);
-  void UpdateView(engine::Ref<quests::Quest> quest);
+  void UpdateView(engine::Ref<quests::Quest> shown);
 
   /// Makes the entry's quest the tracked, current one.
   void OnTracking();
@@ -43,8 +43,8 @@ class QuestDescription : public engine::Component {
   void OnCreate() override;
   void Update() override;
 
-  void UpdateStages(const quests::Quest& quest);
-  void UpdateReward(engine::Ref<quests::Quest> quest);
+  void UpdateStages(const quests::Quest& shown);
+  void UpdateReward(engine::Ref<quests::Quest> shown);
   void UpdateTimer(const quests::Quest& shown);
   engine::Routine IEDelete();
 

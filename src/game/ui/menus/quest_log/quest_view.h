@@ -29,7 +29,7 @@ class QuestView : public SubButtonView {
 
   /// `quests` is one subgroup, the running quest first. Selects itself, and takes the tracked
   /// look, when that quest is the current one.
-  void Init(std::vector<engine::Ref<quests::Quest>> quests, Callback click, Callback tracking);
+  void Init(std::vector<engine::Ref<quests::Quest>> list, Callback onClick, Callback onTracking);
 
   /// Selects it: the menu describes its quest, and the quest counts as seen.
   void OnClick();

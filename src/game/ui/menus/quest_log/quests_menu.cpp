@@ -43,7 +43,7 @@ void QuestsMenu::OnCreate() {
     }
   }
 
-  const auto bind = [this](Ref<SubButtonView> button, std::string type) {
+  const auto bind = [this](Ref<SubButtonView> button, const std::string& type) {
     button->GetButton()->onClick.Add(this, [this, button, type] { ClickTypeButton(button, type); });
   };
   if (!typeButtons.empty()) bind(typeButtons.front(), "");
