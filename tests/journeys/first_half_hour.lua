@@ -41,8 +41,12 @@ end
 
 local function grow_carrots()
   garden.draw_water(3)
+  -- Whoever had the yard before left grow mix in the bed, and an errand asks to take it out. All
+  -- the water goes in, which leaves room in the bag for it.
   garden.open(BED)
-  garden.pour(10)
+  garden.take_out_fertilizer()
+  lead.settle()
+  garden.pour(12)
   garden.choose(CARROT, 4)
   garden.plant()
 
@@ -73,8 +77,9 @@ local function clean_the_pond()
   lead.settle()
   site.open("WaterCleaner", "ClearBuildMenu")
   site.load_fuel(1)
-  tap "ClearBuildMenu/Exit"
+  -- The player's words come as soon as the cleaner runs.
   lead.settle()
+  if visible "ClearBuildMenu/Exit" then tap "ClearBuildMenu/Exit" end
 
   for number = 1, 8 do work.clear("PondRubbish" .. number) end
   wait_until("Pond/WhileClean", 300)
