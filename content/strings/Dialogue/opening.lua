@@ -6,6 +6,6 @@ return {
   YardNext = { en = "Those two dead trees will give me wood.", ru = "А два сухих дерева дадут мне древесину." },
   HarvestDone = { en = "My very first carrots. They smell of summer.", ru = "Моя первая морковь. Пахнет летом." },
   HarvestNext = { en = "The trader in Millbrook will pay well for them.", ru = "Торговец в Миллбруке хорошо за неё заплатит." },
-  PondClear = { en = "The pond is blue again. I can hear frogs!", ru = "Пруд снова голубой. Слышите? Лягушки!" },
+  PondClear = { en = "The cleaner hums. Soon the pond will be blue again.", ru = "Очиститель гудит. Скоро пруд снова станет голубым." },
   PondNext = { en = "The hollow is waking up. And this is only the start.", ru = "Лощина просыпается. И это только начало." },
 }

@@ -7,9 +7,70 @@ function lead.quest()
   return text "QuestsView/Name"
 end
 
---- Waits until the quest box shows that title.
-function lead.expect_quest(title, seconds)
+--- Waits until the quest box shows that title, and takes a picture of it if asked.
+function lead.expect_quest(title, picture, seconds)
   wait_until(function() return lead.quest() == title end, seconds or 10)
+  if picture then
+    wait(0.5)
+    screenshot(picture)
+  end
+end
+
+--- The quest log's entries that can be pressed: "Entry1", "Entry2" in each group.
+local function entries()
+  local found = {}
+  for _, widget in ipairs(widgets()) do
+    if widget.path:match "QuestsMenu/.*/Entry%d+$" then table.insert(found, widget.path) end
+  end
+  return found
+end
+
+--- The quest log's entry of that title, scrolled into sight, or nil.
+function lead.entry(title)
+  local function find()
+    for _, entry in ipairs(entries()) do
+      if text(entry .. "/Title") == title then return entry end
+    end
+  end
+  for turn = 1, 16 do
+    local entry = find()
+    local list = position "QuestsMenu/Groups"
+    if entry then
+      local off = list.y - position(entry).y
+      if math.abs(off) < 200 then return entry end
+      wheel("QuestsMenu/Groups", off > 0 and -1 or 1)
+    else
+      wheel("QuestsMenu/Groups", turn <= 8 and -1 or 1)
+    end
+    wait(0.2)
+  end
+end
+
+--- Opens the quest log, and gives the titles that it lists.
+function lead.open_log()
+  tap "QuestButton"
+  wait_until "QuestsMenu/Groups"
+  wait(0.3)
+  local titles = {}
+  for _, entry in ipairs(entries()) do table.insert(titles, text(entry .. "/Title")) end
+  return titles
+end
+
+function lead.close_log()
+  tap "QuestsMenu/Exit"
+  wait_until(function() return not visible "QuestsMenu" end, 2)
+  wait(0.3)
+end
+
+--- In the open quest log: shows a quest's details, and has the quest box follow it.
+function lead.track(title, picture)
+  local entry = lead.entry(title)
+  expect(entry, "the quest log lists no \"" .. title .. "\"")
+  tap(entry)
+  wait_until(function() return text "QuestsMenu/QuestName" == title end, 2)
+  if visible "QuestsMenu/Track" then tap "QuestsMenu/Track" end
+  wait(0.3)
+  if picture then screenshot(picture) end
 end
 
 --- Reads a conversation to its end, a tap a line, and gives the lines it showed.

@@ -1,5 +1,6 @@
 -- The opening chapter, from waking in the bunker to a clean pond, as the quest box leads it. Each
 -- step checks that the box shows the quest before the player does what it asks.
+local bag = require "_bag"
 local build = require "_build"
 local bunker = require "_bunker"
 local craft = require "_craft"
@@ -20,6 +21,7 @@ local CLEANER_PRICE, CARROT_PRICE = 120, 12
 opening.titles = {
   tools = "The first tools", past = "Into the past", yard = "A clean yard", tree = "Dead wood",
   harvest = "First harvest", market = "Market day", cleaner = "A water cleaner", pond = "A clear pond",
+  soil = "Kind to the soil", compost = "Make: Compost",
 }
 
 local function take_road(road, to)
@@ -31,9 +33,9 @@ end
 
 function opening.take_the_tools()
   bunker.wake_up()
-  lead.expect_quest(opening.titles.tools)
+  lead.expect_quest(opening.titles.tools, "box-tools")
   for number = 1, 3 do store.loot("Locker" .. number) end
-  lead.expect_quest(opening.titles.past)
+  lead.expect_quest(opening.titles.past, "box-past")
   bunker.leave()
 end
 
@@ -43,9 +45,10 @@ function opening.walk_into_the_hollow(picture)
   walk_to "ArrivalWalk"
   wait_until("DialogueMenu/Line", 5)
   if picture then screenshot(picture) end
-  lead.listen()
-  lead.collect()
-  lead.expect_quest(opening.titles.yard)
+  local lines = lead.listen()
+  expect(#lines == 2, "the player says " .. #lines .. " lines on the way in")
+  lead.collect "arrival-reward"
+  lead.expect_quest(opening.titles.yard, "box-yard")
 end
 
 function opening.clear_the_yard(picture)
@@ -59,18 +62,61 @@ function opening.clear_the_yard(picture)
   lead.expect_quest(opening.titles.tree)
 end
 
+--- The quest log lists the chapter and the errands; the player follows an errand for a while, and
+--- then the chapter again.
+function opening.follow_an_errand(picture)
+  lead.open_log()
+  for _, title in ipairs { opening.titles.tree, opening.titles.soil, "Berries for the road" } do
+    expect(lead.entry(title), "the quest log does not list \"" .. title .. "\"")
+  end
+  lead.track(opening.titles.soil, picture)
+  lead.close_log()
+  lead.expect_quest(opening.titles.soil, "box-errand")
+  -- Whoever had the yard before left grow mix in the bed, and the errand asks to take it out.
+  garden.open(BED)
+  garden.take_out_fertilizer()
+  lead.collect "soil-reward"
+  if visible "GardenBedMenu/Exit" then garden.close() end
+  lead.open_log()
+  lead.track(opening.titles.tree)
+  lead.close_log()
+  lead.expect_quest(opening.titles.tree, "box-tree")
+end
+
+--- The workbench lacks berries for compost, and its Find button makes a quest of it, which the
+--- quest box follows until the compost is made.
+function opening.find_what_is_missing()
+  -- The bag gets a few more cells first, for a few crystals.
+  bag.open()
+  tap "InventoryMenu/BuyCells"
+  wait(0.5)
+  bag.close()
+  wait(0.3)
+  craft.open "Workbench"
+  craft.choose("compost", 1)
+  tap "CraftMenu/Find"
+  lead.expect_quest(opening.titles.compost)
+  if visible "CraftMenu" then craft.close() end
+  lead.expect_quest(opening.titles.compost, "box-find")
+  work.clear "Bush1"
+  lead.settle()
+  craft.by_hand("compost", 1)
+  lead.settle()
+  lead.expect_quest(opening.titles.tree)
+end
+
 function opening.fell_the_dead_trees()
   work.clear "YardTree1"
   work.clear "YardTree2"
   lead.collect()
-  lead.expect_quest(opening.titles.harvest)
+  lead.expect_quest(opening.titles.harvest, "box-harvest")
   work.clear "YardStone1"
 end
 
 function opening.grow_carrots()
   garden.draw_water(3)
   garden.open(BED)
-  garden.pour(10)
+  garden.pour(12)
   garden.choose(CARROT, 4)
   garden.plant()
 
@@ -80,9 +126,17 @@ function opening.grow_carrots()
 
   walk_to(BED)
   wait_until("Carrot/Ripe", RIPENING_SECONDS)
-  garden.harvest(4)
+  -- The player's words come as soon as the bag holds enough, which may be before the last carrot.
+  for _ = 1, 4 do
+    wait(0.5)
+    if not visible "ActionButton" or not visible "Carrot/Ripe" then break end
+    tap "ActionButton"
+    wait(1.6)
+  end
+  wait_until("DialogueMenu/Line", 10)
+  screenshot "harvest-monologue"
   lead.settle()
-  lead.expect_quest(opening.titles.market)
+  lead.expect_quest(opening.titles.market, "box-market")
 end
 
 function opening.sell_them()
@@ -91,7 +145,7 @@ function opening.sell_them()
   craft.trade("buys_carrot", CLEANER_PRICE // CARROT_PRICE)
   lead.collect "market-reward"
   craft.close()
-  lead.expect_quest(opening.titles.cleaner)
+  lead.expect_quest(opening.titles.cleaner, "box-cleaner")
   take_road("RoadToWillowHollow", "WillowHollow")
 end
 
@@ -100,15 +154,20 @@ function opening.clean_the_pond(picture)
   site.supply "WaterCleaner"
   site.raise "WaterCleaner"
   lead.settle()
-  lead.expect_quest(opening.titles.pond)
+  lead.expect_quest(opening.titles.pond, "box-pond")
   site.open("WaterCleaner", "ClearBuildMenu")
   site.load_fuel(1)
-  tap "ClearBuildMenu/Exit"
+  -- The player's own words close the chapter, as soon as the cleaner runs.
+  wait_until("DialogueMenu/Line", 10)
+  if picture then screenshot(picture) end
+  lead.listen()
+  lead.collect "pond-reward"
   lead.settle()
+  if visible "ClearBuildMenu/Exit" then tap "ClearBuildMenu/Exit" end
 
   for number = 1, 8 do work.clear("PondRubbish" .. number) end
   wait_until("Pond/WhileClean", 300)
-  if picture then screenshot(picture) end
+  screenshot "pond-clean"
 end
 
 return opening
