@@ -203,9 +203,14 @@ void InteractiveObject::OnSelected(bool value) {
   if (outline) outline->SetEnabled(value);
 }
 
-void InteractiveObject::OnInteractive(Person person) {
-  if (!AsPlayer(person)) return;
-  OnInteracted(this);
+void InteractiveObject::OnInteractive(Person /*person*/) {}
+
+void InteractiveObject::Interact(Person person) {
+  // The kind's own action may destroy it, as picking a bush does.
+  const Ref<InteractiveObject> self(this);
+  OnInteractive(person);
+  if (!self || !AsPlayer(person)) return;
+  OnInteracted(self);
   quests::QuestsManager::UpdateQuests();
 }
 

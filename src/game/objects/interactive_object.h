@@ -77,7 +77,7 @@ class InteractiveObject : public engine::Component {
   static inline Event OnSpawnObejct;   ///< Any object has been created,
   static inline Event OnRemoveObejct;  ///< or destroyed.
   Event OnRemoveCurrentObejct;         ///< This one has been destroyed.
-  Event OnInteracted;                  ///< The player has used it, by the `OnInteractive` here.
+  Event OnInteracted;                  ///< The player has used it, by `Interact`.
 
   // Set by the zone that one of its colliders has entered last, and empty until then.
   using PollutionChange = std::function<void(float ground, float water, float air)>;
@@ -109,6 +109,9 @@ class InteractiveObject : public engine::Component {
   virtual void OnSelected(bool value);
   virtual void OnPersonSelect(Person /*person*/, bool /*value*/) {}
   virtual void OnInteractive(Person person);
+  /// What the player's action does to it: whatever its kind does, and then it tells the quests
+  /// that the player has used it.
+  void Interact(Person person);
 
   virtual void OnPersonEnter(Person person);
   virtual void OnPersonExit(Person person);

@@ -226,7 +226,7 @@ void PlayerController::OnInteractive() {
   if (glm::distance(GetNode().Position(), target->PointMove()) > ReachOf(*target)) {
     ChangeState<MoveToInteractiveState>(MoveToInteractiveTransition(target));
   } else {
-    target->OnInteractive(this);
+    target->Interact(this);
   }
 }
 

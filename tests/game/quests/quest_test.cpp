@@ -10,6 +10,8 @@
 #include "game/events/player_handlers.h"
 #include "game/events/quest_handlers.h"
 #include "game/events/target.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_manager.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/quest_target.h"
 #include "game/quests/quests_manager.h"
@@ -70,6 +72,8 @@ class Quests : public tests::LevelTest {
     if (const auto atlas = world::LocationManager::Instance()) atlas->GetNode().DestroyNow();
     engine::LoadAsset<engine::Node>("atlas")->Instantiate();
     engine::LoadAsset<engine::Node>("templates/managers/game")->Instantiate();
+    // The tests write their own quest log; the game's authored quests stay out of their way.
+    for (const std::string& name : Log().Names(engine::kEveryQuestState)) Log().Delete(name);
     Add("quests_manager", R"("components": [{"$type": "QuestsManager"}])");
     engine::LoadAsset<engine::Node>("quests_manager")->Instantiate();
     core::EventBus::Subscribe(&screen);
@@ -387,10 +391,13 @@ TEST_F(Quests, TheUseStageHearsEveryTargetAndKeepsItsMarkerOnTheFirst) {
   const Ref<objects::InteractiveObject> first = Find("DRUM_1"), second = Find("DRUM_2");
   EXPECT_EQ(screen.marker, &first->GetNode());
 
-  second->OnInteracted(second);
+  // The player's action tells the quests, whatever the kind's own action is: a drum is hit.
+  const Ref<player::PlayerController> player = player::PlayerManager::GetPlayerController();
+  ASSERT_TRUE(player);
+  second->Interact(player);
   stage.UpdateStage();
   EXPECT_FALSE(stage.IsComplited());
-  first->OnInteracted(first);
+  first->Interact(player);
   stage.UpdateStage();
   EXPECT_TRUE(stage.IsComplited());
   EXPECT_EQ(screen.marker, &first->GetNode());

@@ -76,6 +76,8 @@ class QuestsManagerTest : public tests::LevelTest {
     if (const auto atlas = world::LocationManager::Instance()) atlas->GetNode().DestroyNow();
     engine::LoadAsset<engine::Node>("atlas")->Instantiate();
     engine::LoadAsset<engine::Node>("templates/managers/game")->Instantiate();
+    // The tests write their own quest log; the game's authored quests stay out of their way.
+    for (const std::string& name : Log().Names(engine::kEveryQuestState)) Log().Delete(name);
     Add("quests_manager", R"("components": [{"$type": "QuestsManager"}])");
     engine::LoadAsset<engine::Node>("quests_manager")->Instantiate();
     core::EventBus::Subscribe(&screens);

@@ -19,7 +19,7 @@ void MoveToInteractiveState::Update() {
   if (glm::length(way) < Player().ReachOf(*interactiveObject)) {
     // In this order, so that the object can send the player on into another state.
     Player().ChangeState<MoveState>();
-    interactiveObject->OnInteractive(&Player());
+    interactiveObject->Interact(&Player());
     return;
   }
   if (movement != engine::Vector3()) return Player().ChangeState<MoveState>();
