@@ -85,6 +85,10 @@ void QuestDescription::UpdateView(Ref<quests::Quest> shown) {
 void QuestDescription::UpdateStages(const quests::Quest& shown) {
   std::vector<quests::ProgressStage> lines;
   if (const Ref<quests::StageQuest> stage = shown.CurrentStage()) lines = stage->ToStringList();
+  // A stage that has nothing to count says what the quest is about, which stands above already.
+  std::erase_if(lines, [&shown](const quests::ProgressStage& line) {
+    return line.Progress().empty() && line.Text() == shown.GetDescription();
+  });
 
   while (stages.size() < lines.size()) {
     const Ref<engine::Node> row = stagePrefab->Instantiate(stagePrefab->Parent());
