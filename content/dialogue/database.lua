@@ -2,9 +2,12 @@
 local opening = require "_opening"
 
 local conversations = {
-  -- The first visit to the lookout over the hollow. Its counter is raised before it starts.
+  -- The first visit to the lookout over the hollow. Its counter is raised before it starts. With
+  -- berries in the bag, the player thinks of them first; items go by their keys, as in any language.
   { title = "HollowLookout", actor = "Player", conversant = "Player", entries = {
-    { id = 0, links = { 1 } },
+    { id = 0, links = { 3, 1 } },
+    { id = 3, line = "LookoutBerries", condition = "variable('1 TRIGGER_1 Trigger') <= 1; IsContains('Berries') > 0",
+      links = { 2 } },
     { id = 1, line = "LookoutView", condition = "variable('1 TRIGGER_1 Trigger') <= 1", links = { 2 } },
     { id = 2, line = "LookoutHope" },
   } },
