@@ -77,9 +77,8 @@ local function clean_the_pond()
   lead.settle()
   site.open("WaterCleaner", "ClearBuildMenu")
   site.load_fuel(1)
-  -- The player's words come as soon as the cleaner runs.
+  tap "ClearBuildMenu/Exit"
   lead.settle()
-  if visible "ClearBuildMenu/Exit" then tap "ClearBuildMenu/Exit" end
 
   for number = 1, 8 do work.clear("PondRubbish" .. number) end
   wait_until("Pond/WhileClean", 300)

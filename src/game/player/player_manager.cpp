@@ -11,6 +11,7 @@
 #include "game/online/server/server_manager.h"
 #include "game/player/customization/customization_data.h"
 #include "game/player/input/input_manager.h"
+#include "game/player/input/player_input.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
@@ -166,6 +167,12 @@ engine::Routine PlayerManager::StartMonologueWhenFree() {
   co_await engine::Until([] { return world::LevelManager::IsLoad(); });
   co_await engine::Until([] { return !quests::CutsceneManager::IsCutsceneActive(); });
   co_await engine::Until([] { return !quests::DialogueEvents::IsDialogue(); });
+  // Nor over a building's menu: the player's words wait until it is closed.
+  co_await engine::Until([] {
+    const engine::Ref<PlayerController> player = GetPlayerController();
+    const engine::Ref<PlayerInput> input = player ? player->GetPlayerInput() : nullptr;
+    return !input || input->IsActiveControls();
+  });
   if (phone) phone->ConversationStart("Player", GetPlayerController(), false);
 }
 

@@ -157,13 +157,15 @@ function opening.clean_the_pond(picture)
   lead.expect_quest(opening.titles.pond, "box-pond")
   site.open("WaterCleaner", "ClearBuildMenu")
   site.load_fuel(1)
-  -- The player's own words close the chapter, as soon as the cleaner runs.
+  -- The player's own words close the chapter once the cleaner runs, as its menu closes.
+  wait(1)
+  expect(not visible "DialogueMenu", "the player speaks over the cleaner's menu")
+  tap "ClearBuildMenu/Exit"
   wait_until("DialogueMenu/Line", 10)
   if picture then screenshot(picture) end
   lead.listen()
   lead.collect "pond-reward"
   lead.settle()
-  if visible "ClearBuildMenu/Exit" then tap "ClearBuildMenu/Exit" end
 
   for number = 1, 8 do work.clear("PondRubbish" .. number) end
   wait_until("Pond/WhileClean", 300)

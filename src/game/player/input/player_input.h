@@ -26,6 +26,8 @@ class PlayerInput : public core::AbstractInput,
   bool IsActiveCameraRotation() const { return isActiveCameraRotation; }
 
   void SetActiveControls(bool value) override { isActive = value; }
+  /// Off while a menu has the screen, such as a building's.
+  bool IsActiveControls() const { return isActive; }
   void SetActiveCameraRotation(bool value) override { isActiveCameraRotation = value; }
   /// One step of a drag, in degrees: x is the pitch and y the yaw.
   void ChangeCameraRotation(engine::Vector2 direction) override;
