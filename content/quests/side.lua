@@ -23,7 +23,7 @@ local function grove_rubbish()
   return ids
 end
 
-local STORE, FIRST_BED, OLD_SITE = "STATIC_SCENE_82", "STATIC_SCENE_60", "BUILD_PLAYER_13"
+local STORE, FIRST_BED, OLD_SITE = "STATIC_SCENE_82", "STATIC_SCENE_60", "BUILD_PLAYER_90"
 
 return assets {
   berries = errand("Berries", { id = 20, nameQuest = "Side. Berries", questType = "FindItem",

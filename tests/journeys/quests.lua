@@ -68,7 +68,7 @@ site.raise "Well"
 expect_success "Side. Well"
 
 -- Foundation, then Interact: the air cleaner that somebody began, finished and then lit.
-quest_log.start({ at = { 0, 0, -13 }, items = { plank = 4, brick = 2, filter = 2, wood = 10 } },
+quest_log.start({ at = { 1, 0, -13 }, items = { plank = 4, brick = 2, filter = 2, wood = 10 } },
   following "Side. Old site")
 lead.expect_quest("A job half done", "foundation")
 site.supply "OldAirCleaner"

@@ -35,7 +35,7 @@ local places = {
   --- A few steps from the time machine's circle, on the way up into the yard.
   arrival_walk = { at = { 7, -15.5 }, size = { 4, 4 } },
   --- An air cleaner that someone began and never finished, on the building plot.
-  air_cleaner_site = { at = { 0, -9 }, turn = 0, size = { 3, 3 } },
+  air_cleaner_site = { at = { 1, -17 }, turn = 0, size = { 3, 3 } },
   --- What the yard gains once it is clean.
   welcome = { at = { 14.5, -10.5 }, turn = 200, size = { 3, 2 } },
 }

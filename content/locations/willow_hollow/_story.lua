@@ -17,7 +17,9 @@ local arrival = location.object("TRIGGER_2", node "ArrivalWalk" { position = lan
 })
 
 local site = places.air_cleaner_site
-local abandoned_site = location.object("BUILD_PLAYER_13",
+-- Its number stands well above those of the player's own buildings, which count on from the
+-- highest, and of the farms that tests prepare.
+local abandoned_site = location.object("BUILD_PLAYER_90",
   use "templates/objects/sites/AirCleaner" { name = "OldAirCleanerSite", position = { site.at[1], 0, site.at[2] },
     rotation = { 0, site.turn, 0 } })
 
