@@ -271,6 +271,29 @@ TEST_F(QuestScreens, TrackingAnEntryLeavesItTheOnlyTrackedQuest) {
   EXPECT_FALSE(Shows("Description/Track"));
 }
 
+TEST_F(QuestScreens, AnErrandDroppedWithTwoTapsIsDroppedOnce) {
+  EventBus::RaiseEvent(&events::IQuestsUIHandler::ShowQuests, events::TypeQuestMenu::Quest);
+  Step(2);
+  auto errand = Begin("1. Errand", {Stack("stone", 9)}, QuestGroup::Global);
+  auto& group = Get<Group>("QuestsMenu/Group1");
+  const auto settings = QuestsManager::GetQuestsData()->QuestSettings();
+  const auto global = std::ranges::find(settings, QuestGroup::Global, &quests::QuestSetting::Group);
+  ASSERT_NE(global, settings.end());
+  group.Init(*global, {errand.get()}, {}, [](Ref<QuestView>) {});
+  auto& description = Get<QuestDescription>("QuestsMenu/Description");
+  description.GetNode().SetActive(true);
+  description.Init(group.QuestViews()[0], {});
+  Step();
+  ASSERT_TRUE(Shows("Description/Delete"));
+  description.Delete();
+  EXPECT_FALSE(Shows("Description/Delete"));
+  errand.reset();  // The rebuild lets the quest go, while the description fades out.
+  description.Delete();
+  group.QuestViews()[0]->OnClick();  // Its entry is still there to be tapped.
+  Step();
+  EXPECT_FALSE(engine::GetQuestLog().Contains("1. Errand"));
+}
+
 TEST_F(QuestScreens, ARewardShowsEachStackAndAnyEnergyOnceTheConversationIsOver) {
   const struct {
     std::vector<core::FastItem> items;

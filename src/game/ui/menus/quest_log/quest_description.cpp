@@ -163,6 +163,9 @@ void QuestDescription::OnTracking() {
 }
 
 void QuestDescription::Delete() {
+  // A second tap may come after the quest has gone.
+  if (!quest) return;
+  SetShown(deleteButton, false);
   QuestsManager::Delete(quest->Name());
   StartRoutine(IEDelete());
 }

@@ -54,8 +54,11 @@ Ref<Quest> QuestView::CurrentQuest() const { return quests.empty() ? nullptr : q
 bool QuestView::IsTracked() const { return trackingGo->IsActiveSelf(); }
 
 void QuestView::OnClick() {
+  // Its quest may have gone since the list was drawn, as a dropped errand goes.
+  const Ref<Quest> quest = CurrentQuest();
+  if (!quest) return;
   if (click) click(this);
-  if (const Ref<Quest> quest = CurrentQuest()) quest->SetCheck();
+  quest->SetCheck();
   SetShown(dot, false);
 }
 
