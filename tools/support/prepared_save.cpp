@@ -4,12 +4,14 @@
 #include "engine/assets/remote_content.h"
 #include "engine/base/fields/fields.h"
 #include "engine/base/values/random.h"
+#include "engine/dialogue/dialogue.h"
 #include "engine/scene/world.h"
 #include "game/core/inventory/inventory_kinds.h"
 #include "game/core/items/item.h"
 #include "game/core/records/status_value.h"
 #include "game/core/save/data.h"
 #include "game/core/save/local_file_database.h"
+#include "game/core/save/tree/quests.h"
 #include "game/player/customization/customization_data.h"
 #include "game/player/player_data.h"
 #include "game/world/locations/location_data.h"
@@ -94,6 +96,16 @@ void WriteLand(core::save::Locations& saved, const SaveSketch& sketch, const std
   saved.UpdateObjects(location.LocationID(), std::move(objects));
 }
 
+/// Every authored quest has succeeded, so that none of the story runs its course around a journey
+/// that has come for something else.
+void WriteStory(core::save::Quests& saved) {
+  engine::QuestLog& log = engine::GetQuestLog();
+  for (const std::string& name : log.Names(engine::kEveryQuestState)) {
+    log.SetState(name, engine::QuestState::Success);
+  }
+  saved.SetValue(engine::GetDialogue().GetSaveString());
+}
+
 }  // namespace
 
 void SaveSketch::Describe(engine::Fields<SaveSketch>& fields) {
@@ -125,6 +137,7 @@ std::string PrepareSave(const SaveSketch& sketch, engine::DateTime now) {
   WritePlayer(save->Player(), sketch, *location, *profile);
   WriteItems(save->Inventory(), sketch, *profile);
   WriteLand(save->Locations(), sketch, folder, *location);
+  WriteStory(save->Quests());
   save->SetDate();
   save->SetVersion();
   return save->ToJson();

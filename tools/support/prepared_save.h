@@ -11,7 +11,8 @@
 
 namespace tools {
 
-/// A player who has made a character and is somewhere in the world, in a few words.
+/// A player who has made a character and is somewhere in the world, in a few words, with every
+/// authored quest behind them.
 /// Items go by their names in content, such as "wood".
 struct SaveSketch {
   static void Describe(engine::Fields<SaveSketch>& fields);
