@@ -2,6 +2,7 @@
 -- In the hollow it needs that pile, and the wood and stone for the stock's first upgrade. It
 -- ends in the house, and goes on from there after the restart.
 local bag = require "_bag"
+local lead = require "_story/_lead"
 local play = require "_play"
 local store = require "_store"
 
@@ -61,6 +62,8 @@ function stretch.in_hollow()
   tap "StorageMenu/Upgrade"
   screenshot "stock-upgrade"
   tap "UpgradeMenu/Confirm"
+  -- A roomier storeroom is an errand of the hollow, and it pays.
+  lead.settle()
   stocked = stored_count(STOCK)
   expect_equal(before - stocked, UPGRADE_COST)
   screenshot "stock"
