@@ -223,7 +223,7 @@ TEST_F(QuestScreens, TheDescriptionShowsTheLinesTimerAndButtonsOfItsQuest) {
   EXPECT_THAT(description.Stages()[1]->Text(), testing::StartsWith("<color=#4A3728>"));
   EXPECT_FALSE(Shows("Description/Delete")) << "an authored group";
   EXPECT_FALSE(Shows("Description/RewardBlock")) << "no reward";
-  EXPECT_EQ(Text("Description/TimeLeft"), "");
+  EXPECT_FALSE(Shows("Description/Timer")) << "no deadline";
 
   core::QuestDataJSON data({Stack("stone", 1)}, QuestGroup::Global, core::QuestType::FindItem);
   data.EndTime =
@@ -237,6 +237,7 @@ TEST_F(QuestScreens, TheDescriptionShowsTheLinesTimerAndButtonsOfItsQuest) {
   EXPECT_EQ(Shows("Description/Line1"), true);
   EXPECT_FALSE(screen->Find("Description/Line2"));
   EXPECT_TRUE(Shows("Description/Delete"));
+  EXPECT_TRUE(Shows("Description/Timer"));
   EXPECT_FALSE(Text("Description/TimeLeft").empty());
 }
 

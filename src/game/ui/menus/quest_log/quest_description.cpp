@@ -128,6 +128,8 @@ void QuestDescription::UpdateReward(Ref<quests::Quest> shown) {
 
 void QuestDescription::UpdateTimer(const quests::Quest& shown) {
   const std::string& endTime = shown.QuestData().EndTime;
+  // The clock beside the text shows only for a quest that has a deadline.
+  timerText->GetNode().Parent()->SetActive(!endTime.empty());
   if (endTime.empty()) {
     timerText->SetText("");
     return;
