@@ -213,6 +213,15 @@ void FindInteractiveObject::SearchLocations(
 
 void FindInteractiveObject::TakeLoadedLevel() { location = world::LevelManager::CurrentLevel(); }
 
+void FindInteractiveObject::BeginSearch() {
+  OnFindInteractiveObject();
+  if (interactiveObject) {
+    TakeLoadedLevel();
+  } else {
+    FindLocation();
+  }
+}
+
 Ref<engine::Node> FindInteractiveObject::GetTarget() {
   if (!location) FindLocation();
   OnFindInteractiveObject();
@@ -271,15 +280,9 @@ void GlobalInteractiveObject::OnFindInteractiveObject() {
 ItemInteractiveObject::ItemInteractiveObject(Ref<core::Item> item, bool findOnTraiders,
                                              bool findOnContainer)
     : item(item), findOnTraiders(findOnTraiders), findOnContainer(findOnContainer) {
-  OnFindInteractiveObject();
-  if (interactiveObject) {
-    TakeLoadedLevel();
-    return;
-  }
-  // The search of the scene has looked through the locations once. A failed search lets traders
-  // count, so the next ones do.
-  FindLocation();
-  if (!location) FindLocation();
+  BeginSearch();
+  // A failed search of the locations lets traders count, so the next ones do.
+  if (!interactiveObject && !location) FindLocation();
 }
 
 void ItemInteractiveObject::FindLocation() {
@@ -342,13 +345,8 @@ void ItemInteractiveObject::OnFindInteractiveObject() {
 // An order board
 
 RandomQuestInteractiveObject::RandomQuestInteractiveObject(Ref<core::NPCData> npc) : npc(npc) {
-  OnFindInteractiveObject();
-  if (interactiveObject) {
-    TakeLoadedLevel();
-    return;
-  }
-  FindLocation();
-  if (!location) FindLocation();
+  BeginSearch();
+  if (!interactiveObject && !location) FindLocation();
 }
 
 void RandomQuestInteractiveObject::FindLocation() {
@@ -377,12 +375,7 @@ void RandomQuestInteractiveObject::OnFindInteractiveObject() {
 
 BuildInteractiveObject::BuildInteractiveObject(std::string buildName)
     : FindInteractiveObject(std::move(buildName)) {
-  OnFindInteractiveObject();
-  if (interactiveObject) {
-    TakeLoadedLevel();
-  } else {
-    FindLocation();
-  }
+  BeginSearch();
 }
 
 bool BuildInteractiveObject::InteractiveObjectIsNull() const {
@@ -415,12 +408,7 @@ void BuildInteractiveObject::OnFindInteractiveObject() {
 
 NPCInteractiveObject::NPCInteractiveObject(std::string name)
     : FindInteractiveObject(std::move(name)) {
-  OnFindInteractiveObject();
-  if (interactiveObject) {
-    TakeLoadedLevel();
-  } else {
-    FindLocation();
-  }
+  BeginSearch();
 }
 
 bool NPCInteractiveObject::InteractiveObjectIsNull() const {

@@ -111,6 +111,8 @@ class FindInteractiveObject {
   void SearchLocations(const std::function<bool(const world::LocationData&)>& passes);
   /// The loaded level, once an object is known there.
   void TakeLoadedLevel();
+  /// The first search of a finder, from its constructor: the loaded scene, and else the locations.
+  void BeginSearch();
 
   engine::Ref<world::LocationData> location;
   std::string keyObject;

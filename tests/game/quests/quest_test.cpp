@@ -19,7 +19,7 @@
 #include "game/quests/stages/objective_stages.h"
 #include "game/quests/stages/stage_item_quest.h"
 #include "game/world/locations/location_manager.h"
-#include "tests/game/world/level_test.h"
+#include "tests/game/quests/quest_level_test.h"
 
 namespace quests {
 namespace {
@@ -64,23 +64,9 @@ struct Screen : engine::Object,
   std::vector<std::pair<std::size_t, int>> rewards;  // stacks, energy
 };
 
-class Quests : public tests::LevelTest {
+class Quests : public tests::QuestLevelTest {
  protected:
-  Quests() {
-    Add("atlas", R"("components": [{"$type": "LocationManager", "allLocation": ["place"],
-        "startLocation": "place"}])");
-    if (const auto atlas = world::LocationManager::Instance()) atlas->GetNode().DestroyNow();
-    engine::LoadAsset<engine::Node>("atlas")->Instantiate();
-    engine::LoadAsset<engine::Node>("templates/managers/game")->Instantiate();
-    // The tests write their own quest log; the game's authored quests stay out of their way.
-    for (const std::string& name : Log().Names(engine::kEveryQuestState)) Log().Delete(name);
-    Add("quests_manager", R"("components": [{"$type": "QuestsManager"}])");
-    engine::LoadAsset<engine::Node>("quests_manager")->Instantiate();
-    core::EventBus::Subscribe(&screen);
-  }
-  ~Quests() override { QuestsManager::SetQuestsData(nullptr); }
-
-  static engine::QuestLog& Log() { return engine::GetQuestLog(); }
+  Quests() { core::EventBus::Subscribe(&screen); }
 
   /// A record of the place, of `type`.
   static core::QuestDataJSON QuestRecord(core::QuestType type,

@@ -21,7 +21,7 @@
 #include "game/session/save_manager.h"
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 #include "game/world/locations/location_manager.h"
-#include "tests/game/world/level_test.h"
+#include "tests/game/quests/quest_level_test.h"
 
 namespace quests {
 namespace {
@@ -68,18 +68,9 @@ struct Screens : engine::Object,
   int boardRefreshes = 0;
 };
 
-class QuestsManagerTest : public tests::LevelTest {
+class QuestsManagerTest : public tests::QuestLevelTest {
  protected:
   QuestsManagerTest() {
-    Add("atlas", R"("components": [{"$type": "LocationManager", "allLocation": ["place"],
-        "startLocation": "place"}])");
-    if (const auto atlas = world::LocationManager::Instance()) atlas->GetNode().DestroyNow();
-    engine::LoadAsset<engine::Node>("atlas")->Instantiate();
-    engine::LoadAsset<engine::Node>("templates/managers/game")->Instantiate();
-    // The tests write their own quest log; the game's authored quests stay out of their way.
-    for (const std::string& name : Log().Names(engine::kEveryQuestState)) Log().Delete(name);
-    Add("quests_manager", R"("components": [{"$type": "QuestsManager"}])");
-    engine::LoadAsset<engine::Node>("quests_manager")->Instantiate();
     core::EventBus::Subscribe(&screens);
     QuestsManager::OnUpdateQuests.Add(&screens, [this](const std::vector<Ref<Quest>>& active) {
       ++rebuilds;
@@ -89,9 +80,6 @@ class QuestsManagerTest : public tests::LevelTest {
       announced.push_back(quest ? quest->Name() : "none");
     });
   }
-  ~QuestsManagerTest() override { QuestsManager::SetQuestsData(nullptr); }
-
-  static engine::QuestLog& Log() { return engine::GetQuestLog(); }
 
   static std::vector<std::string> Names(const std::vector<Ref<Quest>>& quests) {
     std::vector<std::string> names;
