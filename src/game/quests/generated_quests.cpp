@@ -296,7 +296,7 @@ std::string QuestsManager::AddRelationNPCNewQuest(std::string_view questName,
                                                   Ref<core::NPCData> npc, int needRelation,
                                                   std::string_view lastQuestName) {
   if (!Registered()) return {};
-  const std::string keyName = npc->ConversantName();
+  const std::string keyName = npc->ConversantKeyName();
   Replace(SameQuest::Relation(AllActiveQuests(), keyName));
   QuestDataJSON data(QuestGroup::Global, QuestType::RelationNPC);
   data.NpcRelationName = keyName;

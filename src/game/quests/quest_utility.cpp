@@ -350,12 +350,12 @@ RandomQuestInteractiveObject::RandomQuestInteractiveObject(Ref<core::NPCData> np
 }
 
 void RandomQuestInteractiveObject::FindLocation() {
-  const std::string name = npc ? npc->ConversantName() : "";
+  const std::string name = npc ? npc->ConversantKeyName() : "";
   SearchLocations([&](const LocationData& here) { return here.IsContainsNPCOrderItem(name); });
 }
 
 void RandomQuestInteractiveObject::OnFindInteractiveObject() {
-  const std::string name = npc ? npc->ConversantName() : "";
+  const std::string name = npc ? npc->ConversantKeyName() : "";
   for (const Ref<objects::InteractiveObject>& object : SortedByDistance()) {
     const Ref<objects::RandomQuestObject> board = object.As<objects::RandomQuestObject>();
     if (!board || !board->IsContainsNPCOrder(name)) continue;

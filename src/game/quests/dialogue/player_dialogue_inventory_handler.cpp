@@ -101,7 +101,7 @@ void PlayerDialogueInventoryHandler::Reward(double id) {
     EventBus::RaiseEvent(&IGlobalMessageUIHandler::AddEnergyMessage, quest->Energy());
   }
   if (quest->Relation() > 0 && quest->Conversant()) {
-    Relation(quest->Conversant()->ConversantName(), quest->Relation());
+    Relation(quest->Conversant()->ConversantKeyName(), quest->Relation());
   }
 }
 

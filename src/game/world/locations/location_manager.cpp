@@ -75,7 +75,7 @@ void LocationManager::LoadSceneDebug(engine::Ref<LocationData> location) {
 void LocationManager::MoveNPCWithPlayer() {
   const core::save::Player& player = session::SaveManager::GetData().Player();
   for (const auto& npc : objects::InteractiveObject::AllOf<characters::NPC>()) {
-    if (!npc->MoveToPlayer() && !npc->SitOnPlayer()) continue;
+    if (!npc->FollowToPlayer() && !npc->SitOnPlayer()) continue;
     npc->MoveTo(player.LocationID(), player.Position() + GetRandomOffset(), player.Rotation());
   }
 }
