@@ -11,12 +11,20 @@ local conversations = {
     { id = 1, line = "LookoutView", condition = "variable('1 TRIGGER_1 Trigger') <= 1", links = { 2 } },
     { id = 2, line = "LookoutHope" },
   } },
+  -- The barrier on the road out of Millbrook, upriver: the first two visits.
+  { title = "RoadToTheWorks", actor = "Player", conversant = "Player", entries = {
+    { id = 0, links = { 1 } },
+    { id = 1, line = "RoadClosed", condition = "variable('2 TRIGGER_4 Trigger') <= 2", links = { 2 } },
+    { id = 2, line = "RoadAskAround" },
+  } },
 }
 for _, conversation in ipairs(opening.conversations) do table.insert(conversations, conversation) end
 
 return DialogueDatabase {
   actors = {
     { name = "Player", isPlayer = true },
+    -- The people of the story.
+    { name = "Mila" }, { name = "Oskar" }, { name = "Vera" }, { name = "Ilya" }, { name = "Pip" },
   },
   quests = opening.quests,
   conversations = conversations,

@@ -12,6 +12,9 @@ return kinds.building(1, {
   timeBuild = 4,
   buildSounds = { "sounds/crafting/done" },
 
+  -- A sturdier top, which Oskar asks for, and which makes seeds of more crops.
+  upgrades = { goods.list { plank = 4, stone = 4 } },
+
   canCraft = true,
   actionPickupHand = "icons/actions/pick_up",
   recipes = goods.recipes "workbench",

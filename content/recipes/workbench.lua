@@ -1,5 +1,6 @@
-local function by_hand(id, result, inputs)
-  return RecipeData { id = id, timePlayerCraft = 2, energy = 2,
+--- Made at once by the player; `level` is that of the bench from which it is offered.
+local function by_hand(id, result, inputs, level)
+  return RecipeData { id = id, timePlayerCraft = 2, energy = 2, levelBuild = level,
     result = goods.result(result), resurces = goods.inputs(inputs) }
 end
 
@@ -10,4 +11,7 @@ return assets {
   carrot_seeds = by_hand(103, { carrot_seeds = 2 }, { carrot = 1 }),
   axe = by_hand(104, { axe = 1 }, { scrap = 4 }),
   pickaxe = by_hand(105, { pickaxe = 1 }, { scrap = 4, wood = 2 }),
+  -- On the sturdier bench.
+  wheat_seeds = by_hand(106, { wheat_seeds = 2 }, { wheat = 1 }, 1),
+  tomato_seeds = by_hand(107, { tomato_seeds = 2 }, { tomato = 1 }, 1),
 }

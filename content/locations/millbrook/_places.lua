@@ -5,6 +5,8 @@ return {
   arrival = { at = { -20, 0 }, turn = 90, size = { 3, 3 } },
   gate = { at = { -26, 0 }, turn = 90, size = { 2, 5 } },
   road_to_works = { at = { 28, 0 }, turn = 90, size = { 2, 4 } },
+  --- A few steps short of the barrier, where the road out upriver is seen to be closed.
+  road_upriver = { at = { 23.5, 0 }, size = { 3, 4 } },
 
   fountain = { at = { -0.5, 4.4 }, size = { 5, 5 } },
 

@@ -10,7 +10,8 @@ namespace engine {
 ENGINE_REGISTER(DialogueDatabase);
 
 void DialogueActor::Describe(Fields<DialogueActor>& fields) {
-  fields.Required("name", &DialogueActor::name);
+  // The conversation screen shows it through the same table as the lines.
+  fields.Required("name", &DialogueActor::name).KeyOf("Dialogue");
   fields.Optional("isPlayer", &DialogueActor::isPlayer);
   fields.Optional("portrait", &DialogueActor::portrait);
 }
