@@ -23,7 +23,7 @@ local bib = shape.group { color = CLOTH,
   dust { { 0.05, 0.2, 0.162 }, { -0.06, 0.12, 0.165, 0.04 } },
 }
 
-local cap = shape.group { at = { 0, 0.31, 0.0 }, turn = { -12, 0, 0 }, color = CLOTH,
+local cap = shape.group { at = { 0, 0.33, 0.0 }, turn = { -12, 0, 0 }, scale = 1.06, color = CLOTH,
   shape.lathe { sides = 12, scale = { 1, 1, 1.06 },
     { 0.232, -0.01 }, { 0.24, 0.03 }, { 0.27, 0.08 }, { 0.24, 0.115 }, { 0.12, 0.135 }, { 0, 0.14 } },
   shape.box { at = { 0, 0.005, 0.25 }, turn = { 12, 0, 0 }, size = { 0.3, 0.02, 0.11 }, bevel = 0.009 },
