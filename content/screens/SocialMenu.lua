@@ -2,14 +2,14 @@
 -- average, and the cards of the chosen place's people beside them.
 local npc_card = require "screens/parts/_npc_card"
 
-local HEIGHT, PLACES_WIDTH, CARD_WIDTH = 640, 340, 452
+local HEIGHT, PLACES_WIDTH, CARD_WIDTH = 500, 320, 452
 
 local place = ui.card "Place" { layout = "column", gap = 10, padding = { 24, 18 }, active = false, stretch = true,
   ui.picture "Chosen" { at = "fill", margin = -6, sprite = "ui/frames/selection", active = false },
   ui.heading "PlaceName" { text = "", font_size = 34, align = "Left", wrap = false },
   ui.row "Friendship" { gap = 12,
     ui.icon "Sign" { size = 40, sprite = "ui/social/heart" },
-    ui.bar "Bar" { size = { 150, 32 }, color = "#F0788A", amount = 0 },
+    ui.bar "Bar" { size = { 124, 32 }, color = "#F0788A", amount = 0 },
     ui.heading "Score" { text = "0/8", font_size = 30, wrap = false },
   },
   Button { sound = "sounds/click" },

@@ -2,7 +2,7 @@
 -- and for the person's own quests, each with a way to follow it or to make friends enough for it.
 local npc_card = require "screens/parts/_npc_card"
 
-local CARD_WIDTH, PAGE_WIDTH, PAGE_HEIGHT = 480, 720, 560
+local CARD_WIDTH, PAGE_WIDTH, PAGE_HEIGHT = 480, 720, 480
 
 local function tab(name, key)
   return cells.tab(name) { text = ui.key(key), min_size = { 220, 0 } }

@@ -106,7 +106,7 @@ void NPCView::UpdateView() {
   const Ref<core::AllNPCData> catalogue = core::ItemManager::NPCData();
   const int relation = npc->RelationValue();
   relationText->SetText(
-      catalogue ? engine::Translate("Relation", catalogue->GetNameProgressRelation(relation)) : "");
+      catalogue ? engine::Translate("NPC", catalogue->GetNameProgressRelation(relation)) : "");
 
   const int segments = static_cast<int>(relationProgress.size());
   const std::vector<float> fills =
