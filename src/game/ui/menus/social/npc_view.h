@@ -72,7 +72,7 @@ class NPCQuestView : public engine::Component {
  public:
   static void Describe(engine::Fields<NPCQuestView>& fields);
 
-  void Init(engine::Ref<core::NPCData> data, engine::Ref<quests::QuestData> quest);
+  void Init(engine::Ref<core::NPCData> character, engine::Ref<quests::QuestData> newQuest);
 
   /// Starts a quest to reach the relation that this one waits for, and leaves the screens.
   void OnClickHelp();

@@ -63,7 +63,10 @@ void SocialLocationView::Init(Ref<world::LocationData> newLocation,
   if (locatoinImage && location) locatoinImage->SetSprite(location->Icon());
   if (!button) {
     button = GetNode().Get<engine::Button>();
-    if (button) button->onClick.Add(this, [this] { click(this); });
+    if (button)
+      button->onClick.Add(this, [this] {
+        if (click) click(this);
+      });
   }
   UpdateView();
 }
