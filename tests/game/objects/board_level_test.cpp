@@ -17,6 +17,8 @@ std::string OrderBoard::ChooseConversant() const {
 }
 
 OrderBoardTest::OrderBoardTest() {
+  // The clock stands still, and moves only as the test says.
+  Pass(0);
   OrderBoard::characters = {"Vera"};
   Add("orders/small", R"("$type": "RandomQuestData", "level": 0, "relation": 3,
       "craftObjects": [{"Level": 0, "Data": "objects/workbench"}],

@@ -24,7 +24,7 @@ class OrderBoard : public objects::RandomQuestObject {
 
 /// The place with an order board "STATIC_SCENE_5" of two levels, whose generators ask for what the
 /// workbench makes, and at the second level for what the kiln makes too. A level-0 order of the
-/// board runs out after 3 hours, and once accepted after 18.
+/// board runs out after 3 hours, and once accepted after 18. The clock stands still but for `Pass`.
 class OrderBoardTest : public QuestLevelTest {
  protected:
   static constexpr const char* kBoardID = "STATIC_SCENE_5";
