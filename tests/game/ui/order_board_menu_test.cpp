@@ -59,11 +59,10 @@ TEST_F(OrderBoardMenuTest, ListsTheOffersThenTheAcceptedOrders) {
   EXPECT_TRUE(Shows(*menu, "Upgrade"));
   EXPECT_FALSE(Shows(*menu, "Empty"));
 
-  // Accepting turns the card at once; the board's next look keeps it among the accepted.
+  // Accepting turns the card at once, and a second later it is listed among the accepted.
   menu->SelectQuest(menu->Views().front());
   EXPECT_EQ(Cards(*menu), (std::vector<Card>{order, offer}));
-  StepSeconds(1.5);
-  menu->UpdateView();
+  StepSeconds(1.2);
   EXPECT_EQ(Cards(*menu), (std::vector<Card>{offer, order}));
 
   // A declined offer leaves at once, and a second later the board's new one is listed first.

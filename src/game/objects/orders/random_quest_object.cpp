@@ -235,7 +235,13 @@ bool RandomQuestObject::IsUnlocked() const {
 }
 
 void RandomQuestObject::GenerateRandomQuests() {
-  if (!isSpawned || !IsUnlocked()) return;
+  if (!isSpawned) return;
+  // A locked board still shows the offers that it had.
+  if (IsUnlocked()) PostOffers();
+  SetActiveVisual(!questDatas.empty());
+}
+
+void RandomQuestObject::PostOffers() {
   const int current = levelIndex;
   const int previous = std::max(current - 1, 0);
   const auto row = std::ranges::find(randomQuestLevel, current, &RandomQuestLevel::level);
@@ -276,7 +282,6 @@ void RandomQuestObject::GenerateRandomQuests() {
   }
 
   if (c > 0 || p > 0 || r > 0) UpdateProperties();
-  SetActiveVisual(!questDatas.empty());
 }
 
 void RandomQuestObject::GenerateRandomQuest(const quests::RandomQuestData& generator) {

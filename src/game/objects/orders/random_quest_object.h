@@ -101,6 +101,8 @@ class RandomQuestObject : public InteractiveObject, public events::IRandomQuestU
  private:
   /// Whether the story has opened it yet.
   bool IsUnlocked() const;
+  /// Tops the offers up to the quotas of its level.
+  void PostOffers();
   void SetActiveVisual(bool value);
   engine::Routine Regenerate();
   /// Removes the offers whose time is up, and posts others if any went.

@@ -102,6 +102,8 @@ void RandomQuestsMenu::UpdateView() {
 void RandomQuestsMenu::SelectQuest(Ref<RandomQuestsView> view) {
   randomQuestObject->StartQuest(view->QuestData());
   view->OnSelected(true);
+  // Until then it holds the offer, which names no quest to follow.
+  StartRoutine(UpdateLater());
 }
 
 void RandomQuestsMenu::DeleteQuest(Ref<RandomQuestsView> view) {

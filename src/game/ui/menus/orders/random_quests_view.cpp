@@ -120,8 +120,8 @@ void RandomQuestsView::Update() {
     UpdateTimer();
   }
   const Ref<quests::Quest> current = QuestsManager::CurrentQuest();
-  SetShown(trackingButton,
-           isSelected && current && current->QuestData().Subgroup != questData.Subgroup);
+  SetShown(trackingButton, isSelected && !questData.Subgroup.empty() && current &&
+                               current->QuestData().Subgroup != questData.Subgroup);
 }
 
 void RandomQuestsView::Select() {
