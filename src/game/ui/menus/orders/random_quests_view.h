@@ -26,9 +26,8 @@ class RandomQuestsView : public engine::Component {
 
   static void Describe(engine::Fields<RandomQuestsView>& fields);
 
-  /// `isSelected` for an accepted order. `onFailed` hears of a card whose time has run out.
-  void Init(core::QuestDataJSON questData, Action onSelect, Action onDelete, Action onFailed,
-            bool isSelected);
+  /// `isOrder` for an accepted order. `failed` hears of a card whose time has run out.
+  void Init(core::QuestDataJSON data, Action select, Action remove, Action failed, bool isOrder);
   void UpdateView();
   /// Shows the time left, and tells `onFailed` once it is none.
   void UpdateTimer();
