@@ -1,11 +1,11 @@
 #include "game/core/catalogue/npc_data.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
-#include "engine/base/fields/enum_names.h"
 #include "engine/base/fields/fields.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/widgets/sprite.h"
@@ -19,6 +19,8 @@ namespace core {
 namespace {
 
 constexpr std::string_view kTable = "NPC";
+/// The keys of the elements' names, in the order of `ElementNPC`.
+constexpr std::array<std::string_view, 4> kElements{"Earth", "Water", "Air", "Fire"};
 
 /// Seconds from now until `stamp` plus `coolDown`: positive while that is still to come.
 float SecondsLeft(const std::string& stamp, int coolDown) {
@@ -60,7 +62,8 @@ void NPCData::Describe(engine::Fields<NPCData>& fields) {
 std::string NPCData::ConversantName() const { return engine::Translate(kTable, conversantName); }
 std::string NPCData::ConversantDesc() const { return engine::Translate(kTable, conversantDesc); }
 std::string NPCData::Element() const {
-  return engine::Translate(kTable, engine::EnumName(element));
+  const auto index = static_cast<std::size_t>(element);
+  return index < kElements.size() ? engine::Translate(kTable, kElements[index]) : "";
 }
 
 engine::Ref<engine::Sprite> NPCData::Icon() const {
