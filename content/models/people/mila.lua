@@ -23,8 +23,10 @@ local basket = shape.group { at = { 0, 0.12, -0.205 }, turn = { -8, 0, 0 },
   shape.lathe { sides = 10, scale = { 1, 1, 0.72 }, color = WICKER,
     { 0.1, 0 }, { 0.12, 0.02, palette.wood }, { 0.13, 0.09, WICKER }, { 0.138, 0.16, palette.wood }, { 0.146, 0.25, WICKER },
     { 0.152, 0.3 }, { 0.13, 0.3 }, { 0.12, 0.1 }, { 0, 0.1 } },
-  sprig({ -0.06, 0.22, 0 }, { 0, 0, 20 }, palette.leaf), sprig({ 0.02, 0.24, 0.02 }, { -10, 40, -8 }, palette.grass),
-  sprig({ 0.07, 0.2, -0.03 }, { 0, 80, -26 }, palette.leaf_light),
+  -- The herbs stand out to both sides of the head, so that they show from behind.
+  sprig({ -0.08, 0.22, 0 }, { 0, 0, 28 }, palette.leaf) { scale = 1.5 },
+  sprig({ 0.02, 0.24, -0.02 }, { -16, 40, -8 }, palette.grass) { scale = 1.2 },
+  sprig({ 0.08, 0.2, -0.03 }, { 0, 80, -30 }, palette.leaf_light) { scale = 1.5 },
   shape.ball { at = { -0.02, 0.3, -0.04 }, size = { 0.07, 0.05, 0.07 }, sides = 6, color = palette.purple },
   shape.ball { at = { 0.06, 0.29, 0.03 }, size = { 0.06, 0.045, 0.06 }, sides = 6, color = palette.yellow },
 }
