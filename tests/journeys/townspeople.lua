@@ -1,7 +1,7 @@
 -- The people of Millbrook stand on their spots on the ground, and the save knows each of them.
 local play = require "_play"
 
-local spots = { Mila = { -5, 4 }, Vera = { -6.2, -5.6 }, Ilya = { 9.5, -3 }, Pip = { 3.5, 0.8 } }
+local spots = { Mila = { -5, 4 }, Vera = { -5.6, -5 }, Ilya = { 10.5, -2 }, Pip = { 3.5, 0.8 } }
 
 play.start { location = "millbrook", at = { -1, 0, -1 }, turn = 300 }
 wait(2)
@@ -15,3 +15,8 @@ screenshot "townspeople"
 local saved = {}
 for _, record in ipairs(save().nonPlayerCharacters.data) do saved[record.Name] = record.LocationID end
 for name in pairs(spots) do expect_equal(saved[name], 2) end
+
+-- Vera, at the post office's door.
+play.start { location = "millbrook", at = { -3, 0, 0.5 }, turn = 220 }
+wait(2)
+screenshot "post-office"

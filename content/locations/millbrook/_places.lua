@@ -17,8 +17,8 @@ return {
   --- Where the people of the town stand: Mila by the square, Vera at the post office's door, Ilya
   --- by the road to the Works he waits to go back to, and Pip wherever there is something to see.
   mila = { at = { -5, 4 }, turn = 90, size = { 2, 2 } },
-  vera = { at = { -6.2, -5.6 }, turn = 0, size = { 2, 2 } },
-  ilya = { at = { 9.5, -3 }, turn = 300, size = { 2, 2 } },
+  vera = { at = { -5.6, -5 }, turn = 20, size = { 2, 2 } },
+  ilya = { at = { 10.5, -2 }, turn = 300, size = { 2, 2 } },
   pip = { at = { 3.5, 0.8 }, turn = 210, size = { 2, 2 } },
 
   recycling_station = { at = { 23, -8 }, turn = 0, size = { 6, 6 } },
