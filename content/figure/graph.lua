@@ -1,4 +1,7 @@
--- How the player moves. "Forward" is 1 at a full push of the stick, and 2 in a sprint.
+-- How the player and the townspeople move. "Forward" is 1 at a full push of the stick, and 2 in a
+-- sprint. A townsperson climbs onto the player's seat while "Leader" is 1, rides there while "IsSit"
+-- is set, and climbs off while "Leader" is -1. "Talk" gestures for as long as it is set, and the
+-- trigger "Wave" waves once.
 
 local function clip(name, at) return { clip = "models/figure/skeleton/clips/" .. name, at = at } end
 
@@ -26,6 +29,15 @@ local transitions = {
   { from = ON_FOOT, to = "TakeTool", when = { on "Gun" }, fade = 0.1 },
   { from = { "TakeTool", "Strike" }, to = "Idle", when = { off "Gun" }, fade = 0.2 },
   { from = { "TakeTool" }, to = "Strike", exitTime = 1, fade = 0 },
+
+  -- The climb ends on the seat, so the ride follows it without standing up in between.
+  { from = { "Idle", "Move", "Sit" }, to = "ClimbOn", when = { { parameter = "Leader", above = 0.5 } }, fade = 0.15 },
+  { from = { "ClimbOn" }, to = "Sit", when = { on "IsSit" }, fade = 0.2 },
+  { from = { "Idle", "Move", "Sit" }, to = "ClimbOff", when = { { parameter = "Leader", below = -0.5 } }, fade = 0.15 },
+  { from = { "ClimbOn", "ClimbOff" }, to = "Idle", when = { off "Leader" }, fade = 0.2 },
+
+  { from = { "Idle", "Talk" }, to = "Wave", when = { on "Wave" }, fade = 0.15 },
+  { from = { "Wave" }, to = "Idle", exitTime = 1, fade = 0.25 },
 }
 
 --- A state that lasts for as long as a parameter is set.
@@ -38,15 +50,15 @@ while_set("IsSkate", "Ride")
 while_set("Building", "Hammer")
 while_set("Phone", "Phone")
 while_set("IsSit", "Sit")
-while_set("Leader", "Climb")
+while_set("Talk", "Talk", { "Idle" })
 while_set("Crouch", "Crouch", { "Idle", "Move" })
-table.insert(transitions, { from = { "Idle" }, to = "Move", when = { moving }, fade = 0.08 })
+table.insert(transitions, { from = { "Idle", "Talk", "Wave" }, to = "Move", when = { moving }, fade = 0.08 })
 table.insert(transitions, { from = { "Move" }, to = "Idle", when = { resting }, fade = 0.25 })
 
 return AnimationGraph {
   parameters = { "Forward", "Right", "Leader", "Crouch", "Building", "BuildingType", "Gun", "Phone",
-    "InteractHeight", "Die", "IsSit", "IsSkate" },
-  triggers = { "Interact", "DropTrash" },
+    "InteractHeight", "Die", "IsSit", "IsSkate", "Talk" },
+  triggers = { "Interact", "DropTrash", "Wave" },
   states = {
     state "Idle",
     { name = "Move", blendBy = "Forward",
@@ -58,7 +70,7 @@ return AnimationGraph {
       clips = { clip("PickUpLow", 0.1), clip("PickUpLevel", 0.9), clip("PickUpHigh", 1.6) } },
     state("PutDown", ends_at(0.9)),
     state("TakeTool", ends_at(0.95)),
-    state "Strike", state "Phone", state "Sit", state "Climb", state "Faint",
+    state "Strike", state "Phone", state "Sit", state "ClimbOn", state "ClimbOff", state "Talk", state "Wave", state "Faint",
   },
   transitions = transitions,
 }
