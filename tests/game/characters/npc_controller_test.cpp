@@ -70,7 +70,7 @@ class NPCControllerTest : public tests::LevelTest {
     Add("walker", R"("name": "Walker", "position": [8, 0, 0], "components": [
         {"$type": "Walker", "objectKey": "NPC", "globalID": "NPC_9"},
         {"$type": "NavAgent", "speed": 2, "radius": 0.3},
-        {"$type": "NPCInput"}, {"$type": "Animator", "graph": "figure/graph"},
+        {"$type": "NPCInput"}, {"$type": "Animator", "graph": "figure/people"},
         {"$type": "AnimationController"}, {"$type": "NPCController"}])");
     walker = engine::Instantiate(engine::LoadAsset<Walker>("walker"));
     controller = walker->GetComponent<NPCController>();
@@ -306,7 +306,7 @@ TEST_F(NPCControllerTest, AnIdleRoutineStrollsAboutHomeUntilSomeoneGivesAnOrder)
   Add("stroller", R"("name": "Stroller", "position": [8, 0, 0], "components": [
       {"$type": "Walker", "objectKey": "NPC", "globalID": "NPC_9"},
       {"$type": "NavAgent", "speed": 2}, {"$type": "NPCInput"},
-      {"$type": "Animator", "graph": "figure/graph"}, {"$type": "AnimationController"},
+      {"$type": "Animator", "graph": "figure/people"}, {"$type": "AnimationController"},
       {"$type": "NPCController"},
       {"$type": "IdleRoutine", "pauseMin": 0.5, "pauseMax": 0.5, "gestureChance": 0,
        "spots": [{"offset": [3, 0, 0]}, {"offset": [0, 0, 3], "yaw": 180}]}])");
