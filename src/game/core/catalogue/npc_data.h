@@ -46,6 +46,10 @@ class NPCData : public engine::Asset {
   engine::Ref<engine::Sprite> Icon() const { return {}; }
   engine::Ref<engine::Sprite> InteractiveSprite() const { return {}; }
 
+  /// Where the character lives: a `world::LocationData`.
+  engine::Ref<engine::Asset> Location() const { return {}; }
+  /// Its own quests, which open as the relation grows: `quests::QuestData`.
+  std::vector<engine::Ref<QuestCondition>> Quests() const { return {}; }
   bool CanInteractRelation() const { return false; }
   float MinRelationToOrderQuest() const { return 0; }
   int TalkRelationScore() const { return 0; }
