@@ -36,6 +36,8 @@ local places = {
   arrival_walk = { at = { 7, -15.5 }, size = { 4, 4 } },
   --- An air cleaner that someone began and never finished, on the building plot.
   air_cleaner_site = { at = { 1, -17 }, turn = 0, size = { 3, 3 } },
+  --- Oskar's spot, at the foot of his mill's hill, looking down over the pond to the yard.
+  oskar = { at = { -22, 16 }, turn = 135, size = { 2, 2 } },
   --- What the yard gains once it is clean.
   welcome = { at = { 14.5, -10.5 }, turn = 200, size = { 3, 2 } },
 }
