@@ -4,5 +4,7 @@ return NPCData {
   conversantName = "Mila", conversantDesc = "MilaDescription", element = "Earth",
   prefab = "templates/people/mila", interactiveSprite = "icons/actions/talk",
   location = "locations/millbrook/location", startLocation = "locations/millbrook/location",
+  -- Opened by the friendship.
+  quests = { "quests/chapters/hello_pip" },
   categoryGifts = gifts.of("Earth", "Water"),
 }

@@ -4,5 +4,7 @@ return NPCData {
   conversantName = "Oskar", conversantDesc = "OskarDescription", element = "Air",
   prefab = "templates/people/oskar", interactiveSprite = "icons/actions/talk",
   location = "locations/willow_hollow/location", startLocation = "locations/willow_hollow/location",
+  -- Opened by the friendship.
+  quests = { "quests/chapters/planks" },
   categoryGifts = gifts.of("Air", "Fire"),
 }

@@ -1,6 +1,7 @@
 -- The opening chapter's quests in the quest log, and the player's own words that lead it: the
 -- monologue "PlayerQuests", which the phone plays when a quest closes that way, and what the player
--- says on first walking into the hollow. Names go with quests/opening.lua and quests/side.lua.
+-- says on first walking into the hollow. Names go with quests/opening.lua and quests/side.lua; the
+-- harvest is handed in to Mila and the pond to Oskar, in _chapters.lua.
 
 --- A quest as the log starts out: its data by id, and its title and description, keys of "Quests".
 local function quest(name, id, title, fields)
@@ -58,19 +59,11 @@ end
 
 local conversations = {
   { title = "PlayerQuests", actor = "Player", conversant = "Player", entries = {
-    { id = 0, links = { 10, 20, 30 } },
+    { id = 0, links = { 10 } },
 
     { id = 10, line = "YardGreen", condition = waiting "Opening. The yard", links = { 11 },
       script = close("Opening. The yard", "Opening. A tree", "Side. Grove", "Side. Old site") },
     { id = 11, line = "YardNext" },
-
-    { id = 20, line = "HarvestDone", condition = waiting "Opening. First harvest", links = { 21 },
-      script = close("Opening. First harvest", "Opening. Market day", "Side. Well") },
-    { id = 21, line = "HarvestNext" },
-
-    { id = 30, line = "PondClear", condition = waiting "Opening. The pond", links = { 31 },
-      script = close "Opening. The pond" },
-    { id = 31, line = "PondNext" },
   } },
 
   -- The first steps in the hollow, on the way in from the time machine. Its counter is raised

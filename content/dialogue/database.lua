@@ -1,4 +1,5 @@
 -- Everyone who speaks, and what they say. The lines are keys of strings/Dialogue.
+local chapters = require "_chapters"
 local opening = require "_opening"
 local people = require "_people"
 
@@ -19,14 +20,17 @@ local conversations = {
     { id = 2, line = "RoadAskAround" },
   } },
 }
-for _, conversation in ipairs(opening.conversations) do table.insert(conversations, conversation) end
-for _, conversation in ipairs(people.conversations) do table.insert(conversations, conversation) end
+local quests = {}
+for _, part in ipairs { opening, chapters } do
+  for _, conversation in ipairs(part.conversations) do table.insert(conversations, conversation) end
+  for _, quest in ipairs(part.quests) do table.insert(quests, quest) end
+end
 
 local actors = { { name = "Player", isPlayer = true } }
 for _, actor in ipairs(people.actors) do table.insert(actors, actor) end
 
 return DialogueDatabase {
   actors = actors,
-  quests = opening.quests,
+  quests = quests,
   conversations = conversations,
 }

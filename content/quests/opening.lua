@@ -2,8 +2,8 @@
 -- Their entries in the quest log, and the player's words that close some of them, are in
 -- dialogue/_opening.lua; the names there and the ids here go together.
 --
--- The harvest and the pond close in the player's own words for now. When Mila and Oskar come, it is
--- only `playerMonologue` that gives way to their `npc`.
+-- The harvest is handed in to Mila, and the pond to Oskar, whose chapter goes on in
+-- quests/chapters.lua.
 
 local BUNKER, HOLLOW, MILLBROOK = "locations/bunker/location", "locations/willow_hollow/location",
   "locations/millbrook/location"
@@ -60,7 +60,7 @@ return assets {
     nextQuestInSubgroup = "quests/opening/harvest" },
 
   harvest = step { id = 5, nameQuest = "Opening. First harvest", questType = "FindItem", location = HOLLOW,
-    items = need { carrot = 12 }, playerMonologue = true,
+    items = need { carrot = 12 }, npc = "characters/mila",
     isTutorial = true, tutorialQuestUIStages = lesson("GardenBedMenu"),
     reward = need { carrot_seeds = 4 },
     nextQuestInSubgroup = "quests/opening/market" },
@@ -76,6 +76,7 @@ return assets {
     nextQuestInSubgroup = "quests/opening/pond" },
 
   pond = step { id = 8, nameQuest = "Opening. The pond", questType = "Interact", location = HOLLOW,
-    builds = { "objects/water_cleaner" }, playerMonologue = true,
-    reward = need { crystal = 10, bread = 2 } },
+    builds = { "objects/water_cleaner" }, npc = "characters/oskar",
+    reward = need { crystal = 10, bread = 2 },
+    nextQuestInSubgroup = "quests/chapters/bench" },
 }

@@ -38,6 +38,8 @@ local places = {
   air_cleaner_site = { at = { 1, -17 }, turn = 0, size = { 3, 3 } },
   --- Oskar's spot, at the foot of his mill's hill, looking down over the pond to the yard.
   oskar = { at = { -22, 16 }, turn = 135, size = { 2, 2 } },
+  --- In front of Oskar's spot below the windmill, where his visitors arrive.
+  oskars_doorstep = { at = { -20, 13.5 }, size = { 3, 3 } },
   --- What the yard gains once it is clean.
   welcome = { at = { 14.5, -10.5 }, turn = 200, size = { 3, 2 } },
 }

@@ -1,6 +1,6 @@
--- What the opening chapter needs in the hollow: the few steps past the time machine where the
--- player first takes the place in, an air cleaner that somebody began and left, and the bench and
--- lamp that stand by the path once the yard is clean.
+-- What the story needs in the hollow: the few steps past the time machine where the player first
+-- takes the place in, Oskar's doorstep, an air cleaner that somebody began and left, and the bench
+-- and lamp that stand by the path once the yard is clean.
 
 local land = require "_land"
 local places = require "_places"
@@ -12,6 +12,13 @@ local beside = scenery.on(function() return 0 end)
 
 local arrival = location.object("TRIGGER_2", node "ArrivalWalk" { position = land.position(places.arrival_walk.at),
   ConversationTrigger { title = "HollowArrival" },
+  ConversationEvents {},
+  InteractiveTrigger { objectKey = "TRIGGER", randiusView = 2.5, generateNavMeshObstacle = false },
+})
+
+-- Oskar's doorstep, below the windmill: where the ride up from the yard ends.
+local doorstep = location.object("TRIGGER_3", node "OskarsDoorstep" { position = land.position(places.oskars_doorstep.at),
+  ConversationTrigger { title = "OskarDoorstep" },
   ConversationEvents {},
   InteractiveTrigger { objectKey = "TRIGGER", randiusView = 2.5, generateNavMeshObstacle = false },
 })
@@ -38,4 +45,4 @@ local bench_by_the_path = node "YardWelcome" {
   },
 }
 
-return { arrival, abandoned_site, bench_by_the_path }
+return { arrival, doorstep, abandoned_site, bench_by_the_path }

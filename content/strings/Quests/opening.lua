@@ -13,8 +13,8 @@ return {
   FellTheDeadTreesDescription = { en = "Fell the two dead trees in the yard.", ru = "Срубите два сухих дерева во дворе." },
   FirstHarvest = { en = "First harvest", ru = "Первый урожай" },
   FirstHarvestDescription = {
-    en = "Water the bed, plant carrots and gather 12.",
-    ru = "Полейте грядку, посадите морковь и соберите 12 штук.",
+    en = "Water the bed, grow 12 carrots and show them to Mila in Millbrook.",
+    ru = "Полейте грядку, вырастите 12 морковок и покажите их Миле в Миллбруке.",
   },
   MarketDay = { en = "Market day", ru = "Базарный день" },
   MarketDayDescription = {
@@ -25,7 +25,7 @@ return {
   BuildTheCleanerDescription = { en = "Build a water cleaner by the pond.", ru = "Постройте очиститель воды у пруда." },
   CleanThePond = { en = "A clear pond", ru = "Чистый пруд" },
   CleanThePondDescription = {
-    en = "Put fuel in the water cleaner and watch the pond clear.",
-    ru = "Заправьте очиститель воды и смотрите, как светлеет пруд.",
+    en = "Keep the water cleaner burning, and tell Oskar at the windmill.",
+    ru = "Пусть очиститель воды работает, а вы расскажите об этом Оскару на мельнице.",
   },
 }

@@ -1,0 +1,206 @@
+-- The people of Millbrook and the hollow, and the story's chapters 2 to 4 as they tell it: Mila's
+-- first harvest, Oskar's pond, bench and walk home, and Vera's call and orders. Each person has
+-- the conversations key.."Quests" (what their quests need; a phone call plays it too), key.."Talk"
+-- and key.."Gift"; Pip keeps no relations and has only "PipQuests". Names go with
+-- quests/opening.lua and quests/chapters.lua.
+--
+-- The character menu offers a person's quest talk only while one of its opening replies holds, and a
+-- person without relations can be used only then; so every opening reply of a "Quests"
+-- conversation carries a condition.
+
+--- A quest as the log starts out: its data by id, and its title and description, keys of "Quests".
+local function quest(name, id, title)
+  return { name = name, state = "Unassigned",
+    fields = { ["Data ID"] = id, ["Display Name"] = title, Description = title .. "Description" } }
+end
+
+local quests = {
+  quest("Oskar. A better bench", 30, "SturdierBench"),
+  quest("Oskar. The bench is ready", 34, "TellOskar"),
+  quest("Oskar. Come and see", 31, "ShowOskarTheBench"),
+  quest("Oskar. A lift home", 32, "LiftHome"),
+  quest("Oskar. Home again", 33, "OskarHomeAgain"),
+  quest("Vera. Order board", 35, "CallFromThePost"),
+  quest("Vera. Good neighbours", 36, "GoodNeighbours"),
+
+  quest("Mila. Say hello to Pip", 40, "HelloPip"),
+  quest("Oskar. Planks for the mill", 41, "PlanksForTheMill"),
+}
+
+--- Lua of a condition or script, with each `%s` the quest's name.
+local function about(text, name) return (text:gsub("%%s", name)) end
+
+--- While the quest waits to be handed in.
+local function waiting(name) return about("quest_state('%s') == 'ReturnToNPC'", name) end
+--- Only while it is also the quest that the player follows, as for a call, since the phone pays the
+--- followed quest's reward.
+local function followed(name) return waiting(name) .. about("; quest_field('%s', 'Track') == true", name) end
+local function active(name) return about("quest_state('%s') == 'Active'", name) end
+
+--- A person pays the reward of the followed quest as its talk begins; any other is paid here.
+local function paid(name, id)
+  return about("if quest_field('%s', 'Track') ~= true then Reward(", name) .. id .. ") end "
+end
+
+--- Hands a quest in and starts the next ones; what has started already stays as it is.
+local function close(name, ...)
+  local lines = { about("set_quest_state('%s', 'Success')", name) }
+  for _, next_quest in ipairs { ... } do
+    table.insert(lines, about("if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", next_quest))
+  end
+  return table.concat(lines, " ")
+end
+
+--- A conversation of `who`, with the player as the other side.
+local function talk(title, who, entries) return { title = title, actor = "Player", conversant = who, entries = entries } end
+
+--- The gift talk: the gift menu leaves what the gift was worth in "ScoreGift".
+local function gift(who)
+  return talk(who .. "Gift", who, {
+    { id = 0, links = { 1, 2, 3 } },
+    { id = 1, line = who .. "GiftLove", condition = "variable('ScoreGift') >= 5" },
+    { id = 2, line = who .. "GiftThanks", condition = "variable('ScoreGift') >= 1" },
+    { id = 3, line = who .. "GiftPolite" },
+  })
+end
+
+--- A chat: the first of `lines` whose condition holds (the last needs none), a reply, a goodbye.
+--- A line may have a script, and a reply of its own, after which the chat ends.
+local function chat(who, lines)
+  local entries = { { id = 0, links = {} } }
+  for index, each in ipairs(lines) do
+    table.insert(entries[1].links, index)
+    local line = { id = index, line = each[1], condition = each[2], script = each.script, links = { 90 } }
+    if each.reply then
+      line.links = { 50 + index }
+      table.insert(entries, { id = 50 + index, speaker = "Player", line = each.reply })
+    end
+    table.insert(entries, line)
+  end
+  table.insert(entries, { id = 90, speaker = "Player", line = "ReplyBye", links = { 91 } })
+  table.insert(entries, { id = 91, line = who .. "TalkBye" })
+  return talk(who .. "Talk", who, entries)
+end
+
+local STORY_BEGUN = "quest_state('Opening. Tools') == 'Success'"
+local HARVEST, MARKET, CLEANER, POND = "Opening. First harvest", "Opening. Market day", "Opening. The cleaner",
+  "Opening. The pond"
+local BENCH, TELL, SEE = "Oskar. A better bench", "Oskar. The bench is ready", "Oskar. Come and see"
+local LIFT, HOME = "Oskar. A lift home", "Oskar. Home again"
+local CALL, NEIGHBOURS = "Vera. Order board", "Vera. Good neighbours"
+local HELLO_PIP, PLANKS = "Mila. Say hello to Pip", "Oskar. Planks for the mill"
+
+local conversations = {
+  talk("MilaQuests", "Mila", {
+    { id = 0, links = { 10, 20, 30, 40 } },
+    -- The first harvest, handed in: she keeps two carrots for her soup.
+    { id = 10, line = "MilaHarvestLook", condition = waiting(HARVEST), links = { 11 } },
+    { id = 11, speaker = "Player", line = "HarvestDone", links = { 12 } },
+    { id = 12, line = "MilaHarvestThanks", links = { 13 },
+      script = paid(HARVEST, 5) .. "ChangeItem('Carrot', -2) " .. close(HARVEST, MARKET, "Side. Well")
+        .. " Relation('Mila', 5)" },
+    { id = 13, speaker = "Player", line = "HarvestNext" },
+
+    { id = 20, line = "MilaHarvestAsk", condition = active(HARVEST), links = { 21 } },
+    { id = 21, speaker = "Player", line = "ReplyGladly" },
+
+    { id = 30, line = "MilaPipTip", condition = about("quest_state('%s') == 'Active'", HELLO_PIP), links = { 31 } },
+    { id = 31, speaker = "Player", line = "ReplyOnMyWay" },
+
+    { id = 40, line = "MilaCleanerTip", condition = active(CLEANER), links = { 41 } },
+    { id = 41, speaker = "Player", line = "ReplyThankYou" },
+  }),
+  chat("Mila", {
+    { "MilaHello", "variable('MilaGreeted') == 0", script = "set_variable('MilaGreeted', true)", reply = "MilaHelloReply" },
+    { "MilaTalkPond", about("quest_state('%s') == 'Success'", POND) },
+    { "MilaTalkHerbs" },
+  }),
+  gift "Mila",
+
+  talk("OskarQuests", "Oskar", {
+    { id = 0, links = { 10, 20, 30, 40, 50, 60, 70, 80, 90 } },
+    { id = 10, line = "OskarPondThanks", condition = waiting(POND), links = { 11 } },
+    { id = 11, speaker = "Player", line = "PondClear", links = { 12 } },
+    { id = 12, line = "OskarBenchAsk", links = { 13 },
+      script = paid(POND, 8) .. close(POND, BENCH) .. " Relation('Oskar', 5)" },
+    { id = 13, speaker = "Player", line = "PondNext" },
+
+    { id = 20, line = "OskarBenchDone", condition = waiting(TELL), links = { 21 },
+      script = paid(TELL, 34) .. close(TELL, SEE) },
+    { id = 21, speaker = "Player", line = "ReplyOnMyWay" },
+
+    -- At the bench, with Oskar beside the player. The zone at his home counts the ride anew.
+    { id = 30, line = "OskarSeeBench", condition = waiting(SEE), links = { 31 } },
+    { id = 31, speaker = "Player", line = "ReplyThankYou", links = { 32 } },
+    { id = 32, line = "OskarLift", links = { 33 },
+      script = paid(SEE, 31) .. "set_variable('1 TRIGGER_3 Trigger', 0) " .. close(SEE, LIFT) },
+    { id = 33, speaker = "Player", line = "ReplyHopOn" },
+
+    { id = 40, line = "OskarHome", condition = waiting(HOME), links = { 41 },
+      script = paid(HOME, 33) .. close(HOME, CALL) .. " Relation('Oskar', 10)" },
+    { id = 41, speaker = "Player", line = "ReplyBye" },
+
+    { id = 50, line = "OskarPlanksThanks", condition = waiting(PLANKS), links = { 51 },
+      script = paid(PLANKS, 41) .. "ChangeItem('Plank', -6) " .. close(PLANKS) .. " Relation('Oskar', 5)" },
+    { id = 51, speaker = "Player", line = "ReplyHereYouGo" },
+
+    { id = 60, line = "OskarCleanerTip", condition = active(CLEANER), links = { 61 } },
+    { id = 70, line = "OskarPondWait", condition = active(POND), links = { 61 } },
+    { id = 80, line = "OskarBenchWait", condition = active(BENCH), links = { 61 } },
+    { id = 90, line = "OskarPlanksAsk", condition = active(PLANKS), links = { 61 } },
+    { id = 61, speaker = "Player", line = "ReplyThankYou" },
+  }),
+  chat("Oskar", { { "OskarTalkStones", about("quest_state('%s') == 'Success'", HOME) }, { "OskarTalkWind" } }),
+  gift "Oskar",
+
+  -- On the way up to the mill with Oskar on board: his doorstep counts the visit that ends the ride.
+  talk("OskarDoorstep", "Oskar", {
+    { id = 0, links = { 1 } },
+    { id = 1, line = "OskarLetMeDown", condition = active(LIFT) },
+  }),
+
+  -- Vera's call comes by phone, and in person it goes just the same.
+  talk("VeraQuests", "Vera", {
+    { id = 0, links = { 10, 20, 30 } },
+    { id = 10, line = "VeraCallHello", condition = followed(CALL), links = { 11 } },
+    { id = 11, speaker = "Player", line = "ReplyHello", links = { 12 } },
+    { id = 12, line = "VeraCallBoard", links = { 13 } },
+    { id = 13, line = "VeraCallOrders", links = { 14 }, script = close(CALL, NEIGHBOURS) },
+    { id = 14, speaker = "Player", line = "ReplyOnMyWay" },
+
+    { id = 20, line = "VeraFriends", condition = waiting(NEIGHBOURS), links = { 21 },
+      script = paid(NEIGHBOURS, 36) .. close(NEIGHBOURS) .. " Relation('Vera', 5)" },
+    { id = 21, speaker = "Player", line = "ReplyThankYou" },
+
+    { id = 30, line = "VeraBoardTip", condition = active(NEIGHBOURS), links = { 31 } },
+    { id = 31, speaker = "Player", line = "ReplyGladly" },
+  }),
+  chat("Vera", { { "VeraTalkTown", about("quest_state('%s') == 'Success'", NEIGHBOURS) }, { "VeraTalkLetters" } }),
+  gift "Vera",
+
+  -- Ilya tells of the Works once the player has seen the road to them closed.
+  talk("IlyaQuests", "Ilya", {
+    { id = 0, links = { 10 } },
+    { id = 10, line = "IlyaRoadTold", condition = "variable('2 TRIGGER_4 Trigger') >= 1; variable('IlyaToldOfWorks') == 0",
+      links = { 11 }, script = "set_variable('IlyaToldOfWorks', true)" },
+    { id = 11, line = "IlyaRoadLater", links = { 12 } },
+    { id = 12, speaker = "Player", line = "ReplyThankYou" },
+  }),
+  chat("Ilya", { { "IlyaTalkRiver", about("quest_state('%s') == 'Success'", POND) }, { "IlyaTalkGears" } }),
+  gift "Ilya",
+
+  talk("PipQuests", "Pip", {
+    { id = 0, links = { 10, 20, 30, 40, 90 } },
+    { id = 10, line = "PipAuntSent", condition = waiting(HELLO_PIP), links = { 11 } },
+    { id = 11, line = "PipSecret", links = { 12 }, script = paid(HELLO_PIP, 40) .. close(HELLO_PIP) },
+    { id = 12, speaker = "Player", line = "ReplyThankYou" },
+
+    { id = 20, line = "PipHint", condition = active(MARKET), links = { 21 } },
+    { id = 21, speaker = "Player", line = "PipHintReply" },
+    { id = 30, line = "PipCleaner", condition = active(CLEANER) },
+    { id = 40, line = "PipVera", condition = active(NEIGHBOURS) },
+    { id = 90, line = "PipHello", condition = STORY_BEGUN },
+  }),
+}
+
+return { quests = quests, conversations = conversations }

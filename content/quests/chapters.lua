@@ -1,0 +1,73 @@
+-- The story's chapters 2 to 4, after the opening: Oskar's bench and his walk home, Vera's call and
+-- the friendship that her orders grow, and the errands that the people give once they know the
+-- player a little. The harvest (Mila's) and the pond (Oskar's) stay in quests/opening.lua.
+-- Their entries in the quest log, and the talks that hand them in, are in dialogue/_chapters.lua.
+
+local HOLLOW, MILLBROOK = "locations/willow_hollow/location", "locations/millbrook/location"
+local WORKBENCH, OSKARS_DOORSTEP = "BUILD_PLAYER_12", "TRIGGER_3"
+
+local function need(list)
+  local needs = {}
+  for name, count in pairs(list) do table.insert(needs, { item = "items/" .. name, count = count }) end
+  return needs
+end
+
+--- A person of the story, by their asset.
+local function person(name) return "characters/" .. name end
+
+local function chapter(subgroup, fields)
+  fields.group, fields.subgroup, fields.priority = "Main", subgroup, fields.id
+  return QuestData(fields)
+end
+
+--- An errand of a person, which their relation opens (the person's `quests`, with `minRelation`).
+local function errand(subgroup, fields)
+  fields.group, fields.subgroup, fields.priority = "Side", subgroup, fields.id
+  return QuestData(fields)
+end
+
+return assets {
+  -- Chapter 3: the pond is handed in to Oskar, who asks for a sturdier bench and comes to see it.
+  -- The upgrade closes by itself: a bench's level is only measured against the level that it had
+  -- when the quest began, which a restart would take as the start again.
+  bench = chapter("Oskar", { id = 30, nameQuest = "Oskar. A better bench", questType = "Upgrade", location = HOLLOW,
+    buildsGlobalID = { WORKBENCH }, items = need { plank = 4, stone = 4 },
+    reward = need { crystal = 5 }, energy = 10,
+    nextQuestInSubgroup = "quests/chapters/tell" }),
+
+  tell = chapter("Oskar", { id = 34, nameQuest = "Oskar. The bench is ready", questType = "TalkNPC", location = HOLLOW,
+    npc = person "oskar",
+    nextQuestInSubgroup = "quests/chapters/see" }),
+
+  -- He follows the player down to the yard, and looks at the bench as the player uses it.
+  see = chapter("Oskar", { id = 31, nameQuest = "Oskar. Come and see", questType = "Interact", location = HOLLOW,
+    buildsGlobalID = { WORKBENCH }, npc = person "oskar", npcFolowToPlayer = person "oskar", npcFolow = true,
+    reward = need { hoverboard = 1 },
+    nextQuestInSubgroup = "quests/chapters/lift" }),
+
+  -- Then he rides on the player's back, up to his doorstep, whose zone counts the arrival.
+  lift = chapter("Oskar", { id = 32, nameQuest = "Oskar. A lift home", questType = "Trigger", location = HOLLOW,
+    triggersGlobalID = OSKARS_DOORSTEP, countVisit = 1,
+    npcFolowToPlayer = person "oskar", npcFolow = false, npcSitPlayer = person "oskar", npcSit = true,
+    nextQuestInSubgroup = "quests/chapters/home" }),
+
+  home = chapter("Oskar", { id = 33, nameQuest = "Oskar. Home again", questType = "TalkNPC", location = HOLLOW,
+    npc = person "oskar", npcSitPlayer = person "oskar", npcSit = false,
+    reward = need { crystal = 10 }, energy = 20,
+    nextQuestInSubgroup = "quests/chapters/call" }),
+
+  -- Chapter 4: Vera calls, and the order board's offers begin; orders, talks and gifts make friends.
+  call = chapter("Vera", { id = 35, nameQuest = "Vera. Order board", questType = "TalkNPC", location = MILLBROOK,
+    npc = person "vera", isPhoneTalk = true, reward = need { crystal = 5 },
+    nextQuestInSubgroup = "quests/chapters/neighbours" }),
+
+  neighbours = chapter("Vera", { id = 36, nameQuest = "Vera. Good neighbours", questType = "RelationNPC",
+    location = MILLBROOK, npcRelation = person "vera", needRelation = 15, npc = person "vera",
+    reward = need { crystal = 10, gold = 50 } }),
+
+  hello_pip = errand("Pip", { id = 40, nameQuest = "Mila. Say hello to Pip", questType = "TalkNPC", location = MILLBROOK,
+    npc = person "pip", minRelation = 5, reward = need { crystal = 3 } }),
+
+  planks = errand("Mill", { id = 41, nameQuest = "Oskar. Planks for the mill", questType = "FindItem", location = HOLLOW,
+    items = need { plank = 6 }, npc = person "oskar", minRelation = 20, reward = need { crystal = 4, bread = 1 } }),
+}

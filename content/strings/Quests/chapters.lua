@@ -1,0 +1,40 @@
+-- The story's chapters 2 to 4, and the errands that its people give: a title and what to do.
+return {
+  SturdierBench = { en = "A sturdier bench", ru = "Крепкий верстак" },
+  SturdierBenchDescription = {
+    en = "Give your workbench a sturdier top: four planks and four stones.",
+    ru = "Сделайте верстаку крепкую столешницу: четыре доски и четыре камня.",
+  },
+  TellOskar = { en = "The bench is ready", ru = "Верстак готов" },
+  TellOskarDescription = {
+    en = "Tell Oskar at the windmill that the bench is ready.",
+    ru = "Скажите Оскару на мельнице, что верстак готов.",
+  },
+  ShowOskarTheBench = { en = "Come and see", ru = "Приходите посмотреть" },
+  ShowOskarTheBenchDescription = {
+    en = "Walk Oskar down to your yard and show him the workbench.",
+    ru = "Проводите Оскара к себе во двор и покажите ему верстак.",
+  },
+  LiftHome = { en = "A lift home", ru = "Домой с ветерком" },
+  LiftHomeDescription = {
+    en = "Carry Oskar back up to the windmill.",
+    ru = "Отвезите Оскара обратно на мельницу.",
+  },
+  OskarHomeAgain = { en = "Home again", ru = "Снова дома" },
+  OskarHomeAgainDescription = { en = "Say goodbye to Oskar at the windmill.", ru = "Попрощайтесь с Оскаром у мельницы." },
+  CallFromThePost = { en = "A call from the post", ru = "Звонок с почты" },
+  CallFromThePostDescription = { en = "Someone is calling. Pick up the phone.", ru = "Вам звонят. Возьмите трубку." },
+  GoodNeighbours = { en = "Good neighbours", ru = "Добрые соседи" },
+  GoodNeighboursDescription = {
+    en = "Become friends with Vera: take orders from the board, talk and bring gifts.",
+    ru = "Подружитесь с Верой: выполняйте заказы с доски, заходите поболтать и дарите подарки.",
+  },
+
+  HelloPip = { en = "Say hello to Pip", ru = "Привет от Пипа" },
+  HelloPipDescription = { en = "Mila's nephew Pip wants to meet you.", ru = "Племянник Милы, Пип, хочет с вами познакомиться." },
+  PlanksForTheMill = { en = "Planks for the mill", ru = "Доски для мельницы" },
+  PlanksForTheMillDescription = {
+    en = "Bring Oskar six planks for the mill's steps.",
+    ru = "Принесите Оскару шесть досок для ступенек мельницы.",
+  },
+}
