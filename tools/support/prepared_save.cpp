@@ -82,10 +82,14 @@ bool WriteZones(core::save::Locations& saved, const SaveSketch& sketch, const st
   return isClean;
 }
 
-void WriteLand(core::save::Locations& saved, const SaveSketch& sketch, const std::string& folder,
+void WriteLand(core::save::Locations& saved, core::save::NonPlayerCharacters& people,
+               const SaveSketch& sketch, const std::string& folder,
                const world::LocationData& location) {
   const bool isClean = WriteZones(saved, sketch, folder, location.LocationID());
   if (!isClean && sketch.objects.empty()) return;
+
+  // A visited location knows its people only from the save.
+  for (const core::NPCObject& person : location.NpcOnScene()) people.UpdateObject(person);
 
   std::vector<core::LocationObject> objects = location.ObjectsOnScene();
   if (isClean) {
@@ -140,7 +144,7 @@ std::string PrepareSave(const SaveSketch& sketch, engine::DateTime now) {
   const std::shared_ptr<core::Data> save = core::Data::Default();
   WritePlayer(save->Player(), sketch, *location, *profile);
   WriteItems(save->Inventory(), sketch, *profile);
-  WriteLand(save->Locations(), sketch, folder, *location);
+  WriteLand(save->Locations(), save->NonPlayerCharacters(), sketch, folder, *location);
   WriteStory(save->Quests());
   save->SetDate();
   save->SetVersion();
