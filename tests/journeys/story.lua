@@ -1,18 +1,21 @@
 -- The story as a new player meets it: from an empty data folder, by touch alone, led by the quest
 -- box. Each chapter is a file of _story/, and later chapters go on from where this one ends.
+local chapters = require "_story/chapters"
 local lead = require "_story/_lead"
 local opening = require "_story/opening"
+local people = require "_people"
 local play = require "_play"
 local shell = require "_shell"
+local store = require "_store"
 
 local LOOKOUT = { 28, 0, 8 }
 
 --- The quest log and the script variables, as the save holds them.
 local function saved_quests() return save().quests.value end
 
---- Quits, and comes back in that language.
-local function come_back_in(language)
-  restart {}
+--- Quits, and comes back in that language, `after` seconds later.
+local function come_back_in(language, after)
+  restart { after = after }
   shell.reach_menu()
   shell.choose_language(language)
   tap "MainMenu/Start"
@@ -51,5 +54,47 @@ lead.expect_quest(opening.titles.tree)
 
 opening.fell_the_dead_trees()
 opening.grow_carrots()
+lead.take_road("RoadToMillbrook", "Millbrook")
+chapters.hand_in_the_harvest()
 opening.sell_them()
-opening.clean_the_pond "pond"
+chapters.meet_the_town()
+lead.take_road("RoadToWillowHollow", "WillowHollow")
+opening.clean_the_pond "box-pond-oskar"
+
+chapters.tell_oskar_of_the_pond()
+chapters.upgrade_the_bench()
+chapters.oskar_follows()
+-- A restart while Oskar follows keeps the relations and the cool-down of Mila's chat, and Oskar
+-- stands where his record put him, and follows again.
+local relations = { Mila = people.relation "Mila", Oskar = people.relation "Oskar" }
+local talked = people.record("Mila").TimeLastTalkSpawn
+chapters.expect_follower_after(function() come_back_in "en" end)
+expect_equal(people.relation "Mila", relations.Mila)
+expect_equal(people.relation "Oskar", relations.Oskar)
+expect_equal(people.record("Mila").TimeLastTalkSpawn, talked)
+chapters.show_the_bench()
+chapters.ride_oskar_home()
+chapters.answer_veras_call()
+
+-- Orders from the board by the house: one delivered, one kept over a restart and let expire while
+-- the game is closed, at a cost in friendship.
+local first = chapters.take_an_order "order-board"
+local second = chapters.take_an_order()
+chapters.deliver(first)
+lead.take_road("RoadToWillowHollow", "WillowHollow")
+local orders = #chapters.orders()
+come_back_in "ru"
+wait(2)
+screenshot "order-board-ru"
+expect_equal(#chapters.orders(), orders)
+local friendship = people.relation(second.person)
+come_back_in("en", 2 * 24 * 3600)
+wait_until(function() return #chapters.orders() == orders - 1 end, 5)
+expect(people.relation(second.person) <= math.max(0, friendship - 3), "the expired order cost no friendship")
+
+-- Pip's secret: the casket in the grove holds tea, which Vera likes best.
+store.look_into "Treasure2"
+tap "LootPanel/TakeAll"
+lead.settle(1)
+lead.take_road("RoadToMillbrook", "Millbrook")
+chapters.befriend_vera()

@@ -1,4 +1,6 @@
 -- How the story leads: the quest box, the player's own words, and the rewards that come between.
+local play = require "_play"
+
 local lead = {}
 
 --- The title of the quest in the HUD's quest box, or nil while none shows.
@@ -14,6 +16,21 @@ function lead.expect_quest(title, picture, seconds)
     wait(0.5)
     screenshot(picture)
   end
+end
+
+--- The first line of the quest box under the title, or nil.
+function lead.stage()
+  for _, path in ipairs { "QuestsView/Stage1/TextAll", "QuestsView/Stage1/Text" } do
+    if visible(path) then return text(path) end
+  end
+end
+
+--- Takes a road out of the location, and waits until the next one has loaded.
+function lead.take_road(road, to)
+  walk_to(road)
+  wait_until(function() return scene() == to end)
+  play.wait_for_level()
+  wait(1.5)
 end
 
 --- The quest log's entries that can be pressed: "Entry1", "Entry2" in each group.

@@ -6,7 +6,6 @@ local bunker = require "_bunker"
 local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
-local play = require "_play"
 local site = require "_site"
 local store = require "_store"
 local work = require "_work"
@@ -23,13 +22,6 @@ opening.titles = {
   harvest = "First harvest", market = "Market day", cleaner = "A water cleaner", pond = "A clear pond",
   soil = "Kind to the soil", compost = "Make: Compost",
 }
-
-local function take_road(road, to)
-  walk_to(road)
-  wait_until(function() return scene() == to end)
-  play.wait_for_level()
-  wait(1.5)
-end
 
 function opening.take_the_tools()
   bunker.wake_up()
@@ -126,27 +118,26 @@ function opening.grow_carrots()
 
   walk_to(BED)
   wait_until("Carrot/Ripe", RIPENING_SECONDS)
-  -- The player's words come as soon as the bag holds enough, which may be before the last carrot.
   for _ = 1, 4 do
     wait(0.5)
     if not visible "ActionButton" or not visible "Carrot/Ripe" then break end
     tap "ActionButton"
     wait(1.6)
   end
-  wait_until("DialogueMenu/Line", 10)
-  screenshot "harvest-monologue"
+  -- Mila, in Millbrook, wants to see them; the quest box points the way.
   lead.settle()
-  lead.expect_quest(opening.titles.market, "box-market")
+  lead.expect_quest(opening.titles.harvest)
+  wait_until(function() return (lead.stage() or ""):find "Mila" end, 5)
 end
 
+--- At the trader's, in Millbrook.
 function opening.sell_them()
-  take_road("RoadToMillbrook", "Millbrook")
+  lead.expect_quest(opening.titles.market, "box-market")
   craft.open "Trader"
   craft.trade("buys_carrot", CLEANER_PRICE // CARROT_PRICE)
   lead.collect "market-reward"
   craft.close()
   lead.expect_quest(opening.titles.cleaner, "box-cleaner")
-  take_road("RoadToWillowHollow", "WillowHollow")
 end
 
 function opening.clean_the_pond(picture)
@@ -157,15 +148,10 @@ function opening.clean_the_pond(picture)
   lead.expect_quest(opening.titles.pond, "box-pond")
   site.open("WaterCleaner", "ClearBuildMenu")
   site.load_fuel(1)
-  -- The player's own words close the chapter once the cleaner runs, as its menu closes.
-  wait(1)
-  expect(not visible "DialogueMenu", "the player speaks over the cleaner's menu")
   tap "ClearBuildMenu/Exit"
-  wait_until("DialogueMenu/Line", 10)
-  if picture then screenshot(picture) end
-  lead.listen()
-  lead.collect "pond-reward"
+  -- Oskar, up at the windmill, will want to hear of it.
   lead.settle()
+  lead.expect_quest(opening.titles.pond, picture)
 
   for number = 1, 8 do work.clear("PondRubbish" .. number) end
   wait_until("Pond/WhileClean", 300)

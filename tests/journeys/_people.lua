@@ -1,0 +1,99 @@
+-- Meeting the people of the story: their menu, their talks and gifts. People go by their node
+-- names: "Mila", "Oskar", "Vera", "Ilya", "Pip".
+local lead = require "_story/_lead"
+
+local people = {}
+
+--- Walks up to a person and uses them. Gives the screen that came: "NPCMenu", or "DialogueMenu"
+--- for one who goes straight into their quest talk.
+function people.use(name)
+  walk_to(name, 1.6)
+  wait(0.6)
+  tap "ActionButton"
+  wait_until(function() return visible "NPCMenu/Leave" or visible "DialogueMenu/Line" end, 5)
+  wait(0.5)
+  return visible "DialogueMenu/Line" and "DialogueMenu" or "NPCMenu"
+end
+
+--- Reads a conversation to its end, taking the first reply wherever the player has to answer, and
+--- gives the lines that it showed.
+function people.converse(seconds)
+  local lines = {}
+  wait_until("DialogueMenu/Line", seconds or 5)
+  while visible "DialogueMenu" do
+    if visible "DialogueMenu/Line" then
+      local line = text "DialogueMenu/Line"
+      if lines[#lines] ~= line then table.insert(lines, line) end
+    end
+    if visible "DialogueMenu/Reply" then
+      tap "DialogueMenu/Reply"
+    elseif visible "DialogueMenu/Next" then
+      tap "DialogueMenu/Next"
+    end
+    wait(0.3)
+  end
+  return lines
+end
+
+--- In the person's menu: the quest talk, then back in the menu.
+function people.quest_talk(picture)
+  tap "NPCMenu/Quest"
+  wait_until("DialogueMenu/Line", 5)
+  if picture then screenshot(picture) end
+  return people.converse()
+end
+
+--- In the person's menu: a chat, which raises the relation once a cool-down.
+function people.chat(picture)
+  tap "NPCMenu/Talk"
+  wait_until("DialogueMenu/Line", 5)
+  if picture then screenshot(picture) end
+  return people.converse()
+end
+
+--- In the person's menu: gives one of an item of that shown name, and hears the thanks.
+function people.give(name, picture)
+  tap "NPCMenu/Gift"
+  wait_until("GiftMenu/Bag/Cell", 5)
+  wait(0.3)
+  local given = false
+  for _, cell in ipairs(widgets "Cell") do
+    if cell.path:match "GiftMenu/" and not given then
+      tap(cell.path)
+      wait_until("GiftMenu/ItemPopup/Give", 2)
+      if text "GiftMenu/ItemPopup/ItemName" == name then
+        if picture then screenshot(picture) end
+        tap "GiftMenu/ItemPopup/Give"
+        given = true
+      end
+    end
+  end
+  expect(given, "the bag holds no " .. name .. " to give")
+  return people.converse()
+end
+
+--- Leaves the person's menu, and lets the reward of a handed-in quest come.
+function people.leave()
+  wait_until("NPCMenu/Leave", 5)
+  tap "NPCMenu/Leave"
+  wait_until(function() return not visible "NPCMenu" end, 3)
+  lead.settle(1)
+end
+
+--- The relation with a person as the save keeps it, in its dialogue variable.
+function people.relation(name)
+  local value = save().quests.value:match("'" .. name .. "Relation':(%-?%d+)")
+  return tonumber(value) or 0
+end
+
+--- A person's saved record, from the characters of the save.
+function people.record(name)
+  for _, record in ipairs(save().nonPlayerCharacters.data) do
+    if record.Name == name then return record end
+  end
+end
+
+--- How far apart two positions are, along the ground.
+function people.distance(a, b) return math.sqrt((a.x - b.x) ^ 2 + (a.z - b.z) ^ 2) end
+
+return people

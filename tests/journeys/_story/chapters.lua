@@ -1,0 +1,262 @@
+-- The story's chapters 2 to 4, as the quest box and the people lead them: Mila takes the first
+-- harvest, the town is met, Oskar has his pond, his bench and his walk home, and Vera calls and
+-- makes friends through her orders.
+local bag = require "_bag"
+local craft = require "_craft"
+local lead = require "_story/_lead"
+local opening = require "_story/opening"
+local people = require "_people"
+local work = require "_work"
+
+local chapters = {}
+
+chapters.titles = {
+  bench = "A sturdier bench", tell = "The bench is ready", see = "Come and see", lift = "A lift home", home = "Home again",
+  call = "A call from the post", neighbours = "Good neighbours", hello_pip = "Say hello to Pip",
+}
+
+--- Reads the person's quest talk through, and takes the reward that it hands in, if any.
+local function hand_in(name, picture, rewarded)
+  expect_equal(people.use(name), "NPCMenu")
+  local lines = people.quest_talk(picture)
+  if rewarded then lead.collect() end
+  people.leave()
+  return lines
+end
+
+--- Waits until a person stands within `distance` of the player.
+local function expect_near(name, distance, seconds, message)
+  wait_until(function() return people.distance(position(name), position "Player") <= distance end, seconds or 10)
+  expect(people.distance(position(name), position "Player") <= distance, message)
+end
+
+--- Chapter 2: Mila, by the square, takes two of the first carrots for her soup.
+function chapters.hand_in_the_harvest()
+  lead.expect_quest(opening.titles.harvest)
+  expect_equal(people.use "Mila", "NPCMenu")
+  screenshot "character-menu"
+  local lines = people.quest_talk "conversation-mila"
+  expect(#lines >= 2, "Mila says " .. #lines .. " lines at the harvest")
+  lead.collect "harvest-reward"
+  people.leave()
+  lead.expect_quest(opening.titles.market)
+  expect_equal(people.relation "Mila", 5)
+end
+
+--- Everyone in town, once: a chat with Mila, which opens her errand for Pip; Pip, who has only his
+--- hints, and whose errand he hands in; Vera and Ilya; and the closed road, which Ilya explains.
+function chapters.meet_the_town()
+  expect_equal(people.use "Mila", "NPCMenu")
+  people.chat "mila-talk"
+  people.leave()
+  expect_equal(people.relation "Mila", 10)
+
+  -- Pip goes straight into his talk: he has no menu of his own.
+  expect_equal(people.use "Pip", "DialogueMenu")
+  screenshot "conversation-pip"
+  -- The errand is not the one followed, so its reward comes without a pop-up.
+  local crystals = tonumber(text "Crystals/Count")
+  local lines = people.converse()
+  lead.settle(1)
+  expect(#lines >= 2, "Pip does not tell his secret")
+  expect(tonumber(text "Crystals/Count") > crystals, "Pip's errand pays nothing")
+
+  expect_equal(people.use "Vera", "NPCMenu")
+  people.chat()
+  people.leave()
+
+  expect_equal(people.use "Ilya", "NPCMenu")
+  expect(not visible "NPCMenu/Quest", "Ilya has something to tell before the road is seen")
+  people.chat()
+  people.leave()
+
+  walk_to("RoadUpriver", 1)
+  wait_until("DialogueMenu/Line", 5)
+  screenshot "road-upriver"
+  expect_equal(#people.converse(), 2)
+
+  expect_equal(people.use "Ilya", "NPCMenu")
+  lines = people.quest_talk()
+  expect_equal(#lines, 2)
+  people.leave()
+end
+
+--- Chapter 3: the pond, told to Oskar at the foot of his windmill.
+function chapters.tell_oskar_of_the_pond()
+  lead.expect_quest(opening.titles.pond)
+  hand_in("Oskar", "conversation-oskar", true)
+  lead.expect_quest(chapters.titles.bench, "box-bench")
+end
+
+--- The workbench gets a sturdier top, and Oskar comes down to see it.
+function chapters.upgrade_the_bench()
+  work.clear "Stone1"
+  work.clear "Stone2"
+  craft.by_hand("plank", 4)
+  -- What is left on the bench is taken first.
+  for _ = 1, 8 do
+    if visible "CraftMenu/Upgrade" then break end
+    craft.hammer()
+    if not visible "CraftMenu/Upgrade" then tap "ActionButton" end
+    wait(1)
+  end
+  tap "CraftMenu/Upgrade"
+  wait_until("UpgradeMenu/Confirm", 3)
+  tap "UpgradeMenu/Confirm"
+  lead.collect "bench-reward"
+  if visible "CraftMenu/Exit" then craft.close() end
+  lead.expect_quest(chapters.titles.tell)
+  hand_in "Oskar"
+  lead.expect_quest(chapters.titles.see, "box-see")
+end
+
+--- Oskar follows a few steps behind, and stays close as the player walks.
+function chapters.oskar_follows()
+  walk_to({ -4, 0, 10 }, 1)
+  expect_near("Oskar", 6, 10, "Oskar does not follow")
+end
+
+--- A restart while he follows: he stands where his record put him, and follows a second after the
+--- level loads.
+function chapters.expect_follower_after(restart_game)
+  wait(2)
+  local record = people.record "Oskar"
+  expect(record and record.MoveToPlayer, "the save does not know that Oskar follows")
+  restart_game()
+  local at = position "Oskar"
+  expect(people.distance(at, record.Position) < 1.5, "Oskar does not stand where his record put him")
+  walk_to({ 2, 0, 4 }, 1)
+  expect_near("Oskar", 6, 10, "Oskar does not follow after the restart")
+end
+
+--- At the bench, Oskar looks and gives his old board; then he climbs onto the player's back.
+function chapters.show_the_bench()
+  craft.open "Workbench"
+  craft.close()
+  lead.settle()
+  hand_in("Oskar", "conversation-bench", true)
+  lead.expect_quest(chapters.titles.lift, "box-lift")
+  wait_until(function() return (people.record "Oskar" or {}).SitOnPlayer end, 10)
+  wait(1.5)
+  screenshot "oskar-rides"
+end
+
+--- On the board, up to the windmill, where he climbs down and says goodbye.
+function chapters.ride_oskar_home()
+  bag.open()
+  local cell = bag.find "Hoverboard"
+  expect(cell, "Oskar's board is not in the bag")
+  bag.act(cell, "Equip")
+  bag.close()
+  wait(0.3)
+  tap "SprintButton"
+  walk_to("OskarsDoorstep", 1)
+  wait_until("DialogueMenu/Line", 10)
+  screenshot "oskar-doorstep"
+  people.converse()
+  lead.settle()
+  lead.expect_quest(chapters.titles.home)
+  if visible "Player/Hoverboard" then tap "SprintButton" end
+  wait_until(function() return not (people.record "Oskar" or {}).SitOnPlayer end, 10)
+  wait(2)
+  hand_in("Oskar", nil, true)
+end
+
+--- Chapter 4: Vera calls, and the order board by the house has offers from then on.
+function chapters.answer_veras_call()
+  lead.expect_quest(chapters.titles.call)
+  wait_until("PhoneButton", 5)
+  tap "PhoneButton"
+  wait_until("DialogueMenu/Line", 5)
+  screenshot "phone-call"
+  local lines = people.converse()
+  expect(#lines >= 3, "Vera says " .. #lines .. " lines on the phone")
+  lead.collect "call-reward"
+  lead.expect_quest(chapters.titles.neighbours, "box-neighbours")
+end
+
+--- The by-hand recipes of the workbench that an order may ask for, by item id.
+local RECIPES = { [80] = "plank", [83] = "filter", [51] = "compost" }
+
+--- The accepted orders, as the save's quest log holds them: { name, person, items = { id = count } }.
+function chapters.orders()
+  local log = save().quests.value:gsub("'", '"'):gsub("%$", "\\")
+  local found = {}
+  for name, data in log:gmatch('"name":"([^"]+)"[^{}]-"Data JSON":"(.-[^\\])"') do
+    data = data:gsub('\\"', '"')
+    if data:match '"QuestGroup":3' then
+      local order = { name = name, person = data:match '"ConversantName":"([^"]*)"', items = {} }
+      for id, count in (data:match '"Items":%[(.-)%]' or ""):gmatch '"id":(%d+).-"count":(%d+)' do
+        order.items[tonumber(id)] = tonumber(count)
+      end
+      table.insert(found, order)
+    end
+  end
+  return found
+end
+
+--- At the board by the house: the offers, and the first one taken.
+function chapters.take_an_order(picture)
+  walk_to("OrderBoard", 1.6)
+  wait(0.5)
+  tap "ActionButton"
+  wait_until("RandomQuestsMenu/Accept", 5)
+  wait(0.5)
+  if picture then screenshot(picture) end
+  local before = #chapters.orders()
+  tap "RandomQuestsMenu/Accept"
+  wait(1.5)
+  tap "RandomQuestsMenu/Exit"
+  wait_until(function() return not visible "RandomQuestsMenu" end, 3)
+  lead.settle(1)
+  wait_until(function() return #chapters.orders() > before end, 5)
+  return chapters.orders()[#chapters.orders()]
+end
+
+--- Makes what the order wants at the bench, and hands it to whoever asked, from their menu.
+function chapters.deliver(order)
+  for id, count in pairs(order.items) do
+    expect(RECIPES[id], "an order asks for an item that is not made by hand: " .. id)
+    craft.by_hand(RECIPES[id], count)
+  end
+  lead.settle(1)
+  if scene() ~= "Millbrook" and order.person ~= "Oskar" then lead.take_road("RoadToMillbrook", "Millbrook") end
+  local relation = people.relation(order.person)
+  expect_equal(people.use(order.person), "NPCMenu")
+  wait_until("NPCMenu/Order", 3)
+  tap "NPCMenu/Order"
+  wait(1)
+  lead.settle(1)
+  people.leave()
+  expect(people.relation(order.person) > relation, "the order made no friends")
+end
+
+--- Talks and gifts with Vera, until her friendship is a level up, as her card shows it.
+function chapters.befriend_vera()
+  local function level()
+    tap "SocialButton"
+    wait_until("SocialMenu/Exit", 3)
+    wait(0.5)
+    local shown
+    for _, card in ipairs(widgets()) do
+      if card.name:match "^Card%d+$" and text(card.path .. "/Name") == "Vera" then shown = text(card.path .. "/LevelName") end
+    end
+    return shown
+  end
+  local before = level()
+  screenshot "social"
+  tap "SocialMenu/Exit"
+  wait(0.5)
+  expect_equal(people.use "Vera", "NPCMenu")
+  people.chat()
+  people.give("Tea", "gifts")
+  wait(1)
+  lead.settle(1)
+  if visible "NPCMenu/Leave" then people.leave() end
+  local after = level()
+  screenshot "social-level"
+  tap "SocialMenu/Exit"
+  expect(after ~= before, "Vera's friendship is still " .. tostring(before))
+end
+
+return chapters
