@@ -29,7 +29,9 @@ return function(person)
     IdleRoutine { spots = person.spots or SPOTS, pauseMin = 4, pauseMax = 9, gestureChance = 0.35 },
     ConversationTrigger {},
     ConversationEvents {},
-    node "ViewPoint" { position = { 0, (person.height or HEIGHT) - 0.2, 0 } },
+    -- The camera of the character menu and of conversations stands here, facing the person: a little
+    -- to their left, so that the menu's buttons on the right leave the face clear.
+    node "ViewPoint" { position = { -0.65, (person.height or HEIGHT) - 0.55, 2.4 }, rotation = { 0, 180, 0 } },
     node "Hearts" { position = { 0, (person.height or HEIGHT) + 0.1, 0 }, rotation = { -90, 0, 0 },
       ParticleEmitter { materials = { "materials/particle" }, playsOnEnable = false, burst = 14, rate = 0, boxSize = { 0.4, 0.2, 0.4 }, spread = 30,
         speed = { 0.6, 1.2 }, gravity = -0.4, lifetime = { 1, 1.6 }, size = { 0.12, 0.2 }, startColor = palette.red },
