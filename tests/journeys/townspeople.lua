@@ -1,14 +1,15 @@
--- The people of Millbrook stand on their spots on the ground, and the save knows each of them.
+-- The people of Millbrook stand about their spots on the ground, and the save knows each of them.
 local play = require "_play"
 
+local STROLL = 3.5 -- How far from home a person wanders when nobody needs them.
 local spots = { Mila = { -5, 4 }, Vera = { -5.6, -5 }, Ilya = { 10.5, -2 }, Pip = { 3.5, 0.8 } }
 
 play.start { location = "millbrook", at = { -1, 0, -1 }, turn = 300 }
 wait(2)
 for name, spot in pairs(spots) do
   local at = position(name)
-  expect(math.abs(at.x - spot[1]) < 0.01 and math.abs(at.z - spot[2]) < 0.01 and math.abs(at.y) < 0.01,
-    name .. " stands on the spot")
+  expect(math.abs(at.x - spot[1]) < STROLL and math.abs(at.z - spot[2]) < STROLL and math.abs(at.y) < 0.1,
+    name .. " stands near the spot, on the ground")
 end
 screenshot "townspeople"
 

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/dialogue/conversation_trigger.h"
 #include "engine/dialogue/dialogue.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/effects/particle_emitter.h"
 #include "engine/scene/node.h"
 #include "game/characters/movement/npc_controller.h"
@@ -258,7 +259,11 @@ engine::Routine NPC::RestoreRiding() {
 void NPC::Spawn(const core::NPCObject& record) {
   globalID = record.GlobalID;
   timeSpawn = record.TimeSpawn;
+  // Off while it is put down, so that it is seated afresh where the record says.
+  const Ref<engine::NavAgent> agent = controller ? controller->Agent() : nullptr;
+  if (agent) agent->SetEnabled(false);
   TakePose(record);
+  if (agent) agent->SetEnabled(true);
   timeLastGiftSpawn = record.TimeLastGiftSpawn;
   timeLastTalkSpawn = record.TimeLastTalkSpawn;
   moveToPlayer = record.MoveToPlayer;

@@ -24,7 +24,6 @@ namespace characters {
 class Walker : public NPC {
  public:
   void Spawn(const core::NPCObject& /*record*/) override {}
-  core::NPCObject GetNPCObject() const override { return {}; }
   void MoveTo(int locationID, engine::Vector3 position, engine::Vector3 rotation) override {
     GetComponent<NPCController>()->MoveTo(locationID, position, rotation);
   }
@@ -67,14 +66,16 @@ class NPCControllerTest : public tests::LevelTest {
     player = player::PlayerManager::GetPlayerController();
     player->MovePlayer(Vector3());
     Bake();
+    Add("someone", R"("$type": "NPCData", "conversantName": "Someone")");
     Add("walker", R"("name": "Walker", "position": [8, 0, 0], "components": [
-        {"$type": "Walker", "objectKey": "NPC", "globalID": "NPC_9"},
+        {"$type": "Walker", "data": "someone", "objectKey": "NPC", "globalID": "NPC_9"},
         {"$type": "NavAgent", "speed": 2, "radius": 0.3},
         {"$type": "NPCInput"}, {"$type": "Animator", "graph": "figure/people"},
         {"$type": "AnimationController"}, {"$type": "NPCController"}])");
     walker = engine::Instantiate(engine::LoadAsset<Walker>("walker"));
     controller = walker->GetComponent<NPCController>();
     Step();
+    walker->saves = 0;  // Its first record, as it is spawned.
   }
 
   void Bake() {
@@ -304,7 +305,7 @@ TEST_F(NPCControllerTest, AStrayIsPutBackOnTheMesh) {
 TEST_F(NPCControllerTest, AnIdleRoutineStrollsAboutHomeUntilSomeoneGivesAnOrder) {
   walker->GetNode().DestroyNow();
   Add("stroller", R"("name": "Stroller", "position": [8, 0, 0], "components": [
-      {"$type": "Walker", "objectKey": "NPC", "globalID": "NPC_9"},
+      {"$type": "Walker", "data": "someone", "objectKey": "NPC", "globalID": "NPC_9"},
       {"$type": "NavAgent", "speed": 2}, {"$type": "NPCInput"},
       {"$type": "Animator", "graph": "figure/people"}, {"$type": "AnimationController"},
       {"$type": "NPCController"},
@@ -312,6 +313,8 @@ TEST_F(NPCControllerTest, AnIdleRoutineStrollsAboutHomeUntilSomeoneGivesAnOrder)
        "spots": [{"offset": [3, 0, 0]}, {"offset": [0, 0, 3], "yaw": 180}]}])");
   walker = engine::Instantiate(engine::LoadAsset<Walker>("stroller"));
   controller = walker->GetComponent<NPCController>();
+  Step();
+  walker->saves = 0;
 
   const auto near = [&](Vector3 spot) {
     return glm::distance(Feet(), spot) <= 1 && IsIn<MoveState>();

@@ -1,6 +1,7 @@
 // The calls of the character menu and the gift menu. The character menu stays open, hidden, while
 // the gift menu is; giving a gift leaves the controls off for the conversation that follows.
 
+#include "engine/dialogue/dialogue.h"
 #include "game/characters/npc.h"
 #include "game/events/menu_handlers.h"
 #include "game/ui/host/menu_handlers.h"
@@ -36,7 +37,13 @@ class NPCHandlers : public MenuHandlers,
     if (const Ref<NPCMenu> menu = Host().GetActiveMenu<NPCMenu>()) menu->Open();
   }
 
-  void CloseAndGiveGift() override { Host().Close<GiftMenu>(); }
+  /// The conversation after the gift brings the character menu back when it ends; without one
+  /// (a character that says nothing to gifts) the menu comes back at once.
+  void CloseAndGiveGift() override {
+    Host().Close<GiftMenu>();
+    if (engine::GetDialogue().IsConversationActive()) return;
+    if (const Ref<NPCMenu> menu = Host().GetActiveMenu<NPCMenu>()) menu->Open();
+  }
 };
 
 const bool kIsAdded = MenuHandlers::Add<NPCHandlers>();
