@@ -54,16 +54,18 @@ end
 --- In the person's menu: gives one of an item of that shown name, and hears the thanks.
 function people.give(name, picture)
   tap "NPCMenu/Gift"
-  wait_until("GiftMenu/Bag/Cell", 5)
+  wait_until("GiftMenu/Exit", 5)
   wait(0.3)
   local given = false
-  for _, cell in ipairs(widgets "Cell") do
-    if cell.path:match "GiftMenu/" and not given then
+  for _, cell in ipairs(widgets()) do
+    if cell.name:match "^Cell%d*$" and cell.path:match "GiftMenu/" and not given then
       tap(cell.path)
-      wait_until("GiftMenu/ItemPopup/Give", 2)
-      if text "GiftMenu/ItemPopup/ItemName" == name then
+      wait_until("ItemPopup/Give", 2)
+      if text "ItemPopup/ItemName" == name then
+        wait(0.3)
         if picture then screenshot(picture) end
-        tap "GiftMenu/ItemPopup/Give"
+        tap "ItemPopup/Give"
+        wait(0.5)
         given = true
       end
     end

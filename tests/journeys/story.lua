@@ -81,7 +81,7 @@ chapters.answer_veras_call()
 local first = chapters.take_an_order "order-board"
 local second = chapters.take_an_order()
 chapters.deliver(first)
-lead.take_road("RoadToWillowHollow", "WillowHollow")
+if scene() == "Millbrook" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
 local orders = #chapters.orders()
 come_back_in "ru"
 wait(2)

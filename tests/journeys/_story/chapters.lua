@@ -143,20 +143,28 @@ end
 
 --- On the board, up to the windmill, where he climbs down and says goodbye.
 function chapters.ride_oskar_home()
+  -- The board goes into its slot by itself, unless the slot holds one already.
   bag.open()
   local cell = bag.find "Hoverboard"
-  expect(cell, "Oskar's board is not in the bag")
-  bag.act(cell, "Equip")
+  if cell then bag.act(cell, "Equip") end
   bag.close()
   wait(0.3)
+  -- A stretch on the board along the path, and then on foot up to his door, which the stick steers
+  -- more surely.
   tap "SprintButton"
+  press "Joystick"
+  move { "Joystick", 0, 150 }
+  wait(0.6)
+  screenshot "oskar-rides-board"
+  release()
+  wait(0.5)
+  if visible "Player/Hoverboard" then tap "SprintButton" end
   walk_to("OskarsDoorstep", 1)
   wait_until("DialogueMenu/Line", 10)
   screenshot "oskar-doorstep"
   people.converse()
   lead.settle()
   lead.expect_quest(chapters.titles.home)
-  if visible "Player/Hoverboard" then tap "SprintButton" end
   wait_until(function() return not (people.record "Oskar" or {}).SitOnPlayer end, 10)
   wait(2)
   hand_in("Oskar", nil, true)
@@ -179,20 +187,27 @@ end
 local RECIPES = { [80] = "plank", [83] = "filter", [51] = "compost" }
 
 --- The accepted orders, as the save's quest log holds them: { name, person, items = { id = count } }.
+--- The log is JSON with ' for " and $ for \\, so the record of each quest, itself JSON, has $' for ".
 function chapters.orders()
-  local log = save().quests.value:gsub("'", '"'):gsub("%$", "\\")
-  local found = {}
-  for name, data in log:gmatch('"name":"([^"]+)"[^{}]-"Data JSON":"(.-[^\\])"') do
-    data = data:gsub('\\"', '"')
-    if data:match '"QuestGroup":3' then
-      local order = { name = name, person = data:match '"ConversantName":"([^"]*)"', items = {} }
-      for id, count in (data:match '"Items":%[(.-)%]' or ""):gmatch '"id":(%d+).-"count":(%d+)' do
-        order.items[tonumber(id)] = tonumber(count)
+  local log, found, from = save().quests.value, {}, 1
+  while true do
+    local name_at, name_end, name = log:find("'name':'([^']+)'", from)
+    if not name_at then return found end
+    from = name_end
+    local _, data_start = log:find("'Data JSON':'", name_end, true)
+    local next_name = log:find("'name':'", name_end, true)
+    if data_start and (not next_name or data_start < next_name) then
+      local data_end = log:find("}'", data_start, true)
+      local data = log:sub(data_start + 1, data_end):gsub("%$'", '"')
+      if data:match '"QuestGroup":3' then
+        local order = { name = name, person = data:match '"ConversantName":"([^"]*)"', items = {} }
+        for id, count in (data:match '"Items":%[(.-)%],"AddativeItems"' or ""):gmatch '"id":(%d+).-"count":(%d+)' do
+          order.items[tonumber(id)] = tonumber(count)
+        end
+        table.insert(found, order)
       end
-      table.insert(found, order)
     end
   end
-  return found
 end
 
 --- At the board by the house: the offers, and the first one taken.
@@ -249,7 +264,7 @@ function chapters.befriend_vera()
   wait(0.5)
   expect_equal(people.use "Vera", "NPCMenu")
   people.chat()
-  people.give("Tea", "gifts")
+  people.give("Berry tea", "gifts")
   wait(1)
   lead.settle(1)
   if visible "NPCMenu/Leave" then people.leave() end
@@ -257,6 +272,9 @@ function chapters.befriend_vera()
   screenshot "social-level"
   tap "SocialMenu/Exit"
   expect(after ~= before, "Vera's friendship is still " .. tostring(before))
+  -- That is friendship enough for the chapter's end.
+  lead.expect_quest(chapters.titles.neighbours)
+  hand_in("Vera", "conversation-vera", true)
 end
 
 return chapters
