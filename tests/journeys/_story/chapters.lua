@@ -90,8 +90,9 @@ end
 
 --- The workbench gets a sturdier top, and Oskar comes down to see it.
 function chapters.upgrade_the_bench()
+  -- A pine of the grove gives the wood for planks, and a boulder more stone.
+  work.clear "GroveTree1"
   work.clear "Stone1"
-  work.clear "Stone2"
   craft.by_hand("plank", 4)
   -- What is left on the bench is taken first.
   for _ = 1, 8 do
