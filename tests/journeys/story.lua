@@ -75,6 +75,8 @@ expect_equal(people.record("Mila").TimeLastTalkSpawn, talked)
 chapters.show_the_bench()
 chapters.ride_oskar_home()
 chapters.answer_veras_call()
+-- The board posts its first offers as the level loads, not yet as soon as it opens.
+come_back_in "en"
 
 -- Orders from the board by the house: one delivered, one kept over a restart and let expire while
 -- the game is closed, at a cost in friendship.

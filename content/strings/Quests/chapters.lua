@@ -30,7 +30,7 @@ return {
     ru = "Подружитесь с Верой: выполняйте заказы с доски, заходите поболтать и дарите подарки.",
   },
 
-  HelloPip = { en = "Say hello to Pip", ru = "Привет от Пипа" },
+  HelloPip = { en = "Say hello to Pip", ru = "Знакомство с Пипом" },
   HelloPipDescription = { en = "Mila's nephew Pip wants to meet you.", ru = "Племянник Милы, Пип, хочет с вами познакомиться." },
   PlanksForTheMill = { en = "Planks for the mill", ru = "Доски для мельницы" },
   PlanksForTheMillDescription = {
