@@ -24,6 +24,17 @@ local function hand_in(name, picture, rewarded)
   return lines
 end
 
+--- Makes so many by hand at the workbench, and takes whatever is still left on it.
+local function make(recipe, count)
+  craft.by_hand(recipe, count)
+  for _ = 1, 8 do
+    wait(0.5)
+    tap "ActionButton"
+    wait(1.2)
+    if visible "CraftMenu/Exit" then return end
+  end
+end
+
 --- Waits until a person stands within `distance` of the player.
 local function expect_near(name, distance, seconds, message)
   wait_until(function() return people.distance(position(name), position "Player") <= distance end, seconds or 10)
@@ -93,14 +104,7 @@ function chapters.upgrade_the_bench()
   -- A pine of the grove gives the wood for planks, and a boulder more stone.
   work.clear "GroveTree1"
   work.clear "Stone1"
-  craft.by_hand("plank", 4)
-  -- What is left on the bench is taken first.
-  for _ = 1, 8 do
-    if visible "CraftMenu/Upgrade" then break end
-    craft.hammer()
-    if not visible "CraftMenu/Upgrade" then tap "ActionButton" end
-    wait(1)
-  end
+  make("plank", 4)
   tap "CraftMenu/Upgrade"
   wait_until("UpgradeMenu/Confirm", 3)
   tap "UpgradeMenu/Confirm"
@@ -233,7 +237,8 @@ end
 function chapters.deliver(order)
   for id, count in pairs(order.items) do
     expect(RECIPES[id], "an order asks for an item that is not made by hand: " .. id)
-    craft.by_hand(RECIPES[id], count)
+    make(RECIPES[id], count)
+    craft.close()
   end
   lead.settle(1)
   if scene() ~= "Millbrook" and order.person ~= "Oskar" then lead.take_road("RoadToMillbrook", "Millbrook") end
