@@ -188,8 +188,10 @@ function chapters.answer_veras_call()
   lead.expect_quest(chapters.titles.neighbours, "box-neighbours")
 end
 
---- The by-hand recipes of the workbench that an order may ask for, by item id.
+--- The by-hand recipes of the workbench that an order may ask for, by item id, and how many each
+--- batch makes.
 local RECIPES = { [80] = "plank", [83] = "filter", [51] = "compost" }
+local BATCH = { plank = 1, filter = 1, compost = 2 }
 
 --- The accepted orders, as the save's quest log holds them: { name, person, items = { id = count } }.
 --- The log is JSON with ' for " and $ for \\, so the record of each quest, itself JSON, has $' for ".
@@ -223,21 +225,28 @@ function chapters.take_an_order(picture)
   wait_until("RandomQuestsMenu/Accept", 5)
   wait(0.5)
   if picture then screenshot(picture) end
-  local before = #chapters.orders()
+  local before = {}
+  for _, order in ipairs(chapters.orders()) do before[order.name] = true end
   tap "RandomQuestsMenu/Accept"
   wait(1.5)
   tap "RandomQuestsMenu/Exit"
   wait_until(function() return not visible "RandomQuestsMenu" end, 3)
   lead.settle(1)
-  wait_until(function() return #chapters.orders() > before end, 5)
-  return chapters.orders()[#chapters.orders()]
+  local taken
+  wait_until(function()
+    for _, order in ipairs(chapters.orders()) do
+      if not before[order.name] then taken = order end
+    end
+    return taken
+  end, 5)
+  return taken
 end
 
 --- Makes what the order wants at the bench, and hands it to whoever asked, from their menu.
 function chapters.deliver(order)
   for id, count in pairs(order.items) do
     expect(RECIPES[id], "an order asks for an item that is not made by hand: " .. id)
-    make(RECIPES[id], count)
+    make(RECIPES[id], (count + BATCH[RECIPES[id]] - 1) // BATCH[RECIPES[id]])
     craft.close()
   end
   lead.settle(1)
