@@ -244,7 +244,10 @@ end
 
 --- Makes what the order wants at the bench, and hands it to whoever asked, from their menu.
 function chapters.deliver(order)
-  for id, count in pairs(order.items) do
+  -- What the bag holds already counts; the quest box asks for the talk once all of it is there.
+  wait(1.5)
+  local ready = (lead.stage() or ""):find "Talk to"
+  for id, count in pairs(ready and {} or order.items) do
     expect(RECIPES[id], "an order asks for an item that is not made by hand: " .. id)
     make(RECIPES[id], (count + BATCH[RECIPES[id]] - 1) // BATCH[RECIPES[id]])
     craft.close()
