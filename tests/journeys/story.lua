@@ -81,8 +81,8 @@ come_back_in "en"
 -- Orders from the board by the house: one delivered, one kept over a restart and let expire while
 -- the game is closed, at a cost in friendship.
 local first = chapters.take_an_order "order-board"
-local second = chapters.take_an_order()
 chapters.deliver(first)
+local second = chapters.take_an_order()
 if scene() == "Millbrook" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
 local orders = #chapters.orders()
 come_back_in "ru"

@@ -193,20 +193,21 @@ end
 local RECIPES = { [80] = "plank", [83] = "filter", [51] = "compost" }
 local BATCH = { plank = 1, filter = 1, compost = 2 }
 
---- The accepted orders, as the save's quest log holds them: { name, person, items = { id = count } }.
+--- The orders under way, as the save's quest log holds them: { name, person, items = { id = count } }.
 --- The log is JSON with ' for " and $ for \\, so the record of each quest, itself JSON, has $' for ".
 function chapters.orders()
   local log, found, from = save().quests.value, {}, 1
   while true do
-    local name_at, name_end, name = log:find("'name':'([^']+)'", from)
+    local name_at, name_end, name, state = log:find("'name':'([^']+)','state':(%d+)", from)
     if not name_at then return found end
     from = name_end
+    local running = state == "2" or state == "64"
     local _, data_start = log:find("'Data JSON':'", name_end, true)
     local next_name = log:find("'name':'", name_end, true)
     if data_start and (not next_name or data_start < next_name) then
       local data_end = log:find("}'", data_start, true)
       local data = log:sub(data_start + 1, data_end):gsub("%$'", '"')
-      if data:match '"QuestGroup":3' then
+      if running and data:match '"QuestGroup":3' then
         local order = { name = name, person = data:match '"ConversantName":"([^"]*)"', items = {} }
         for id, count in (data:match '"Items":%[(.-)%],"AddativeItems"' or ""):gmatch '"id":(%d+).-"count":(%d+)' do
           order.items[tonumber(id)] = tonumber(count)
