@@ -1,5 +1,6 @@
 -- Everyone who speaks, and what they say. The lines are keys of strings/Dialogue.
 local opening = require "_opening"
+local people = require "_people"
 
 local conversations = {
   -- The first visit to the lookout over the hollow. Its counter is raised before it starts. With
@@ -13,11 +14,13 @@ local conversations = {
   } },
 }
 for _, conversation in ipairs(opening.conversations) do table.insert(conversations, conversation) end
+for _, conversation in ipairs(people.conversations) do table.insert(conversations, conversation) end
+
+local actors = { { name = "Player", isPlayer = true } }
+for _, actor in ipairs(people.actors) do table.insert(actors, actor) end
 
 return DialogueDatabase {
-  actors = {
-    { name = "Player", isPlayer = true },
-  },
+  actors = actors,
   quests = opening.quests,
   conversations = conversations,
 }

@@ -22,6 +22,8 @@ return location.scene "WillowHollow" { data = "locations/willow_hollow/location"
   require "locations/willow_hollow/_story",
   require "locations/willow_hollow/_zones",
   require "locations/willow_hollow/_crafting",
+  require "locations/willow_hollow/_orders",
+  require "locations/willow_hollow/_people",
 
   location.exit "RoadToMillbrook" { to = "locations/millbrook/location",
     position = { road_out[1], -1, road_out[2] }, size = { places.road_out.size[1], 5, places.road_out.size[2] } },

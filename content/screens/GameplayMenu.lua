@@ -39,7 +39,7 @@ local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
     ui.picture "Dot" { at = "top_right", margin = -4, size = 28, sprite = "ui/frames/circle", color = "red", active = false },
     QuestButton { dot = ref "Dot", animGo = ref "Nudge" },
   },
-  menu_button("SocialButton", "friends"),
+  ui.icon_button "SocialButton" { size = 88, sprite = "ui/hud/friends" },
   menu_button("LeaderboardButton", "cup"),
 }
 

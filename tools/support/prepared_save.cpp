@@ -92,6 +92,10 @@ void WriteLand(core::save::Locations& saved, const SaveSketch& sketch, const std
     std::erase_if(objects,
                   [](const auto& record) { return record.GlobalID.starts_with("TRASH_"); });
   }
+  // A sketch's record of an authored object takes the place of the scene's.
+  std::erase_if(objects, [&](const auto& record) {
+    return std::ranges::count(sketch.objects, record.GlobalID, &core::LocationObject::GlobalID) > 0;
+  });
   objects.insert(objects.end(), sketch.objects.begin(), sketch.objects.end());
   saved.UpdateObjects(location.LocationID(), std::move(objects));
 }

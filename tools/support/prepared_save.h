@@ -30,7 +30,8 @@ struct SaveSketch {
   std::optional<float> pollution;      ///< Of all the location's zones, from 0 to 1,
   std::map<std::string, float> zones;  ///< and of single ones, by their keys.
 
-  /// Records besides the authored ones. With any, the location counts as visited.
+  /// Records besides the authored ones, or in place of those with the same global id. With any,
+  /// the location counts as visited.
   std::vector<core::LocationObject> objects;
 };
 

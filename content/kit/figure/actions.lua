@@ -69,8 +69,37 @@ local calling = { right_arm = { 62, 30, 128, 0, 14 }, left_arm = { -14, 34, 70, 
 local seated = { hips = { 0, -0.6, 0 }, left_foot = { 0.04, 0, 0.48, -30 }, right_foot = { 0.04, 0, 0.48, -30 },
   chest = { 6, 0, 0 }, left_arm = { 34, 8, 30 }, right_arm = { 34, 8, 30 } }
 local slumped = with(seated, { chest = { 38, 0, 6 }, head = { 26, 0, 10 }, eyes = { 0.1 }, left_arm = { 30, 24, 8 }, right_arm = { 30, 24, 8 } })
-local climbing = { chest = { 10, 0, 0 }, head = { -20, 0, 0 }, left_foot = { 0.02, 0.26, 0.14 },
-  left_arm = { 100, 16, 50 }, right_arm = { 150, 20, 14 } }
+
+-- A ride on someone else's seat: leaning back on both hands, the knees up, and the body a beat
+-- behind each bob of the seat, as a weight that is carried.
+local perched = { hips = { 0, -0.6, -0.02 }, left_foot = { 0.05, 0.02, 0.4, -20, 4 }, right_foot = { 0.03, 0.02, 0.4, -20, 12 },
+  chest = { -6, 0, 0 }, head = { 8, 0, 0 }, left_arm = { -34, 24, 6, 50 }, right_arm = { -34, 24, 6, 50 } }
+local function riding_behind()
+  return pose.clip({ length = 2, loop = true }, function(share)
+    local bob, lag = math.sin(2 * math.pi * share), math.sin(2 * math.pi * (share - 0.12))
+    return with(perched, { hips = { 0, perched.hips[2] + 0.012 * bob, perched.hips[3] },
+      chest = { perched.chest[1] + 3 * lag, 2 * math.sin(math.pi * share), 0 },
+      head = { perched.head[1] - 2.5 * math.sin(2 * math.pi * (share - 0.24)), 10 * math.sin(math.pi * share) ^ 3, 0 } })
+  end)
+end
+
+-- Up onto a seat: a step up and a reach for it, then down onto it. Off again: a push with the hands,
+-- a hop, and a landing on bent knees. Each holds its last pose for as long as the climb lasts.
+local stepping_up = { hips = { 0, 0.04, 0.05 }, chest = { 22, 0, 0 }, head = { -14, 0, 0 },
+  right_foot = { 0.02, 0.24, 0.2, 20 }, left_arm = { 62, 18, 30 }, right_arm = { 70, 14, 24 } }
+local lowering = { hips = { 0, -0.38, 0.02 }, chest = { 14, 0, 0 }, head = { -4, 0, 0 },
+  left_foot = { 0.05, 0.1, 0.3, -10 }, right_foot = { 0.03, 0.12, 0.34, -10 }, left_arm = { -20, 28, 10, 30 }, right_arm = { -20, 28, 10, 30 } }
+local pushing_off = { hips = { 0, -0.45, 0.12 }, chest = { 30, 0, 0 }, head = { -12, 0, 0 },
+  left_foot = { 0.05, 0, 0.22, 0 }, right_foot = { 0.03, 0, 0.2, 0 }, left_arm = { -10, 26, 20, 40 }, right_arm = { -10, 26, 20, 40 } }
+local landed = { hips = { 0, -0.12, 0 }, chest = { 14, 0, 0 }, left_foot = { 0.04, 0, 0.05 }, right_foot = { 0.04, 0, -0.05 },
+  left_arm = { 24, 30, 30 }, right_arm = { 24, 30, 30 } }
+
+-- Talking with the hands, and a wave of the right arm.
+local explaining = { head = { 3, 4, 2 }, chest = { 2, 4, 0 }, right_arm = { 34, 18, 72, -12, 14 }, left_arm = { 2, 16, 22 } }
+local both_hands = { head = { -3, -5, -2 }, chest = { -2, -3, 0 }, right_arm = { 30, 26, 66, -18, 22 }, left_arm = { 28, 26, 64, -18, 22 } }
+local shrugging = { head = { 6, 2, 5 }, chest = { 1, 2, 0 }, right_arm = { 20, 20, 56, -8, 10 }, left_arm = { 6, 18, 30 } }
+local waving = { head = { -5, 8, 4 }, chest = { -3, 4, -3 }, right_arm = { 96, 62, 104, 0, 12 } }
+local waved = with(waving, { right_arm = { 96, 38, 104, 0, 12 } })
 
 return function()
   return {
@@ -83,9 +112,11 @@ return function()
     PutDown = keyed { { 0, {} }, { 0.45, stooping }, { 0.6, stooping }, { 1, {} } },
     RideLeft = riding(-1), Ride = riding(0), RideRight = riding(1),
     Phone = swaying(2.4, calling, { head = { 7, -4, -11 }, hips = { 0.015, -0.012 } }),
-    Sit = swaying(3, seated, { chest = { 3, 0, 0 } }),
-    Climb = swaying(0.7, climbing, { left_foot = {}, right_foot = climbing.left_foot,
-      left_arm = climbing.right_arm, right_arm = climbing.left_arm }),
+    Sit = riding_behind(),
+    ClimbOn = keyed { { 0, {} }, { 0.3, stepping_up }, { 0.6, lowering }, { 0.9, perched } },
+    ClimbOff = keyed { { 0, perched }, { 0.3, pushing_off }, { 0.6, landed }, { 0.9, {} } },
+    Talk = keyed { loop = true, { 0, explaining }, { 0.9, both_hands }, { 1.8, shrugging }, { 2.6, explaining } },
+    Wave = keyed { { 0, {} }, { 0.35, waving }, { 0.6, waved }, { 0.85, waving }, { 1.1, waved }, { 1.35, waving }, { 1.8, {} } },
     Faint = keyed { { 0, {} }, { 0.3, { chest = { -12, 0, 0 }, head = { -18, 0, 0 } } }, { 0.75, seated }, { 1.2, slumped } },
   }
 end

@@ -69,8 +69,7 @@ end
 
 local outfits = {}
 
---- A belted jacket, a scarf and a pack. `colors` may change the `top`, `bottom` and `trim`.
-function outfits.traveller(build_name, tones, colors)
+local function belted_jacket(build_name, tones, colors, packed)
   local build = builds[build_name]
   local top, bottom, trim = colors.top or "#45A39C", colors.bottom or "#565A78", colors.trim or "#E8604C"
   local hem = build_name == "female" and { 0.205, -0.075 } or { 0.178, 0 }
@@ -82,7 +81,8 @@ function outfits.traveller(build_name, tones, colors)
       shape.box { at = { 0, 0.122, build.waist * 0.78 + 0.008 }, size = { 0.06, 0.055, 0.02 }, bevel = 0.008, color = palette.brass },
     },
     Chest = {
-      torso(build, top), neck(tones), backpack(build), straps(build, { build.waist - 0.02, 0.1, 0.05 }, 0.2, LEATHER),
+      torso(build, top), neck(tones),
+      packed and { backpack(build), straps(build, { build.waist - 0.02, 0.1, 0.05 }, 0.2, LEATHER) },
       shape.ring { at = { 0, 0.395, 0.005 }, turn = { 8, 0, 0 }, radius = 0.078, thickness = 0.07, color = trim },
       shape.extrusion { { -0.06, 0 }, { 0.06, 0 }, { 0, -0.105 }, at = { 0, 0.37, build.chest * 0.78 - 0.018 },
         turn = { -16, 0, 0 }, depth = 0.022, smooth = 0.3, color = trim },
@@ -96,6 +96,12 @@ function outfits.traveller(build_name, tones, colors)
     Foot = boot(LEATHER),
   }
 end
+
+--- A belted jacket, a scarf and a pack. `colors` may change the `top`, `bottom` and `trim`.
+function outfits.traveller(build_name, tones, colors) return belted_jacket(build_name, tones, colors, true) end
+
+--- The same jacket and scarf without the pack, for people who stay at home.
+function outfits.jacket(build_name, tones, colors) return belted_jacket(build_name, tones, colors, false) end
 
 --- Bib and braces over a shirt with rolled sleeves. It takes the same `colors`.
 function outfits.overalls(build_name, tones, colors)

@@ -14,5 +14,12 @@ return {
   --- With its back to the quarry's cliff.
   mine = { at = { 22.6, 13.7 }, turn = 215, size = { 5, 5 } },
   stone = { at = { 24.5, 7 }, turn = 0, size = { 3, 3 } },
+  --- Where the people of the town stand: Mila by the square, Vera at the post office's door, Ilya
+  --- by the road to the Works he waits to go back to, and Pip wherever there is something to see.
+  mila = { at = { -5, 4 }, turn = 90, size = { 2, 2 } },
+  vera = { at = { -5.6, -5 }, turn = 20, size = { 2, 2 } },
+  ilya = { at = { 10.5, -2 }, turn = 300, size = { 2, 2 } },
+  pip = { at = { 3.5, 0.8 }, turn = 210, size = { 2, 2 } },
+
   recycling_station = { at = { 23, -8 }, turn = 0, size = { 6, 6 } },
 }

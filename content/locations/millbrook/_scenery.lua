@@ -34,7 +34,7 @@ town.add {
   house("town/watermill", 5.4, 6, 11.2, 16.6, 180) { inside "Wheel" { ObjectRotation { axis = { 1, 0, 0 }, speed = 28 } } },
   house("town/inn", 8.6, 5.2, -16, 8.7, 180) { smoke },
   house("town/bakery", 5.4, 5, -13.8, -8.6, 0) { smoke },
-  house("town/yellow_house", 4.8, 5, -6.2, -9.1, 0),
+  house("town/post_office", 4.8, 5, -6.2, -9.1, 0),
   house("town/blue_house", 4.8, 5, 6.2, -9.1, 0) { smoke },
   house("town/yellow_house", 4.8, 5, -15.6, 15.6, 90),
 }
@@ -52,6 +52,7 @@ town.add {
   put(barrel, 9.3, 4.6), put(crate, 6.2, 8, 20), put(crate, 7, 8.4, 50),
   put(bench, -9.3, 8, 90), put(bench, -3.4, 10.2, 180), put(bench, -7.2, -5.4, 0), put(bench, 13.2, 6.5, 270), put(bench, 5, -15.5, 290),
   put(square("models/props/cart", 1.5, 2.2), 8.2, -4.4, 290),
+  put(round("models/town/post_box", 0.3), -4.3, -6.5, 10),
   put(table_for_three, -16.4, 4), put(table_for_three, -11, 4.2, 40),
   put(barrel, -19.2, 5.6), put(barrel, -20.1, 5.9), put(crate, -17.2, -5.4, 15),
   put("models/town/rosette", places.fountain.at[1], places.fountain.at[2]),

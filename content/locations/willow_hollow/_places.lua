@@ -24,7 +24,7 @@ local places = {
   cleaner = { at = { 11, -13 }, turn = 270, size = { 2, 2 } },
   skip = { at = { 16.5, 11.5 }, turn = 0, size = { 3, 2 } },
   mailbox = { at = { 25, -10 }, turn = 180, size = { 1, 1 } },
-  order_board = { at = { 22, -16 }, turn = 0, size = { 3, 2 } },
+  order_board = { at = { 22, -16 }, turn = 250, size = { 3, 2 } },
 
   garden_bed = { at = { 17, -5 }, turn = 0, size = { 4, 4 } },
   garden_zone = { at = { 23, -3 }, size = { 8, 8 } },
@@ -36,6 +36,8 @@ local places = {
   arrival_walk = { at = { 7, -15.5 }, size = { 4, 4 } },
   --- An air cleaner that someone began and never finished, on the building plot.
   air_cleaner_site = { at = { 1, -17 }, turn = 0, size = { 3, 3 } },
+  --- Oskar's spot, at the foot of his mill's hill, looking down over the pond to the yard.
+  oskar = { at = { -22, 16 }, turn = 135, size = { 2, 2 } },
   --- What the yard gains once it is clean.
   welcome = { at = { 14.5, -10.5 }, turn = 200, size = { 3, 2 } },
 }

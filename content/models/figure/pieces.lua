@@ -17,8 +17,9 @@ for _, style in ipairs(hair.styles) do add("Hair" .. style, "hair", 0.7, hair.st
 
 for _, build in ipairs { "male", "female" } do
   add(build .. "_eyes", "eyes", 0, faces.eyes(dyed, build == "female"))
-  for name, outfit in pairs(outfits) do
-    add(build .. "_" .. name, "skin", 0.3, skeleton.wearing(outfit(build, dyed, {})))
+  -- The outfits of the wardrobe: the jacket without a pack is for townspeople.
+  for _, name in ipairs { "traveller", "overalls" } do
+    add(build .. "_" .. name, "skin", 0.3, skeleton.wearing(outfits[name](build, dyed, {})))
   end
 end
 

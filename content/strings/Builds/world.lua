@@ -24,4 +24,5 @@ return {
     en = "Brings up stone and ore.",
     ru = "Даёт камень и руду.",
   },
+  ["Board with orders"] = { en = "Order board", ru = "Доска заказов" },
 }

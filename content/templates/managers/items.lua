@@ -4,6 +4,7 @@ return node "ItemManager" {
     items = "catalogues/items",
     recipes = "catalogues/recipes",
     objectsData = "catalogues/objects",
+    npcData = "catalogues/characters",
     playerTrash = "objects/dropped_pile",
     spawnTrashMask = layers.mask(layers.default, layers.ground),
   },

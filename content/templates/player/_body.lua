@@ -37,7 +37,8 @@ return function(template)
     board,
     node "ViewPoint" { position = { 0, 1.43, 0 } },
     node "NeckViewPoint" { position = { 0, 1.24, 0 } },
-    node "SitPoint" { position = { 0.22, 1.24, -0.05 } },
+    -- A passenger sits on the tail of the board, side on, with the legs over its edge.
+    node "SitPoint" { position = { 0, 0.16, -0.42 }, rotation = { 0, 90, 0 } },
     node "StartSitPoint" { position = { 0, 0, -0.6 } },
     use "templates/player/camera_rig" {},
     node "PortraitCamera" { position = { 0.9, 1.25, 3.6 }, rotation = { 5.5, 194, 0 },

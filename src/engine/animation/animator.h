@@ -32,6 +32,11 @@ class Animator : public Animated {
   void SetInt(int hash, int value) { SetFloat(hash, static_cast<float>(value)); }
   void SetBool(int hash, bool value) { SetFloat(hash, value ? 1 : 0); }
   void SetTrigger(int hash) { SetFloat(hash, 1); }
+  /// A parameter as last set, bools and triggers as 0 or 1; 0 when it never was.
+  float GetFloat(int hash) const {
+    const auto found = parameters.find(hash);
+    return found == parameters.end() ? 0 : found->second;
+  }
 
   /// The state that is playing or fading in; empty before the first frame.
   std::string_view StateName() const;

@@ -4,7 +4,7 @@
 #include <recastnavigation/DetourNode.h>
 
 #include "engine/navigation/detail/navigation_system.h"
-#include "engine/physics/queries.h"
+#include "engine/navigation/detail/places.h"
 
 namespace engine {
 namespace {
@@ -16,33 +16,11 @@ using detail::kHeightTolerance;
 
 const dtQueryFilter kAnyArea;
 
-struct Place {
-  dtPolyRef polygon = 0;
-  Vector3 point;
-};
+using detail::NearestPlace;
+using detail::OnGround;
+using detail::Place;
 
 const dtNavMeshQuery* CurrentQuery() { return GetSystem<detail::NavigationSystem>().Query(); }
-
-/// The polygons are flat, so they cut through hills and hollows. This finds the ground itself.
-Vector3 OnGround(Vector3 point) {
-  const QueryFilter scenery{.layers = GetSystem<detail::NavigationSystem>().GroundLayers(),
-                            .accepts = &Collider::IsScenery};
-  const Ray down{point + kUp * kHeightTolerance, -kUp};
-  const std::optional<Hit> ground = CastRay(down, 2 * kHeightTolerance, scenery);
-  return ground ? Vector3(point.x, ground->point.y, point.z) : point;
-}
-
-std::optional<Place> NearestPlace(const dtNavMeshQuery& query, Vector3 position, float reach) {
-  if (!std::isfinite(position.x + position.y + position.z)) return {};
-  // Detour visits every tile of the box that it is given, so the search widens bit by bit.
-  for (float range = kNearMesh;; range *= 4) {
-    const Vector3 halfSize(std::min(range, reach));
-    Place place;
-    query.findNearestPoly(&position.x, &halfSize.x, &kAnyArea, &place.polygon, &place.point.x);
-    if (place.polygon && glm::distance(place.point, position) <= halfSize.x) return place;
-    if (range >= reach) return {};
-  }
-}
 
 bool IsInPlainView(const dtNavMeshQuery& query, const Place& from, const Place& to) {
   std::array<dtPolyRef, kMaxPolygons> crossed;

@@ -9,6 +9,7 @@
 #include "engine/dialogue/conversation_trigger.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/node.h"
+#include "game/core/catalogue/npc_data.h"
 #include "game/core/event_bus.h"
 #include "game/core/items/fast_item.h"
 #include "game/core/save/data.h"
@@ -72,6 +73,17 @@ void Phone::ConversationStart(std::string_view conversant, Ref<player::PlayerCon
   }
   trigger->SetTitle(std::string(conversant) + "Quests");
   trigger->StartConversation(&GetNode());
+}
+
+void Phone::ConversationStart(Ref<core::NPCData> npc, Ref<player::PlayerController> player,
+                              bool phone) {
+  if (isDialogue) return;
+  playerController = player;
+  if (!npc) {
+    engine::LogError("PHONE TALK ERROR: NPC is null");
+    return;
+  }
+  ConversationStart(npc->ConversantKeyName(), player, phone);
 }
 
 void Phone::OnConversationStart(Ref<engine::Node> /*actor*/) {

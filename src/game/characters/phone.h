@@ -10,6 +10,10 @@ class ConversationEvents;
 class ConversationTrigger;
 }  // namespace engine
 
+namespace core {
+class NPCData;
+}
+
 namespace player {
 class PlayerController;
 }
@@ -20,8 +24,6 @@ namespace characters {
 /// the phone, or as the player's own monologue ("PlayerQuests"). It needs a `ConversationTrigger`
 /// and `ConversationEvents` on its node. At the start the current quest's reward is shown; at the
 /// end the quest log and the variables are saved.
-///
-/// Not built yet: calling a character by its data; characters have none so far.
 class Phone : public engine::Component, public quests::IDialogueHandler {
  public:
   static void Describe(engine::Fields<Phone>& fields);
@@ -29,6 +31,10 @@ class Phone : public engine::Component, public quests::IDialogueHandler {
   /// Starts "<conversant>Quests". `isPhone` holds the phone to the player's ear while it runs. A
   /// request while the phone's conversation runs is dropped.
   void ConversationStart(std::string_view conversant,
+                         engine::Ref<player::PlayerController> playerController, bool isPhone);
+  /// Calls the character: its quest conversation, with the phone held when `isPhone`. Without a
+  /// character nothing starts, and an error is logged.
+  void ConversationStart(engine::Ref<core::NPCData> npc,
                          engine::Ref<player::PlayerController> playerController, bool isPhone);
 
   /// The player, whom the phone's conversations frame.

@@ -3,7 +3,9 @@
 #include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "game/characters/phone.h"
+#include "game/core/catalogue/all_npc_data.h"
 #include "game/core/event_bus.h"
+#include "game/core/items/item_manager.h"
 #include "game/core/save/data.h"
 #include "game/events/menu_handlers.h"
 #include "game/events/object_menu_handlers.h"
@@ -19,6 +21,9 @@
 #include "game/quests/cutscenes/cutscene_manager.h"
 #include "game/quests/dialogue/dialogue_events.h"
 #include "game/quests/dialogue/player_dialogue_inventory_handler.h"
+#include "game/quests/quest.h"
+#include "game/quests/quests_manager.h"
+#include "game/quests/stages/closing_stages.h"
 #include "game/session/save_manager.h"
 #include "game/world/locations/level_manager.h"
 
@@ -145,6 +150,12 @@ void PlayerManager::OnClickGarden() {
 
 void PlayerManager::OnClickPhone() {
   EventBus::RaiseEvent(&events::IPhoneUIHandler::SetActivePhone, false);
+  const engine::Ref<quests::Quest> quest = quests::QuestsManager::CurrentQuest();
+  if (!quest || !quest->CurrentStage().As<quests::ReturnNPCQuest>() || !phone) return;
+  const engine::Ref<core::AllNPCData> characters = core::ItemManager::NPCData();
+  const std::string& name = quest->QuestData().ConversantName;
+  phone->ConversationStart(characters ? characters->GetNPCByKeyName(name) : nullptr,
+                           GetPlayerController(), true);
 }
 
 void PlayerManager::SetActiveBuildZone(engine::Ref<objects::BuildZone> zone, bool) {

@@ -50,7 +50,7 @@ class PlayerManager : public core::Singleton<PlayerManager>,
   void OnClickUseFood2();
   void OnClickBuild();
   void OnClickGarden();
-  /// Not built yet: calling the character whom the current quest returns to.
+  /// Hides the phone button, and calls the character whom the current quest returns to.
   void OnClickPhone();
 
   /// Remembers the zone, also once the player has left it.

@@ -4,6 +4,8 @@
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/routine.h"
+#include "game/characters/npc.h"
+#include "game/core/catalogue/all_npc_data.h"
 #include "game/core/catalogue/all_object_data.h"
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
@@ -31,6 +33,14 @@ namespace quests {
 namespace {
 
 engine::QuestLog& Log() { return engine::GetQuestLog(); }
+
+/// The first character in the scene with that key name.
+engine::Ref<characters::NPC> CharacterNamed(std::string_view keyName) {
+  for (const auto& npc : objects::InteractiveObject::AllOf<characters::NPC>()) {
+    if (npc->ConversantName() == keyName) return npc;
+  }
+  return {};
+}
 
 engine::Ref<core::ObjectData> KindOf(int id) {
   const engine::Ref<core::AllObjectData> kinds = core::ItemManager::GetAllObjectData();
@@ -72,8 +82,21 @@ void Quest::CalculateStages() {
   } else {
     AddStage<quests::FinishQuest>();
   }
-  // Not built yet: characters, who would follow the player, climb onto them or walk off to the
-  // places that the record names.
+  if (!questData->NpcFolowToPlayer.empty()) {
+    if (const engine::Ref<characters::NPC> npc = CharacterNamed(questData->NpcFolowToPlayer)) {
+      npc->MoveToPlayer(questData->NpcFolow);
+    }
+  }
+  if (!questData->NpcSitPlayer.empty()) {
+    if (const engine::Ref<characters::NPC> npc = CharacterNamed(questData->NpcSitPlayer)) {
+      npc->OnSitOnPlayer(questData->NpcSit, false);
+    }
+  }
+  for (const core::NPCMovementJSON& movement : questData->NPCMovements) {
+    if (const engine::Ref<characters::NPC> npc = CharacterNamed(movement.NPCName)) {
+      npc->MoveTo(movement.locationID, movement.position, movement.rotation);
+    }
+  }
   UpdateTutorial();
   if (questData->ShowCutsceneOnStart) {
     CutsceneManager::StartCutscene(questData->CutsceneKey, true, nullptr);
@@ -191,7 +214,12 @@ std::string Quest::Compose(const std::string& key, bool isTitle) const {
       return engine::Translate("Quests", key, kind ? kind->NameBuild() : "",
                                data.Items.empty() ? "" : ItemName(data.Items[0].ID()));
     }
-    // Not built yet: the names of characters, which a relation quest would give.
+    case core::QuestType::RelationNPC: {
+      const engine::Ref<core::AllNPCData> characters = core::ItemManager::NPCData();
+      const engine::Ref<core::NPCData> npc =
+          characters ? characters->GetNPCByKeyName(data.NpcRelationName) : nullptr;
+      return npc ? engine::Translate("Quests", key, npc->ConversantName()) : text;
+    }
     default:
       return text;
   }

@@ -87,18 +87,55 @@ TEST_F(FigureTest, AnIndexOutsideItsPaletteGivesTheFirstColour) {
 }
 
 TEST_F(FigureTest, EachSwitchHoldsItsStateUntilItIsCleared) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Forward", "Move"},    {"Crouch", "Crouch"}, {"IsSkate", "Ride"},
-      {"Building", "Hammer"}, {"Gun", "Strike"},    {"Phone", "Phone"},
-      {"IsSit", "Sit"},       {"Leader", "Climb"},  {"Die", "Faint"}};
-  for (const auto& [parameter, state] : cases) {
-    Set(parameter, 1);
+  struct Case {
+    const char* parameter;
+    float value;
+    const char* state;
+  };
+  const Case cases[] = {
+      {"Forward", 1, "Move"},    {"Crouch", 1, "Crouch"},  {"IsSkate", 1, "Ride"},
+      {"Building", 1, "Hammer"}, {"Gun", 1, "Strike"},     {"Phone", 1, "Phone"},
+      {"IsSit", 1, "Sit"},       {"Leader", 1, "ClimbOn"}, {"Leader", -1, "ClimbOff"},
+      {"Talk", 1, "Talk"},       {"Die", 1, "Faint"}};
+  for (const auto& [parameter, value, state] : cases) {
+    Set(parameter, value);
     StepSeconds(2);
-    EXPECT_EQ(State(), state);
+    EXPECT_EQ(State(), state) << parameter << " " << value;
     Set(parameter, 0);
     Step(2);
-    EXPECT_EQ(State(), "Idle") << parameter;
+    EXPECT_EQ(State(), "Idle") << parameter << " " << value;
   }
+}
+
+// A character's seat is set in the same frame as its climb ends, and one leaves the seat by
+// climbing off: neither may stand up in between.
+TEST_F(FigureTest, ARideGoesFromClimbingOnToTheSeatAndOffAgain) {
+  Set("Leader", 1);
+  StepSeconds(1);
+  EXPECT_EQ(State(), "ClimbOn");
+  Set("IsSit", 1);
+  Set("Leader", 0);
+  Step();
+  EXPECT_EQ(State(), "Sit");
+  StepSeconds(3);
+  EXPECT_EQ(State(), "Sit");
+  Set("IsSit", 0);
+  Set("Leader", -1);
+  Step();
+  EXPECT_EQ(State(), "ClimbOff");
+  Set("Leader", 0);
+  Step(2);
+  EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(FigureTest, AWaveIsPlayedOnceAndGoesBackToTalking) {
+  Set("Talk", 1);
+  Step(2);
+  animation->SetTrigger(Animator::Hash("Wave"));
+  Step(2);
+  EXPECT_EQ(State(), "Wave");
+  StepSeconds(2.5);
+  EXPECT_EQ(State(), "Talk");
 }
 
 // The player's states wait for this event, and would wait for ever without it.

@@ -204,9 +204,12 @@ TEST_F(Conversations, ARewardIsPaidForTheAuthoredQuestOfTheIdCutTowardsZero) {
   EXPECT_THAT(audience.messages, IsEmpty());
   EXPECT_EQ(CountOf("wood"), 2);
 
-  // There is nobody yet whose relation could change.
-  EXPECT_TRUE(dialogue.RunScript("Relation('Mila', 5)"));
+  // A relation rises, never falls below 0, and is nobody's for an unknown name.
+  EXPECT_TRUE(dialogue.RunScript("Relation('Mila', 5.9); Relation('Mila', -50)"));
   EXPECT_EQ(dialogue.Variable("MilaRelation").AsInt(), 0);
+  EXPECT_TRUE(dialogue.RunScript("Relation('Mila', 5); Relation('Nobody', 5)"));
+  EXPECT_EQ(dialogue.Variable("MilaRelation").AsInt(), 5);
+  EXPECT_EQ(dialogue.Variable("NobodyRelation").AsInt(), 0);
   EXPECT_THAT(audience.messages, IsEmpty());
   quests::QuestsManager::SetQuestsData(nullptr);
 }

@@ -272,6 +272,23 @@ TEST_F(QuestScreens, TrackingAnEntryLeavesItTheOnlyTrackedQuest) {
   EXPECT_FALSE(Shows("Description/Track"));
 }
 
+TEST_F(QuestScreens, TrackingAnEntryThatTheListHasDroppedChangesNothing) {
+  EventBus::RaiseEvent(&events::IQuestsUIHandler::ShowQuests, events::TypeQuestMenu::Quest);
+  Step(2);
+  const auto a = Begin("1. A", {Stack("stone", 9)}, QuestGroup::Main, "mill");
+  engine::GetQuestLog().SetField("1. A", "Trackable", true);
+  auto& group = Get<Group>("QuestsMenu/Group1");
+  group.Init(group.Data(), {a.get()}, {}, [](Ref<QuestView>) {});
+  auto& description = Get<QuestDescription>("QuestsMenu/Description");
+  description.GetNode().SetActive(true);
+  description.Init(group.QuestViews()[0], {});
+  Step();
+  group.Init(group.Data(), {}, {}, [](Ref<QuestView>) {});  // The log changed under the screen.
+  Step();
+  description.OnTracking();
+  EXPECT_FALSE(engine::GetQuestLog().Field("1. A", "Track").AsBool());
+}
+
 TEST_F(QuestScreens, AnErrandDroppedWithTwoTapsIsDroppedOnce) {
   EventBus::RaiseEvent(&events::IQuestsUIHandler::ShowQuests, events::TypeQuestMenu::Quest);
   Step(2);

@@ -23,7 +23,6 @@ class Bystander : public characters::NPC {
 
   void Spawn(const core::NPCObject& record) override { Restore(record); }
   void UpdateProperties() override {}
-  core::NPCObject GetNPCObject() const override { return {}; }
   void MoveTo(int, engine::Vector3, engine::Vector3) override {}
 };
 

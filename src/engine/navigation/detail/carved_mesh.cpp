@@ -88,8 +88,9 @@ std::vector<CarvedMesh::Tile*> CarvedMesh::Disturb(const Footprint& footprint) {
   return found;
 }
 
-void CarvedMesh::Build(int limit) {
-  for (; limit > 0 && !outdated.empty(); --limit) {
+int CarvedMesh::Build(int limit) {
+  int built = 0;
+  for (; built < limit && !outdated.empty(); ++built) {
     const Tile& tile = tiles.at(outdated.extract(outdated.begin()).value());
     int storey = 0;
     for (NavGrid::Floor floor : tile.floors) {
@@ -97,6 +98,7 @@ void CarvedMesh::Build(int limit) {
       Replace(floor, storey++);
     }
   }
+  return built;
 }
 
 void CarvedMesh::CutOut(NavGrid::Floor& floor, const Footprint& footprint) const {

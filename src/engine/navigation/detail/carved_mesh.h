@@ -27,8 +27,8 @@ class CarvedMesh {
   void Carve(const Footprint& footprint);
   void Mend(const Footprint& footprint);
 
-  /// Builds up to `limit` of the tiles that are out of date.
-  void Build(int limit);
+  /// Builds up to `limit` of the tiles that are out of date, and gives how many it has.
+  int Build(int limit);
 
   const dtNavMeshQuery& Query() const { return *query; }
 

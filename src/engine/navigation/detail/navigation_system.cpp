@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/navigation/nav_agent.h"
+
 namespace engine::detail {
 namespace {
 
@@ -12,12 +14,19 @@ constexpr int kTilesPerFrame = 4;
 void NavigationSystem::Use(NavMeshSurface& newSurface, const NavGrid& grid) {
   surface = &newSurface;
   mesh.emplace(grid);
+  ++generation;
   for (const auto& [obstacle, footprint] : carved) mesh->Carve(footprint);
 }
 
 void NavigationSystem::Drop(NavMeshSurface& oldSurface) {
-  if (surface == &oldSurface) mesh.reset();
+  if (surface != &oldSurface) return;
+  mesh.reset();
+  ++generation;
 }
+
+void NavigationSystem::Join(NavAgent& agent) { agents.emplace_back(&agent); }
+
+void NavigationSystem::Leave(NavAgent& agent) { std::erase(agents, Ref<NavAgent>(&agent)); }
 
 void NavigationSystem::MarkChanged(NavObstacle& obstacle) {
   changed[obstacle.GetIdentity()] = &obstacle;
@@ -41,7 +50,7 @@ void NavigationSystem::CatchUp(int tileLimit) {
     Uncarve(identity);
     mesh->Carve(carved[identity] = obstacle->GetFootprint());
   }
-  mesh->Build(tileLimit);
+  if (mesh->Build(tileLimit) > 0) ++generation;
 }
 
 void NavigationSystem::Uncarve(Identity obstacle) {

@@ -2,10 +2,15 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "engine/navigation/detail/carved_mesh.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/system.h"
+
+namespace engine {
+class NavAgent;
+}
 
 namespace engine::detail {
 
@@ -22,6 +27,13 @@ class NavigationSystem : public System {
   /// On a mesh that is up to date; none without a mesh.
   const dtNavMeshQuery* Query();
   LayerMask GroundLayers() const { return surface->Layers(); }
+  /// Changes whenever the polygons do, which leaves paths and polygons of before out of date.
+  int Generation() const { return generation; }
+
+  /// The agents that are switched on, oldest first.
+  const std::vector<Ref<NavAgent>>& Agents() const { return agents; }
+  void Join(NavAgent& agent);
+  void Leave(NavAgent& agent);
 
   void EndFrame() override;
 
@@ -33,6 +45,8 @@ class NavigationSystem : public System {
   std::optional<CarvedMesh> mesh;
   std::map<Identity, NavObstacle::Footprint> carved;
   std::map<Identity, NavObstacle*> changed;
+  std::vector<Ref<NavAgent>> agents;
+  int generation = 0;
 };
 
 }  // namespace engine::detail

@@ -15,18 +15,23 @@ constexpr float kSlightBend = 20;  ///< Degrees.
 
 bool AreClose(Vector3 a, Vector3 b) { return glm::distance(a, b) <= kMergeDistance; }
 
+/// Drops the first point that equals `point`, which need not be the one it was taken from when a
+/// path comes back to a place.
+void DropFirst(AIPath::Points& path, Vector3 point) { path.erase(std::ranges::find(path, point)); }
+
 void MergeNeighbours(AIPath::Points& path) {
   for (auto index = std::ssize(path) - 1; index >= 1; --index) {
     if (!AreClose(path[index], path[index - 1])) continue;
-    path[index - 1] = (path[index - 1] + path[index]) / 2.0f;
-    path.erase(path.begin() + index);
+    const Vector3 dropped = path[index];
+    path[index - 1] = (path[index - 1] + dropped) / 2.0f;
+    DropFirst(path, dropped);
   }
 }
 
 void DropSlightBends(AIPath::Points& path) {
   for (auto index = std::ssize(path) - 2; index >= 1; --index) {
     const float bend = engine::Angle(path[index] - path[index - 1], path[index + 1] - path[index]);
-    if (bend < kSlightBend) path.erase(path.begin() + index);
+    if (bend < kSlightBend) DropFirst(path, path[index]);
   }
 }
 

@@ -12,26 +12,40 @@ namespace core {
 struct ProgressRelation {
   static void Describe(engine::Fields<ProgressRelation>& fields);
 
-  std::string name;
+  std::string name;  ///< A key of the "NPC" strings.
   int minRelationScore = 0;
 };
 
-/// The catalogue of characters, and the levels that their relations rise through.
-///
-/// Not built yet: there are none.
+/// The catalogue of characters, and the levels that their relations rise through, in order.
 class AllNPCData : public engine::Asset {
  public:
-  std::vector<engine::Ref<NPCData>> NPC() const { return {}; }
-  /// The marker that points at a character.
-  engine::Ref<engine::Sprite> IconTargetUI() const { return {}; }
+  static void Describe(engine::Fields<AllNPCData>& fields);
+  /// At least one character and one level.
+  void Validate(engine::Problems& problems) const override;
 
-  engine::Ref<NPCData> GetNPCByGlobalID(std::string_view /*globalID*/) const { return {}; }
-  engine::Ref<NPCData> GetNPCByKeyName(std::string_view /*name*/) const { return {}; }
-  /// Any one with relations whom the player has met and who is friend enough to give orders.
-  engine::Ref<NPCData> GetRandomOpened() const { return {}; }
-  std::string GetNameProgressRelation(int /*score*/) const { return {}; }
+  const std::vector<engine::Ref<NPCData>>& NPC() const { return npc; }
+  /// The marker that points at a character.
+  engine::Ref<engine::Sprite> IconTargetUI() const { return iconTargetUI; }
+  const std::vector<ProgressRelation>& ProgressRelations() const { return progressRelations; }
+
+  /// The character whose template holds that global id.
+  engine::Ref<NPCData> GetNPCByGlobalID(std::string_view globalID) const;
+  /// Exactly that key name.
+  engine::Ref<NPCData> GetNPCByKeyName(std::string_view name) const;
+  /// Any one; the catalogue must not be empty.
+  engine::Ref<NPCData> GetRandom() const;
+  /// Any one with relations whom the player has met and who is friend enough to give orders; none
+  /// when nobody is.
+  engine::Ref<NPCData> GetRandomOpened() const;
+  /// The key of the last level, in order, that `score` reaches; the first level's for less.
+  std::string GetNameProgressRelation(int score) const;
   /// The top of the relation scale; never below 0.
-  int GetMaxProgressRelation() const { return 0; }
+  int GetMaxProgressRelation() const;
+
+ private:
+  std::vector<engine::Ref<NPCData>> npc;
+  engine::Ref<engine::Sprite> iconTargetUI;
+  std::vector<ProgressRelation> progressRelations;
 };
 
 }  // namespace core

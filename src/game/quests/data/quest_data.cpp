@@ -16,9 +16,10 @@ ENGINE_REGISTER(QuestsData);
 
 namespace {
 
-/// The name by which quests and scripts know a character. Not built yet: characters have none, so
-/// a quest that names one hands nobody over.
-std::string KeyNameOf(const engine::Ref<core::NPCData>& /*npc*/) { return ""; }
+/// The name by which quests and scripts know a character; empty for none.
+std::string KeyNameOf(const engine::Ref<core::NPCData>& npc) {
+  return npc ? npc->ConversantKeyName() : "";
+}
 
 std::vector<core::FastItem> StacksOf(const std::vector<NeedItem>& needs) {
   std::vector<core::FastItem> stacks;
@@ -103,6 +104,11 @@ bool QuestData::IsActive() const {
 
 bool QuestData::IsSuccess() const {
   return engine::GetQuestLog().State(nameQuest) == engine::QuestState::Success;
+}
+
+bool QuestData::RewardsItem(int itemID) const {
+  return std::ranges::any_of(
+      reward, [&](const NeedItem& need) { return need.item && need.item->ID() == itemID; });
 }
 
 std::string QuestData::Description() const {

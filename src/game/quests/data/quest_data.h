@@ -100,7 +100,7 @@ class QuestData : public core::QuestCondition {
   static std::string ToJSON(const core::QuestDataJSON& data);
 
   float ID() const { return id; }
-  const std::string& NameQuest() const { return nameQuest; }
+  const std::string& NameQuest() const override { return nameQuest; }
   engine::Ref<engine::Sprite> Icon() const { return icon; }
   int Priority() const { return priority; }
   const std::string& Subgroup() const { return subgroup; }
@@ -125,8 +125,9 @@ class QuestData : public core::QuestCondition {
   const std::vector<NeedItem>& Reward() const { return reward; }
   int Energy() const { return energy; }
   int Relation() const { return relation; }
-  int MinRelation() const { return minRelation; }
-  bool IsRestartQuest() const { return isRestartQuest; }
+  int MinRelation() const override { return minRelation; }
+  bool IsRestartQuest() const override { return isRestartQuest; }
+  bool RewardsItem(int itemID) const override;
   int NeedRelation() const { return needRelation; }
   engine::Ref<core::NPCData> NpcRelation() const { return npcRelation; }
   bool IsTutorial() const { return isTutorial; }

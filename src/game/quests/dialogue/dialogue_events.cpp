@@ -86,9 +86,13 @@ void DialogueEvents::OnConversationLine(const engine::DialogueEntry& line) {
   } else if (isPlayer) {
     handler = player;
   } else {
-    // Not built yet: finding the character by its key name; characters have no data so far, so
-    // the conversation's actor stands in for them.
-    handler = HandlerOn(runner.ActorNode());
+    for (const Ref<characters::NPC>& npc : objects::InteractiveObject::AllOf<characters::NPC>()) {
+      if (npc->ConversantName() != name) continue;
+      handler = npc;
+      break;
+    }
+    // A character who is not here: the conversation's actor stands in.
+    if (!handler) handler = HandlerOn(runner.ActorNode());
   }
   if (!handler) return;
 

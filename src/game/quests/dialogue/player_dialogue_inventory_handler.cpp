@@ -105,12 +105,12 @@ void PlayerDialogueInventoryHandler::Reward(double id) {
   }
 }
 
-void PlayerDialogueInventoryHandler::Relation(const std::string& npcName, double count) {
+bool PlayerDialogueInventoryHandler::ChangeRelation(const std::string& npcName, double count) {
   const Ref<core::AllNPCData> characters = core::ItemManager::NPCData();
   const Ref<core::NPCData> npc = characters ? characters->GetNPCByKeyName(npcName) : nullptr;
   if (!npc) {
     engine::LogWarning("Character {} not found", npcName);
-    return;
+    return false;
   }
   const int add = Whole(count);
   engine::Dialogue& dialogue = engine::GetDialogue();
@@ -126,6 +126,7 @@ void PlayerDialogueInventoryHandler::Relation(const std::string& npcName, double
     EventBus::RaiseEvent(&IGlobalMessageUIHandler::RemoveRelationMessage, npc->Icon(),
                          npc->ConversantName(), std::abs(add));
   }
+  return true;
 }
 
 void PlayerDialogueInventoryHandler::CutsceneShow(const std::string& key) {

@@ -38,11 +38,14 @@ class PlayerDialogueInventoryHandler : public engine::Component {
   double IsContains(const std::string& itemName);
   void OnItemChanged(const std::string& itemName, double result);
   void Reward(double id);
-  void Relation(const std::string& npcName, double count);
+  void Relation(const std::string& npcName, double count) { ChangeRelation(npcName, count); }
   void CutsceneShow(const std::string& key);
 
   /// The item whose key is `name`, or else the one of that name in the current language.
   static engine::Ref<core::Item> FindItem(std::string_view name);
+  /// Adds `count`, cut towards zero, to the relation of the character of that key, which never
+  /// goes below 0, lets its quests follow, and tells the feed. False for an unknown character.
+  static bool ChangeRelation(const std::string& npcName, double count);
 
  private:
   engine::Ref<player::PlayerManager> playerManager;

@@ -4,7 +4,9 @@
 #include "engine/dialogue/dialogue.h"
 #include "engine/scene/node.h"
 #include "game/characters/npc.h"
+#include "game/core/catalogue/all_npc_data.h"
 #include "game/core/event_bus.h"
+#include "game/core/items/item_manager.h"
 #include "game/events/hud_handlers.h"
 #include "game/events/message_handlers.h"
 #include "game/events/target.h"
@@ -81,11 +83,13 @@ void ReturnNPCQuest::ShowTargetNonTracing(engine::Ref<characters::NPC> character
     return;
   }
   if (IsHidden()) return;
-  // Not built yet: the character catalogue's marker icon.
-  core::EventBus::RaiseEvent(&events::ITargetUIHandler::ShowTarget,
-                             events::Target{.ID = conversantName,
-                                            .Transform = &character->GetNode(),
-                                            .Offset = character->OffsetQuestViewPosition()});
+  const engine::Ref<core::AllNPCData> characters = core::ItemManager::NPCData();
+  core::EventBus::RaiseEvent(
+      &events::ITargetUIHandler::ShowTarget,
+      events::Target{.ID = conversantName,
+                     .Icon = characters ? characters->IconTargetUI() : nullptr,
+                     .Transform = &character->GetNode(),
+                     .Offset = character->OffsetQuestViewPosition()});
 }
 
 void ReturnNPCQuest::HideTraker() {
@@ -95,9 +99,12 @@ void ReturnNPCQuest::HideTraker() {
 }
 
 std::vector<ProgressStage> ReturnNPCQuest::ToStringList() const {
-  // Not built yet: characters' displayed names, so the line names the character by its key.
-  return {ProgressStage::Plain(
-      fmt::format("{} {}", engine::Translate("Quests", "TalkTo"), npc.KeyObject()), false)};
+  const engine::Ref<core::AllNPCData> characters = core::ItemManager::NPCData();
+  const engine::Ref<core::NPCData> data =
+      characters ? characters->GetNPCByKeyName(npc.KeyObject()) : nullptr;
+  return {ProgressStage::Plain(fmt::format("{} {}", engine::Translate("Quests", "TalkTo"),
+                                           data ? data->ConversantName() : npc.KeyObject()),
+                               false)};
 }
 
 void PlayerMonologueQuest::StartStage() {

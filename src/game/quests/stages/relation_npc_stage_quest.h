@@ -1,6 +1,11 @@
 #pragma once
 
+#include "game/quests/quest_utility.h"
 #include "game/quests/stages/stage_quest.h"
+
+namespace characters {
+class NPC;
+}
 
 namespace quests {
 
@@ -8,7 +13,7 @@ namespace quests {
 /// talking, a gift, an order of theirs, or handing in one of their quests.
 class RelationNPCStageQuest : public StageQuest {
  public:
-  using StageQuest::StageQuest;
+  RelationNPCStageQuest(std::string questName, Data questData);
 
   bool IsComplited() const override;
   void UpdateStage() override;
@@ -18,8 +23,12 @@ class RelationNPCStageQuest : public StageQuest {
   bool CanUseAnyAction() const { return canTalk || canGift || canUseQuest || canUseReturnQuests; }
   /// The relation, as the script variable of the character keeps it.
   int RelationValue() const;
+  /// The character's own marker, for a quest that is not tracked while a way is open.
+  void ShowTargetNonTracing(engine::Ref<characters::NPC> character);
 
  private:
+  engine::Ref<core::NPCData> npc;
+  RandomQuestInteractiveObject randomQuestInteractiveObject;  ///< A board with an order of theirs.
   bool canTalk = false;
   bool canGift = false;
   bool canUseQuest = false;

@@ -65,10 +65,17 @@ void StageItemQuest::UpdateStage() {
     ItemInteractiveObject& finder = itemInteractiveObjects[i];
     const engine::Ref<engine::Node> target = finder.GetTarget();
     if (!target) continue;
-    if (target->Get<characters::NPC>()) {
-      // Not built yet: characters' relations, so a character who pays the item for a quest is
-      // always friend enough to be sent to.
-      UpdateTraker(target);
+    if (const engine::Ref<characters::NPC> character = target->Get<characters::NPC>()) {
+      const engine::Ref<core::NPCData> npc = character->Data();
+      const engine::Ref<core::QuestCondition> quest =
+          npc ? npc->GetQuestByItemIDReward(stack.ID()) : nullptr;
+      if (!npc || !quest || npc->RelationValue() >= quest->MinRelation()) {
+        UpdateTraker(target);
+        return;
+      }
+      isNeedIncressNPCRelation = npc;
+      isNeedIncressNPCQuestRelation = quest;
+      HideTraker();
       return;
     }
     if (!finder.IsCurrentLocation() || !finder.InteractiveObjectIsNull()) {

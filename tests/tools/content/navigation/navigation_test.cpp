@@ -1,10 +1,8 @@
-#include "engine/assets/assets.h"
+#include "tests/tools/content/navigation/navigation_test.h"
+
 #include "engine/base/values/random.h"
 #include "engine/navigation/nav_obstacle.h"
-#include "engine/navigation/queries.h"
 #include "game/characters/movement/ai_path.h"
-#include "tests/support/physics_test.h"
-#include "tools/content/navigation/grid_bake.h"
 
 namespace content {
 namespace {
@@ -12,26 +10,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using tests::IsNear;
-
-class Navigation : public tests::PhysicsTest {
- protected:
-  /// Bakes what is in the world, and puts the result to use.
-  Ref<Node> Bake() {
-    Assets& assets = GetSystem<Assets>();
-    assets.AddFile("grid", BakeNavGrid(CollectScenery(world.Root(), kAllLayers), {}).ToBytes());
-    assets.AddJson("mesh", R"({"$type": "NavMesh", "file": "grid"})");
-    assets.AddJson("surface", R"({"components": [{"$type": "NavMeshSurface", "mesh": "mesh"}]})");
-    return LoadAsset<Node>("surface")->Instantiate();
-  }
-
-  static float Length(const NavPath& path) {
-    float length = 0;
-    for (std::size_t index = 1; index < path.corners.size(); ++index) {
-      length += glm::distance(path.corners[index - 1], path.corners[index]);
-    }
-    return length;
-  }
-};
+using Navigation = NavigationTest;
 
 TEST_F(Navigation, AgreesWithRollingGroundAndCrossesItInAStraightLine) {
   Terrain(96);

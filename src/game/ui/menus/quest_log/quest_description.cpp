@@ -148,6 +148,8 @@ void QuestDescription::Update() {
 }
 
 void QuestDescription::OnTracking() {
+  // The list may have been rebuilt under the open description, taking its entry away.
+  if (!questView || questView->Quests().empty()) return;
   engine::QuestLog& log = engine::GetQuestLog();
   for (const std::string& name :
        log.Names(engine::QuestState::Active | engine::QuestState::ReturnToNPC)) {

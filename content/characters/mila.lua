@@ -1,0 +1,8 @@
+local gifts = require "_gifts"
+
+return NPCData {
+  conversantName = "Mila", conversantDesc = "MilaDescription", element = "Earth",
+  prefab = "templates/people/mila", interactiveSprite = "icons/actions/talk",
+  location = "locations/millbrook/location", startLocation = "locations/millbrook/location",
+  categoryGifts = gifts.of("Earth", "Water"),
+}

@@ -1,0 +1,1 @@
+return require "_person" { name = "Ilya", globalID = "NPC_4" }

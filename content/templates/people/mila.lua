@@ -1,0 +1,1 @@
+return require "_person" { name = "Mila", globalID = "NPC_1" }

@@ -1,0 +1,1 @@
+return require "_person" { name = "Oskar", globalID = "NPC_2" }

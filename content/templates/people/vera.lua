@@ -1,0 +1,1 @@
+return require "_person" { name = "Vera", globalID = "NPC_3" }

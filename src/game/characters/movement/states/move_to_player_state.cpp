@@ -1,0 +1,40 @@
+#include "game/characters/movement/states/move_to_player_state.h"
+
+#include "game/characters/movement/npc_controller.h"
+#include "game/player/player_controller.h"
+#include "game/world/locations/level_manager.h"
+
+namespace characters {
+
+void MoveToPlayerState::Enter(const core::Transition& transition) {
+  const auto* order = transition.As<MoveToPlayerTransition>();
+  moveToTransition.reset();
+  if (order) moveToTransition.emplace(*order);
+  UpdatePath();
+}
+
+bool MoveToPlayerState::HasTarget() const { return moveToTransition && moveToTransition->Player(); }
+
+engine::Vector3 MoveToPlayerState::TargetPoint() const {
+  return moveToTransition ? moveToTransition->Point() : Body().Position();
+}
+
+void MoveToPlayerState::OnRouted() { moveToTransition->UpdateProperties(); }
+
+void MoveToPlayerState::Update() {
+  if (!world::LevelManager::IsLoad()) return;
+  if (!HasTarget()) {
+    std::function<void()> callback =
+        moveToTransition ? moveToTransition->OnUpdateProperties() : std::function<void()>();
+    return Controller().MoveToPlayer(std::move(callback));
+  }
+  RouteInTime();
+
+  const engine::Vector3 destination = Destination();
+  const engine::Vector3 position = Body().Position();
+  const bool isNear = glm::distance(position, TargetPoint()) < kNear;
+  if (Agent()) Hold(isNear || IsInDialogue());
+  CheckArrival(destination, position);
+}
+
+}  // namespace characters
