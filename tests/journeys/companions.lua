@@ -48,7 +48,7 @@ screenshot "followers-halted"
 -- Mila, used, turns to face the player in the character menu.
 play.start { location = "millbrook", at = { -1, 0, 6 }, turn = 270 }
 wait(1)
-walk_to("Mila", 1.8)
+walk_to("Mila", 1.1)
 wait(0.3)
 tap "ActionButton"
 wait_until("NPCMenu/Leave", 3)

@@ -18,7 +18,7 @@ return function(person)
   local walk = figure.speeds.walk * size
   return model("models/people/" .. key) { name = person.name,
     NPC {
-      data = "characters/" .. key, objectKey = "NPC", globalID = person.globalID, randiusView = 2.4,
+      data = "characters/" .. key, objectKey = "NPC", globalID = person.globalID, randiusView = 1.3,
       randiusViewIsInteract = true, offsetQuestViewPosition = { 0, person.height or 2.1, 0 },
       cameraTargetView = ref "ViewPoint", hearts = ref "Hearts",
     },
