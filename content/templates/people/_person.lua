@@ -2,28 +2,31 @@
 --
 --   return require "_person" { name = "Mila", globalID = "NPC_1" }
 --
--- `speed` is the walking pace (a child's is shorter), and `spots` the places near home that the
--- person strolls between when nobody needs them, as offsets from where they stand in the scene.
+-- `child` is for a figure made as a child, whose strides, and so whose pace, are shorter; `spots`
+-- are the places near home that the person strolls between when nobody needs them, as offsets from
+-- where they stand in the scene.
 
 local HEIGHT = 1.6
-local WALK = 1.28  -- Units a second, which the legs of a grown-up figure match.
 local SPOTS = {
   { offset = { 0, 0, 0 } }, { offset = { 1.6, 0, 0.8 }, yaw = 60 }, { offset = { -1.2, 0, 1.4 }, yaw = -40 },
 }
 
 return function(person)
   local key = person.name:lower()
+  -- Units a second, which the figure's legs match; the graph blends its gaits at the same scale.
+  local size = person.child and figure.child or 1
+  local walk = figure.speeds.walk * size
   return model("models/people/" .. key) { name = person.name,
     NPC {
-      data = "characters/" .. key, objectKey = "NPC", globalID = person.globalID, randiusView = 2.4,
+      data = "characters/" .. key, objectKey = "NPC", globalID = person.globalID, randiusView = 1.3,
       randiusViewIsInteract = true, offsetQuestViewPosition = { 0, person.height or 2.1, 0 },
       cameraTargetView = ref "ViewPoint", hearts = ref "Hearts",
     },
     Body { isKinematic = true },
     CapsuleCollider { radius = 0.3, height = person.height or HEIGHT, center = { 0, (person.height or HEIGHT) / 2, 0 } },
-    Animator { graph = "figure/people" },
+    Animator { graph = person.child and "figure/child" or "figure/people" },
     AnimationController {},
-    NavAgent { speed = person.speed or WALK, radius = 0.3 },
+    NavAgent { speed = walk, radius = 0.3 },
     NPCInput {},
     NPCController {},
     IdleRoutine { spots = person.spots or SPOTS, pauseMin = 4, pauseMax = 9, gestureChance = 0.35 },

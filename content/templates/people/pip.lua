@@ -1,1 +1,1 @@
-return require "_person" { name = "Pip", globalID = "NPC_5", height = 1.15, speed = 1.28 * 0.7 }
+return require "_person" { name = "Pip", globalID = "NPC_5", height = 1.15, child = true }

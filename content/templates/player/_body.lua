@@ -22,6 +22,8 @@ local board = model "models/tools/hoverboard" { name = "Hoverboard", active = fa
 return function(template)
   return as_player(use(template) { name = "Player", tag = "Player",
     CapsuleMover { radius = 0.3, height = HEIGHT, center = { 0, HEIGHT / 2, 0 } },
+    -- The townspeople walk round the player, who steers by other means than theirs.
+    NavBystander { radius = 0.3 },
     SoundSource {},
     AnimationController {},
     PlayerInput {},

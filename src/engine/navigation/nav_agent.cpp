@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/base/fields/fields.h"
 #include "engine/navigation/detail/navigation_system.h"
 #include "engine/navigation/detail/places.h"
+#include "engine/navigation/nav_bystander.h"
 #include "engine/navigation/queries.h"
 
 namespace engine {
@@ -65,6 +67,13 @@ float TimeToTouch(const Neighbour& other, Vector3 relative) {
 }
 
 }  // namespace
+
+struct NavAgent::Other {
+  Vector3 offset;  ///< From this one, along the ground.
+  Vector3 velocity;
+  float radius = 0;
+  bool isWalking = false;  ///< An agent on its way, which steers round this one as well.
+};
 
 ENGINE_REGISTER(NavAgent);
 
@@ -162,11 +171,32 @@ void NavAgent::Update() {
     return;
   }
 
-  const Vector3 chosen = AvoidOthers(PreferredVelocity());
-  velocity = MoveTowards(velocity, chosen, acceleration * DeltaTime());
+  const Vector3 preferred = PreferredVelocity();
+  // Only one that moves, or means to, need look about.
+  if (preferred == Vector3() && velocity == Vector3()) return;
+  const std::vector<Other> others = Others();
+  velocity = MoveTowards(velocity, AvoidOthers(preferred, others), acceleration * DeltaTime());
   if (velocity == Vector3()) return;
-  Walk(KeepApart(velocity * DeltaTime()));
+  Walk(KeepApart(velocity * DeltaTime(), others));
   Turn();
+}
+
+std::vector<NavAgent::Other> NavAgent::Others() const {
+  std::vector<Other> others;
+  const Vector3 position = Position();
+  for (const Ref<NavAgent>& agent : Navigation().Agents()) {
+    if (agent.Get() == this || !agent->isSeated) continue;
+    others.push_back({.offset = Flat(agent->Position() - position),
+                      .velocity = agent->velocity,
+                      .radius = agent->radius,
+                      .isWalking = agent->HasPath() && !agent->isStopped});
+  }
+  for (const Ref<NavBystander>& bystander : Navigation().Bystanders()) {
+    others.push_back({.offset = Flat(bystander->GetNode().Position() - position),
+                      .velocity = bystander->Velocity(),
+                      .radius = bystander->Radius()});
+  }
+  return others;
 }
 
 Vector3 NavAgent::PreferredVelocity() {
@@ -197,19 +227,17 @@ void NavAgent::Arrive() {
   velocity = {};
 }
 
-Vector3 NavAgent::AvoidOthers(Vector3 preferred) const {
+Vector3 NavAgent::AvoidOthers(Vector3 preferred, const std::vector<Other>& others) const {
   const float pace = glm::length(preferred);
   if (pace <= 0) return preferred;
 
   std::vector<Neighbour> neighbours;
-  const Vector3 position = Position();
-  for (const Ref<NavAgent>& other : Navigation().Agents()) {
-    if (other.Get() == this || !other->isSeated) continue;
-    const Neighbour neighbour{.offset = Flat(other->Position() - position),
-                              .velocity = other->velocity,
-                              .reach = radius + other->radius,
-                              .isWalking = other->HasPath() && !other->isStopped};
-    const float range = neighbour.reach + (speed + glm::length(other->velocity)) * kHorizon;
+  for (const Other& other : others) {
+    const Neighbour neighbour{.offset = other.offset,
+                              .velocity = other.velocity,
+                              .reach = radius + other.radius,
+                              .isWalking = other.isWalking};
+    const float range = neighbour.reach + (speed + glm::length(other.velocity)) * kHorizon;
     if (glm::length(neighbour.offset) <= range) neighbours.push_back(neighbour);
   }
   if (neighbours.empty()) return preferred;
@@ -217,7 +245,7 @@ Vector3 NavAgent::AvoidOthers(Vector3 preferred) const {
   if (neighbours.size() > kMaxNeighbours) neighbours.resize(kMaxNeighbours);
 
   const float scale = 1 / std::max(speed, pace);
-  const auto penalty = [&](Vector3 candidate, float turn) {
+  const auto collision = [&](Vector3 candidate) {
     float soonest = kHorizon;
     for (const Neighbour& other : neighbours) {
       // Of two that walk, each takes half of the way round.
@@ -225,34 +253,44 @@ Vector3 NavAgent::AvoidOthers(Vector3 preferred) const {
                                                : candidate - other.velocity;
       soonest = std::min(soonest, TimeToTouch(other, relative));
     }
-    const float collision = soonest < kHorizon ? (kHorizon - soonest) / kHorizon : 0;
+    return soonest < kHorizon ? (kHorizon - soonest) / kHorizon : 0;
+  };
+  const auto penalty = [&](Vector3 candidate, float turn, float risk) {
     return kPreferredWeight * glm::length(candidate - preferred) * scale +
-           kCurrentWeight * glm::length(candidate - velocity) * scale +
-           kCollisionWeight * collision + (turn < 0 ? kLeftWeight : 0);
+           kCurrentWeight * glm::length(candidate - velocity) * scale + kCollisionWeight * risk +
+           (turn < 0 ? kLeftWeight : 0);
   };
 
   Vector3 best;
-  float lowest = penalty(best, 0);
+  float lowest = penalty(best, 0, collision(best));
+  // A halt beside someone who stands in the way would last for ever: a way round that meets
+  // nobody is taken before it.
+  std::optional<Vector3> clearWay;
+  float clearLowest = 0;
   for (const float pacing : kPaces) {
     for (const float turn : kTurns) {
       const Vector3 candidate = Euler(0, turn, 0) * preferred * pacing;
-      const float cost = penalty(candidate, turn);
+      const float risk = collision(candidate);
+      const float cost = penalty(candidate, turn, risk);
       if (cost < lowest) {
         lowest = cost;
         best = candidate;
       }
+      if (risk <= 0 && (!clearWay || cost < clearLowest)) {
+        clearWay = candidate;
+        clearLowest = cost;
+      }
     }
   }
+  if (best == Vector3() && clearWay) return *clearWay;
   return best;
 }
 
-Vector3 NavAgent::KeepApart(Vector3 step) const {
-  const Vector3 position = Position();
-  for (const Ref<NavAgent>& other : Navigation().Agents()) {
-    if (other.Get() == this || !other->isSeated) continue;
-    const Vector3 offset = Flat(other->Position() - position);
+Vector3 NavAgent::KeepApart(Vector3 step, const std::vector<Other>& others) const {
+  for (const Other& other : others) {
+    const Vector3 offset = other.offset;
     const float gap = glm::length(offset);
-    const float reach = radius + other->radius;
+    const float reach = radius + other.radius;
     if (gap <= 0 || gap > reach + glm::length(step)) continue;
     const float closing = glm::dot(step, offset / gap);
     if (closing > 0 && glm::length(offset - step) < reach) step -= offset / gap * closing;

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Walks its node over the scene's navigation mesh to a destination, on the ground, turning it to
-/// face the way it goes, and keeps clear of the other agents. The node's pivot is the feet.
+/// face the way it goes, and keeps clear of the other agents and of the `NavBystander`s. The node's
+/// pivot is the feet.
 ///
 /// The agent is seated where its node stands when it is switched on, and again whenever anyone
 /// else writes the node's pose: near the mesh it steps onto it, and farther away it stays put, is
@@ -58,10 +59,15 @@ class NavAgent : public Component {
   void Plan();
   Vector3 Position() const { return GetNode().Position(); }
 
+  /// Another agent or a bystander, as this one sees it.
+  struct Other;
+  /// The other agents that stand on the mesh, and the bystanders.
+  std::vector<Other> Others() const;
+
   /// The velocity that the path asks for, before the others are taken into account.
   Vector3 PreferredVelocity();
-  Vector3 AvoidOthers(Vector3 preferred) const;
-  Vector3 KeepApart(Vector3 step) const;
+  Vector3 AvoidOthers(Vector3 preferred, const std::vector<Other>& others) const;
+  Vector3 KeepApart(Vector3 step, const std::vector<Other>& others) const;
   void Walk(Vector3 step);
   void Turn();
   void Write(Vector3 position, Quaternion rotation);

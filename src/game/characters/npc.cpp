@@ -16,6 +16,7 @@
 #include "game/core/utility.h"
 #include "game/events/message_handlers.h"
 #include "game/player/player_controller.h"
+#include "game/player/player_manager.h"
 #include "game/quests/quest.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/stages/closing_stages.h"
@@ -151,6 +152,7 @@ void NPC::OnInteractive(objects::Person person) {
   const Ref<player::PlayerController> player = AsPlayer(person);
   if (!player) return;
   isDialogueMenu = true;
+  if (controller) controller->FaceTowards(&player->GetNode());
   EventBus::RaiseEvent(&events::INPCUIHandler::ShowNPCMenu, Ref<NPC>(this), player);
 }
 
@@ -182,13 +184,23 @@ bool NPC::IsHandingIn() const {
   return record.ConversantName == data->ConversantKeyName() && record.HasReward();
 }
 
-void NPC::OnConversationStart(Ref<engine::Node> /*actor*/) {
+void NPC::OnConversationStart(Ref<engine::Node> actor) {
   if (!isDialogue && IsHandingIn()) {
     const core::QuestDataJSON& record = quests::QuestsManager::CurrentQuest()->QuestData();
     EventBus::RaiseEvent(&events::IRewardUIHandler::ShowReward, record.Reward, record.Energy);
   }
   isDialogue = true;
   OnSelected(false);
+  if (controller) controller->FaceTowards(WhomToFace(actor));
+}
+
+Ref<engine::Node> NPC::WhomToFace(Ref<engine::Node> actor) const {
+  // The player, whoever began it: a conversation that the character's own trigger starts has the
+  // character as its actor.
+  if (actor && actor.Get() != &GetNode()) return actor;
+  if (playerController) return &playerController->GetNode();
+  const Ref<player::PlayerController> player = player::PlayerManager::GetPlayerController();
+  return player ? Ref<engine::Node>(&player->GetNode()) : nullptr;
 }
 
 void NPC::OnConversationEnd(Ref<engine::Node> /*actor*/) {

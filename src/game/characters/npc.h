@@ -125,6 +125,8 @@ class NPC : public objects::InteractiveObject,
   void OnConversationEnd(engine::Ref<engine::Node> actor);
   /// Whether the conversation starting is a quest talk that hands in the current quest.
   bool IsHandingIn() const;
+  /// Whom it turns to in a conversation of `actor`'s.
+  engine::Ref<engine::Node> WhomToFace(engine::Ref<engine::Node> actor) const;
   engine::Routine WaitAndMove(MoveLocation target);
   engine::Routine RestoreFollowing();
   engine::Routine RestoreRiding();

@@ -43,10 +43,13 @@ TEST_F(Effects, ParticlesFlyAndDieWhetherOrNotFramesAreDrawn) {
   emitter->Stop();
   StepSeconds(1);
   camera->SetHasDepthTexture(true);
-  Draw();
-  EXPECT_THAT(At({1, 0, 0}), Shows(kBlack));
-  EXPECT_THAT(At({3, 0, 0}), Shows(kGreen));
-  EXPECT_THAT(At({5, 0, 0}), Shows(kBlack));
+  for (const int level : {0, Renderer::kHighestQuality}) {  // With and without multisampling.
+    Renderer().SetQualityLevel(level);
+    Draw();
+    EXPECT_THAT(At({1, 0, 0}), Shows(kBlack));
+    EXPECT_THAT(At({3, 0, 0}), Shows(kGreen));
+    EXPECT_THAT(At({5, 0, 0}), Shows(kBlack));
+  }
 
   StepSeconds(3);
   Draw();

@@ -49,6 +49,10 @@ TEST_F(Lighting, ShadowsFallAwayFromTheSunAndFollowTheirCasters) {
   roof->GetNode().SetPosition({-3, 3, 3});
   Draw();
   EXPECT_TRUE(isShaded({0, 0, 3}) && !isShaded({})) << "while it moves";
+  roof->SetEnabled(false);
+  Draw();
+  EXPECT_FALSE(isShaded({0, 0, 3})) << "once it has gone while moving";
+  roof->SetEnabled(true);
   StepSeconds(10);
   Draw();
   EXPECT_TRUE(isShaded({0, 0, 3}) && !isShaded({})) << "once it has settled";

@@ -136,6 +136,31 @@ TEST_F(NPCControllerTest, WalksToAPointHereAndTurnsAsTold) {
   EXPECT_TRUE(walker) << "it stays";
 }
 
+TEST_F(NPCControllerTest, TurnsToFaceThePlayerWhileTheMenuIsOpenAndThenWalksOn) {
+  controller->MoveTo(kPlace, {8, 0, 12}, {});
+  StepSeconds(1);
+  ASSERT_TRUE(IsIn<MoveToState>());
+  const auto facesPlayer = [&] {
+    const Vector3 toward = engine::Normalized(engine::Flat(player->GetNode().Position() - Feet()));
+    return glm::dot(walker->GetNode().Forward(), toward);
+  };
+  ASSERT_LT(facesPlayer(), 0.5f) << "it walks away from the player to begin with";
+
+  walker->OnInteractive(player.Get());
+  Step();
+  EXPECT_LT(facesPlayer(), 0.9f) << "the turn is not a jump";
+  StepSeconds(0.5);
+  EXPECT_GT(facesPlayer(), 0.999f);
+  const Vector3 halted = Feet();
+  StepSeconds(1);
+  EXPECT_THAT(Feet(), IsNear(halted, 0.01f)) << "it holds still while the menu is open";
+  EXPECT_TRUE(IsIn<MoveToState>()) << "and keeps its order";
+
+  walker->CloseNPCMenu();
+  ASSERT_TRUE(StepUntilIdle());
+  EXPECT_LE(glm::distance(Feet(), Vector3(8, 0, 12)), 1);
+}
+
 TEST_F(NPCControllerTest, LeavesByTheExitTowardsAnotherLocation) {
   controller->MoveTo(kHill, {5, 0, 5}, {});
   ASSERT_TRUE(StepUntil([&] { return !walker; }));

@@ -26,7 +26,6 @@ namespace {
 
 using core::EventBus;
 using engine::Ref;
-using testing::ElementsAre;
 
 /// Mila has a quest to give once "Open" is set; Pip has no relations and always has one.
 std::unique_ptr<engine::DialogueDatabase> Conversations() {

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_bystander.h"
 
 namespace engine::detail {
 namespace {
@@ -27,6 +28,12 @@ void NavigationSystem::Drop(NavMeshSurface& oldSurface) {
 void NavigationSystem::Join(NavAgent& agent) { agents.emplace_back(&agent); }
 
 void NavigationSystem::Leave(NavAgent& agent) { std::erase(agents, Ref<NavAgent>(&agent)); }
+
+void NavigationSystem::Join(NavBystander& bystander) { bystanders.emplace_back(&bystander); }
+
+void NavigationSystem::Leave(NavBystander& bystander) {
+  std::erase(bystanders, Ref<NavBystander>(&bystander));
+}
 
 void NavigationSystem::MarkChanged(NavObstacle& obstacle) {
   changed[obstacle.GetIdentity()] = &obstacle;

@@ -10,7 +10,8 @@
 
 namespace engine {
 class NavAgent;
-}
+class NavBystander;
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -34,6 +35,10 @@ class NavigationSystem : public System {
   const std::vector<Ref<NavAgent>>& Agents() const { return agents; }
   void Join(NavAgent& agent);
   void Leave(NavAgent& agent);
+  /// Those that the agents keep clear of besides each other.
+  const std::vector<Ref<NavBystander>>& Bystanders() const { return bystanders; }
+  void Join(NavBystander& bystander);
+  void Leave(NavBystander& bystander);
 
   void EndFrame() override;
 
@@ -46,6 +51,7 @@ class NavigationSystem : public System {
   std::map<Identity, NavObstacle::Footprint> carved;
   std::map<Identity, NavObstacle*> changed;
   std::vector<Ref<NavAgent>> agents;
+  std::vector<Ref<NavBystander>> bystanders;
   int generation = 0;
 };
 

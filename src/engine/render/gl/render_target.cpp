@@ -3,7 +3,9 @@
 namespace engine::gl {
 
 RenderTarget::RenderTarget(const Texture* color, const Texture* depth)
-    : size((color ? color : depth)->Size()), framebuffer(Handle::Kind::Framebuffer) {
+    : size((color ? color : depth)->Size()),
+      depthTexture(depth),
+      framebuffer(Handle::Kind::Framebuffer) {
   Bind();
   if (color) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->Upload(), 0);

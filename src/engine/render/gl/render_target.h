@@ -17,6 +17,8 @@ class RenderTarget {
   RenderTarget(Vector2Int size, int samples);
 
   Vector2Int Size() const { return size; }
+  /// The texture that holds its depth, if there is one.
+  const Texture* DepthTexture() const { return depthTexture; }
 
   /// Later draws go to all of it.
   void Bind() const;
@@ -25,6 +27,7 @@ class RenderTarget {
 
  private:
   Vector2Int size;
+  const Texture* depthTexture = nullptr;
   Handle framebuffer;
   std::vector<Handle> renderbuffers;
 };

@@ -164,7 +164,13 @@ void CameraView::CopyDepth(const gl::RenderTarget& target) {
     depthCopy = std::make_unique<Texture>(
         TextureSettings{.size = target.Size(), .format = TextureFormat::Depth, .isSmooth = false});
   }
-  target.CopyTo(gl::RenderTarget(nullptr, depthCopy.get()), GL_DEPTH_BUFFER_BIT);
+  const gl::RenderTarget copyTarget(nullptr, depthCopy.get());
+  if (const Texture* depth = target.DepthTexture()) {
+    copyTarget.Bind();
+    painter.CopyDepth(pass, *depth);
+  } else {
+    target.CopyTo(copyTarget, GL_DEPTH_BUFFER_BIT);  // Multisampled, and so not a texture.
+  }
   target.Bind();
   pass.uniforms.SetTexture("_DepthTexture", depthCopy.get());
   pass.defines += "#define HAS_DepthTexture\n";

@@ -177,6 +177,16 @@ void Painter::Cover(const Pass& pass, Material& material, Ref<Texture> texture) 
                  .texture = texture});
 }
 
+void Painter::CopyDepth(const Pass& pass, const Texture& depth) {
+  Material copy(LoadAsset<Shader>("shaders/engine/copy_depth"));
+  GLint test = GL_LESS;
+  glGetIntegerv(GL_DEPTH_FUNC, &test);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  Cover(pass, copy, const_cast<Texture*>(&depth));  // Which only reads it.
+  glDepthFunc(test);
+}
+
 ComputeBuffer& Painter::ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances) {
   if (!clampedArguments) {
     clampedArguments = std::make_unique<ComputeBuffer>(kIndirectWords, sizeof(GLuint));

@@ -44,6 +44,10 @@ class Painter {
 
   /// Covers the target at the far plane. The shader's positions are already in clip space.
   void Cover(const Pass& pass, Material& material, Ref<Texture> texture = {});
+  /// Replaces the depth of the bound target with that of `depth`, a texture of the same size. A
+  /// software renderer copies by itself only once all that was drawn before is finished, whereas a
+  /// draw waits for nothing.
+  void CopyDepth(const Pass& pass, const Texture& depth);
 
  private:
   const gl::Program* Apply(const Pass& pass, const Material& material, const ShaderProperties& own);

@@ -17,13 +17,16 @@ constexpr float kStepShare = 1.0f / 8;
 constexpr float kReach = 120;
 constexpr float kSlopeBias = 2, kConstantBias = 4;
 
-TextureSettings SettingsFor(int size) {
-  return {.size = Vector2Int(size), .format = TextureFormat::Shadow};
+TextureSettings SettingsFor(int size, TextureFormat format) {
+  return {.size = Vector2Int(size), .format = format};
 }
 
 }  // namespace
 
-ShadowMap::ShadowMap(int size) : still(SettingsFor(size)), complete(SettingsFor(size)) {}
+/// Only the complete map is read by comparison: the still one is copied, which reads it plainly.
+ShadowMap::ShadowMap(int size)
+    : still(SettingsFor(size, TextureFormat::Depth)),
+      complete(SettingsFor(size, TextureFormat::Shadow)) {}
 
 void ShadowMap::Aim(const Camera& camera, Quaternion sunRotation, float distance) {
   const float width = std::max(distance, 1.0f) * kWidthShare;
@@ -53,24 +56,32 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
 
   Painter::Pass pass{uniforms, worldToClip};
   pass.uniforms.SetMatrix("_WorldToClip", worldToClip);
-  glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(kSlopeBias, kConstantBias);
-  if (std::exchange(stillHash, hash) != hash) {
+  const bool isStillNew = std::exchange(stillHash, hash) != hash;
+  if (isStillNew) {
     stillTarget.Bind();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
     painter.DrawDepth(pass, standing);
+    glDisable(GL_POLYGON_OFFSET_FILL);
   }
+  // The copy is taken again when the still map changes, and to wipe out what moved last frame.
   const bool hasMoving = !moving.empty() || !indirect.empty();
+  const bool hadMovingBefore = std::exchange(hadMoving, hasMoving);
+  if (isStillNew || hasMoving || hadMovingBefore) {
+    completeTarget.Bind();
+    painter.CopyDepth(pass, still);
+  }
   if (hasMoving) {
-    stillTarget.CopyTo(completeTarget, GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
     painter.DrawDepth(pass, moving);
     for (const IndirectDraw& draw : indirect) painter.Draw(pass, draw);
+    glDisable(GL_POLYGON_OFFSET_FILL);
   }
-  glDisable(GL_POLYGON_OFFSET_FILL);
 
   const Matrix clipToTexture = glm::scale(glm::translate(Matrix(1), Vector3(0.5f)), Vector3(0.5f));
-  uniforms.SetTexture("_ShadowMap", hasMoving ? &complete : &still);
+  uniforms.SetTexture("_ShadowMap", &complete);
   uniforms.SetMatrix("_WorldToShadow", clipToTexture * worldToClip);
   uniforms.SetVector("_ShadowTexel", Vector2(1.0f / Size(), texelWidth));
 }

@@ -21,13 +21,14 @@ class ShadowMap {
   void Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms);
 
  private:
-  Texture still;
-  Texture complete;
+  Texture still;     ///< What stands still alone.
+  Texture complete;  ///< A copy of that, with what moves on top: the map that shaders read.
   gl::RenderTarget stillTarget{nullptr, &still};
   gl::RenderTarget completeTarget{nullptr, &complete};
   Matrix worldToClip;
   float texelWidth = 0;  ///< In the world.
   std::size_t stillHash = 0;
+  bool hadMoving = false;  ///< In the last frame.
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/characters/movement/npc_controller.h"
 
+#include <algorithm>
+
 #include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/navigation/nav_agent.h"
@@ -27,6 +29,10 @@ using player::PlayerManager;
 using world::LevelManager;
 
 constexpr float kMeshSearch = 1000;  ///< How far a stray character looks for the mesh.
+/// Degrees a second of the turn towards whom it talks to: about a third of a second for a half
+/// turn.
+constexpr float kFacingSpeed = 540;
+constexpr float kFacingReach = 0.05f;  ///< Nearer than this on the ground, there is no way to face.
 
 }  // namespace
 
@@ -40,6 +46,7 @@ void NPCController::OnCreate() {
   // The first state is entered before the agent and the owner are known, and so does nothing.
   AgentController::OnCreate();
   navMeshAgent = GetComponent<engine::NavAgent>();
+  if (navMeshAgent) walkingSpeed = navMeshAgent->Speed();
   npc = GetComponent<NPC>();
 }
 
@@ -70,13 +77,41 @@ void NPCController::CheckPosition() {
   }
 }
 
+// Whom it talks to
+
+void NPCController::FaceTowards(Ref<engine::Node> someone) {
+  facing.Stop();
+  if (!someone || IsOnTheSeat()) return;
+  facing = StartRoutine(KeepFacing(someone));
+}
+
+bool NPCController::IsOnTheSeat() const {
+  const Ref<core::AbstractState> state = CurrentState();
+  return state.As<StartSitState>() || state.As<SitToTargetState>() || state.As<EndSitState>();
+}
+
+engine::Routine NPCController::KeepFacing(Ref<engine::Node> someone) {
+  // The walking states halt it meanwhile; the menu opens in the same frame as this begins.
+  while (someone && npc && npc->IsDialogue() && !IsOnTheSeat()) {
+    const Vector3 toward = engine::Flat(someone->Position() - GetNode().Position());
+    if (glm::length(toward) > kFacingReach) {
+      const engine::Quaternion rotation = GetNode().Rotation();
+      const engine::Quaternion goal = engine::LookRotation(toward);
+      const float angle = engine::Angle(rotation, goal);
+      const float share =
+          angle > 0 ? std::min(1.0f, kFacingSpeed * engine::DeltaTime() / angle) : 1;
+      GetNode().SetRotation(engine::Slerp(rotation, goal, share));
+    }
+    co_await engine::NextFrame();
+  }
+}
+
 // Orders
 
 void NPCController::MoveState() { ChangeState<characters::MoveState>(); }
 
 void NPCController::MoveTo(int locationID, Vector3 position, Vector3 rotation) {
-  const Ref<core::AbstractState> state = CurrentState();
-  if (state.As<StartSitState>() || state.As<SitToTargetState>() || state.As<EndSitState>()) {
+  if (IsOnTheSeat()) {
     return ClimbDown(
         [this, locationID, position, rotation] { MoveToPoint(locationID, position, rotation); });
   }

@@ -33,6 +33,8 @@ class NPCController : public core::AgentController {
   engine::Ref<NPC> GetNPC() const { return npc; }
   /// Empty for a character that has none.
   engine::Ref<engine::NavAgent> Agent() const { return navMeshAgent; }
+  /// The agent's own pace as authored, in units a second, from which a hurry starts.
+  float WalkingSpeed() const { return walkingSpeed; }
 
   /// Stands idle where it is.
   void MoveState();
@@ -50,6 +52,10 @@ class NPCController : public core::AgentController {
   /// Puts a character that stands off the navigation mesh back onto it: at its authored place in
   /// the location, or else at the nearest point of the mesh.
   void CheckPosition();
+  /// Turns to face `someone`, in a fraction of a second, and keeps facing them for as long as
+  /// the owner is in a conversation or has its menu open; whatever order it has waits meanwhile.
+  /// One who climbs or rides on the player stays as the seat has them.
+  void FaceTowards(engine::Ref<engine::Node> someone);
 
  private:
   void OnCreate() override;
@@ -63,10 +69,14 @@ class NPCController : public core::AgentController {
   /// Climbs down, and then does `then`.
   void ClimbDown(std::function<void()> then);
   engine::Routine SitWhenThereIsAPlayer(bool immidiatly);
+  engine::Routine KeepFacing(engine::Ref<engine::Node> someone);
+  bool IsOnTheSeat() const;
 
   player::MovementData movementData;  ///< Read by nothing: the agent's settings set the pace.
   engine::Ref<NPC> npc;
   engine::Ref<engine::NavAgent> navMeshAgent;
+  float walkingSpeed = 0;
+  engine::RoutineHandle facing;  ///< Turns it towards whom it talks to.
 };
 
 }  // namespace characters

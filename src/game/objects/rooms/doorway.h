@@ -23,6 +23,8 @@ class Doorway : public InteractiveObject {
   virtual void MovePlayer(engine::Ref<engine::CapsuleMover> controller);
   /// The same for a character, given by what steers it. It arrives `offset` from that point.
   void MoveNPC(engine::Ref<engine::Component> agent, engine::Vector3 offset);
+  /// Where people arrive at this end.
+  engine::Ref<engine::Node> PointSpawn() const { return pointSpawn; }
 
   engine::Ref<engine::Sprite> InteractiveSprite() const override;
   void OnPersonSelect(Person person, bool value) override;

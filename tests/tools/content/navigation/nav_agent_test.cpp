@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_agent.h"
 
+#include "engine/navigation/nav_bystander.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "tests/tools/content/navigation/navigation_test.h"
 
@@ -147,6 +148,32 @@ TEST_F(NavAgentTest, OthersAreWalkedRoundAndNeverThrough) {
   EXPECT_LE(widest, 1.4f - 0.35f) << "nobody walks into a wall";
   EXPECT_THAT(east->GetNode().Position(), IsNear(Vector3(10, 0, 0), 0.1f));
   EXPECT_THAT(west->GetNode().Position(), IsNear(Vector3(-10, 0, 0), 0.1f));
+}
+
+TEST_F(NavAgentTest, BystandersAreWalkedRoundWithoutBeingPushed) {
+  // One stands in the way, and another walks across it, steered by nobody but itself.
+  Floor(40);
+  Bake();
+  const auto standing = Place<engine::NavBystander>("Standing", {0, 0, 0});
+  const auto crossing = Place<engine::NavBystander>("Crossing", {4, 0, -4});
+  const auto agent = Walker({-10, 0, 0.05f});
+  agent->SetDestination({10, 0, 0});
+
+  float closest = 10;
+  ASSERT_TRUE(StepUntil([&] {
+    const Vector3 feet = agent->GetNode().Position();
+    // Two units a second northwards, straight through the agent's way.
+    crossing->GetNode().SetPosition(crossing->GetNode().Position() +
+                                    Vector3(0, 0, 2 * engine::DeltaTime()));
+    for (const auto& bystander : {standing, crossing}) {
+      closest =
+          std::min(closest, glm::length(engine::Flat(bystander->GetNode().Position() - feet)));
+    }
+    return !agent->HasPath();
+  }));
+  EXPECT_GE(closest, 0.35f + 0.3f - 0.02f) << "it walks through a bystander";
+  EXPECT_EQ(standing->GetNode().Position(), Vector3());
+  EXPECT_THAT(agent->GetNode().Position(), IsNear(Vector3(10, 0, 0), 0.1f));
 }
 
 }  // namespace

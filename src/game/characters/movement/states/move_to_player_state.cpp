@@ -32,9 +32,22 @@ void MoveToPlayerState::Update() {
 
   const engine::Vector3 destination = Destination();
   const engine::Vector3 position = Body().Position();
-  const bool isNear = glm::distance(position, TargetPoint()) < kNear;
-  if (Agent()) Hold(isNear || IsInDialogue());
+  const float gap = glm::distance(position, TargetPoint());
+  KeepPace(gap);
+  if (Agent()) Hold(gap < kNear || IsInDialogue());
   CheckArrival(destination, position);
+}
+
+void MoveToPlayerState::Exit() {
+  isJogging = false;
+  SetAgentSpeed(Controller().WalkingSpeed());
+}
+
+void MoveToPlayerState::KeepPace(float gap) {
+  if (gap > kCatchUp) isJogging = true;
+  if (gap < kWalkAgain) isJogging = false;
+  const float walk = Controller().WalkingSpeed();
+  SetAgentSpeed(isJogging ? walk * kJogPace : walk);
 }
 
 }  // namespace characters

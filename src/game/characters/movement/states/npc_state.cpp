@@ -45,4 +45,8 @@ void NPCState::SetAgentEnabled(bool value) const {
   if (const engine::Ref<engine::NavAgent> agent = Agent()) agent->SetEnabled(value);
 }
 
+void NPCState::SetAgentSpeed(float value) const {
+  if (const engine::Ref<engine::NavAgent> agent = Agent()) agent->SetSpeed(value);
+}
+
 }  // namespace characters

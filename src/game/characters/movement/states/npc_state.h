@@ -40,6 +40,8 @@ class NPCState : public core::AbstractState {
   /// Stops the agent or lets it go on; nothing without one.
   void SetAgentStopped(bool value) const;
   void SetAgentEnabled(bool value) const;
+  /// Units a second.
+  void SetAgentSpeed(float value) const;
 };
 
 }  // namespace characters

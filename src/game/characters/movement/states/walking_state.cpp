@@ -18,12 +18,29 @@ using engine::Vector3;
 using objects::InsideRoom;
 
 constexpr float kSpread = 1;  ///< Of those who come through a door after the player.
+/// How far from the player, who has come through just before, a follower arrives at the least.
+constexpr float kClearance = 1.5f;
 
 /// A spot about a door's spawn point, so that two who come through do not stand in one place.
 Vector3 RandomOffset() {
   const float x = engine::RandomRange(-kSpread, kSpread);
   const float z = engine::RandomRange(-kSpread, kSpread);
   return {x, 0, z};
+}
+
+/// That spot from `to`'s spawn point, moved out of the player's way if it would put the follower
+/// on the player's toes, where it would stand in the way of the door.
+Vector3 ClearOfThePlayer(const objects::Doorway& to, Vector3 offset) {
+  const Ref<player::PlayerController> player = player::PlayerManager::GetPlayerController();
+  const Ref<engine::Node> spawn = to.PointSpawn();
+  if (!player || !spawn) return offset;
+  const Vector3 feet = player->GetNode().Position();
+  const Vector3 away = engine::Flat(spawn->Position() + offset - feet);
+  const float gap = glm::length(away);
+  if (gap >= kClearance) return offset;
+  // Straight on top of the player, it arrives behind them.
+  const Vector3 direction = gap > 0 ? away / gap : -engine::Flat(player->GetNode().Forward());
+  return engine::Flat(feet - spawn->Position()) + engine::Normalized(direction) * kClearance;
 }
 
 }  // namespace
@@ -110,14 +127,14 @@ void FollowingState::UpdatePath() {
 void FollowingState::LeaveRoom(Ref<InsideRoom> room) {
   if (room) {
     if (const Ref<objects::InteractiveDoor> door = room->GetDoor()) {
-      Transfer(*door, RandomOffset(), nullptr);
+      Transfer(*door, ClearOfThePlayer(*door, RandomOffset()), nullptr);
     }
   }
   UpdatePath();
 }
 
 void FollowingState::EnterRoom(Ref<InsideRoom> room) {
-  if (room) Transfer(*room, RandomOffset(), room);
+  if (room) Transfer(*room, ClearOfThePlayer(*room, RandomOffset()), room);
   UpdatePath();
 }
 

@@ -73,7 +73,7 @@ class FollowingState : public WalkingState {
   float timeUpdate = 0;  ///< Seconds since the last routing; kept from one order to the next.
 
  private:
-  /// Through its door, to about its spawn point.
+  /// Through its door, to about its spawn point, clear of the player.
   void LeaveRoom(engine::Ref<objects::InsideRoom> room);
   void EnterRoom(engine::Ref<objects::InsideRoom> room);
 };
