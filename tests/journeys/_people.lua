@@ -7,7 +7,7 @@ local people = {}
 --- Walks up to a person and uses them. Gives the screen that came: "NPCMenu", or "DialogueMenu"
 --- for one who goes straight into their quest talk.
 function people.use(name)
-  walk_to(name, 1.6)
+  walk_to(name, 1.1)
   wait(0.6)
   tap "ActionButton"
   wait_until(function() return visible "NPCMenu/Leave" or visible "DialogueMenu/Line" end, 5)

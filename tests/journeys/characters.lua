@@ -77,7 +77,7 @@ expect_equal(people.converse()[1], PIP_CLEANER)
 
 -- A first launch has the tools still to find: none of Pip's replies holds, so he cannot be used.
 quest_log.start({ location = "millbrook", at = { 1, 0, -2 } }, {})
-walk_to("Pip", 1.6)
+walk_to("Pip", 1.1)
 wait(1)
 for _, usable in ipairs(usables()) do expect(usable.name ~= "Pip", "Pip can be used with nothing to say") end
 

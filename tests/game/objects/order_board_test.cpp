@@ -89,6 +89,18 @@ TEST_F(OrderBoardTest, NothingIsPostedWhileLockedOrWithNobodyToOrder) {
   EXPECT_EQ(Board()->QuestDatas().size(), 2u);
 }
 
+TEST_F(OrderBoardTest, ABoardPostsWithinASecondOfItsQuestSucceedingHoweverThatCameAbout) {
+  OrderBoard::characters = {"Vera"};
+  Open("Vera. Order board");
+  StepSeconds(1.1);
+  EXPECT_THAT(Board()->QuestDatas(), IsEmpty());
+  // A conversation's script closes the quest, and nobody tells the board.
+  Log().Add("Vera. Order board", "", QuestState::Success);
+  StepSeconds(1.1);
+  EXPECT_EQ(Board()->QuestDatas().size(), 2u);
+  EXPECT_TRUE(Board()->GetNode().Find("Papers")->IsActiveSelf());
+}
+
 TEST_F(OrderBoardTest, AnOfferRunsOutAndIsReplaced) {
   Open();
   const std::string first = Board()->QuestDatas().front().EndTime;

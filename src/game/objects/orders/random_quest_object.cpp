@@ -136,6 +136,9 @@ void RandomQuestObject::Update() {
   if (time < kCheckSeconds) return;
   time = 0;
   RemoveExpired();
+  const bool isUnlocked = IsUnlocked();
+  if (isUnlocked && !wasUnlocked) GenerateRandomQuests();
+  wasUnlocked = isUnlocked;
 }
 
 void RandomQuestObject::RemoveExpired() {

@@ -121,6 +121,8 @@ class RandomQuestObject : public InteractiveObject, public events::IRandomQuestU
 
   std::vector<core::QuestDataJSON> questDatas;
   float time = 0;  ///< Seconds toward the next look at the offers' time.
+  /// As it was at that look: a board that opens, however its quest was closed, posts at once.
+  bool wasUnlocked = false;
 };
 
 }  // namespace objects
