@@ -350,6 +350,13 @@ TEST_F(NPCControllerTest, AnIdleRoutineStrollsAboutHomeUntilSomeoneGivesAnOrder)
   ASSERT_TRUE(StepUntil([&] { return near({11, 0, 0}); }, 10)) << "and round again";
   EXPECT_EQ(walker->saves, 0) << "it keeps out of the save";
 
+  // It waits for a player who comes up to it, and strolls on once they have gone.
+  player->MovePlayer({12, 0, 1});
+  StepSeconds(3);
+  EXPECT_TRUE(near({11, 0, 0}));
+  player->MovePlayer(Vector3());
+  ASSERT_TRUE(StepUntil([&] { return near({8, 0, 3}); }, 10));
+
   controller->MoveToPlayer(nullptr);
   StepSeconds(5);
   EXPECT_TRUE(IsIn<MoveToPlayerState>());

@@ -7,6 +7,8 @@
 #include "game/characters/movement/states/move_state.h"
 #include "game/characters/npc.h"
 #include "game/core/agents/animation_controller.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_manager.h"
 #include "game/world/locations/level_manager.h"
 #include "game/world/locations/location_data.h"
 
@@ -17,6 +19,7 @@ using world::LevelManager;
 
 constexpr double kSettling = 1;  ///< Seconds after the level loads, for restored orders to begin.
 constexpr float kHomeReach = 6;  ///< Farther than this from its authored place, it is elsewhere.
+constexpr float kGreetingReach = 2.5f;  ///< A player this near is waited for, not walked from.
 constexpr float kStrollLimit = 20;  ///< Seconds, after which a spot that cannot be reached is left.
 constexpr float kWaveShare = 0.4f;  ///< Of the gestures.
 constexpr int kTalk = engine::Animator::Hash("Talk");
@@ -57,7 +60,13 @@ void IdleRoutine::OnChangeState() {
 bool IdleRoutine::IsIdle() const {
   const engine::Ref<NPC> npc = controller->GetNPC();
   if (!npc || npc->IsDialogue() || npc->FollowToPlayer() || npc->SitOnPlayer()) return false;
-  return static_cast<bool>(controller->CurrentState().As<MoveState>());
+  return !IsPlayerNear() && static_cast<bool>(controller->CurrentState().As<MoveState>());
+}
+
+bool IdleRoutine::IsPlayerNear() const {
+  const engine::Ref<player::PlayerController> player = player::PlayerManager::GetPlayerController();
+  return player &&
+         glm::distance(player->GetNode().Position(), GetNode().Position()) < kGreetingReach;
 }
 
 engine::Vector3 IdleRoutine::FindHome() const {
@@ -94,7 +103,9 @@ engine::Routine IdleRoutine::Stroll() {
     isIssuing = false;
     isStrolling = true;
 
-    for (float walked = 0; isStrolling && walked < kStrollLimit; walked += engine::DeltaTime()) {
+    // It stops to greet a player who comes up to it.
+    for (float walked = 0; isStrolling && walked < kStrollLimit && !IsPlayerNear();
+         walked += engine::DeltaTime()) {
       co_await engine::NextFrame();
     }
     if (isStrolling) {

@@ -10,9 +10,9 @@ class NPCController;
 
 /// A character's short routine about its home: while it stands idle, out of conversation, neither
 /// following nor riding, and with no order of anyone else's under way, it strolls from one spot to
-/// the next, pauses there, and now and then talks to itself or waves. It writes nothing into the
-/// save. Home is the character's authored place in the location, or where it first stands idle
-/// when an order has taken it far from there.
+/// the next, pauses there, and now and then talks to itself or waves. It stops for a player who
+/// comes up to it, and writes nothing into the save. Home is the character's authored place in the
+/// location, or where it first stands idle when an order has taken it far from there.
 class IdleRoutine : public engine::Component {
  public:
   static void Describe(engine::Fields<IdleRoutine>& fields);
@@ -30,6 +30,7 @@ class IdleRoutine : public engine::Component {
   engine::Routine Stroll();
   engine::Routine Gesture();
   bool IsIdle() const;
+  bool IsPlayerNear() const;
   engine::Vector3 FindHome() const;
   void OnChangeState();
 
