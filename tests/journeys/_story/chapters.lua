@@ -220,6 +220,7 @@ end
 
 --- At the board by the house: the offers, and the first one taken.
 function chapters.take_an_order(picture)
+  if scene() ~= "WillowHollow" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
   walk_to("OrderBoard", 1.6)
   wait(0.5)
   tap "ActionButton"
@@ -248,6 +249,15 @@ function chapters.deliver(order)
   -- What the bag holds already counts; the quest box asks for the talk once all of it is there.
   wait(1.5)
   local ready = (lead.stage() or ""):find "Talk to"
+  -- Planks and compost want wood, and compost berries too: the grove's pines and the pond's
+  -- bushes give them.
+  local wants_wood = not ready and (order.items[80] or order.items[51])
+  if wants_wood then
+    for _, thing in ipairs { "GroveTree3", "GroveTree4", "GroveTree6" } do work.clear(thing) end
+  end
+  if not ready and order.items[51] then
+    for _, bush in ipairs { "Bush2", "Bush3", "Bush4" } do work.clear(bush) end
+  end
   for id, count in pairs(ready and {} or order.items) do
     expect(RECIPES[id], "an order asks for an item that is not made by hand: " .. id)
     make(RECIPES[id], (count + BATCH[RECIPES[id]] - 1) // BATCH[RECIPES[id]])
