@@ -42,6 +42,14 @@ local function visit_millbrook()
   key("W", 2)
   expect(position("Player").x < 14.2, "the quay keeps people out of the brook")
 
+  -- The closed road upriver stops the player to wonder, the first time, and the walk goes on after.
+  pcall(walk_to, { 24.5, 0, 0 }, 0.5)
+  wait(1)
+  while visible "DialogueMenu" do
+    if visible "DialogueMenu/Reply" then tap "DialogueMenu/Reply" elseif visible "DialogueMenu/Next" then tap "DialogueMenu/Next" end
+    wait(0.5)
+  end
+  wait(1)
   walk_to({ 24.5, 0, 0 }, 0.5)
   walk_to({ 24.5, 0, 3.5 }, 0.5)
   wait(1)
