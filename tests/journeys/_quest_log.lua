@@ -76,4 +76,14 @@ function quest_log.state(name)
   return state and tostring(state) or nil
 end
 
+local DATE = "%04d\u{2019}-\u{2018}%02d\u{2019}-\u{2018}%02d\u{2019}T\u{2019}%02d\u{2019}:\u{2019}%02d\u{2019}:\u{2019}%02d"
+
+--- The game's date string, `hours` from the device clock.
+function quest_log.date_in(hours)
+  local y, m, d, hh, mm, ss = clock():match "(%d+)-(%d+)-(%d+)T(%d+):(%d+):(%d+)"
+  local at = os.time { year = y, month = m, day = d, hour = hh, min = mm, sec = ss, isdst = false } + hours * 3600
+  local t = os.date("*t", at)
+  return DATE:format(t.year, t.month, t.day, t.hour, t.min, t.sec)
+end
+
 return quest_log

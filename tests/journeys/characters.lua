@@ -12,22 +12,13 @@ local PIP_TRADER, PIP_CLEANER = "Psst! The trader buys anything that grows. Carr
 
 local BOARD, NEAR_BOARD = "STATIC_SCENE_90", { 19.5, 0, -14 }
 local PLANK, COMPOST = 80, 51
-local DATE = "%04d\u{2019}-\u{2018}%02d\u{2019}-\u{2018}%02d\u{2019}T\u{2019}%02d\u{2019}:\u{2019}%02d\u{2019}:\u{2019}%02d"
-
---- The game's date string, `hours` from the device clock.
-local function date_in(hours)
-  local y, m, d, hh, mm, ss = clock():match "(%d+)-(%d+)-(%d+)T(%d+):(%d+):(%d+)"
-  local at = os.time { year = y, month = m, day = d, hour = hh, min = mm, sec = ss, isdst = false } + hours * 3600
-  local t = os.date("*t", at)
-  return DATE:format(t.year, t.month, t.day, t.hour, t.min, t.sec)
-end
 
 local function stack(id, count) return { id = id, type = 2, count = count, lifetime = "", additiveItems = {} } end
 
 --- An offer of the board, of level 0, which pays 20 coins and runs out in `hours`.
 local function offer(who, hours, items)
   return { ID = -1, Priority = -1, QuestGroup = 3, QuestType = 0, Level = 0, ConversantName = who, Relation = 3,
-    EndTime = date_in(hours), Items = items, Reward = { { id = 1, type = 128, count = 20, lifetime = "", additiveItems = {} } } }
+    EndTime = quest_log.date_in(hours), Items = items, Reward = { { id = 1, type = 128, count = 20, lifetime = "", additiveItems = {} } } }
 end
 
 local function board_with(offers)

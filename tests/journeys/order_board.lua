@@ -5,21 +5,12 @@ local quest_log = require "_quest_log"
 
 local BOARD = "STATIC_SCENE_90"
 local NEAR = { 19.5, 0, -14 }
-local DATE = "%04d\u{2019}-\u{2018}%02d\u{2019}-\u{2018}%02d\u{2019}T\u{2019}%02d\u{2019}:\u{2019}%02d\u{2019}:\u{2019}%02d"
-
---- The game's date string, `hours` from the device clock.
-local function date_in(hours)
-  local y, m, d, hh, mm, ss = clock():match "(%d+)-(%d+)-(%d+)T(%d+):(%d+):(%d+)"
-  local at = os.time { year = y, month = m, day = d, hour = hh, min = mm, sec = ss, isdst = false } + hours * 3600
-  local t = os.date("*t", at)
-  return DATE:format(t.year, t.month, t.day, t.hour, t.min, t.sec)
-end
 
 local function stack(id, type, count) return { id = id, type = type, count = count, lifetime = "", additiveItems = {} } end
 
 local function offer(who, hours, items, gold)
   return { ID = -1, Priority = -1, QuestGroup = 3, QuestType = 0, Level = 0, ConversantName = who, Relation = 3,
-    EndTime = date_in(hours), Items = items, Reward = { stack(1, 128, gold) } }
+    EndTime = quest_log.date_in(hours), Items = items, Reward = { stack(1, 128, gold) } }
 end
 
 local function board_with(offers)
