@@ -41,7 +41,7 @@ local function drone()
     model "models/drone/placeholder" { name = "Body" },
     node "DronView" { position = { 0, 0, 0 } },
     node "PathLine" { active = false,
-      LineRenderer { materials = { "materials/path_glow" }, isSpline = true, width = 0.32, color = "#7FF0DCC0" },
+      LineRenderer { materials = { "materials/path_glow" }, isSpline = true, width = 0.24, color = "#8AF2DEB0" },
     },
   }
 end
