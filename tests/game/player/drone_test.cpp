@@ -10,6 +10,7 @@
 #include "game/core/items/item_manager.h"
 #include "game/core/save/data.h"
 #include "game/objects/building/build_zone.h"
+#include "game/objects/cleaning/interactive_clear_build.h"
 #include "game/objects/interactive_object.h"
 #include "game/player/drone/states/garden_state.h"
 #include "game/player/drone/states/idle_move_around_state.h"
@@ -379,6 +380,16 @@ class NatureQuestsTest : public DroneTest {
   static core::QuestDataJSON RecordOf(const std::string& name) {
     return quests::QuestData::Parse(Log().Field(name, "Data JSON").AsString());
   }
+  /// Puts a world object of that component and kind into the place.
+  static void Put(std::string_view type, std::string_view kind, std::string_view globalID,
+                  std::string_view extra = "") {
+    const std::string name = fmt::format("thing_{}", globalID);
+    Add(name, fmt::format(R"("name": "{}", "components": [
+        {{"$type": "{}", "data": "{}", "globalID": "{}"{}}},
+        {{"$type": "BoxCollider", "isTrigger": true}}])",
+                          globalID, type, kind, globalID, extra));
+    engine::LoadAsset<engine::Node>(name)->Instantiate();
+  }
   void AskDrone() {
     EventBus::RaiseEvent(&IDronHandler::StartCheckNatureStatus);
     EXPECT_EQ(Talking(), "DronNature");
@@ -404,6 +415,70 @@ TEST_F(NatureQuestsTest, WithNothingInThePlaceItAsksForEachKindOfCleanerInTurn) 
     if (i > 0) EXPECT_EQ(data.LastQuest, last);
     last = quests[i];
   }
+}
+
+TEST_F(NatureQuestsTest, OnePassChainsTheFuelTheDirtTheIdleCleanerTheSiteAndTheMissingKind) {
+  AddQuestsManager();
+  // A water cleaner burning wood, which smokes the air that nothing cleans, and one gone cold.
+  core::LocationObject burning = Record("BUILD_PLAYER_0", 17);
+  burning.Inventory = {Stack("wood", 3)};
+  Locations().AddObject(burning, kPlace);
+  Locations().AddObject(Record("BUILD_PLAYER_1", 17), kPlace);
+  EnterWithDrone(R"({"components": [{"$type": "InteractiveClearBuild",
+      "data": "objects/water_cleaner", "globalID": "BUILD_PLAYER_0"}]},
+      {"components": [{"$type": "InteractiveClearBuild",
+      "data": "objects/water_cleaner", "globalID": "BUILD_PLAYER_1"}]})");
+  // Six heaps, by how much each pollutes; the one that has stopped polluting is left.
+  const float pollutes[] = {1, 6, 3, 5, 2, 4, 9};
+  for (int i = 0; i < 7; ++i) {
+    Add(fmt::format("objects/heap_{}", i),
+        fmt::format(R"("$type": "ObjectData", "id": {}, "nameBuild": "", "pollutionGround": {})",
+                    710 + i, pollutes[i]));
+    Put("InteractiveDirt", fmt::format("objects/heap_{}", i), fmt::format("TRASH_{}", i),
+        i == 6 ? R"(, "isStopPollution": true)" : "");
+  }
+  // The soil cleaner is on its way.
+  Put("FoundationObject", "objects/soil_cleaner", "BUILD_PLAYER_2");
+  Step(2);
+
+  AskDrone();
+  const std::vector<std::string> quests = Quests();
+  ASSERT_EQ(quests.size(), 5u) << testing::PrintToString(quests);
+  const auto record = [&](int i) { return RecordOf(quests[i]); };
+
+  EXPECT_EQ(record(0).QuestType, core::QuestType::RemoveItemFromBuild);
+  EXPECT_THAT(record(0).BuildsGlobalID, ElementsAre("BUILD_PLAYER_0"));
+  EXPECT_EQ(record(0).Items.at(0).ID(), Stack("wood").ID());
+
+  EXPECT_EQ(record(1).QuestType, core::QuestType::Destruction);
+  EXPECT_THAT(record(1).DestructionsGlobalID,
+              ElementsAre("TRASH_1", "TRASH_3", "TRASH_5", "TRASH_2"));
+
+  EXPECT_EQ(record(2).QuestType, core::QuestType::Interact);
+  EXPECT_THAT(record(2).BuildsGlobalID, ElementsAre("BUILD_PLAYER_1"));
+
+  EXPECT_EQ(record(3).QuestType, core::QuestType::Foundation);
+  EXPECT_THAT(record(3).BuildsGlobalID, ElementsAre("BUILD_PLAYER_2"));
+
+  EXPECT_EQ(record(4).QuestType, core::QuestType::Build);
+  EXPECT_THAT(record(4).BuildsID,
+              ElementsAre(core::ItemManager::GetAllObjectData()->AirClearBuild()->ID()));
+
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(record(i).LastQuest, quests[i - 1]) << quests[i];
+}
+
+TEST_F(NatureQuestsTest, TheWaterQuestAsksFourUnitsForEachDryGarden) {
+  AddQuestsManager();
+  EnterWithDrone();
+  EventBus::RaiseEvent(&IDronHandler::StartFindWater);
+  EXPECT_EQ(Talking(), "DronGardenWater");
+  EXPECT_FALSE(dron->IsNeedCalculateNature());
+  const std::vector<std::string> quests = Quests();
+  ASSERT_EQ(quests.size(), 1u);
+  const core::QuestDataJSON data = RecordOf(quests[0]);
+  EXPECT_EQ(data.QuestType, core::QuestType::FindItem);
+  ASSERT_EQ(data.Items.size(), 1u);
+  EXPECT_EQ(data.Items[0].Count(), 0) << "no garden is dry";
 }
 
 }  // namespace

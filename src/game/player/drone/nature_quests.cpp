@@ -95,11 +95,8 @@ void NatureQuests::Calculate() {
       sites.push_back(site);
     }
   }
-  // A pile's pollution is what taking it away does, which authored rubbish gives as less than
-  // zero: the worst piles are those that take most away, whichever the sign.
-  std::ranges::stable_sort(trash, std::ranges::greater{}, [](const Ref<InteractiveDirt>& dirt) {
-    return std::abs(dirt->Pollution());
-  });
+  std::ranges::stable_sort(trash, std::ranges::greater{},
+                           [](const Ref<InteractiveDirt>& dirt) { return dirt->Pollution(); });
 
   std::string last = AddQuestFualTrash(clearBuilds, fuelBuilds, "");
   last = AddQuestTrash(trash, last);
