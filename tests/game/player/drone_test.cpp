@@ -34,7 +34,6 @@ using events::IDronHandler;
 using events::ITrakerHandler;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 /// One line for each of the drone's conversations.
 std::unique_ptr<engine::DialogueDatabase> DroneTalks() {

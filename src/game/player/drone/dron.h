@@ -69,8 +69,8 @@ class Dron : public core::AgentController,
   const std::vector<engine::Vector3>& Path() const { return path; }
   engine::Ref<engine::LineRenderer> LinePath() const { return linePath; }
 
-  void OnShow(engine::Ref<engine::Node> target) override;
-  void OnShow(engine::Ref<objects::BuildZone> target) override;
+  void OnShow(engine::Ref<engine::Node> value) override;
+  void OnShow(engine::Ref<objects::BuildZone> value) override;
   void OnHide() override;
 
   void StartCheckNatureStatus() override;

@@ -6,7 +6,6 @@
 #include "engine/scene/time.h"
 #include "game/core/agents/agent_controller.h"
 #include "game/player/drone/dron.h"
-#include "game/player/input/input_manager.h"
 
 namespace player::drone {
 
@@ -28,7 +27,7 @@ Vector3 DronState::PlayerPosition() const {
   return parent ? parent->Position() : Body().Position();
 }
 
-bool DronState::IsPlayerStill() { return glm::length(InputManager::Movement()) == 0; }
+bool DronState::IsPlayerStill() const { return dronController()->ParentIsStop(); }
 
 float DronState::Bob() {
   const double half = 0.5 * engine::GameTime();

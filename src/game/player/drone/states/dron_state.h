@@ -34,7 +34,7 @@ class DronState : public core::AbstractState {
   /// The player's position.
   engine::Vector3 PlayerPosition() const;
   /// Whether the player's stick is at rest.
-  static bool IsPlayerStill();
+  bool IsPlayerStill() const;
 
   /// The bob, which climbs from 0 to 0.5 in one second and falls back in the next.
   static float Bob();
