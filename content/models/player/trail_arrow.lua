@@ -1,8 +1,10 @@
 -- The arrow at the player's feet that leads the way to the next goal: two chevrons of soft light
--- lying on the ground, pointing along +Z, the front one the brighter. Each has a bright core and a
--- glow that fades out round it.
+-- lying just over the grass, pointing along +Z, the front one the brighter. Each has a bright core
+-- and a glow that fades out round it, in the colour of clean water, which stands out on green and
+-- on withered ground alike.
 
-local CORE, GLOW = 0.045, 0.24 -- Half widths of the bright band and of the glow around it.
+local CORE, GLOW = 0.05, 0.26 -- Half widths of the bright band and of the glow around it.
+local HEIGHT = 0.12              -- Over the tops of short grass.
 
 --- The V of a chevron, from its left end through the tip to its right end, as { x, z }.
 local function skeleton(size, z)
@@ -65,12 +67,12 @@ end
 local function chevron(size, z, glow, core)
   local line = skeleton(size, z)
   return {
-    band(line, GLOW * size, glow, "halo", 0, 0.02),
-    band(line, CORE * size, core, "glow", 0, 0.03),
+    band(line, GLOW * size, glow, "halo", 0, HEIGHT),
+    band(line, CORE * size, core, "glow", 0, HEIGHT + 0.01),
   }
 end
 
 return shape.model { occlusion = 0, floor = false, shadows = false, jitter = 0,
-  chevron(1, 0.28, palette.lamplight, palette.mix(palette.white, palette.lamplight, 0.35)),
-  chevron(0.8, -0.2, palette.shade(palette.lamplight, 0.6), palette.mix(palette.white, palette.lamplight, 0.8)),
+  chevron(1.4, 0.4, palette.water, palette.mix(palette.white, palette.water_shallow, 0.4)),
+  chevron(1.1, -0.25, palette.shade(palette.water, 0.7), palette.mix(palette.white, palette.water_shallow, 0.8)),
 }

@@ -3,5 +3,5 @@
 return node "Tracker" {
   Tracker { arrow = ref "Arrow" },
   -- Ahead of the feet, where the player's shadow does not hide it.
-  model "models/player/trail_arrow" { name = "Arrow", position = { 0, 0, 0.85 } },
+  model "models/player/trail_arrow" { name = "Arrow", position = { 0, 0, 0.9 } },
 }
