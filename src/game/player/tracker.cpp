@@ -39,22 +39,22 @@ void Tracker::OnCreate() {
 
 void Tracker::OnDestroy() { core::EventBus::Unsubscribe(this); }
 
-void Tracker::OnShow(engine::Ref<engine::Node> value) {
-  if (!value) return;
-  target = value;
+void Tracker::OnShow(engine::Ref<engine::Node> goal) {
+  if (!goal) return;
+  target = goal;
   buildZone = {};
   timeUpdatePath = 2 * kPathInterval;
-  const engine::Ref<objects::BuildCollider> footprint = value->Get<objects::BuildCollider>();
+  const engine::Ref<objects::BuildCollider> footprint = goal->Get<objects::BuildCollider>();
   radius = footprint ? footprint->Radius() : 0;
   SetArrowShown(true);
 }
 
-void Tracker::OnShow(engine::Ref<objects::BuildZone> value) {
-  if (!value) return;
+void Tracker::OnShow(engine::Ref<objects::BuildZone> zone) {
+  if (!zone) return;
   timeUpdatePath = 2 * kPathInterval;
   radius = 0;
   target = {};
-  buildZone = value;
+  buildZone = zone;
   SetArrowShown(true);
 }
 

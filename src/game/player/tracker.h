@@ -16,8 +16,8 @@ class Tracker : public engine::Component, public events::ITrakerHandler {
  public:
   static void Describe(engine::Fields<Tracker>& fields);
 
-  void OnShow(engine::Ref<engine::Node> target) override;
-  void OnShow(engine::Ref<objects::BuildZone> target) override;
+  void OnShow(engine::Ref<engine::Node> goal) override;
+  void OnShow(engine::Ref<objects::BuildZone> zone) override;
   void OnHide() override;
 
   /// The way to the goal, as it was last found; empty before the first look.

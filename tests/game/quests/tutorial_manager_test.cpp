@@ -117,7 +117,7 @@ TEST_F(TutorialManagerTest, TheFirstShortageOfEnergyTeachesAndLaterOnesOfferFood
   EXPECT_EQ(recorder->shown.size(), 1);
   EXPECT_EQ(CountOf("bread"), bread + 1);
   EXPECT_EQ(recorder->energyPopUps, 2);
-  EXPECT_EQ(Store().GetInt(TutorialManager::KeySaveNotEnoughEnergyAddItem), 1);
+  EXPECT_EQ(Store().GetInt(TutorialManager::kKeySaveNotEnoughEnergyAddItem), 1);
 }
 
 TEST_F(TutorialManagerTest, AFullBagTeachesUntilTheBagGrowsThenAsksForOneChest) {
@@ -148,7 +148,7 @@ TEST_F(TutorialManagerTest, TheFirstBoostIsFreeOnceWhileTheCleanerIsBuilt) {
   // Too early: nothing happens, and the lesson can still come.
   TutorialManager::CheckBoostCraft(workbench);
   EXPECT_TRUE(recorder->shown.empty());
-  EXPECT_FALSE(Store().Has(TutorialManager::KeySaveBoostCraft));
+  EXPECT_FALSE(Store().Has(TutorialManager::kKeySaveBoostCraft));
 
   Log().Add(kCleaner, "", QuestState::Active);
   TutorialManager::CheckBoostCraft(workbench);
@@ -207,9 +207,9 @@ TEST_F(TutorialManagerTest, HandHintsPointAtTheMarkedObjectUntilTheTreesAreDown)
 TEST_F(TutorialManagerTest, StartingOverForgetsEveryLesson) {
   TutorialManager::ResetTutorial();
   const std::string_view keys[] = {
-      TutorialManager::KeySaveNotEnoughEnergyAddItem, TutorialManager::KeySaveBoostCraft,
-      TutorialManager::KeySaveNoInventorySpaceBuildContainer, TutorialManager::KeySaveBoostGrow,
-      TutorialManager::KeyDestoryIntercat};
+      TutorialManager::kKeySaveNotEnoughEnergyAddItem, TutorialManager::kKeySaveBoostCraft,
+      TutorialManager::kKeySaveNoInventorySpaceBuildContainer, TutorialManager::kKeySaveBoostGrow,
+      TutorialManager::kKeyDestoryIntercat};
   for (const std::string_view key : keys) Store().SetInt(key, 1);
   Store().SetString("LanguageKey", "ru");
   TutorialManager::ResetTutorial();

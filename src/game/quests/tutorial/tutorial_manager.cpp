@@ -1,7 +1,5 @@
 #include "game/quests/tutorial/tutorial_manager.h"
 
-#include <utility>
-
 #include "engine/base/fields/fields.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/node.h"
@@ -59,8 +57,8 @@ void TutorialManager::OnDestroy() { EventBus::Unsubscribe(this); }
 
 void TutorialManager::ResetTutorial() {
   for (const std::string_view key :
-       {KeySaveNotEnoughEnergyAddItem, KeySaveBoostCraft, KeySaveNoInventorySpaceBuildContainer,
-        KeySaveBoostGrow, KeyDestoryIntercat}) {
+       {kKeySaveNotEnoughEnergyAddItem, kKeySaveBoostCraft, kKeySaveNoInventorySpaceBuildContainer,
+        kKeySaveBoostGrow, kKeyDestoryIntercat}) {
     if (Store().Has(key)) Store().Remove(key);
   }
 }
@@ -83,10 +81,10 @@ engine::Routine TutorialManager::NoInventorySpace() {
     // Until the bag has grown, every full bag pays for its first enlargement and shows how.
     inventory->AddCrystal(player::PlayerManager::GetPlayerData()->Price());
     Show(noInventorySpaceUIStages);
-  } else if (!Store().Has(KeySaveNoInventorySpaceBuildContainer)) {
+  } else if (!Store().Has(kKeySaveNoInventorySpaceBuildContainer)) {
     EventBus::RaiseEvent(&events::IDronHandler::StartBuildContainer);
     QuestsManager::AddNewBuildQuest("Build", "BuildTo", {containerObject}, "");
-    Store().SetInt(KeySaveNoInventorySpaceBuildContainer, 1);
+    Store().SetInt(kKeySaveNoInventorySpaceBuildContainer, 1);
   }
   co_await engine::Seconds(kLessonPause);
   noInventorySpaceActive = false;
@@ -96,13 +94,13 @@ engine::Routine TutorialManager::NotEnoughEnergy() {
   notEnoughEnergyActive = true;
   co_await engine::Seconds(kLessonPause);
   const engine::Ref<player::PlayerInventory> inventory = player::PlayerManager::Inventory();
-  if (Store().Has(KeySaveNotEnoughEnergyAddItem)) {
+  if (Store().Has(kKeySaveNotEnoughEnergyAddItem)) {
     EventBus::RaiseEvent(&events::INotEnergyUIHandler::Show, player::PlayerManager::GetPlayerData(),
                          player::PlayerManager::GetPlayerStatus(), inventory);
   } else {
     inventory->AddItem(itemAddForNotEnoughEnergy->GetFastItem(1));
     Show(notEnoughEnergyUIStages);
-    Store().SetInt(KeySaveNotEnoughEnergyAddItem, 1);
+    Store().SetInt(kKeySaveNotEnoughEnergyAddItem, 1);
   }
   co_await engine::Seconds(kLessonPause);
   notEnoughEnergyActive = false;
@@ -112,18 +110,18 @@ engine::Routine TutorialManager::NotEnoughEnergy() {
 
 void TutorialManager::CheckBoostCraft(engine::Ref<objects::CraftObject> craftObject) {
   const engine::Ref<TutorialManager> manager = Instance();
-  if (!manager || !craftObject || Store().Has(KeySaveBoostCraft)) return;
+  if (!manager || !craftObject || Store().Has(kKeySaveBoostCraft)) return;
   if (!manager->needBoostQuest || !manager->needBoostQuest->IsActive()) return;
   player::PlayerManager::Inventory()->AddCrystal(craftObject->BoostPrice());
   Show(manager->boostCraftUIStages);
-  Store().SetInt(KeySaveBoostCraft, 1);
+  Store().SetInt(kKeySaveBoostCraft, 1);
 }
 
 // The objects in the world
 
 void TutorialManager::ShowDestroyIntercat(std::string_view globalID) {
   const engine::Ref<TutorialManager> manager = Instance();
-  if (!manager || globalID != manager->globalIDDestoryObject || IsStored(KeyDestoryIntercat)) {
+  if (!manager || globalID != manager->globalIDDestoryObject || IsStored(kKeyDestoryIntercat)) {
     return;
   }
   const engine::Ref<QuestData> quest = manager->destoryQuest;
@@ -133,10 +131,10 @@ void TutorialManager::ShowDestroyIntercat(std::string_view globalID) {
 
 void TutorialManager::HideDestroyIntercat(std::string_view globalID) {
   const engine::Ref<TutorialManager> manager = Instance();
-  if (!manager || globalID != manager->globalIDDestoryObject || IsStored(KeyDestoryIntercat)) {
+  if (!manager || globalID != manager->globalIDDestoryObject || IsStored(kKeyDestoryIntercat)) {
     return;
   }
-  Store().SetInt(KeyDestoryIntercat, 1);
+  Store().SetInt(kKeyDestoryIntercat, 1);
   EventBus::RaiseEvent(&ITutorialHandler::CloseTutorial);
 }
 
@@ -173,7 +171,7 @@ void TutorialManager::HideObjetClickIntercat(Subject /*transform*/) {
 }
 
 void TutorialManager::HideObjetPressIntercat(Subject transform) {
-  HideObjetClickIntercat(std::move(transform));
+  HideObjetClickIntercat(transform);
 }
 
 }  // namespace quests

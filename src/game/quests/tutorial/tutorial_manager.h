@@ -30,17 +30,17 @@ class TutorialManager : public core::Singleton<TutorialManager>, public events::
 
   // The preference keys, each set to 1 once its lesson has been given.
   /// The free food of the energy lesson was given.
-  static constexpr std::string_view KeySaveNotEnoughEnergyAddItem =
+  static constexpr std::string_view kKeySaveNotEnoughEnergyAddItem =
       "NotEnoughEnergy_Stage1_Completed";
   /// The quest to build a container was added.
-  static constexpr std::string_view KeySaveNoInventorySpaceBuildContainer =
+  static constexpr std::string_view kKeySaveNoInventorySpaceBuildContainer =
       "NoInventorySpace_Stage2_Completed";
   /// The lesson on boosting a job was shown.
-  static constexpr std::string_view KeySaveBoostCraft = "BoostCraft_Completed";
+  static constexpr std::string_view kKeySaveBoostCraft = "BoostCraft_Completed";
   /// Kept for older preferences: it is only ever removed.
-  static constexpr std::string_view KeySaveBoostGrow = "BoostGrow_Completed";
+  static constexpr std::string_view kKeySaveBoostGrow = "BoostGrow_Completed";
   /// The object of the destroy lesson is gone.
-  static constexpr std::string_view KeyDestoryIntercat = "Tutorial_Destroy_Interact";
+  static constexpr std::string_view kKeyDestoryIntercat = "Tutorial_Destroy_Interact";
 
   static void Describe(engine::Fields<TutorialManager>& fields);
 
