@@ -24,8 +24,7 @@ local DRONE_POINTS = {
   { 0.85, 1.95, -0.55 }, { -0.85, 1.95, -0.55 }, { 0.7, 2.15, 0.35 }, { -0.7, 2.15, 0.35 },
 }
 
---- The drone, which lets go of the player when it is made and flies after its points. It is not on
---- the player's layer, so that the player's portrait leaves it out.
+--- The drone, which lets go of the player when it is made and flies after its points.
 local function drone()
   local points = {}
   for i in ipairs(DRONE_POINTS) do points[i] = ref("DronPoint" .. i) end
@@ -79,6 +78,7 @@ return function(template)
     },
     table.unpack(points),
   })
-  table.insert(player.children, drone())
-  return player
+  -- Not on the player's layer: the portrait camera has no need of the arrow or the drone, and the
+  -- world does.
+  return player { use "templates/player/tracker" {}, drone() }
 end
