@@ -1,5 +1,6 @@
 -- The drone: asleep and unseen until the player first arrives in Willow Hollow, then at their side,
 -- drawing the way to the tracked quest's goal.
+local lead = require "_story/_lead"
 local quest_log = require "_quest_log"
 
 local function distance(a, b)
@@ -17,7 +18,7 @@ expect(not visible "Dron/PathLine", "and draws no way")
 -- Arriving wakes it at the player's side.
 walk_to "ArrivalWalk"
 wait_until("Dron/Body", 10)
-wait(2)
+lead.settle()
 -- It may be circling the arrival's goal, a step away.
 expect(distance(position "Dron", position "Player") < 5, "it flies beside the player")
 screenshot "drone-arrival"
