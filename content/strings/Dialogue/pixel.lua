@@ -4,7 +4,6 @@ return {
     en = "Beep! Hello! I'm Pixel, your drone. I came through the time machine too.",
     ru = "Бип! Привет! Я Пиксель, ваш дрон. Я тоже прибыл на машине времени.",
   },
-  PixelHelloReply = { en = "A drone? Hello, Pixel! Nice to meet you.", ru = "Дрон? Привет, Пиксель! Приятно познакомиться." },
   PixelShowTheWay = {
     en = "Whatever we do next, I'll fly ahead and show you the way. Just follow my line!",
     ru = "Что бы мы ни делали, я полечу вперёд и покажу дорогу. Просто идите по моей линии!",
@@ -39,6 +38,5 @@ return {
     en = "Build a chest at home, and keep in it what you don't carry.",
     ru = "Постройте дома сундук и храните в нём то, что не носите с собой.",
   },
-  PixelChestReply = { en = "A chest it is!", ru = "Значит, сундук!" },
   PixelHere = { en = "Beep! I'm right here. Ask me whenever you need a hand.", ru = "Бип! Я рядом. Зовите, если нужна помощь." },
 }
