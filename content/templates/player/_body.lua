@@ -24,7 +24,13 @@ local DRONE_POINTS = {
   { 0.85, 1.95, -0.55 }, { -0.85, 1.95, -0.55 }, { 0.7, 2.15, 0.35 }, { -0.7, 2.15, 0.35 },
 }
 
---- The drone, which lets go of the player when it is made and flies after its points.
+--- A rotor of the drone, turning about its hub at `speed` degrees a second.
+local function spinning(rotor)
+  return function(speed) return inside(rotor) { ObjectRotation { axis = { 0, 1, 0 }, speed = speed } } end
+end
+
+--- The drone, which lets go of the player when it is made and flies after its points. It is not on
+--- the player's layer, so that the player's portrait leaves it out.
 local function drone()
   local points = {}
   for i in ipairs(DRONE_POINTS) do points[i] = ref("DronPoint" .. i) end
@@ -37,7 +43,11 @@ local function drone()
       -- It meets the player on their first arrival in Willow Hollow.
       meetingQuest = "quests/opening/past", meetingConversation = "DronMeeting",
     },
-    model "models/drone/placeholder" { name = "Body" },
+    -- Pixel stands on its belly, so it is lowered to hover with its middle on the drone's point.
+    model "models/drone/pixel" { name = "Body", position = { 0, -0.125, 0 },
+      spinning "RotorFrontLeft" (1400), spinning "RotorFrontRight" (-1400),
+      spinning "RotorBackLeft" (-1400), spinning "RotorBackRight" (1400),
+    },
     node "DronView" { position = { 0, 0, 0 } },
     node "PathLine" { active = false,
       LineRenderer { materials = { "materials/path_glow" }, isSpline = true, width = 0.24, color = "#8AF2DEB0" },
