@@ -1,7 +1,8 @@
 -- The garden mode of a garden zone. The camera looks down on the zone; the tools lie along the
 -- bottom, and the panel of a plot stands at the right, with a line from the drone down to it.
 
-local TOOL = 128
+local TOOL = 116
+local STICK_ROOM = 380 -- The stick's corner, which the row keeps clear of.
 
 --- A tool of the row: a round button with its picture, a counter when it has one, and its name.
 local function tool(name, key, sprite, component, extra)
@@ -12,7 +13,7 @@ local function tool(name, key, sprite, component, extra)
         ui.label "CountText" { text = "0", font = "Bold", font_size = 28, color = "white", wrap = false },
       },
     },
-    ui.label "Caption" { text = ui.key(key), font = "Bold", font_size = 26, outline = true, width = 156, wrap = false },
+    ui.label "Caption" { text = ui.key(key), font = "Bold", font_size = 26, outline = true, width = 136, wrap = false },
     extra and extra.strip,
     component,
   }
@@ -32,13 +33,12 @@ local function strip()
       ui.icon_button "Entry" { size = 104, active = false, ui.icon "Icon" { size = 80 } },
     },
     GardenScrollSelectView {
-      prefabView = ref "Entry", selectButton = ref "Toggle", selectButtonRect = ref ".", selectCanvasGroup = ref "Strip",
-      openPosition = { 0, 6 }, closedPosition = { 0, 6 },
+      prefabView = ref "Entry", selectButton = ref "Toggle", selectButtonRect = ref "Toggle", selectCanvasGroup = ref "Strip",
     },
   }
 end
 
-local row = ui.row "Tools" { at = "bottom", margin = { 0, 28 }, width = 1280, gap = 28,
+local row = ui.row "Tools" { at = { 0, 0, 1, 0 }, pivot = { 0.5, 0 }, margin = { STICK_ROOM, 0, 40, 28 }, gap = 20,
   tool("Shovel", "GardenShovel", "icons/garden/shovel", ShovelGardenButton(fields {
     buttonsView = ref "SetDown", deleteButton = ref "SetDown/Drop", spawnButton = ref "SetDown/Keep",
   })),
@@ -58,7 +58,7 @@ local set_down = ui.row "SetDown" { gap = 20, pivot = { 0.5, 0 }, active = false
   ui.icon_button "Keep" { size = 104, tone = "main", glyph = "tick" },
 }
 
-local counter = ui.pill "Plots" { at = "top_left", margin = { 40, 40 }, height = 80, padding = { 20, 0 }, gap = 12,
+local counter = ui.pill "Plots" { at = "top_left", margin = { 40, 112 }, height = 80, padding = { 20, 0 }, gap = 12,
   ui.icon "Icon" { sprite = "icons/objects/garden_bed", size = 60 },
   ui.heading "Count" { text = "0/0", font_size = 40, color = "white", wrap = false },
 }
@@ -94,7 +94,7 @@ local fertilizer = ui.card "PlotFertilizer" { gap = 16, padding = { 16, 8 }, hei
   GardenFertilizerView { fertilizerCellViewsPrefab = ref "Cell", selectItemPanel = ref "ItemPicker" },
 }
 
-local panel = ui.panel "PlotPanel" { title = "", at = "right", pivot = { 1, 0.5 }, position = { -56, 40 }, width = 600, gap = 14, padding = { 32, 36 }, stretch = true,
+local panel = ui.panel "PlotPanel" { title = "", at = "right", pivot = { 1, 0.5 }, position = { -40, 70 }, width = 600, gap = 14, padding = { 32, 36 }, stretch = true,
   ui.box "Clearance" { height = 8 },
   ui.row "Plants" { gap = 20, plant(1), plant(2), plant(3), plant(4) },
   ui.pill "Timer" { height = 52, color = "text",

@@ -7,6 +7,11 @@
 #include "engine/widgets/widget.h"
 
 namespace ui {
+namespace {
+
+constexpr float kTurnedOver = 180;  ///< Degrees.
+
+}  // namespace
 
 using engine::Ref;
 
@@ -17,8 +22,6 @@ void GardenScrollSelectView::Describe(engine::Fields<GardenScrollSelectView>& fi
   fields.Required("selectButton", &GardenScrollSelectView::selectButton);
   fields.Required("selectButtonRect", &GardenScrollSelectView::selectButtonRect);
   fields.Required("selectCanvasGroup", &GardenScrollSelectView::selectCanvasGroup);
-  fields.Optional("openPosition", &GardenScrollSelectView::openPosition);
-  fields.Optional("closedPosition", &GardenScrollSelectView::closedPosition);
 }
 
 void GardenScrollSelectView::OnCreate() {
@@ -51,13 +54,11 @@ void GardenScrollSelectView::Open() {
     });
     slot->GetNode().SetActive(true);
   }
-  selectButtonRect->SetAnchoredPosition(openPosition);
-  selectButtonRect->GetNode().SetLocalRotation(engine::Euler(0, 0, 180));
-  selectCanvasGroup->SetShown(true);
+  selectButtonRect->GetNode().SetLocalRotation(engine::Euler(0, 0, kTurnedOver));
+  selectCanvasGroup->SetShown(!slots.empty());
 }
 
 void GardenScrollSelectView::Close() {
-  selectButtonRect->SetAnchoredPosition(closedPosition);
   selectButtonRect->GetNode().SetLocalRotation(engine::Euler(0, 0, 0));
   isOpen = false;
   for (const Ref<engine::Button>& slot : slots) slot->GetNode().Destroy();

@@ -37,11 +37,8 @@ class GardenScrollSelectView : public engine::Component {
 
   engine::Ref<engine::Button> prefabView;  ///< One entry, with its `Picture` on a child "Icon".
   engine::Ref<engine::Button> selectButton;
-  engine::Ref<engine::Widget> selectButtonRect;
+  engine::Ref<engine::Widget> selectButtonRect;  ///< It turns over while the strip is out.
   engine::Ref<engine::FadeGroup> selectCanvasGroup;
-  // Where the opening button stands above the tool: clear of the strip while it is out.
-  engine::Vector2 openPosition{0, 430};
-  engine::Vector2 closedPosition{0, 30};
 
   bool isOpen = false;
   std::vector<ActiveSprite> sprites;
