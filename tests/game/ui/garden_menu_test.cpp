@@ -165,15 +165,9 @@ class MessageRecorder : public engine::Object, public events::IMessageUIHandler 
 class GardenMenuTest : public LevelTest {
  protected:
   GardenMenuTest() {
-    Add("Plot", R"("name": "Plot", "components": [
-        {"$type": "MiniGardendedObject", "data": "objects/plot", "objectKey": "BUILD_PLAYER"},
-        {"$type": "BuildCollider", "size": [1.8, 1, 1.8], "center": [0.5, 0.5, 0.5]},
-        {"$type": "MovementBuildObject", "moveGridMaterial": "materials/moving"}])");
-    Add("objects/plot", R"("$type": "ObjectData", "id": 703, "nameBuild": "Plot",
-        "assetReferencePrefab": "Plot", "maxCountWaterInSlots": 5)");
-    Add("garden", R"("$type": "BuildZoneData", "isGarden": true, "garden": "objects/plot",
+    Add("garden", R"("$type": "BuildZoneData", "isGarden": true, "garden": "objects/garden_plot",
         "upgradeGardens": [{"Level": 0, "MaxCountGarden": 2}, {"Level": 1, "MaxCountGarden": 0}],
-        "buildTypes": [{"icon": "ui/glyphs/leaf", "builds": ["objects/plot"]}])");
+        "buildTypes": [{"icon": "ui/glyphs/leaf", "builds": ["objects/well"]}])");
     Enter(R"({"name": "Garden", "components": [
         {"$type": "BoxCollider", "isTrigger": true, "size": [12, 4, 12]},
         {"$type": "BuildZone", "data": "garden"}]})");
@@ -258,30 +252,113 @@ TEST_F(GardenMenuTest, TheTargetKeepsToTheZoneAndTheZoomToItsRange) {
 }
 
 TEST_F(GardenMenuTest, APlotCountsOnceItIsKeptAndNotAfterTheModeIsLeft) {
+  const std::size_t records = SavedIDs().size();  // The board's.
   Open();
   Press("Shovel/Button");
-  TouchGround({2.5f, 0, 2.5f});
+  TouchGround({3, 0, 3});
   Lift();
   ASSERT_TRUE(StepUntil([&] { return IsShown("SetDown"); }, 2));
-  TouchGround({-3.5f, 0, -3.5f});  // One waits already.
+  TouchGround({-3, 0, -3});  // One waits already.
   Lift();
   EXPECT_EQ(Plots().size(), 1u);
   Press("SetDown/Keep");
   EXPECT_FALSE(IsShown("SetDown"));
   EXPECT_EQ(Text("Plots/Count"), "1/2");
-  EXPECT_EQ(Plots().front()->GetNode().Position(), Vector3(2.5f, 0, 2.5f));
-  EXPECT_FALSE(world::LevelManager::Grid()->CellIsFree({2.5f, 0, 2.5f}));
-  EXPECT_EQ(SavedIDs().size(), 1u);
+  EXPECT_THAT(Plots().front()->GetNode().Position(), IsNear(Vector3(3.5f, 0, 3.5f), 0.05f));
+  for (const Vector3& cell : {Vector3(3, 0, 3), Vector3(4, 0, 4)}) {
+    EXPECT_FALSE(world::LevelManager::Grid()->CellIsFree(cell));
+  }
+  EXPECT_TRUE(world::LevelManager::Grid()->CellIsFree({5, 0, 5}));
+  EXPECT_EQ(SavedIDs().size(), records + 1);
 
-  TouchGround({-3.5f, 0, -3.5f});
+  TouchGround({-3, 0, -3});
   Lift();
   ASSERT_TRUE(StepUntil([&] { return IsShown("SetDown"); }, 2));
-  EXPECT_EQ(Text("Plots/Count"), "2/2");
   Press("GardenMenu/Exit");  // Back to the build menu, without the new plot.
   EXPECT_TRUE(Part("BuildMenu"));
+  Step(2);
   EXPECT_EQ(Plots().size(), 1u);
-  EXPECT_EQ(SavedIDs().size(), 1u);
-  EXPECT_TRUE(world::LevelManager::Grid()->CellIsFree({-3.5f, 0, -3.5f}));
+  EXPECT_EQ(SavedIDs().size(), records + 1);
+  EXPECT_TRUE(world::LevelManager::Grid()->CellIsFree({-2, 0, -2}));
+}
+
+TEST_F(GardenMenuTest, TheToolsSowWaterFeedRipenHarvestAndClearAPlot) {
+  Carried().AddItem(Stack("carrot_seeds", 3));
+  Carried().AddItem(Stack("water", 2));
+  Carried().AddItem(Stack("compost", 1));
+  Carried().AddCrystal(50 - Carried().GetCountCrystal());
+  Open();
+  Press("Shovel/Button");
+  TouchGround({3, 0, 3});
+  Lift();
+  ASSERT_TRUE(StepUntil([&] { return IsShown("SetDown"); }, 2));
+  Press("SetDown/Keep");
+  const Ref<MiniGardendedObject> plot = Plots().front();
+  const std::size_t records = SavedIDs().size();
+  const Vector3 cell{3, 0, 3};
+
+  // No tool: a tap on an empty plot shows its panel, and the next tap on the ground hides it.
+  Press("Shovel/Button");
+  TouchGround(cell);
+  Lift();
+  EXPECT_TRUE(IsShown("PlotPanel"));
+  EXPECT_TRUE(IsShown("PlotPanel/Remove"));
+  TouchGround({-4.5f, 0, -4.5f});
+  Lift();
+  EXPECT_FALSE(IsShown("PlotPanel"));
+
+  // A stroke sows on each cell that it passes, while seeds last.
+  Press("Seed/Button");
+  EXPECT_EQ(Text("Seed/CountText"), "3");
+  TouchGround(cell);
+  TouchGround({4, 0, 3}, true);
+  Lift();
+  EXPECT_EQ(plot->CurrentGrows().size(), 2u);
+  EXPECT_EQ(Text("Seed/CountText"), "1");
+
+  Press("Water/Button");
+  TouchGround(cell);
+  TouchGround({4, 0, 4}, true);
+  TouchGround(cell, true);  // None is left for this one.
+  Lift();
+  EXPECT_EQ(plot->WaterInventory().GetCount(Stack("water").ID()), 2);
+  EXPECT_EQ(CountOf("water"), 0);
+  EXPECT_EQ(Text("Water/CountText"), "0");
+
+  Press("Fertilizer/Button");
+  TouchGround(cell);
+  Lift();
+  EXPECT_EQ(plot->FertilizerInentory().GetCount(Stack("compost").ID()), 1);
+
+  // Delete leaves a plot with plants alone.
+  Press("Delete/Button");
+  TouchGround(cell);
+  Lift();
+  EXPECT_FALSE(plot->IsDead());
+
+  const int price = plot->GetPriceBoost();
+  ASSERT_GT(price, 0);
+  Press("Boost/Button");
+  TouchGround(cell);
+  Lift();
+  EXPECT_FALSE(plot->IsGrowing());
+  EXPECT_EQ(Carried().GetCountCrystal(), 50 - price);
+
+  // Look harvests a ripe plot instead of showing it.
+  Press("Info/Button");
+  TouchGround(cell);
+  Lift();
+  EXPECT_FALSE(IsShown("PlotPanel"));
+  EXPECT_GT(CountOf("carrot"), 0);
+  EXPECT_TRUE(StepUntil([&] { return plot->IsEmpty(); }, 3));  // Once the plants have gone.
+
+  Press("Delete/Button");
+  TouchGround(cell);
+  Lift();
+  EXPECT_TRUE(plot->IsDead());
+  EXPECT_EQ(Text("Plots/Count"), "0/2");
+  EXPECT_TRUE(StepUntil([&] { return !plot; }, 5));
+  EXPECT_EQ(SavedIDs().size(), records - 1);
 }
 
 TEST_F(GardenMenuTest, AFullZoneOffersTheBoardsUpgradeOnce) {

@@ -38,7 +38,8 @@ Ref<objects::MiniGardendedObject> AbstractGardenButton::PlotAt(engine::Vector3 p
 }
 
 void AbstractGardenButton::Harvest(objects::MiniGardendedObject& plot) const {
-  // Copied, as a plant that has given its last harvest leaves the list.
+  // Straight into the bag: from above, the player does not walk over to pick anything up. A plant
+  // that has given its last harvest leaves the list.
   const std::vector<Ref<objects::GrowGardenObject>> plants(plot.CurrentGrows().begin(),
                                                            plot.CurrentGrows().end());
   for (const Ref<objects::GrowGardenObject>& plant : plants) {

@@ -285,6 +285,7 @@ void DeleteGardenButton::OnPointerClickUpdate(GardenMenu& gardenMenu, Vector3 po
   if (!plot || !plot->IsEmpty() || plot->IsDead()) return;
   StartRoutine(RecountWhenGone(&plot->GetNode(), gardenMenu));
   plot->OnDead({});
+  gardenMenu.UpdateView();  // It counts no more, though it takes a moment to go.
 }
 
 engine::Routine DeleteGardenButton::RecountWhenGone(Ref<engine::Node> plot,
