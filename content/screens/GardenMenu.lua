@@ -13,7 +13,7 @@ local function tool(name, key, sprite, component, extra)
         ui.label "CountText" { text = "0", font = "Bold", font_size = 28, color = "white", wrap = false },
       },
     },
-    ui.label "Caption" { text = ui.key(key), font = "Bold", font_size = 26, outline = true, width = 136, wrap = false },
+    ui.label "Caption" { text = ui.key(key), font = "Bold", font_size = 26, outline = true, width = 124, wrap = false },
     extra and extra.strip,
     component,
   }
@@ -38,7 +38,7 @@ local function strip()
   }
 end
 
-local row = ui.row "Tools" { at = { 0, 0, 1, 0 }, pivot = { 0.5, 0 }, margin = { STICK_ROOM, 0, 40, 28 }, gap = 20,
+local row = ui.row "Tools" { at = { 0, 0, 1, 0 }, pivot = { 0.5, 0 }, margin = { STICK_ROOM, 0, 40, 28 }, gap = 12,
   tool("Shovel", "GardenShovel", "icons/garden/shovel", ShovelGardenButton(fields {
     buttonsView = ref "SetDown", deleteButton = ref "SetDown/Drop", spawnButton = ref "SetDown/Keep",
   })),
@@ -65,16 +65,16 @@ local counter = ui.pill "Plots" { at = "top_left", margin = { 40, 112 }, height 
 
 local function plant(index)
   return ui.column("Place" .. index) { gap = 6,
-    cells.resource("Plant" .. index) { size = 104 },
-    ui.button("BoostPlant" .. index) { tone = "gold", height = 56, min_size = { 104, 0 }, sprite = "icons/crystal", text = "0", font_size = 26 },
+    cells.resource("Plant" .. index) { size = 88 },
+    ui.button("BoostPlant" .. index) { tone = "gold", height = 56, min_size = { 96, 0 }, sprite = "icons/crystal", text = "0", font_size = 26 },
   }
 end
 
-local water = ui.card "PlotWater" { gap = 12, padding = { 16, 8 }, height = 128,
-  cells.resource "Held" { size = 104, ui.bar "Unit" { at = "top_edge", margin = { 10, -8 }, height = 22, color = "blue" } },
+local water = ui.card "PlotWater" { gap = 12, padding = { 16, 8 }, height = 112,
+  cells.resource "Held" { size = 96, ui.bar "Unit" { at = "top_edge", margin = { 10, -8 }, height = 22, color = "blue" } },
   ui.row "Controls" { gap = 4,
     ui.icon_button "Minus" { glyph = "minus", size = 88 },
-    ui.slider "Slider" { width = 232, whole_numbers = true, inside "Fill" { Picture { color = ui.color.blue } } },
+    ui.slider "Slider" { width = 120, whole_numbers = true, inside "Fill" { Picture { color = ui.color.blue } } },
     ui.icon_button "Plus" { glyph = "plus", size = 88 },
   },
   GardenWaterView {
@@ -83,9 +83,9 @@ local water = ui.card "PlotWater" { gap = 12, padding = { 16, 8 }, height = 128,
   },
 }
 
-local fertilizer = ui.card "PlotFertilizer" { gap = 16, padding = { 16, 8 }, height = 128,
+local fertilizer = ui.card "PlotFertilizer" { gap = 16, padding = { 16, 8 }, height = 112,
   ui.row "Cells" {
-    cells.fuel "Cell" { size = 104, active = false, inside "Empty" { ui.icon "Invite" { glyph = "plus", size = 44, color = "faint" } } },
+    cells.fuel "Cell" { size = 96, active = false, inside "Empty" { ui.icon "Invite" { glyph = "plus", size = 44, color = "faint" } } },
   },
   ui.column "About" { grow = { 1, 0 }, gap = 2, align = "left", stretch = true,
     ui.heading "Heading" { text = ui.key "Fertilizer", font_size = 30, align = "Left" },
@@ -94,9 +94,9 @@ local fertilizer = ui.card "PlotFertilizer" { gap = 16, padding = { 16, 8 }, hei
   GardenFertilizerView { fertilizerCellViewsPrefab = ref "Cell", selectItemPanel = ref "ItemPicker" },
 }
 
-local panel = ui.panel "PlotPanel" { title = "", at = "right", pivot = { 1, 0.5 }, position = { -40, 70 }, width = 600, gap = 14, padding = { 32, 36 }, stretch = true,
+local panel = ui.panel "PlotPanel" { title = "", at = "right", pivot = { 1, 0.5 }, position = { -40, 50 }, width = 520, gap = 10, padding = { 32, 32 }, stretch = true,
   ui.box "Clearance" { height = 8 },
-  ui.row "Plants" { gap = 20, plant(1), plant(2), plant(3), plant(4) },
+  ui.row "Plants" { gap = 12, plant(1), plant(2), plant(3), plant(4) },
   ui.pill "Timer" { height = 52, color = "text",
     ui.icon "Clock" { glyph = "clock", size = 34, color = "white" },
     ui.label "Time" { text = "", font = "Bold", font_size = 28, color = "white", wrap = false },
@@ -110,7 +110,8 @@ local panel = ui.panel "PlotPanel" { title = "", at = "right", pivot = { 1, 0.5 
     },
     ui.button "Remove" { tone = "refusal", glyph = "bin", text = ui.key "GardenRemovePlot", font_size = 30 },
   },
-  ui.close_button "ClosePanel",
+  -- On the left, clear of the screen's own close button.
+  ui.close_button "ClosePanel" { at = "top_left" },
   GardenView {
     nameText = ref "PlotPanel/Title/Text", lineRenderer = ref "Line",
     recipeViewCells = { ref "Plant1", ref "Plant2", ref "Plant3", ref "Plant4" },

@@ -15,7 +15,9 @@
 #include "game/objects/grid/movement_build_object.h"
 #include "game/objects/orders/random_quest_object.h"
 #include "game/online/content/bundles_manager.h"
+#include "game/player/player_controller.h"
 #include "game/quests/quests_manager.h"
+#include "game/ui/world_menus/building/step_aside.h"
 #include "game/ui/world_menus/garden/garden_menu.h"
 #include "game/world/locations/level_manager.h"
 
@@ -115,6 +117,7 @@ void ShovelGardenButton::Confirm() {
   plot->Spawn();
   if (const Ref<objects::BuildCollider> footprint = plot->GetBuildCollider()) {
     footprint->AddOnGrid();
+    StepAside(playerController->GetNode(), *footprint, gardenMenu->BuildZone());
   }
   buttonsView->GetNode().SetActive(false);
   gardenMenu->UpdateView();
