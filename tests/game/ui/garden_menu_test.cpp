@@ -361,6 +361,35 @@ TEST_F(GardenMenuTest, TheToolsSowWaterFeedRipenHarvestAndClearAPlot) {
   EXPECT_EQ(SavedIDs().size(), records - 1);
 }
 
+TEST_F(GardenMenuTest, ThePanelBoostsPlantByPlantAndClosesWhenNoneGrows) {
+  Carried().AddItem(Stack("carrot_seeds", 2));
+  Carried().AddCrystal(50 - Carried().GetCountCrystal());
+  Open();
+  Press("Shovel/Button");
+  TouchGround({3, 0, 3});
+  Lift();
+  ASSERT_TRUE(StepUntil([&] { return IsShown("SetDown"); }, 2));
+  Press("SetDown/Keep");
+  Press("Seed/Button");
+  TouchGround({3, 0, 3});
+  TouchGround({4, 0, 4}, true);
+  Lift();
+  Press("Seed/Button");
+  TouchGround({3, 0, 3});
+  Lift();
+  ASSERT_TRUE(IsShown("PlotPanel"));
+  EXPECT_FALSE(IsShown("PlotPanel/Remove"));
+  EXPECT_TRUE(IsShown("BoostPlant2"));
+  EXPECT_FALSE(IsShown("BoostPlant3"));
+
+  Press("BoostPlant1");
+  EXPECT_TRUE(IsShown("PlotPanel"));
+  EXPECT_FALSE(IsShown("BoostPlant1"));
+  Press("BoostPlant2");
+  EXPECT_FALSE(IsShown("PlotPanel"));
+  EXPECT_LT(Carried().GetCountCrystal(), 50);
+}
+
 TEST_F(GardenMenuTest, AFullZoneOffersTheBoardsUpgradeOnce) {
   board->Upgrade(1);
   Open();
