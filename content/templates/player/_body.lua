@@ -20,7 +20,7 @@ local board = model "models/tools/hoverboard" { name = "Hoverboard", active = fa
 }
 
 return function(template)
-  return as_player(use(template) { name = "Player", tag = "Player",
+  local player = as_player(use(template) { name = "Player", tag = "Player",
     CapsuleMover { radius = 0.3, height = HEIGHT, center = { 0, HEIGHT / 2, 0 } },
     -- The townspeople walk round the player, who steers by other means than theirs.
     NavBystander { radius = 0.3 },
@@ -49,4 +49,6 @@ return function(template)
       PlayerInventoryCamera { cameraInventory = ref "." },
     },
   })
+  -- Not on the player's layer: the portrait camera has no need of the arrow, and the world does.
+  return player { use "templates/player/tracker" {} }
 end

@@ -103,14 +103,14 @@ engine::Routine GardenBed::IEFindGrows() {
   co_await engine::Until([this] { return isSpawned; });
   co_await engine::Seconds(kRestoreSeconds);
 
-  const SeatedPlants found = SeatPlants(*grid, GetNode(), *data);
-  if (found.plants.empty()) co_return;
-  currentGrows.insert(currentGrows.end(), found.plants.begin(), found.plants.end());
-  currentRecipe = found.recipe;
+  const std::vector<SeatedPlant> found = SeatPlants(*grid, GetNode(), *data);
+  if (found.empty()) co_return;
+  for (const SeatedPlant& seated : found) currentGrows.push_back(seated.plant);
+  currentRecipe = found.back().recipe;
 
-  supplies->CatchUp(*currentRecipe, static_cast<int>(found.plants.size()), TimeTick::Now());
-  for (const Ref<GrowGardenObject>& plant : found.plants) {
-    plant->Spawn(this, *currentRecipe, plant->CurrentTime());
+  supplies->CatchUp(*currentRecipe, static_cast<int>(found.size()), TimeTick::Now());
+  for (const SeatedPlant& seated : found) {
+    seated.plant->Spawn(this, *currentRecipe, seated.plant->CurrentTime());
   }
   RemindOfWater();
 }

@@ -35,18 +35,16 @@ bool BelongsToAGarden(engine::Node& plant) {
 
 }  // namespace
 
-SeatedPlants SeatPlants(const Grid& grid, engine::Node& garden, const core::ObjectData& kind) {
-  SeatedPlants seated;
+std::vector<SeatedPlant> SeatPlants(const Grid& grid, engine::Node& garden,
+                                    const core::ObjectData& kind) {
+  std::vector<SeatedPlant> seated;
   for (const Ref<GrowGardenObject>& plant : InteractiveObject::AllOf<GrowGardenObject>()) {
     engine::Node& node = plant->GetNode();
     GridObject* cell = CellAt(grid, node.Position());
     if (!cell || plant->IsDead() || BelongsToAGarden(node)) continue;
     cell->AddGameObject(&node);
     node.SetParent(&garden);
-    if (const Ref<RecipeData> recipe = RecipeOf(kind, *plant)) {
-      seated.plants.push_back(plant);
-      seated.recipe = recipe;
-    }
+    if (const Ref<RecipeData> recipe = RecipeOf(kind, *plant)) seated.push_back({plant, recipe});
   }
   return seated;
 }

@@ -29,14 +29,16 @@ GridObject* CellAt(const Grid& grid, engine::Vector3 position);
 /// grow.
 engine::Ref<core::RecipeData> RecipeOf(const core::ObjectData& kind, const GrowGardenObject& plant);
 
-/// The plants that a garden has taken in after a load.
-struct SeatedPlants {
-  std::vector<engine::Ref<GrowGardenObject>> plants;  ///< Of crops that its kind grows.
-  engine::Ref<core::RecipeData> recipe;               ///< That of the last of them.
+/// A plant that a garden has taken in after a load, and the recipe of its crop.
+struct SeatedPlant {
+  engine::Ref<GrowGardenObject> plant;
+  engine::Ref<core::RecipeData> recipe;
 };
 
 /// Takes in the restored plants that stand in the grid's cells and belong to no garden yet: each
 /// is stored in its cell and put under `garden`, even one of a crop that the kind does not know.
-SeatedPlants SeatPlants(const Grid& grid, engine::Node& garden, const core::ObjectData& kind);
+/// Gives those of the crops that it grows.
+std::vector<SeatedPlant> SeatPlants(const Grid& grid, engine::Node& garden,
+                                    const core::ObjectData& kind);
 
 }  // namespace objects

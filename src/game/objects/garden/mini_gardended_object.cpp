@@ -85,16 +85,17 @@ bool MiniGardendedObject::IsEmpty() const { return !grid || grid->IsEmpty(); }
 engine::Routine MiniGardendedObject::IEFindGrows() {
   co_await engine::Seconds(kRestoreSeconds);
 
-  const SeatedPlants found = SeatPlants(*grid, GetNode(), *data);
-  for (const Ref<GrowGardenObject>& plant : found.plants) Follow(*plant);
-  if (found.plants.empty()) co_return;
-  currentRecipe = found.recipe;
+  const std::vector<SeatedPlant> found = SeatPlants(*grid, GetNode(), *data);
+  if (found.empty()) co_return;
+  for (const SeatedPlant& seated : found) Follow(*seated.plant);
+  currentRecipe = found.back().recipe;
 
-  // Its burn runs by the device's clock, and the plants' growth by the game's.
+  // Its burn runs by the device's clock, and the plants' growth by the game's. Unlike a bed's, its
+  // cells may each grow another crop.
   const engine::DateTime now = engine::DeviceNow();
-  supplies->CatchUp(*currentRecipe, static_cast<int>(found.plants.size()), now);
-  for (const Ref<GrowGardenObject>& plant : found.plants) {
-    plant->Spawn(this, *currentRecipe, plant->CurrentTime());
+  supplies->CatchUp(*currentRecipe, static_cast<int>(found.size()), now);
+  for (const SeatedPlant& seated : found) {
+    seated.plant->Spawn(this, *seated.recipe, seated.plant->CurrentTime());
   }
   // What has burnt is burnt: the next load counts from here, not once more from the last stamp.
   supplies->Stamp(now);
