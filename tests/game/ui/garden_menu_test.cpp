@@ -275,7 +275,7 @@ TEST_F(GardenMenuTest, APlotCountsOnceItIsKeptAndNotAfterTheModeIsLeft) {
   Lift();
   ASSERT_TRUE(StepUntil([&] { return IsShown("SetDown"); }, 2));
   Press("GardenMenu/Exit");  // Back to the build menu, without the new plot.
-  EXPECT_TRUE(Part("BuildMenu"));
+  EXPECT_TRUE(IsShown("BuildMenu/Garden"));
   Step(2);
   EXPECT_EQ(Plots().size(), 1u);
   EXPECT_EQ(SavedIDs().size(), records + 1);
