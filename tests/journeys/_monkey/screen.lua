@@ -6,7 +6,8 @@ local screen = {}
 --- The buttons that lead towards the HUD. "Accept", "Start" and "Select" do so before the game begins;
 --- "Reply" and "Next" go on through a conversation to its end.
 local WAYS_OUT = { Ok = true, No = true, Exit = true, Close = true, ClosePopup = true, ClosePicker = true, Back = true,
-  Cancel = true, Backdrop = true, Accept = true, Start = true, Select = true, Leave = true, Reply = true, Next = true }
+  Cancel = true, Backdrop = true, Accept = true, Start = true, Select = true, Leave = true, Reply = true, Next = true,
+  Collect = true }
 local PATIENCE_SECONDS = 120 -- The opening film has to fit in.
 local GLANCE_SECONDS = 0.25
 
