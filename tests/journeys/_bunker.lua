@@ -4,9 +4,14 @@ local shell = require "_shell"
 
 local bunker = {}
 
---- From an empty data folder, with the character that is offered.
-function bunker.wake_up()
+--- From an empty data folder, with the character that is offered, in English or in the language
+--- of that code.
+function bunker.wake_up(language)
   start {}
+  if language then
+    shell.reach_menu()
+    shell.choose_language(language)
+  end
   shell.enter()
   wait_until(function() return visible "CustomizationMenu/Select" and not visible "LoadingMenu" end)
   tap "CustomizationMenu/Select"

@@ -25,6 +25,7 @@ return ui.column "QuestsView" { width = WIDTH, gap = 6, padding = { 16, 12 }, al
     ui.heading "Name" { grow = { 1, 0 }, font_size = 28, color = "gold", align = "Left" },
   },
   ui.column "Stages" { gap = 4, stretch = true, row },
+  TutorialArea { key = "QuestBox" },
   QuestsView {
     questCanvasGroup = ref ".", nameQuest = ref "Name", stageTemplate = ref "Stage",
     doneStageQuest = "#9BE07A", defoultStageQuest = "#FFF6E3",

@@ -1,4 +1,5 @@
 #include "engine/base/fields/fields.h"
+#include "engine/widgets/fade_group.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
 #include "engine/widgets/sprite.h"
@@ -45,6 +46,7 @@ class ActionButtonView : public engine::Component, public events::IActionButtonU
  public:
   static void Describe(engine::Fields<ActionButtonView>& fields) {
     fields.Required("image", &ActionButtonView::image);
+    fields.Optional("ready", &ActionButtonView::ready);
   }
 
  private:
@@ -55,9 +57,11 @@ class ActionButtonView : public engine::Component, public events::IActionButtonU
 
   void OnChangeIcon(Ref<engine::Sprite> sprite) override {
     image->SetSprite(sprite ? sprite : defoultIcon);
+    if (ready) ready->SetShown(sprite != nullptr);
   }
 
   Ref<engine::Picture> image;
+  Ref<engine::FadeGroup> ready;  ///< Shown while there is something to act on.
   Ref<engine::Sprite> defoultIcon;
 };
 
