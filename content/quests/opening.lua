@@ -49,11 +49,11 @@ local lessons = {
     show("CameraPad", { hold = true }),
     show "ActionButton",
   },
-  yard = { show("ActionButton", { text = "ActionButtonHoldHint", hold = true }) },
-  tree = { show "InventoryButton", show("InventoryMenu", { touch = "ButtonOkClickable", hand = false, shade = 0.55 }) },
+  yard = { show("ActionButton.Hold", { text = "ActionButtonHoldHint", hold = true }) },
+  tree = { show "InventoryButton", show("InventoryMenu.Bag", { text = "InventoryBagHint", touch = "ButtonOkClickable", hand = false }) },
   -- The bed's own controls stay in reach, as the player may water before sowing.
   harvest = {
-    show("GardenBedMenu", { touch = "ButtonOkClickable", hand = false, shade = 0.55 }),
+    show("GardenBedMenu.Water", { text = "GardenBedMenuHint", touch = "ButtonOkClickable", hand = false }),
     show("GardenBedMenu.Grow", { text = "GardenGrowHint", touch = "NonClickable", shade = 0 }),
   },
 }

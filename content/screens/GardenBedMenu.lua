@@ -42,6 +42,7 @@ local chosen = ui.column "Planting" { at = "fill", gap = 16, stretch = true, Fad
 }
 
 local water = ui.card "Water" { gap = 12, padding = { 20, 8 }, height = 140,
+  TutorialArea { key = "GardenBedMenu.Water" },
   cells.resource "Held" { ui.bar "Unit" { at = "top_edge", margin = { 10, -8 }, height = 24, color = "blue" } },
   ui.column "Tap" { grow = { 1, 0 }, gap = 0,
     ui.label "Hint" { text = ui.key "GardenWaterHint", font_size = 26, color = "faint", wrap = false },

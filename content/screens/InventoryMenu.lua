@@ -22,7 +22,7 @@ return ui.screen "InventoryMenu" {
           cells.tab "BagTab" { text = ui.key "BagTab", sprite = "ui/hud/bag", on = true },
           cells.tab "QuestTab" { text = ui.key "QuestItemsTab", sprite = "ui/hud/journal" },
         },
-        cells.grid "Bag" { columns = 6, rows = 4, cell = 124 },
+        cells.grid "Bag" { columns = 6, rows = 4, cell = 124, TutorialArea { key = "InventoryMenu.Bag" } },
         cells.buy_row "BuyRow" { align = "right",
           inside "BuyCells" { TutorialArea { key = "InventoryMenu.AddSlot", isButton = true, button = ref "." } },
         },

@@ -1,12 +1,13 @@
 -- A new player's way into the bunker, and out of it.
+local lesson = require "_lesson"
 local play = require "_play"
 local shell = require "_shell"
 
 local bunker = {}
 
 --- From an empty data folder, with the character that is offered, in English or in the language
---- of that code.
-function bunker.wake_up(language)
+--- of that code, up to the first lesson.
+function bunker.arrive(language)
   start {}
   if language then
     shell.reach_menu()
@@ -18,6 +19,12 @@ function bunker.wake_up(language)
   wait_until("AuthGameplayMenu/Close", 90)
   tap "AuthGameplayMenu/Close"
   wait(0.5)
+end
+
+--- The same, and through the first lessons: the quest box, the stick and the camera.
+function bunker.wake_up(language)
+  bunker.arrive(language)
+  lesson.follow()
 end
 
 --- From the first room through the crawl way, and by the time machine to Willow Hollow.

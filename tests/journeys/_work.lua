@@ -1,4 +1,5 @@
 -- Small steps of work on the land. Things go by their node names.
+local lesson = require "_lesson"
 local play = require "_play"
 
 local work = {}
@@ -7,6 +8,7 @@ local LONGEST_JOB = 12
 
 --- Walks up to a thing, and taps the action button.
 function work.use(name)
+  lesson.clear_the_way()
   walk_to(name)
   wait(0.5)
   tap "ActionButton"
@@ -15,6 +17,9 @@ end
 --- Walks up to a thing, and holds the action button until it is picked up, felled or broken.
 --- `meanwhile` runs with the button down.
 function work.clear(name, meanwhile)
+  lesson.clear_the_way()
+  -- The tap that answers a lesson on the action button may have cleared it away already.
+  if not visible(name) then return end
   walk_to(name)
   wait(0.5)
   press "ActionButton"

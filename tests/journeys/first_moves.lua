@@ -6,7 +6,7 @@ local bunker = require "_bunker"
 local garden = require "_garden"
 local lesson = require "_lesson"
 local quest_log = require "_quest_log"
-local store = require "_store"
+local work = require "_work"
 
 local function picture(language, name)
   screenshot(("first-moves-%s-%s"):format(language, name))
@@ -24,7 +24,7 @@ local function in_the_bunker(language)
   -- A new player each time.
   quit()
   os.remove(data_folder() .. "/Game.txt")
-  bunker.wake_up(language)
+  bunker.arrive(language)
 
   lesson.expect()
   expect(visible "TutorialMenu/Ok", "the quest box is explained with an OK")
@@ -54,9 +54,21 @@ local function in_the_bunker(language)
   tap "LootPanel/TakeAll"
 end
 
+--- The opening's quests up to `name`, which is followed.
+local function opening_at(name)
+  local quests = {}
+  for _, each in ipairs { "Opening. Tools", "Opening. Into the past", "Opening. The yard", "Opening. A tree",
+    "Opening. First harvest" } do
+    if each == name then
+      quests[each] = { state = "Active", Track = true }
+      return quests
+    end
+    quests[each] = { state = "Success" }
+  end
+end
+
 local function in_the_hollow(language)
-  local yard = { ["Opening. The yard"] = { state = "Active", Track = true } }
-  quest_log.start({}, yard, nil, language)
+  quest_log.start({}, opening_at "Opening. The yard", nil, language)
   walk_to "YardRubbish9"
   lesson.expect()
   picture(language, "5-rubbish")
@@ -66,8 +78,7 @@ local function in_the_hollow(language)
   wait_until(function() return not visible "YardRubbish9/Solid" end, 12)
   release()
 
-  local tree = { ["Opening. A tree"] = { state = "Active", Track = true } }
-  quest_log.start({ items = { wood = 2 } }, tree, nil, language)
+  quest_log.start({ items = { wood = 2 } }, opening_at "Opening. A tree", nil, language)
   lesson.expect()
   picture(language, "6-bag")
   tap "InventoryButton"
@@ -77,14 +88,15 @@ local function in_the_hollow(language)
   expect(not lesson.showing(), "the bag's lesson went on")
   tap "InventoryMenu/Exit"
 
-  local harvest = { ["Opening. First harvest"] = { state = "Active", Track = true } }
-  quest_log.start({ items = { carrot_seeds = 4, water = 8 } }, harvest, nil, language)
+  quest_log.start({ items = { carrot_seeds = 4, water = 8 } }, opening_at "Opening. First harvest", nil, language)
   expect(not lesson.showing(), "the bed's lesson showed before the bed was opened")
-  garden.open "FirstBed"
+  work.use "FirstBed"
+  wait_until "GardenBedMenu/Water"
   lesson.expect()
   picture(language, "8-bed")
   lesson.answer()
-  -- The next step lets the whole menu work, and waits for a crop to be chosen.
+  -- The next step lets the whole menu work, and waits for a crop to be chosen; the quest has
+  -- chosen the carrot already.
   garden.choose(1, 4)
   lesson.expect()
   picture(language, "9-sow")

@@ -36,12 +36,16 @@ return {
   use "screens/hud/Joystick",
 
   around("ActionButton", 0, 0, { size = 192, sprite = "ui/buttons/round_plain", overhang = 43,
-    -- Shows while there is something to act on, and so the lesson on the button waits for it.
+    -- Show while there is something to act on, or to clear away, and so the lessons on the button
+    -- wait for them.
     ui.picture "Ready" { at = "fill", margin = -12, sprite = "ui/hud/ring", color = "#FFF3CFB0", FadeGroup { alpha = 0, blocksPointer = false },
       TutorialArea { key = "ActionButton", isPointerHandler = true },
     },
+    ui.box "Clearing" { at = "fill", margin = -12, FadeGroup { alpha = 0, blocksPointer = false },
+      TutorialArea { key = "ActionButton.Hold", isPointerHandler = true },
+    },
     ui.icon "Icon" { size = 124, sprite = "icons/actions/pick_up" },
-    ActionButton {}, ActionButtonView { image = ref "Icon", ready = ref "Ready" },
+    ActionButton {}, ActionButtonView { image = ref "Icon", ready = ref "Ready", clearing = ref "Clearing" },
   }),
   around("SprintButton", 197, 200, { size = 124, click(),
     ui.picture "Selected" { at = "fill", sprite = "ui/hud/glow", active = false },

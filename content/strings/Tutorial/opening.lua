@@ -12,7 +12,7 @@ return {
   InventoryButtonHint = {
     en = "Everything you gather goes into your bag. Take a look!", ru = "Всё, что вы собираете, попадает в сумку. Загляните!",
   },
-  InventoryMenuHint = {
+  InventoryBagHint = {
     en = "Here is all you carry. Close the bag when you are done.", ru = "Здесь всё, что у вас с собой. Закройте сумку, когда посмотрите.",
   },
   GardenBedMenuHint = {

@@ -21,6 +21,8 @@ class HandAnimation : public engine::Component {
   void SetTrigger(std::string_view name);
 
   bool IsPressing() const { return isPress; }
+  /// How far off the fingertip it rests between touches.
+  float Lift() const { return lift; }
 
  private:
   void OnCreate() override;

@@ -119,11 +119,10 @@ void TutorialMenu::UpdateView() {
 
 void TutorialMenu::UpdateArea(Ref<TutorialArea> area, std::string key) {
   Close();
-  // While the screen is taken down, its areas go, and there is nothing left to show.
-  if (!GetNode().IsActive()) return;
   showing.Stop();
   shownArea = nullptr;
-  showing = StartRoutine(Show(area, std::move(key)));
+  // While the screen is taken down, its areas go, and there is nothing left to show.
+  if (GetNode().IsActive()) showing = StartRoutine(Show(area, std::move(key)));
 }
 
 engine::Routine TutorialMenu::Show(Ref<TutorialArea> area, std::string key) {
@@ -133,9 +132,9 @@ engine::Routine TutorialMenu::Show(Ref<TutorialArea> area, std::string key) {
     area = TutorialArea::GetTutorialAreaByKey(key);
     co_await engine::NextFrame();
   }
-  while (!area->IsActive()) co_await engine::NextFrame();
-  if (area->AwaitShow() > 0) co_await engine::Seconds(area->AwaitShow());
-  // The element may have gone meanwhile; its removal has moved the lesson on already.
+  // An area that goes meanwhile moves the lesson on, which stops this routine.
+  while (area && !area->IsActive()) co_await engine::NextFrame();
+  if (area && area->AwaitShow() > 0) co_await engine::Seconds(area->AwaitShow());
   if (area) Display(area);
 }
 
@@ -209,11 +208,34 @@ void TutorialMenu::Follow() {
   const bool fromLeft = point.x > screen.Center().x;
   const bool fromAbove = point.y - screen.min.y < handReach;
   handView->SetPosition(engine::Vector3(point, 0));
-  handView->SetLocalScale(engine::Vector3(fromLeft ? -1 : 1, fromAbove ? -1 : 1, 1));
-  PlaceHint(hole);
+  const Vector2 side(fromLeft ? -1 : 1, fromAbove ? -1 : 1);
+  handView->SetLocalScale(engine::Vector3(side, 1));
+
+  // The hint keeps clear of the hand as well as of the element.
+  Rect clear = hole;
+  if (handView->IsActiveSelf()) {
+    const Rect reach = HandReach();
+    const Vector2 a = point + side * (reach.min - point);
+    const Vector2 b = point + side * (reach.max - point);
+    clear = {glm::min(clear.min, glm::min(a, b)), glm::max(clear.max, glm::max(a, b))};
+  }
+  PlaceHint(clear, point);
 }
 
-void TutorialMenu::PlaceHint(const Rect& hole) {
+Rect TutorialMenu::HandReach() const {
+  const Vector2 point = handView->Position();
+  const Ref<engine::Widget> hand = handAnimation->GetComponent<engine::Widget>();
+  if (!hand) return {point, point};
+  // Where the hand can be in its motion, before it is turned to one side: it rests lifted off the
+  // fingertip, down and to the right.
+  const Vector2 size = hand->Size() * 1.1f;
+  const Vector2 pivot = hand->Pivot();
+  const float lift = handAnimation->Lift();
+  return {{point.x - pivot.x * size.x, point.y - pivot.y * size.y - lift},
+          {point.x + (1 - pivot.x) * size.x + lift, point.y + (1 - pivot.y) * size.y}};
+}
+
+void TutorialMenu::PlaceHint(const Rect& avoided, Vector2 center) {
   const Ref<engine::Node> panelNode = text->GetNode().Parent();
   const Ref<engine::Widget> panel = panelNode ? panelNode->Get<engine::Widget>() : nullptr;
   if (!panel || !panelNode->IsActiveSelf()) return;
@@ -221,10 +243,10 @@ void TutorialMenu::PlaceHint(const Rect& hole) {
   const Vector2 size = panel->ScreenRect().Size();
   const float margin = screenMargin;
 
-  const float above = screen.max.y - margin - hole.max.y - hintGap;
-  const float below = hole.min.y - hintGap - screen.min.y - margin;
-  const float left = hole.min.x - hintGap - screen.min.x - margin;
-  const float right = screen.max.x - margin - hole.max.x - hintGap;
+  const float above = screen.max.y - margin - avoided.max.y - hintGap;
+  const float below = avoided.min.y - hintGap - screen.min.y - margin;
+  const float left = avoided.min.x - hintGap - screen.min.x - margin;
+  const float right = screen.max.x - margin - avoided.max.x - hintGap;
 
   const auto clampX = [&](float x) {
     return std::clamp(x, screen.min.x + margin,
@@ -235,22 +257,23 @@ void TutorialMenu::PlaceHint(const Rect& hole) {
                       std::max(screen.min.y + margin, screen.max.y - margin - size.y));
   };
 
-  // Above or below the hole, whichever has room (above first, where eyes go); else beside it;
-  // else wherever there is most room.
+  // Above if there is room, where eyes go first; else below, else beside, else wherever there is
+  // most room.
   Vector2 corner;
-  const float centeredX = clampX(hole.Center().x - size.x / 2);
-  const float centeredY = clampY(hole.Center().y - size.y / 2);
-  if (above >= size.y && above >= below * 0.5f) {
-    corner = {centeredX, hole.max.y + hintGap};
+  const float centeredX = clampX(center.x - size.x / 2);
+  const float centeredY = clampY(center.y - size.y / 2);
+  if (above >= size.y) {
+    corner = {centeredX, avoided.max.y + hintGap};
   } else if (below >= size.y) {
-    corner = {centeredX, hole.min.y - hintGap - size.y};
+    corner = {centeredX, avoided.min.y - hintGap - size.y};
   } else if (right >= size.x || left >= size.x) {
-    corner = {right >= left ? hole.max.x + hintGap : hole.min.x - hintGap - size.x, centeredY};
+    corner = {right >= left ? avoided.max.x + hintGap : avoided.min.x - hintGap - size.x,
+              centeredY};
   } else if (std::max(above, below) >= std::max(left, right)) {
     corner = {centeredX,
-              clampY(above >= below ? hole.max.y + hintGap : hole.min.y - hintGap - size.y)};
+              clampY(above >= below ? avoided.max.y + hintGap : avoided.min.y - hintGap - size.y)};
   } else {
-    corner = {clampX(right >= left ? hole.max.x + hintGap : hole.min.x - hintGap - size.x),
+    corner = {clampX(right >= left ? avoided.max.x + hintGap : avoided.min.x - hintGap - size.x),
               centeredY};
   }
   // Its size is left to its content.

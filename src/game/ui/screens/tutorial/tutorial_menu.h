@@ -65,7 +65,10 @@ class TutorialMenu : public AbstractMenuUI {
   void UpdateAreaType(Step::Type type);
   /// Keeps the window on the element, which may move, and the hint beside it.
   void Follow();
-  void PlaceHint(const engine::Rect& hole);
+  /// Puts the hint beside `avoided`, as near `center` as the screen lets it be.
+  void PlaceHint(const engine::Rect& avoided, engine::Vector2 center);
+  /// Around the hand in all its motion, as it stands before it is turned to a side.
+  engine::Rect HandReach() const;
 
   const Step* CurrentStep() const;
   bool IsCurrentKey(const engine::Ref<quests::TutorialArea>& area) const;
