@@ -19,17 +19,20 @@ local function frame()
   for spread = 2, GLOW - 2, 2 do
     halo[#halo + 1] = svg.rect {
       x = x - spread, y = y - spread, width = width + 2 * spread, height = height + 2 * spread,
-      rx = HOLE_RADIUS + spread, fill = "none", stroke = "#FFE7A3", stroke_width = 2.2,
-      stroke_opacity = ("%.3f"):format(0.34 * (1 - spread / GLOW) ^ 1.6),
+      rx = HOLE_RADIUS + spread, fill = "none", stroke = "#FFD36B", stroke_width = 2.2,
+      stroke_opacity = ("%.3f"):format(0.5 * (1 - spread / GLOW) ^ 1.4),
     }
   end
   return svg.sprite {
     size = { side, side }, border = { GLOW + HOLE_RADIUS + 4, GLOW + HOLE_RADIUS + 4 },
     halo,
+    -- A warm gold edge, which shows on a light menu as well as on the veil, lined with light.
     svg.rect { x = x, y = y, width = width, height = height, rx = HOLE_RADIUS,
-      fill = "none", stroke = "#FFF3CF", stroke_width = 4 },
+      fill = "none", stroke = "#F2B84B", stroke_width = 5 },
+    svg.rect { x = x - 2.5, y = y - 2.5, width = width + 5, height = height + 5, rx = HOLE_RADIUS + 2.5,
+      fill = "none", stroke = "#FFF3CF", stroke_width = 1.5, stroke_opacity = 0.9 },
     svg.rect { x = x + 4, y = y + 4, width = width - 8, height = height - 8, rx = HOLE_RADIUS - 4,
-      fill = "none", stroke = "#FFE7A3", stroke_width = 3, stroke_opacity = 0.35 },
+      fill = "none", stroke = "#FFE7A3", stroke_width = 2.5, stroke_opacity = 0.45 },
   }
 end
 

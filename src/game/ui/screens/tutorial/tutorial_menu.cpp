@@ -258,11 +258,17 @@ void TutorialMenu::PlaceHint(const Rect& avoided, Vector2 center) {
   };
 
   // Above if there is room, where eyes go first; else below, else beside, else wherever there is
-  // most room.
+  // most room. A step that holds nothing back goes beside first, off the menu that it points into,
+  // which stays in use.
   Vector2 corner;
   const float centeredX = clampX(center.x - size.x / 2);
   const float centeredY = clampY(center.y - size.y / 2);
-  if (above >= size.y) {
+  const Step* step = CurrentStep();
+  const bool isBesideFirst = step && step->TypeUI == Step::Type::NonClickable;
+  if (isBesideFirst && (right >= size.x || left >= size.x)) {
+    corner = {right >= left ? avoided.max.x + hintGap : avoided.min.x - hintGap - size.x,
+              centeredY};
+  } else if (above >= size.y) {
     corner = {centeredX, avoided.max.y + hintGap};
   } else if (below >= size.y) {
     corner = {centeredX, avoided.min.y - hintGap - size.y};
