@@ -23,6 +23,7 @@ local quests = {
   quest("Vera. Order board", 35, "CallFromThePost"),
   quest("Vera. Good neighbours", 36, "GoodNeighbours"),
 
+  quest("Mila. Little plots", 37, "LittlePlots"),
   quest("Mila. Say hello to Pip", 40, "HelloPip"),
   quest("Oskar. Planks for the mill", 41, "PlanksForTheMill"),
 }
@@ -89,17 +90,19 @@ local BENCH, TELL, SEE = "Oskar. A better bench", "Oskar. The bench is ready", "
 local LIFT, HOME = "Oskar. A lift home", "Oskar. Home again"
 local CALL, NEIGHBOURS = "Vera. Order board", "Vera. Good neighbours"
 local HELLO_PIP, PLANKS = "Mila. Say hello to Pip", "Oskar. Planks for the mill"
+local PLOTS = "Mila. Little plots"
 
 local conversations = {
   talk("MilaQuests", "Mila", {
-    { id = 0, links = { 10, 20, 30, 40 } },
-    -- The first harvest, handed in: she keeps two carrots for her soup.
+    { id = 0, links = { 10, 20, 30, 40, 50 } },
+    -- The first harvest, handed in: she keeps two carrots for her soup, and opens the garden zone.
     { id = 10, line = "MilaHarvestLook", condition = waiting(HARVEST), links = { 11 } },
     { id = 11, speaker = "Player", line = "HarvestDone", links = { 12 } },
     { id = 12, line = "MilaHarvestThanks", links = { 13 },
-      script = paid(HARVEST, 5) .. "ChangeItem('Carrot', -2) " .. close(HARVEST, MARKET, "Side. Well")
+      script = paid(HARVEST, 5) .. "ChangeItem('Carrot', -2) " .. close(HARVEST, MARKET, "Side. Well", PLOTS)
         .. " Relation('Mila', 5)" },
-    { id = 13, speaker = "Player", line = "HarvestNext" },
+    { id = 13, speaker = "Player", line = "HarvestNext", links = { 14 } },
+    { id = 14, line = "MilaPlotsTip" },
 
     { id = 20, line = "MilaHarvestAsk", condition = active(HARVEST), links = { 21 } },
     { id = 21, speaker = "Player", line = "ReplyGladly" },
@@ -109,6 +112,9 @@ local conversations = {
 
     { id = 40, line = "MilaCleanerTip", condition = active(CLEANER), links = { 41 } },
     { id = 41, speaker = "Player", line = "ReplyThankYou" },
+
+    { id = 50, line = "MilaPlotsAsk", condition = active(PLOTS), links = { 51 } },
+    { id = 51, speaker = "Player", line = "ReplyOnMyWay" },
   }),
   chat("Mila", {
     { "MilaHello", "variable('MilaGreeted') == 0", script = "set_variable('MilaGreeted', true)", reply = "MilaHelloReply" },

@@ -2,6 +2,7 @@
 local chapters = require "_chapters"
 local opening = require "_opening"
 local people = require "_people"
+local pixel = require "_pixel"
 
 local conversations = {
   -- The first visit to the lookout over the hollow. Its counter is raised before it starts. With
@@ -21,16 +22,19 @@ local conversations = {
   } },
 }
 local quests = {}
-for _, part in ipairs { opening, chapters } do
+for _, part in ipairs { opening, chapters, pixel } do
   for _, conversation in ipairs(part.conversations) do table.insert(conversations, conversation) end
-  for _, quest in ipairs(part.quests) do table.insert(quests, quest) end
+  for _, quest in ipairs(part.quests or {}) do table.insert(quests, quest) end
 end
 
 local actors = { { name = "Player", isPlayer = true } }
-for _, actor in ipairs(people.actors) do table.insert(actors, actor) end
+for _, part in ipairs { people, pixel } do
+  for _, actor in ipairs(part.actors) do table.insert(actors, actor) end
+end
 
 return DialogueDatabase {
   actors = actors,
   quests = quests,
   conversations = conversations,
+  variables = pixel.variables,
 }

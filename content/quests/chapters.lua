@@ -1,6 +1,6 @@
--- The story's chapters 2 to 4, after the opening: Oskar's bench and his walk home, Vera's call and
--- the friendship that her orders grow, and the errands that the people give once they know the
--- player a little. The harvest (Mila's) and the pond (Oskar's) stay in quests/opening.lua.
+-- The story's chapters 2 to 4, after the opening: Mila's little plots, Oskar's bench and his walk
+-- home, Vera's call and the friendship that her orders grow, and the errands that the people give
+-- once they know the player a little. The harvest (Mila's) and the pond (Oskar's) stay in quests/opening.lua.
 -- Their entries in the quest log, and the talks that hand them in, are in dialogue/_chapters.lua.
 
 local HOLLOW, MILLBROOK = "locations/willow_hollow/location", "locations/millbrook/location"
@@ -64,6 +64,12 @@ return assets {
   neighbours = chapter("Vera", { id = 36, nameQuest = "Vera. Good neighbours", questType = "RelationNPC",
     location = MILLBROOK, npcRelation = person "vera", needRelation = 15, npc = person "vera",
     reward = need { crystal = 10, gold = 50 } }),
+
+  -- Mila's chapter goes on from the first harvest: she opens the corner of the yard where the player
+  -- digs little plots, an errand beside the market that the story leads on to. It closes by itself,
+  -- once a plot is dug.
+  plots = errand("Mila", { id = 37, nameQuest = "Mila. Little plots", questType = "Build", location = HOLLOW,
+    builds = { "objects/garden_plot" }, reward = need { tomato_seeds = 2, crystal = 3 }, energy = 5 }),
 
   hello_pip = errand("Pip", { id = 40, nameQuest = "Mila. Say hello to Pip", questType = "TalkNPC", location = MILLBROOK,
     npc = person "pip", minRelation = 5, reward = need { crystal = 3 } }),

@@ -2,6 +2,10 @@
 -- Their entries in the quest log, and the player's words that close some of them, are in
 -- dialogue/_opening.lua; the names there and the ids here go together.
 --
+-- Pixel, the drone, meets the player as the walk into the hollow closes, points at the yard's
+-- rubbish and looks the land over; what it finds stands in the log beside the yard, and clearing the
+-- yard's rubbish counts toward both.
+--
 -- The harvest is handed in to Mila, and the pond to Oskar, whose chapter goes on in
 -- quests/chapters.lua.
 

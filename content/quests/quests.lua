@@ -16,7 +16,7 @@ for _, name in ipairs(from("quests/side", { "berries", "lookout", "grove", "stor
   "clean_air" })) do
   table.insert(quests, name)
 end
-for _, name in ipairs(from("quests/chapters", { "bench", "tell", "see", "lift", "home", "call", "neighbours", "hello_pip",
+for _, name in ipairs(from("quests/chapters", { "bench", "tell", "see", "lift", "home", "call", "neighbours", "plots", "hello_pip",
   "planks" })) do
   table.insert(quests, name)
 end

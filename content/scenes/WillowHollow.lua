@@ -15,6 +15,7 @@ return location.scene "WillowHollow" { data = "locations/willow_hollow/location"
   model "models/hollow/downs",
   require "locations/willow_hollow/_building_plot",
   require "locations/willow_hollow/_garden",
+  require "locations/willow_hollow/_garden_zone",
   require "locations/willow_hollow/_gathering",
   require "locations/willow_hollow/_storage",
   require "locations/willow_hollow/_travel",

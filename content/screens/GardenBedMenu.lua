@@ -52,7 +52,7 @@ local water = ui.card "Water" { gap = 12, padding = { 20, 8 }, height = 140,
       ui.icon_button "Plus" { glyph = "plus", size = 88 },
     },
   },
-  BedWaterView {
+  GardenWaterView {
     waterCellView = ref "Held", waterBarFill = ref "Unit/Fill",
     removeWaterButton = ref "Minus", sliderWater = ref "Slider", addWaterButton = ref "Plus",
   },
@@ -66,7 +66,7 @@ local fertilizer = ui.card "Fertilizer" { gap = 20, padding = { 20, 8 }, height 
     ui.heading "Heading" { text = ui.key "Fertilizer", font_size = 32, align = "Left" },
     ui.label "Hint" { text = ui.key "GardenFertilizerHint", font_size = 26, color = "faint", align = "Left" },
   },
-  BedFertilizerView { fertilizerCellViewsPrefab = ref "Cell", selectItemPanel = ref "ItemPicker" },
+  GardenFertilizerView { fertilizerCellViewsPrefab = ref "Cell", selectItemPanel = ref "ItemPicker" },
 }
 
 return ui.screen "GardenBedMenu" {

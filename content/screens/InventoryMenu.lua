@@ -24,7 +24,7 @@ return ui.screen "InventoryMenu" {
         },
         cells.grid "Bag" { columns = 6, rows = 4, cell = 124, TutorialArea { key = "InventoryMenu.Bag" } },
         cells.buy_row "BuyRow" { align = "right",
-          inside "BuyCells" { TutorialArea { key = "InventoryMenu.AddSlot", isButton = true, button = ref "." } },
+          inside "BuyCells" { TutorialArea { key = "InventoryMenu.BuyCells", isButton = true, button = ref "." } },
         },
       },
     },

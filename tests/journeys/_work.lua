@@ -6,8 +6,16 @@ local work = {}
 
 local LONGEST_JOB = 12
 
+--- Takes a gift that has come up meanwhile, such as the loaf that the first lack of energy brings.
+local function take_what_came()
+  if not visible "RewardMenu/Collect" then return end
+  tap "RewardMenu/Collect"
+  wait_until(function() return not visible "RewardMenu" end, 3)
+end
+
 --- Walks up to a thing, and taps the action button.
 function work.use(name)
+  take_what_came()
   lesson.clear_the_way()
   walk_to(name)
   wait(0.5)
@@ -17,6 +25,7 @@ end
 --- Walks up to a thing, and holds the action button until it is picked up, felled or broken.
 --- `meanwhile` runs with the button down.
 function work.clear(name, meanwhile)
+  take_what_came()
   lesson.clear_the_way()
   -- The tap that answers a lesson on the action button may have cleared it away already.
   if not visible(name) then return end

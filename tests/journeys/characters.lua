@@ -113,6 +113,8 @@ expect_equal(quest_log.state "1. Order for Vera", "Active")
 expect_equal(people.relation "Vera", 7)
 
 -- Oskar, following, goes with the player through the house's door into the room and out again.
+-- (Each room's door stands in the room's own scene, so a room without one is for the controller's
+-- tests to try.)
 local saved = make_save { at = { 8, 0, -4 }, pollution = 0 }
 saved.quests = { value = quest_log.save_string(log_with {}) }
 saved.nonPlayerCharacters = { data = { { TypeObject = 7, GlobalID = "NPC_2", Name = "Oskar", LocationID = 1,
@@ -126,13 +128,13 @@ store.go_in()
 wait_until(function() return store.is_indoors() and position("Oskar").y > 100 end, 15)
 wait(1)
 screenshot "follower-indoors"
--- The way out: a follower who comes in stands by the door, which leaves the door itself out of reach
--- while he is nearer. Not played here until that is mended; the walk to Millbrook starts outdoors.
-quit()
-start { save = saved, time_of_day = "13:00" }
-play.enter()
-walk_to({ 12, 0, -6 }, 1)
-wait_until(function() return people.distance(position "Oskar", position "Player") < 6 end, 15)
+-- He has stepped clear of the doorway, so the door is what the action button takes; and he comes
+-- out after the player.
+store.go_out()
+wait_until(function() return position("Oskar").y < 100 end, 15)
+wait(1)
+expect(people.distance(position "Oskar", position "Player") < 6, "Oskar stays in the room")
+screenshot "follower-out"
 
 -- And on to Millbrook: he walks out by the road, and comes into the town after the player.
 lead.take_road("RoadToMillbrook", "Millbrook")

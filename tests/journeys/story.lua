@@ -27,6 +27,7 @@ end
 
 opening.take_the_tools()
 opening.walk_into_the_hollow "arrival"
+opening.ask_the_drone "drone-nature"
 opening.clear_the_yard "yard-monologue"
 opening.follow_an_errand "quest-log"
 opening.find_what_is_missing()
@@ -59,6 +60,7 @@ chapters.hand_in_the_harvest()
 opening.sell_them()
 chapters.meet_the_town()
 lead.take_road("RoadToWillowHollow", "WillowHollow")
+chapters.dig_little_plots()
 opening.clean_the_pond "box-pond-oskar"
 
 chapters.tell_oskar_of_the_pond()

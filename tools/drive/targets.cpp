@@ -75,8 +75,9 @@ Vector2 PressablePointOf(const Value& target) {
 
   const Ref<Node> hit = engine::PointerRouter::NodeAt(point);
   if (!hit) throw Error("{} takes no presses", read.node->Path());
-  // The camera pad hands its taps on to the world behind it.
-  const bool isPassedOn = hit->Name() == "CameraPad" && !read.node->Get<engine::Widget>();
+  // The camera pad, and the garden's touch pad, hand their taps on to the world behind them.
+  const bool isPad = hit->Name() == "CameraPad" || hit->Name() == "Movepad";
+  const bool isPassedOn = isPad && !read.node->Get<engine::Widget>();
   if (!isPassedOn && !hit->IsWithin(*read.node)) {
     throw Error("a press on {} would land on {}", read.node->Path(), hit->Path());
   }

@@ -2,6 +2,8 @@
 local parts = {}
 
 parts.soil_height = 0.34
+--- A garden zone's plot is dug into the ground, so its soil is only a little raised.
+parts.plot_soil_height = 0.1
 parts.stages = { "Sprout", "Young", "Budding", "Ripe" }
 
 local PLANK, POST = 0.12, 0.2

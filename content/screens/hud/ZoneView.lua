@@ -24,5 +24,7 @@ return ui.column "ZoneView" { gap = 8, align = "top_right", FadeGroup { alpha = 
     waterPollutionView = ref "WaterRow", waterPollutionText = ref "Water",
     messageCanvas = ref "Message", messageText = ref "Face/Text", messageOutline = ref "Outline", dronButton = ref "AskDrone",
     natureAlive = "#9BE07A", natureFight = "#FFD262", natureDied = "#FF9C8A",
+    -- The drone can be asked once it has met the player.
+    questDataActive = "quests/opening/past",
   },
 }

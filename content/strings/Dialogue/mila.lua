@@ -4,6 +4,14 @@ return {
     en = "You're the one who moved into the hollow! Grow me a first harvest, and bring the carrots here.",
     ru = "Так это вы поселились в лощине! Вырастите первый урожай и принесите морковь сюда.",
   },
+  MilaPlotsTip = {
+    en = "One more thing: I've staked out a sunny corner of your yard for little plots. Dig one and sow what you like!",
+    ru = "И ещё: я отметила во дворе солнечный уголок для огородика. Вскопайте грядочку и посейте что хотите!",
+  },
+  MilaPlotsAsk = {
+    en = "Have you dug a plot in the corner I marked out? Little plots are the best place for seeds.",
+    ru = "Вы уже вскопали грядочку в уголке, что я отметила? Семенам там лучше всего.",
+  },
   MilaHarvestLook = { en = "Are those your carrots? Let me see!", ru = "Это ваша морковь? Дайте взглянуть!" },
   MilaHarvestThanks = {
     en = "Sweet and crisp! May I keep two for my soup? Take these seeds in return.",

@@ -1,7 +1,7 @@
 -- What the player thinks aloud along the opening chapter.
 return {
   ArrivalWorked = { en = "It worked! The air smells of rain, not of ash.", ru = "Получилось! Воздух пахнет дождём, а не пеплом." },
-  ArrivalYard = { en = "But look at this yard. I'll clear it first.", ru = "Но что за двор! Первым делом расчищу его." },
+  ArrivalYard = { en = "But look at this yard! Rubbish everywhere.", ru = "Но что за двор! Сплошной мусор." },
   YardGreen = { en = "Look, the grass is coming back already!", ru = "Смотрите-ка, трава уже возвращается!" },
   YardNext = { en = "Those two dead trees will give me wood.", ru = "А два сухих дерева дадут мне древесину." },
   HarvestDone = { en = "My very first carrots. They smell of summer.", ru = "Моя первая морковь. Пахнет летом." },

@@ -6,4 +6,5 @@ return {
   Vera = { en = "Vera", ru = "Вера" },
   Ilya = { en = "Ilya", ru = "Илья" },
   Pip = { en = "Pip", ru = "Пип" },
+  Pixel = { en = "Pixel", ru = "Пиксель" },
 }

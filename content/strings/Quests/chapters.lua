@@ -30,6 +30,11 @@ return {
     ru = "Подружитесь с Верой: выполняйте заказы с доски, заходите поболтать и дарите подарки.",
   },
 
+  LittlePlots = { en = "Little plots", ru = "Огородик" },
+  LittlePlotsDescription = {
+    en = "Mila has marked out a corner of the yard for small plots. Dig one there from the build menu.",
+    ru = "Мила отметила во дворе уголок для маленьких грядок. Вскопайте там одну через меню стройки.",
+  },
   HelloPip = { en = "Say hello to Pip", ru = "Знакомство с Пипом" },
   HelloPipDescription = { en = "Mila's nephew Pip wants to meet you.", ru = "Племянник Милы, Пип, хочет с вами познакомиться." },
   PlanksForTheMill = { en = "Planks for the mill", ru = "Доски для мельницы" },

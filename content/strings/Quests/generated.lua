@@ -1,12 +1,15 @@
 -- The quests that the drone, the mailbox and the characters make while the game is played.
 return {
-  BuildTo = { en = "The land needs one more: {0}.", ru = "Земле нужна ещё одна постройка: {0}." },
+  BuildTo = { en = "Pixel says the land needs this too: {0}.", ru = "Пиксель говорит, земле нужно и это: {0}." },
   BuildToCraftResources = {
     en = "What you need is made here: {0}. Build it first.",
     ru = "Нужное делают здесь: {0}. Сначала постройте это.",
   },
   ClearTrash = { en = "Clean-up", ru = "Уборка" },
-  ClearTrashDesk = { en = "Clear away the rubbish nearby.", ru = "Уберите мусор поблизости." },
+  ClearTrashDesk = {
+    en = "Pixel has marked the worst of the rubbish. Clear it away.",
+    ru = "Пиксель отметил самый вредный мусор. Уберите его.",
+  },
   AddFuel = { en = "Fuel up", ru = "Заправка" },
   AddFuelToClear = {
     en = "The cleaner has gone cold. Give it fuel, and it will work again.",

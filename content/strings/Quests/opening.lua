@@ -8,7 +8,10 @@ return {
     ru = "Войдите в машину времени, а потом поднимитесь в лощину.",
   },
   ClearTheYard = { en = "A clean yard", ru = "Чистый двор" },
-  ClearTheYardDescription = { en = "Clear all the rubbish from the yard.", ru = "Уберите весь мусор со двора." },
+  ClearTheYardDescription = {
+    en = "Pixel is pointing at the rubbish in the yard. Clear all of it.",
+    ru = "Пиксель показывает на мусор во дворе. Уберите его весь.",
+  },
   FellTheDeadTrees = { en = "Dead wood", ru = "Сухие деревья" },
   FellTheDeadTreesDescription = { en = "Fell the two dead trees in the yard.", ru = "Срубите два сухих дерева во дворе." },
   FirstHarvest = { en = "First harvest", ru = "Первый урожай" },

@@ -19,8 +19,46 @@ local board = model "models/tools/hoverboard" { name = "Hoverboard", active = fa
   },
 }
 
+-- Where the drone hovers, about the player's shoulders. It draws a new one now and then.
+local DRONE_POINTS = {
+  { 0.85, 1.95, -0.55 }, { -0.85, 1.95, -0.55 }, { 0.7, 2.15, 0.35 }, { -0.7, 2.15, 0.35 },
+}
+
+--- A rotor of the drone, turning about its hub at `speed` degrees a second.
+local function spinning(rotor)
+  return function(speed) return inside(rotor) { ObjectRotation { axis = { 0, 1, 0 }, speed = speed } } end
+end
+
+--- The drone, which lets go of the player when it is made and flies after its points. It is not on
+--- the player's layer, so that the player's portrait leaves it out.
+local function drone()
+  local points = {}
+  for i in ipairs(DRONE_POINTS) do points[i] = ref("DronPoint" .. i) end
+  return node "Dron" { position = DRONE_POINTS[1],
+    ConversationTrigger {},
+    ConversationEvents {},
+    Dron {
+      pointsNearPlayer = points, linePath = ref "PathLine", offsetPoint = { 0, -0.12, 0.1 },
+      cameraTargetView = ref "DronView", body = ref "Body",
+      -- It meets the player on their first arrival in Willow Hollow.
+      meetingQuest = "quests/opening/past", meetingConversation = "DronMeeting",
+    },
+    -- Pixel stands on its belly, so it is lowered to hover with its middle on the drone's point.
+    model "models/drone/pixel" { name = "Body", position = { 0, -0.125, 0 },
+      spinning "RotorFrontLeft" (1400), spinning "RotorFrontRight" (-1400),
+      spinning "RotorBackLeft" (-1400), spinning "RotorBackRight" (1400),
+    },
+    node "DronView" { position = { 0, 0, 0 } },
+    node "PathLine" { active = false,
+      LineRenderer { materials = { "materials/path_glow" }, isSpline = true, width = 0.24, color = "#8AF2DEB0" },
+    },
+  }
+end
+
 return function(template)
-  return as_player(use(template) { name = "Player", tag = "Player",
+  local points = {}
+  for i, at in ipairs(DRONE_POINTS) do points[i] = node("DronPoint" .. i) { position = at } end
+  local player = as_player(use(template) { name = "Player", tag = "Player",
     CapsuleMover { radius = 0.3, height = HEIGHT, center = { 0, HEIGHT / 2, 0 } },
     -- The townspeople walk round the player, who steers by other means than theirs.
     NavBystander { radius = 0.3 },
@@ -31,7 +69,7 @@ return function(template)
     PlayerController {
       cameraController = ref "CameraRig", board = ref "Hoverboard",
       cameraViewPoint = ref "ViewPoint", cameraOnNeckViewPoint = ref "NeckViewPoint",
-      sitPoint = ref "SitPoint", startSitPoint = ref "StartSitPoint",
+      sitPoint = ref "SitPoint", startSitPoint = ref "StartSitPoint", dron = ref "Dron",
     },
     inside "Grip" { model "models/tools/hammer" { name = "Hammer", active = false,
       SoundSource { sound = "sounds/crafting/hammer", isLooping = true, playsOnEnable = true }, SoundHandler {},
@@ -48,5 +86,9 @@ return function(template)
         background = "Color", backgroundColor = "#00000000" },
       PlayerInventoryCamera { cameraInventory = ref "." },
     },
+    table.unpack(points),
   })
+  -- Not on the player's layer: the portrait camera has no need of the arrow or the drone, and the
+  -- world does.
+  return player { use "templates/player/tracker" {}, drone() }
 end

@@ -3,6 +3,9 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/DetourNode.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/navigation/detail/navigation_system.h"
 #include "engine/navigation/detail/places.h"
 
@@ -121,6 +124,23 @@ NavPath FindNavPath(Vector3 start, Vector3 finish) {
     corridor = Corridor(*query, *from, end);
   }
   return {Straightened(*query, CornersOf(*query, corridor, from->point, end.point)), isComplete};
+}
+
+std::optional<Vector3> NavStraightReach(Vector3 start, Vector3 finish) {
+  const dtNavMeshQuery* query = CurrentQuery();
+  if (!query) return {};
+  const std::optional<Place> from = NearestPlace(*query, start, kNearMesh);
+  if (!from) return {};
+
+  std::array<dtPolyRef, kMaxPolygons> crossed;
+  dtRaycastHit hit{.path = crossed.data(), .maxPath = kMaxPolygons};
+  query->raycast(from->polygon, &from->point.x, &finish.x, &kAnyArea, 0, &hit);
+  if (hit.pathCount == 0) return OnGround(from->point);
+  // A line that gets all the way has no end of its own to tell.
+  const Vector3 reached = glm::mix(from->point, finish, std::min(hit.t, 1.0f));
+  Vector3 end;
+  query->closestPointOnPoly(crossed[hit.pathCount - 1], &reached.x, &end.x, nullptr);
+  return OnGround(end);
 }
 
 }  // namespace engine

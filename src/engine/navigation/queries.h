@@ -25,4 +25,9 @@ struct NavPath {
 
 NavPath FindNavPath(Vector3 start, Vector3 finish);
 
+/// How far one gets along the mesh in a straight line from `start` toward `finish`: `finish`
+/// itself, on the ground, when nothing is in the way, or else where the mesh stops the line. Empty
+/// when `start` is not near the mesh.
+std::optional<Vector3> NavStraightReach(Vector3 start, Vector3 finish);
+
 }  // namespace engine

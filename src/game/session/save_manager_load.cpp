@@ -129,6 +129,8 @@ void SaveManager::SelectData(std::shared_ptr<core::Data> newData) {
 }
 
 std::shared_ptr<core::Data> SaveManager::ResetSave() {
+  // A player who starts over learns it all again.
+  quests::TutorialManager::ResetTutorial();
   std::shared_ptr<core::Data> fresh = core::Data::Default();
   StartRoutine(dataStore->DeleteSave([] {
     core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "ResetSave");

@@ -49,6 +49,11 @@ TEST_F(Lighting, ShadowsFallAwayFromTheSunAndFollowTheirCasters) {
   roof->GetNode().SetPosition({-3, 3, 3});
   Draw();
   EXPECT_TRUE(isShaded({0, 0, 3}) && !isShaded({})) << "while it moves";
+  roof->GetNode().SetPosition({-3, 3, -3});
+  Draw();
+  EXPECT_TRUE(isShaded({0, 0, -3}) && !isShaded({0, 0, 3})) << "as it moves on";
+  roof->GetNode().SetPosition({-3, 3, 3});
+  Draw();
   roof->SetEnabled(false);
   Draw();
   EXPECT_FALSE(isShaded({0, 0, 3})) << "once it has gone while moving";

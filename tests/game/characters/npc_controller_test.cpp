@@ -107,6 +107,11 @@ class NPCControllerTest : public tests::LevelTest {
     return static_cast<bool>(controller->CurrentState().As<T>());
   }
   Vector3 Feet() const { return walker->GetNode().Position(); }
+  void PutWalker(Vector3 position) const {
+    walker->GetComponent<engine::NavAgent>()->SetEnabled(false);
+    walker->GetNode().SetPosition(position);
+    walker->GetComponent<engine::NavAgent>()->SetEnabled(true);
+  }
   float Parameter(int hash) const {
     return walker->GetComponent<engine::Animator>()->GetFloat(hash);
   }
@@ -206,14 +211,22 @@ TEST_F(NPCControllerTest, ARoomWithoutADoorIsNeitherEnteredNorLeft) {
   StepSeconds(3);
   EXPECT_THAT(Feet(), IsNear(Vector3(8, 0, 0), 0.05f));
   EXPECT_FALSE(walker->InRoom());
+  // It routes again, and follows once the player is out.
+  room->SetPlayerInRoom(false);
+  player->MovePlayer(Vector3(-4, 0, 0));
+  EXPECT_TRUE(StepUntil([&] { return glm::distance(Feet(), Vector3(-4, 0, 0)) < 4.5f; }, 10));
 
   walker->SetInRoom(room);
-  walker->GetComponent<engine::NavAgent>()->SetEnabled(false);
-  walker->GetNode().SetPosition({62, 0, 2});
-  walker->GetComponent<engine::NavAgent>()->SetEnabled(true);
-  room->SetPlayerInRoom(false);
+  PutWalker({62, 0, 2});
   player->MovePlayer(Vector3());
   StepSeconds(3);
+  EXPECT_THAT(Feet(), IsNear(Vector3(62, 0, 2), 0.05f));
+  EXPECT_TRUE(walker->InRoom());
+
+  // An order to walk out of it waits there too.
+  controller->MoveTo(kPlace, {4, 0, 4}, {});
+  StepSeconds(3);
+  EXPECT_TRUE(IsIn<MoveToState>());
   EXPECT_THAT(Feet(), IsNear(Vector3(62, 0, 2), 0.05f));
   EXPECT_TRUE(walker->InRoom());
 }
@@ -239,9 +252,45 @@ TEST_F(NPCControllerTest, FollowsThePlayerIntoARoomAndHaltsNearThem) {
   player->MovePlayer(Vector3(60, 0, 2));
   room->SetPlayerInRoom(true);
   ASSERT_TRUE(StepUntil([&] { return walker->InRoom(); }));
-  const Vector3 spawn(60, 0, -3);
-  EXPECT_LE(std::abs(Feet().x - spawn.x), 1.05f);
-  EXPECT_LE(std::abs(Feet().z - spawn.z), 1.05f);
+  EXPECT_TRUE(StepUntil([&] { return glm::distance(Feet(), Vector3(60, 0, 2)) < 4.5f; }, 5));
+}
+
+TEST_F(NPCControllerTest, AFollowerComesInClearOfTheWayBackAndOfThePlayer) {
+  BuildHouse();
+  const Vector3 spawn(60, 0, -3);  // The room stands at (60, 0, 0), so further in is towards -z.
+  const auto edgeFromSpawn = [&](const objects::InteractiveObject& object) {
+    return glm::distance(object.GetNode().Position(), spawn) - object.RandiusInteractive();
+  };
+  controller->MoveToPlayer(nullptr);
+  const auto comesIn = [&](Vector3 playerAt) {
+    room->SetPlayerInRoom(false);
+    walker->SetInRoom(nullptr);
+    PutWalker({10, 0, 7});
+    player->MovePlayer(playerAt);
+    room->SetPlayerInRoom(true);
+    return StepUntil([&] { return walker->InRoom(); });
+  };
+
+  // The player, turning back where they came in, finds the room's way out nearer than him.
+  for (int time = 0; time < 4; ++time) {
+    ASSERT_TRUE(comesIn(spawn));
+    EXPECT_LT(Feet().z, spawn.z);
+    EXPECT_LT(edgeFromSpawn(*room), edgeFromSpawn(*walker) - 0.4f)
+        << "at " << Feet().x << ", " << Feet().z;
+  }
+
+  // Where the player stands on that spot, he arrives beside them.
+  ASSERT_TRUE(comesIn({60, 0, -7}));
+  EXPECT_GE(glm::distance(engine::Flat(Feet()), Vector3(60, 0, -7)), 1.45f);
+  EXPECT_LT(Feet().z, spawn.z);
+
+  // A wall close behind the spawn point stops him on its near side.
+  Add("wall", R"("position": [60, 0, -5.5], "components": [{"$type": "NavObstacle",
+      "shape": "Box", "size": [10, 2, 1]}])");
+  engine::LoadAsset<engine::Node>("wall")->Instantiate();
+  ASSERT_TRUE(comesIn(spawn));
+  EXPECT_LT(Feet().z, spawn.z);
+  EXPECT_GT(Feet().z, -5);
 }
 
 TEST_F(NPCControllerTest, AReplacedPlayerIsFollowedWithTheSameCallback) {

@@ -67,6 +67,9 @@ constexpr std::pair<std::string_view, std::string_view> kTuning[] = {
         "timesGrow": [120, 120, 120], "waterConsumptionInSecond": 60,
         "fertilizerConsumptionInSecond": 360)"},
     {"objects/crops/tomato", R"("minPollutionAirForGrow": 50)"},
+    {"objects/crops/wheat", R"("minPollutionWaterForGrow": 20, "minPollutionGroundForGrow": 20,
+        "minPollutionAirForGrow": 20)"},
+    {"objects/garden_plot", R"("startCountWaterSlots": 1, "maxCountWaterInSlots": 10)"},
     {"objects/large_garden_bed", R"("startCountWaterSlots": 2, "maxCountWaterSlots": 4,
                                     "maxCountWaterInSlots": 30, "maxCountFertilizerSlots": 3)"},
 

@@ -48,10 +48,12 @@ TEST_F(OrderBoardTest, EachLevelPostsItsQuotaOfPricedOffers) {
     EXPECT_EQ(offer.ConversantName, "Vera");
     EXPECT_EQ(offer.Relation, 3);
     EXPECT_NEAR(HoursLeft(offer), 3, 0.01);
-    // Between the generator's bounds, less what the top-up could not fit.
+    // From the generator's lower bound, less what the top-up could not fit. A stack is drawn only
+    // while the total is under the upper bound, but it may take the total past it by up to the
+    // order's value.
     const int worth = Worth(offer.Items);
     EXPECT_GE(worth, 10);
-    EXPECT_LT(worth, 46);
+    EXPECT_LT(worth, 2 * 46);
     ASSERT_EQ(offer.Reward.size(), 1u);
     EXPECT_EQ(offer.Reward[0].ID(), core::ItemManager::Items()->GetItemByID(1)->ID());
     EXPECT_EQ(offer.Reward[0].Count(), static_cast<int>(1.5 * worth));

@@ -121,7 +121,9 @@ TEST_F(BuildMenuTest, ChargesForASiteOnlyWhenItIsSetDownOnFreeCells) {
 }
 
 TEST_F(BuildMenuTest, ThePlayerStepsOutOfTheWay) {
-  Press({"BuildButton", "Browse", "Card1", "Place", "Accept"});
+  Press({"BuildButton"});
+  EXPECT_FALSE(IsShown("BuildMenu/Garden"));  // This zone grows no plots.
+  Press({"Browse", "Card1", "Place", "Accept"});
   EXPECT_FALSE(IsFree({}));
   EXPECT_TRUE(IsFree(player::PlayerManager::GetPlayerController()->GetNode().Position()));
 }

@@ -177,13 +177,23 @@ void Painter::Cover(const Pass& pass, Material& material, Ref<Texture> texture) 
                  .texture = texture});
 }
 
-void Painter::CopyDepth(const Pass& pass, const Texture& depth) {
+void Painter::CopyDepth(const Pass& pass, const Texture& depth, std::span<const Vector4> areas) {
   Material copy(LoadAsset<Shader>("shaders/engine/copy_depth"));
   GLint test = GL_LESS;
   glGetIntegerv(GL_DEPTH_FUNC, &test);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_ALWAYS);
-  Cover(pass, copy, const_cast<Texture*>(&depth));  // Which only reads it.
+  auto* source = const_cast<Texture*>(&depth);  // Which it only reads.
+  if (areas.empty()) {
+    Cover(pass, copy, source);
+  } else {
+    Triangles rectangles{.material = &copy, .texture = source};
+    for (const Vector4& area : areas) {
+      rectangles.AddQuad({{area.x, area.y, 1}}, {{area.z, area.y, 1}}, {{area.z, area.w, 1}},
+                         {{area.x, area.w, 1}});
+    }
+    Draw(pass, rectangles);
+  }
   glDepthFunc(test);
 }
 

@@ -46,8 +46,9 @@ class Painter {
   void Cover(const Pass& pass, Material& material, Ref<Texture> texture = {});
   /// Replaces the depth of the bound target with that of `depth`, a texture of the same size. A
   /// software renderer copies by itself only once all that was drawn before is finished, whereas a
-  /// draw waits for nothing.
-  void CopyDepth(const Pass& pass, const Texture& depth);
+  /// draw waits for nothing. Given `areas` (left, bottom, right and top, from -1 to 1), it copies
+  /// only those.
+  void CopyDepth(const Pass& pass, const Texture& depth, std::span<const Vector4> areas = {});
 
  private:
   const gl::Program* Apply(const Pass& pass, const Material& material, const ShaderProperties& own);

@@ -28,6 +28,13 @@ ShadowMap::ShadowMap(int size)
     : still(SettingsFor(size, TextureFormat::Depth)),
       complete(SettingsFor(size, TextureFormat::Shadow)) {}
 
+Vector4 ShadowMap::AreaOf(const Bounds& bounds) const {
+  // Rasterising may reach a texel beyond the edge of what is drawn.
+  const Vector2 margin(2.0f / Size());
+  const Bounds onMap = bounds.Transformed(worldToClip);
+  return {Vector2(onMap.min) - margin, Vector2(onMap.max) + margin};
+}
+
 void ShadowMap::Aim(const Camera& camera, Quaternion sunRotation, float distance) {
   const float width = std::max(distance, 1.0f) * kWidthShare;
   const float step = width * kStepShare;
@@ -45,14 +52,21 @@ void ShadowMap::Aim(const Camera& camera, Quaternion sunRotation, float distance
 void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms) {
   const Frustum frustum(worldToClip);
   std::vector<const MeshDraw*> standing, moving;
+  std::vector<Vector4> movingAreas;
   std::size_t hash = HashOf(worldToClip);
   for (const MeshDraw& draw : list.meshes) {
     if (!draw.castsShadows || !frustum.Touches(draw.bounds)) continue;
-    (draw.isMoving ? moving : standing).push_back(&draw);
-    if (!draw.isMoving) hash += draw.shape;
+    if (draw.isMoving) {
+      moving.push_back(&draw);
+      movingAreas.push_back(AreaOf(draw.bounds));
+    } else {
+      standing.push_back(&draw);
+      hash += draw.shape;
+    }
   }
   std::vector<IndirectDraw> indirect = list.indirect;
   std::erase_if(indirect, [](const IndirectDraw& draw) { return !draw.material->CastsShadows(); });
+  for (const IndirectDraw& draw : indirect) movingAreas.push_back(AreaOf(draw.bounds));
 
   Painter::Pass pass{uniforms, worldToClip};
   pass.uniforms.SetMatrix("_WorldToClip", worldToClip);
@@ -66,14 +80,14 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
     painter.DrawDepth(pass, standing);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
-  // The copy is taken again when the still map changes, and to wipe out what moved last frame.
-  const bool hasMoving = !moving.empty() || !indirect.empty();
-  const bool hadMovingBefore = std::exchange(hadMoving, hasMoving);
-  if (isStillNew || hasMoving || hadMovingBefore) {
+  // The copy is taken again when the still map changes. Otherwise what moved last frame is wiped
+  // out, where it was: the rest of the map holds what stands still alone already.
+  const std::vector<Vector4> movedAreas = std::exchange(lastMovingAreas, movingAreas);
+  if (isStillNew || !movedAreas.empty()) {
     completeTarget.Bind();
-    painter.CopyDepth(pass, still);
+    painter.CopyDepth(pass, still, isStillNew ? std::span<const Vector4>() : movedAreas);
   }
-  if (hasMoving) {
+  if (!movingAreas.empty()) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     painter.DrawDepth(pass, moving);
     for (const IndirectDraw& draw : indirect) painter.Draw(pass, draw);

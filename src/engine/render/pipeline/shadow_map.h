@@ -21,6 +21,9 @@ class ShadowMap {
   void Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms);
 
  private:
+  /// Where a box lies on the map: left, bottom, right and top, from -1 to 1.
+  Vector4 AreaOf(const Bounds& bounds) const;
+
   Texture still;     ///< What stands still alone.
   Texture complete;  ///< A copy of that, with what moves on top: the map that shaders read.
   gl::RenderTarget stillTarget{nullptr, &still};
@@ -28,7 +31,7 @@ class ShadowMap {
   Matrix worldToClip;
   float texelWidth = 0;  ///< In the world.
   std::size_t stillHash = 0;
-  bool hadMoving = false;  ///< In the last frame.
+  std::vector<Vector4> lastMovingAreas;  ///< Where what moved was drawn in the last frame.
 };
 
 }  // namespace engine

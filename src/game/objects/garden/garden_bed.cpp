@@ -10,6 +10,7 @@
 #include "game/core/save/location_object.h"
 #include "game/core/time/time_tick.h"
 #include "game/events/object_menu_handlers.h"
+#include "game/objects/garden/garden_cells.h"
 #include "game/objects/garden/grow_garden_object.h"
 #include "game/online/notifications/notification_manager.h"
 #include "game/player/inventory/player_inventory.h"
@@ -81,16 +82,10 @@ void GardenBed::CreateGrid() {
   earthRender->OwnMaterial().SetVector("_MainTexScale", engine::Vector2(size));
 
   for (const Ref<GrowGardenObject>& plant : LivingPlants()) {
-    if (GridObject* plot = PlotAt(plant->GetNode().Position())) {
+    if (GridObject* plot = CellAt(*grid, plant->GetNode().Position())) {
       plot->AddGameObject(&plant->GetNode());
     }
   }
-}
-
-GridObject* GardenBed::PlotAt(Vector3 position) const {
-  // Plants stand in the middle of a plot, which is right where the grid's own lookups tip over.
-  const Vector3 place = glm::floor((position - grid->GetWorldPosition(0, 0)) / kPlotSize);
-  return grid->GetGridObject(engine::ToInt(place.x), engine::ToInt(place.z));
 }
 
 GardenBed::Plants GardenBed::LivingPlants() const {
@@ -108,34 +103,16 @@ engine::Routine GardenBed::IEFindGrows() {
   co_await engine::Until([this] { return isSpawned; });
   co_await engine::Seconds(kRestoreSeconds);
 
-  Plants found;
-  for (const Ref<GrowGardenObject>& plant : AllOf<GrowGardenObject>()) {
-    engine::Node& node = plant->GetNode();
-    GridObject* plot = PlotAt(node.Position());
-    if (!plot || node.GetInParents<GardenBed>()) continue;
-    plot->AddGameObject(&node);
-    node.SetParent(&GetNode());
-    if (const Ref<RecipeData> recipe = RecipeOf(*plant)) {
-      found.push_back(plant);
-      currentGrows.push_back(plant);
-      currentRecipe = recipe;
-    }
-  }
+  const std::vector<SeatedPlant> found = SeatPlants(*grid, GetNode(), *data);
   if (found.empty()) co_return;
+  for (const SeatedPlant& seated : found) currentGrows.push_back(seated.plant);
+  currentRecipe = found.back().recipe;
 
   supplies->CatchUp(*currentRecipe, static_cast<int>(found.size()), TimeTick::Now());
-  for (const Ref<GrowGardenObject>& plant : found) {
-    plant->Spawn(this, *currentRecipe, plant->CurrentTime());
+  for (const SeatedPlant& seated : found) {
+    seated.plant->Spawn(this, *currentRecipe, seated.plant->CurrentTime());
   }
   RemindOfWater();
-}
-
-Ref<RecipeData> GardenBed::RecipeOf(const GrowGardenObject& plant) const {
-  for (const Ref<RecipeData>& recipe : data->Recips()) {
-    const Ref<GrowGardenObject> crop = GrowGardenObject::Of(*recipe);
-    if (crop && crop->Data()->ID() == plant.Data()->ID()) return recipe;
-  }
-  return {};
 }
 
 // Planting and tending

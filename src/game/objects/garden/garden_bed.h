@@ -68,10 +68,8 @@ class GardenBed : public InteractiveGameObject, public IPlantBed {
   /// Lays the plots out along the world's axes, where the bed is now, and puts each plant that
   /// stands in one into it.
   void CreateGrid();
-  GridObject* PlotAt(engine::Vector3 position) const;
   /// Takes in the restored plants, and uses up what they have needed meanwhile.
   engine::Routine IEFindGrows();
-  engine::Ref<core::RecipeData> RecipeOf(const GrowGardenObject& plant) const;
   /// All that stand on it, even of a crop that it does not know.
   Plants LivingPlants() const;
 

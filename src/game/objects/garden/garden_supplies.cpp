@@ -90,7 +90,10 @@ void GardenSupplies::FeedOneSecond(const core::RecipeData& recipe, int plants) {
 }
 
 void GardenSupplies::CatchUp(const core::RecipeData& recipe, int plants, engine::DateTime now) {
-  const engine::TimeSpan elapsed = now - core::Utility::ConvertToDateTime(lastTimeUpdate);
+  // Without a stamp nothing has burnt yet; counting from year 1 would empty every slot.
+  const engine::DateTime since = core::Utility::ConvertToDateTime(lastTimeUpdate);
+  if (since.Year() == 1) return;
+  const engine::TimeSpan elapsed = now - since;
   const auto plantSeconds = static_cast<float>(elapsed.TotalSeconds() * plants);
   const auto capped = [this](float units) {
     return std::min(units, static_cast<float>(waterInentory.GetAllCount()));

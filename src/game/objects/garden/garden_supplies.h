@@ -38,7 +38,7 @@ class GardenSupplies {
   /// Uses what so many plants need in a second.
   void FeedOneSecond(const core::RecipeData& recipe, int plants);
   /// Uses what they have needed since the last `Stamp`. Of either, that is at most as many units as
-  /// there is water.
+  /// there is water. Before the first `Stamp` nothing is due.
   void CatchUp(const core::RecipeData& recipe, int plants, engine::DateTime now);
   void Stamp(engine::DateTime now);
   /// Until so many plants have drunk all the water, at the present rate.

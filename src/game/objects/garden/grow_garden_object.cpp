@@ -206,8 +206,8 @@ void GrowGardenObject::CountHarvest() {
   if (!GetInventory().IsEmpty()) return UpdateProperties();
 
   productivity = std::max(productivity, 1) - 1;
-  if (gardenBed && productivity > 0) {
-    AddHarvest(*gardenBed->CurrentRecipeData());
+  if (gardenBed && recipe && productivity > 0) {
+    AddHarvest(*recipe);
     return Restart();
   }
   if (gardenBed) gardenBed->RemoveGrow(this);
@@ -224,6 +224,7 @@ void GrowGardenObject::Restart() {
 
 void GrowGardenObject::TakeRoot(Ref<IPlantBed> bed, const RecipeData& recipeData) {
   gardenBed = bed;
+  recipe = &recipeData;
   const bool isTutorial = quests::TutorialManager::IsNeedBoostGrow(recipeData.Result().item->ID());
   const std::vector<float>& times = recipeData.TimesGrow(isTutorial);
   for (int index = 0; index < LastStageIndex(); ++index) {
@@ -256,6 +257,9 @@ void GrowGardenObject::Spawn(Ref<IPlantBed> bed, const RecipeData& recipeData, f
   while (index < LastStageIndex() && StartOf(index + 2) <= growTime) ++index;
   StartStage(index);
   while (wasPaused && !IsGrowed() && GetTimeGrow() <= 0) NextStage();
+  // Its record still says where it stood; from now on its clock tells, also while the game is
+  // closed.
+  UpdateProperties();
 }
 
 void GrowGardenObject::Spawn(std::string newGlobalID) {

@@ -96,7 +96,8 @@ class GrowGardenObject : public InteractiveGameObject {
   float currentTime = 0;  ///< Its growth while it is paused. Otherwise `timeSpawn` tells that.
   int productivity = 0;   ///< Harvests left.
   engine::Ref<IPlantBed> gardenBed;
-  bool showTimer = false;  ///< The player is near.
+  engine::Ref<const core::RecipeData> recipe;  ///< Its own crop's, since a plot may mix crops.
+  bool showTimer = false;                      ///< The player is near.
 };
 
 }  // namespace objects

@@ -87,6 +87,17 @@ TEST_F(Navigation, APathEndsAsNearAsItCanGet) {
   EXPECT_FALSE(NearestNavEdge({}));
 }
 
+TEST_F(Navigation, AStraightLineStopsAtAWallThatAPathGoesRound) {
+  Floor(30);
+  Box("Wall", {0, 1, 0}, {1, 2, 10});
+  Bake();
+  EXPECT_TRUE(FindNavPath({-8, 0, 2}, {8, 0, 2}).isComplete);
+  EXPECT_THAT(NavStraightReach({-8, 0, 2}, {8, 0, 2}).value(), IsNear(Vector3(-0.9f, 0, 2), 0.25f));
+  EXPECT_THAT(NavStraightReach({-8, 0, 8}, {8, 0.5f, 8}).value(), IsNear(Vector3(8, 0, 8), 0.01f))
+      << "on the ground at the finish";
+  EXPECT_FALSE(NavStraightReach({60, 0, 0}, {8, 0, 0})) << "a start off the floor";
+}
+
 TEST_F(Navigation, ReachesAnUpperStoreyByItsRamp) {
   Floor(30);
   Box("Deck", {0, 2.9f, 6}, {6, 0.2f, 6});

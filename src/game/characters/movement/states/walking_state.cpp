@@ -1,7 +1,12 @@
 #include "game/characters/movement/states/walking_state.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/base/values/random.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/queries.h"
 #include "game/characters/movement/npc_controller.h"
 #include "game/characters/npc.h"
 #include "game/objects/rooms/inside_room.h"
@@ -20,27 +25,45 @@ using objects::InsideRoom;
 constexpr float kSpread = 1;  ///< Of those who come through a door after the player.
 /// How far from the player, who has come through just before, a follower arrives at the least.
 constexpr float kClearance = 1.5f;
+/// How much nearer than a follower the doorway stays, as seen from where the player arrives.
+constexpr float kDoorwayLead = 0.5f;
 
-/// A spot about a door's spawn point, so that two who come through do not stand in one place.
-Vector3 RandomOffset() {
-  const float x = engine::RandomRange(-kSpread, kSpread);
-  const float z = engine::RandomRange(-kSpread, kSpread);
-  return {x, 0, z};
-}
-
-/// That spot from `to`'s spawn point, moved out of the player's way if it would put the follower
-/// on the player's toes, where it would stand in the way of the door.
-Vector3 ClearOfThePlayer(const objects::Doorway& to, Vector3 offset) {
-  const Ref<player::PlayerController> player = player::PlayerManager::GetPlayerController();
+/// The spot where `follower` arrives through `to`, as an offset from its spawn point. He steps in
+/// past that point, away from the doorway, so far that the player standing there finds the
+/// doorway nearer than him and can go straight back through it; about that spot he spreads out,
+/// so that two do not stand in one place, and slides aside rather than land on the player's toes.
+/// Where the room is too small for that, he stops at its wall.
+Vector3 ArrivalOffset(const objects::Doorway& to, const Ref<NPC>& follower) {
   const Ref<engine::Node> spawn = to.PointSpawn();
-  if (!player || !spawn) return offset;
-  const Vector3 feet = player->GetNode().Position();
-  const Vector3 away = engine::Flat(spawn->Position() + offset - feet);
-  const float gap = glm::length(away);
-  if (gap >= kClearance) return offset;
-  // Straight on top of the player, it arrives behind them.
-  const Vector3 direction = gap > 0 ? away / gap : -engine::Flat(player->GetNode().Forward());
-  return engine::Flat(feet - spawn->Position()) + engine::Normalized(direction) * kClearance;
+  if (!spawn) return {};
+  const Vector3 arrival = spawn->Position();
+  const Vector3 fromDoorway = engine::Flat(arrival - to.GetNode().Position());
+  Vector3 inward = engine::Normalized(fromDoorway);
+  if (inward == Vector3()) inward = engine::Normalized(engine::Flat(spawn->Forward()));
+  const Vector3 aside(inward.z, 0, -inward.x);
+
+  // The edges that the player compares: the doorway's from where they arrive, and the follower's.
+  const float doorwayEdge = std::max(0.0f, glm::length(fromDoorway) - to.RandiusInteractive());
+  const float reach = follower ? follower->RandiusInteractive() : 0;
+  const float depth = doorwayEdge + reach + kDoorwayLead;
+  const float further = engine::RandomRange(0.0f, kSpread);
+  const float sideways = engine::RandomRange(-kSpread, kSpread);
+  Vector3 offset = inward * (depth + further) + aside * sideways;
+
+  if (const Ref<player::PlayerController> player = player::PlayerManager::GetPlayerController()) {
+    const Vector3 fromFeet = offset - engine::Flat(player->GetNode().Position() - arrival);
+    const float along = glm::dot(fromFeet, inward);
+    const float across = glm::dot(fromFeet, aside);
+    if (glm::length(fromFeet) < kClearance) {
+      // Sideways, to the side it already leans to: never back towards the doorway.
+      const float needed = std::sqrt(std::max(0.0f, kClearance * kClearance - along * along));
+      offset += aside * ((across < 0 ? -needed : needed) - across);
+    }
+  }
+
+  // Not through a wall, where the room is small.
+  const std::optional<Vector3> reached = engine::NavStraightReach(arrival, arrival + offset);
+  return reached ? *reached - arrival : offset;
 }
 
 }  // namespace
@@ -127,14 +150,14 @@ void FollowingState::UpdatePath() {
 void FollowingState::LeaveRoom(Ref<InsideRoom> room) {
   if (room) {
     if (const Ref<objects::InteractiveDoor> door = room->GetDoor()) {
-      Transfer(*door, ClearOfThePlayer(*door, RandomOffset()), nullptr);
+      Transfer(*door, ArrivalOffset(*door, Owner()), nullptr);
     }
   }
   UpdatePath();
 }
 
 void FollowingState::EnterRoom(Ref<InsideRoom> room) {
-  if (room) Transfer(*room, ClearOfThePlayer(*room, RandomOffset()), room);
+  if (room) Transfer(*room, ArrivalOffset(*room, Owner()), room);
   UpdatePath();
 }
 

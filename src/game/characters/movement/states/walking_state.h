@@ -73,7 +73,8 @@ class FollowingState : public WalkingState {
   float timeUpdate = 0;  ///< Seconds since the last routing; kept from one order to the next.
 
  private:
-  /// Through its door, to about its spawn point, clear of the player.
+  /// Through its door, to a spot past its spawn point that leaves the way back clear for the
+  /// player who has just come through.
   void LeaveRoom(engine::Ref<objects::InsideRoom> room);
   void EnterRoom(engine::Ref<objects::InsideRoom> room);
 };

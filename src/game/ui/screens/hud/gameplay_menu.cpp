@@ -37,6 +37,7 @@ void GameplayMenu::Describe(engine::Fields<GameplayMenu>& fields) {
   fields.Required("food1Button", &GameplayMenu::food1Button);
   fields.Required("food2Button", &GameplayMenu::food2Button);
   fields.Required("buildButton", &GameplayMenu::buildButton);
+  fields.Required("gardenButton", &GameplayMenu::gardenButton);
   fields.Required("phoneButton", &GameplayMenu::phoneButton);
   fields.Required("questsView", &GameplayMenu::questsView);
   fields.Required("questBox", &GameplayMenu::questBox);
@@ -65,6 +66,7 @@ void GameplayMenu::BindButtons() {
   forward(food1Button, &InputManager::OnClickUseFood1);
   forward(food2Button, &InputManager::OnClickUseFood2);
   forward(buildButton, &InputManager::OnClickBuild);
+  forward(gardenButton, &InputManager::OnClickGarden);
   forward(phoneButton, &InputManager::OnClickPhone);
   forward(questButton, &InputManager::OnClickQuest, TypeQuestMenu::Quest);
   forward(leaderboardButton, &InputManager::OnClickQuest, TypeQuestMenu::Leaderboard);

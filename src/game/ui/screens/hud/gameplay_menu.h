@@ -61,6 +61,7 @@ class GameplayMenu : public AbstractMenuUI, public core::IBundleLoadHandler {
   engine::Ref<engine::Button> food1Button;
   engine::Ref<engine::Button> food2Button;
   engine::Ref<engine::Button> buildButton;
+  engine::Ref<engine::Button> gardenButton;
   engine::Ref<engine::Button> phoneButton;
   engine::Ref<QuestsView> questsView;
   /// Hides the quest box and keeps it in its place, so that a lesson pointing at it waits.

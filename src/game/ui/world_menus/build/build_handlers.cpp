@@ -2,6 +2,7 @@
 #include "game/events/object_menu_handlers.h"
 #include "game/ui/host/menu_handlers.h"
 #include "game/ui/world_menus/build/build_menu.h"
+#include "game/ui/world_menus/garden/garden_menu.h"
 
 namespace ui {
 namespace {
@@ -25,10 +26,16 @@ class BuildHandlers : public MenuHandlers, public events::IBuildUIHandler {
 
   void CloseBuildMenu() override { Dismiss<BuildMenu>(); }
 
-  /// Not built yet: the menu of a garden zone.
-  void ShowGardenMenu(Ref<objects::BuildZone>, Vector3, Ref<player::PlayerController>,
-                      Ref<player::Dron>, Vector3, Vector3, Vector3) override {}
-  void CloseGardenMenu() override {}
+  void ShowGardenMenu(Ref<objects::BuildZone> zone, Vector3 startPosition,
+                      Ref<player::PlayerController> player, Ref<player::Dron> dron,
+                      Vector3 cameraOffsetPlayer, Vector3 cameraOffsetBuild,
+                      Vector3 cameraRotationBuild) override {
+    if (!zone) return engine::LogError("ShowBuildMenu Failed");
+    Present<GardenMenu>(Controls::Off, zone, startPosition, player, dron, cameraOffsetPlayer,
+                        cameraOffsetBuild, cameraRotationBuild);
+  }
+
+  void CloseGardenMenu() override { Dismiss<GardenMenu>(); }
 };
 
 const bool kIsAdded = MenuHandlers::Add<BuildHandlers>();

@@ -1,6 +1,5 @@
 // The build menu's marker, and the building that moves with it.
 
-#include <limits>
 #include <optional>
 
 #include "engine/physics/queries.h"
@@ -23,6 +22,7 @@
 #include "game/session/save_manager.h"
 #include "game/ui/world_menus/build/build_menu.h"
 #include "game/ui/world_menus/build/build_view.h"
+#include "game/ui/world_menus/building/step_aside.h"
 #include "game/world/locations/level_manager.h"
 
 namespace ui {
@@ -64,24 +64,6 @@ void Settle(Node& created, Ref<objects::InsideRoom> room, std::optional<Location
     object->UpdateProperties();
   }
   quests::QuestsManager::UpdateQuests();
-}
-
-/// Moves someone who stands in a footprint to the zone's nearest free cell. The building would
-/// otherwise lift them onto its roof.
-void StepAside(Node& person, const objects::BuildCollider& footprint,
-               const objects::BuildZone& zone) {
-  const Vector3 from = person.Position();
-  if (!footprint.IsContains(from, {})) return;
-
-  const objects::Grid& grid = LevelManager::Grid()->GetGrid();
-  float nearest = std::numeric_limits<float>::max();
-  for (const objects::GridObject* cell : grid.GetAllCells(zone.Center(), zone.Size())) {
-    Vector3 place = grid.GetWorldPosition(cell->GetPosition().x, cell->GetPosition().y);
-    place.y = from.y;
-    if (!cell->IsFree() || glm::distance(place, from) >= nearest) continue;
-    nearest = glm::distance(place, from);
-    person.SetPosition(place);
-  }
 }
 
 void FinishMove(MovementBuildObject& building) {

@@ -17,8 +17,8 @@
 #include "game/ui/kit/recipes/quest_order.h"
 #include "game/ui/kit/recipes/recipe_view.h"
 #include "game/ui/kit/widgets/copies.h"
-#include "game/ui/world_menus/garden/bed_fertilizer_view.h"
-#include "game/ui/world_menus/garden/bed_water_view.h"
+#include "game/ui/world_menus/garden/garden_fertilizer_view.h"
+#include "game/ui/world_menus/garden/garden_water_view.h"
 
 namespace ui {
 namespace {

@@ -16,8 +16,8 @@ class GardenBed;
 
 namespace ui {
 
-class BedFertilizerView;
-class BedWaterView;
+class GardenFertilizerView;
+class GardenWaterView;
 class RecipeView;
 
 /// Plants and tends a garden bed. One page lists the crops, and the other shows the chosen one. A
@@ -58,8 +58,8 @@ class GardenBedMenu : public BuildingMenu {
   engine::Ref<engine::Button> cancelButton;
   std::vector<engine::Ref<engine::Button>> plusButton;  ///< Each of these has a `FadeGroup`.
   std::vector<engine::Ref<engine::Button>> minusButton;
-  engine::Ref<BedWaterView> waterView;
-  engine::Ref<BedFertilizerView> fertilizerView;
+  engine::Ref<GardenWaterView> waterView;
+  engine::Ref<GardenFertilizerView> fertilizerView;
   engine::Ref<engine::Button> boost;
   engine::Ref<engine::Label> boostPriceText;
 

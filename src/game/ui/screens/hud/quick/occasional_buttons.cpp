@@ -2,6 +2,8 @@
 #include "engine/widgets/fade_group.h"
 #include "game/core/event_bus.h"
 #include "game/events/hud_handlers.h"
+#include "game/objects/building/build_zone.h"
+#include "game/objects/building/build_zone_data.h"
 
 namespace ui {
 
@@ -50,5 +52,21 @@ class BuildButtonView : public OccasionalButton, public events::IBuildZoneHundle
 };
 
 ENGINE_REGISTER(BuildButtonView);
+
+/// Shown while the player stands in a garden zone.
+class GardenButtonView : public OccasionalButton, public events::IBuildZoneHundler {
+  void OnCreate() override {
+    SetShown(false);
+    core::EventBus::Subscribe(this);
+  }
+
+  void SetActiveBuildZone(Ref<objects::BuildZone> zone, bool value) override {
+    SetShown(value && zone && zone->Data()->IsGarden());
+  }
+
+  void SetActiveBuildZoneAnimation(bool /*value*/) override {}
+};
+
+ENGINE_REGISTER(GardenButtonView);
 
 }  // namespace ui

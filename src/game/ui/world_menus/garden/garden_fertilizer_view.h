@@ -6,7 +6,7 @@
 #include "game/core/items/fast_item.h"
 
 namespace objects {
-class GardenBed;
+class InteractiveGameObject;
 }
 
 namespace player {
@@ -19,13 +19,14 @@ class CellView;
 class FuelView;
 class SelectItemPanel;
 
-/// The fertilizer cells of the bed's menu. A tap hands a cell's stack back to the player, who then
-/// picks what goes in.
-class BedFertilizerView : public engine::Component {
+/// The fertilizer cells of a garden bed or a plot. A tap hands a cell's stack back to the player,
+/// who then picks what goes in.
+class GardenFertilizerView : public engine::Component {
  public:
-  static void Describe(engine::Fields<BedFertilizerView>& fields);
+  static void Describe(engine::Fields<GardenFertilizerView>& fields);
 
-  void Init(engine::Ref<player::PlayerController> player, engine::Ref<objects::GardenBed> bed);
+  void Init(engine::Ref<player::PlayerController> player,
+            engine::Ref<objects::InteractiveGameObject> garden);
 
  private:
   void Update() override;
@@ -39,7 +40,7 @@ class BedFertilizerView : public engine::Component {
   std::vector<engine::Ref<FuelView>> fertilizerCells;
   engine::Ref<CellView> selectedFertilizer;  ///< From its tap until the pick.
   engine::Ref<player::PlayerController> playerController;
-  engine::Ref<objects::GardenBed> gardenBed;
+  engine::Ref<objects::InteractiveGameObject> garden;  ///< A bed or a plot.
 };
 
 }  // namespace ui

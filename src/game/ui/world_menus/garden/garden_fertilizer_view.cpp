@@ -1,47 +1,50 @@
-#include "game/ui/world_menus/garden/bed_fertilizer_view.h"
+#include "game/ui/world_menus/garden/garden_fertilizer_view.h"
 
 #include "engine/base/fields/fields.h"
-#include "game/objects/garden/garden_bed.h"
+#include "game/objects/garden/garden_supplies.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/ui/kit/cells/fuel_view.h"
 #include "game/ui/kit/cells/select_item_panel.h"
 #include "game/ui/kit/widgets/copies.h"
+#include "game/ui/world_menus/garden/garden_supplies_of.h"
 
 namespace ui {
 
 using engine::Ref;
 
-ENGINE_REGISTER(BedFertilizerView);
+ENGINE_REGISTER(GardenFertilizerView);
 
-void BedFertilizerView::Describe(engine::Fields<BedFertilizerView>& fields) {
-  fields.Required("fertilizerCellViewsPrefab", &BedFertilizerView::fertilizerCellViewsPrefab);
-  fields.Required("selectItemPanel", &BedFertilizerView::selectItemPanel);
+void GardenFertilizerView::Describe(engine::Fields<GardenFertilizerView>& fields) {
+  fields.Required("fertilizerCellViewsPrefab", &GardenFertilizerView::fertilizerCellViewsPrefab);
+  fields.Required("selectItemPanel", &GardenFertilizerView::selectItemPanel);
 }
 
-void BedFertilizerView::Init(Ref<player::PlayerController> player, Ref<objects::GardenBed> bed) {
+void GardenFertilizerView::Init(Ref<player::PlayerController> player,
+                                Ref<objects::InteractiveGameObject> gardenToFeed) {
   playerController = player;
-  gardenBed = bed;
+  garden = gardenToFeed;
   Update();
 }
 
-void BedFertilizerView::Update() {
-  if (!gardenBed) return;
-  const core::Inventory& held = gardenBed->Supplies().FertilizerInentory();
+void GardenFertilizerView::Update() {
+  if (!garden) return;
+  objects::GardenSupplies& supplies = *SuppliesOf(*garden);
+  const core::Inventory& held = supplies.FertilizerInentory();
   ResizeCopies(fertilizerCells, fertilizerCellViewsPrefab, held.Slots().size(),
                [&](Ref<FuelView> cell) {
                  cell->Init(held.Slots()[fertilizerCells.size() - 1].get(), &GetNode());
-                 cell->OnClickCell.Add(this, &BedFertilizerView::SelectFertilizer);
+                 cell->OnClickCell.Add(this, &GardenFertilizerView::SelectFertilizer);
                });
 
-  const float used = gardenBed->Supplies().FertilizerCount();
+  const float used = supplies.FertilizerCount();
   for (const Ref<FuelView>& cell : fertilizerCells) {
     const bool isInUse = cell->GetSlot() == held.GetFirstSlot();
     cell->SetBarAmount(isInUse, isInUse && used > 0 ? 1 - used : 0);
   }
 }
 
-void BedFertilizerView::SelectFertilizer(Ref<CellView> cell) {
+void GardenFertilizerView::SelectFertilizer(Ref<CellView> cell) {
   if (!cell) return;  // Its stack has expired.
   if (selectedFertilizer) selectedFertilizer->Select(false);
 
@@ -57,7 +60,7 @@ void BedFertilizerView::SelectFertilizer(Ref<CellView> cell) {
       [this](const core::FastItem& stack) { PutFertilizer(stack); }, {});
 }
 
-void BedFertilizerView::PutFertilizer(const core::FastItem& stack) {
+void GardenFertilizerView::PutFertilizer(const core::FastItem& stack) {
   const Ref<CellView> cell = std::exchange(selectedFertilizer, {});
   if (!cell) return;
   const int taken = cell->GetSlot()->Add(stack).countAdded;

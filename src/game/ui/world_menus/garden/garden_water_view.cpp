@@ -1,4 +1,4 @@
-#include "game/ui/world_menus/garden/bed_water_view.h"
+#include "game/ui/world_menus/garden/garden_water_view.h"
 
 #include "engine/base/fields/fields.h"
 #include "engine/widgets/controls/button.h"
@@ -8,9 +8,10 @@
 #include "game/core/event_bus.h"
 #include "game/core/items/item_manager.h"
 #include "game/events/message_handlers.h"
-#include "game/objects/garden/garden_bed.h"
+#include "game/objects/garden/garden_supplies.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/ui/kit/recipes/recource_view.h"
+#include "game/ui/world_menus/garden/garden_supplies_of.h"
 
 namespace ui {
 namespace {
@@ -23,32 +24,35 @@ const core::Item& Water() { return *core::ItemManager::Items()->GetItemWater(); 
 
 }  // namespace
 
-ENGINE_REGISTER(BedWaterView);
+ENGINE_REGISTER(GardenWaterView);
 
-void BedWaterView::Describe(engine::Fields<BedWaterView>& fields) {
-  fields.Required("waterCellView", &BedWaterView::waterCellView);
-  fields.Required("addWaterButton", &BedWaterView::addWaterButton);
-  fields.Required("removeWaterButton", &BedWaterView::removeWaterButton);
-  fields.Required("sliderWater", &BedWaterView::sliderWater);
-  fields.Required("waterBarFill", &BedWaterView::waterBarFill);
+void GardenWaterView::Describe(engine::Fields<GardenWaterView>& fields) {
+  fields.Required("waterCellView", &GardenWaterView::waterCellView);
+  fields.Required("addWaterButton", &GardenWaterView::addWaterButton);
+  fields.Required("removeWaterButton", &GardenWaterView::removeWaterButton);
+  fields.Required("sliderWater", &GardenWaterView::sliderWater);
+  fields.Required("waterBarFill", &GardenWaterView::waterBarFill);
 }
 
-void BedWaterView::OnCreate() {
+void GardenWaterView::OnCreate() {
   addWaterButton->onClick.Add(this, [this] { AddWater(1); });
   removeWaterButton->onClick.Add(this, [this] { RemoveWater(1); });
   sliderWater->onGrabbed.Add(this, [this] { isDragRefused = false; });
-  sliderWater->onValueChanged.Add(this, &BedWaterView::ChangeWater);
+  sliderWater->onValueChanged.Add(this, &GardenWaterView::ChangeWater);
 }
 
-void BedWaterView::Init(Ref<player::PlayerInventory> inventory, Ref<objects::GardenBed> bed) {
+void GardenWaterView::Init(Ref<player::PlayerInventory> inventory,
+                           Ref<objects::InteractiveGameObject> gardenToFill) {
   playerInventory = inventory;
-  gardenBed = bed;
+  garden = gardenToFill;
   UpdateWater();
 }
 
-int BedWaterView::CarriedWater() const { return playerInventory->GetCount(Water().ID(), false); }
+objects::GardenSupplies& GardenWaterView::Supplies() const { return *SuppliesOf(*garden); }
 
-void BedWaterView::SayNoWater() {
+int GardenWaterView::CarriedWater() const { return playerInventory->GetCount(Water().ID(), false); }
+
+void GardenWaterView::SayNoWater() {
   if (CarriedWater() > 0) {
     return EventBus::RaiseEvent(&IMessageUIHandler::ShowMessagePanel, "NoWater");
   }
@@ -57,31 +61,31 @@ void BedWaterView::SayNoWater() {
   });
 }
 
-void BedWaterView::UpdateWater() {
-  if (!gardenBed) return;
-  const core::Inventory& held = gardenBed->Supplies().WaterInventory();
-  const int capacity = gardenBed->Data()->MaxCountWaterInSlots() * held.CountSlots();
+void GardenWaterView::UpdateWater() {
+  if (!garden) return;
+  const core::Inventory& held = Supplies().WaterInventory();
+  const int capacity = garden->Data()->MaxCountWaterInSlots() * held.CountSlots();
   currentCountWater = held.GetCount(Water().ID());
   waterCellView->Init(Water().Icon(), fmt::format("{}/{}", currentCountWater, capacity));
   sliderWater->SetRange(0, static_cast<float>(capacity));
   sliderWater->SetValue(static_cast<float>(currentCountWater));
 
-  const float used = gardenBed->Supplies().WaterCount();
+  const float used = Supplies().WaterCount();
   waterBarFill->SetFillAmount(used == 0 ? 0 : 1 - used);
 }
 
-bool BedWaterView::AddWater(int count) {
+bool GardenWaterView::AddWater(int count) {
   if (CarriedWater() == 0) {
     SayNoWater();
     return false;
   }
-  const int taken = gardenBed->Pour(Water().GetFastItem(std::min(count, CarriedWater())));
+  const int taken = PourInto(*garden, Water().GetFastItem(std::min(count, CarriedWater())));
   playerInventory->RemoveItemCount(Water().ID(), taken, false);
   return true;
 }
 
-bool BedWaterView::RemoveWater(int count) {
-  core::Inventory& held = gardenBed->Supplies().WaterInventory();
+bool GardenWaterView::RemoveWater(int count) {
+  core::Inventory& held = Supplies().WaterInventory();
   const int offered = std::min(count, held.GetCount(Water().ID()));
   if (offered == 0) return true;
 
@@ -91,7 +95,7 @@ bool BedWaterView::RemoveWater(int count) {
   return taken > 0;
 }
 
-void BedWaterView::ChangeWater(float value) {
+void GardenWaterView::ChangeWater(float value) {
   const int change = engine::ToInt(value) - currentCountWater;
   if (change == 0) return;
   if (!isDragRefused) isDragRefused = change > 0 ? !AddWater(change) : !RemoveWater(-change);

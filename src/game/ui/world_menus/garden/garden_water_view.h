@@ -10,8 +10,9 @@ class Slider;
 }  // namespace engine
 
 namespace objects {
-class GardenBed;
-}
+class GardenSupplies;
+class InteractiveGameObject;
+}  // namespace objects
 
 namespace player {
 class PlayerInventory;
@@ -21,15 +22,16 @@ namespace ui {
 
 class RecourceView;
 
-/// The part of the bed's menu that moves water between the player and the bed. Water in the
-/// containers at home does not count.
-class BedWaterView : public engine::Component {
+/// Moves water between the player and a garden bed or a plot. Water in the containers at home does
+/// not count.
+class GardenWaterView : public engine::Component {
  public:
-  static void Describe(engine::Fields<BedWaterView>& fields);
+  static void Describe(engine::Fields<GardenWaterView>& fields);
 
   engine::Signal<> OnFindWater;  ///< The player has asked to be shown where to get some.
 
-  void Init(engine::Ref<player::PlayerInventory> inventory, engine::Ref<objects::GardenBed> bed);
+  void Init(engine::Ref<player::PlayerInventory> inventory,
+            engine::Ref<objects::InteractiveGameObject> garden);
   /// With an offer to find some, if the player has none either.
   void SayNoWater();
 
@@ -37,6 +39,7 @@ class BedWaterView : public engine::Component {
   void OnCreate() override;
   void Update() override { UpdateWater(); }
 
+  objects::GardenSupplies& Supplies() const;
   int CarriedWater() const;
   void UpdateWater();
   // These two give false when they have told the player why not.
@@ -51,9 +54,9 @@ class BedWaterView : public engine::Component {
   engine::Ref<engine::Picture> waterBarFill;  ///< What is left of the unit in use.
 
   engine::Ref<player::PlayerInventory> playerInventory;
-  engine::Ref<objects::GardenBed> gardenBed;
-  int currentCountWater = 0;   ///< The bed's, as last shown.
-  bool isDragRefused = false;  ///< Until the slider is taken hold of again.
+  engine::Ref<objects::InteractiveGameObject> garden;  ///< A bed or a plot.
+  int currentCountWater = 0;                           ///< The garden's, as last shown.
+  bool isDragRefused = false;                          ///< Until the slider is taken hold of again.
 };
 
 }  // namespace ui
