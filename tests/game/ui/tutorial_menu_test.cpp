@@ -204,8 +204,10 @@ TEST_F(TutorialMenuTest, OnlyTheRegularOverlayLetsGoOfTheControls) {
   EXPECT_TRUE(player::InputManager::IsAction()) << "a hand hint leaves the player be";
   EXPECT_FALSE(Menu()) << "the hand overlay is not one of the menus";
 
+  player::InputManager::SetJoysticMovement({0, 1});
   Teach({StepOn("B")});
-  EXPECT_FALSE(player::InputManager::IsAction());
+  EXPECT_EQ(player::InputManager::Movement(), Vector2()) << "the regular overlay stops the player";
+  EXPECT_TRUE(player::InputManager::IsAction()) << "but leaves a held button held";
   hint({StepOn("C", Type::NonClickable)});
   Step();
   EXPECT_EQ(host->MenuRoot()->Children().size(), 2) << "no hand hint over a lesson";

@@ -13,8 +13,13 @@ using Steps = std::vector<quests::TutorialQuestUIStage>;
 
 class TutorialHandlers : public MenuHandlers, public events::ITutorialHandler {
   void ShowTutorial(const Steps& steps) override {
-    if (const engine::Ref<TutorialMenu> menu = Host().Open<TutorialMenu>())
+    // The lesson that runs already is not begun again, as when the thing it is about is selected
+    // once more: it would take the controls from a player who is using them as it asks.
+    const engine::Ref<TutorialMenu> running = Host().GetActiveMenu<TutorialMenu>();
+    if (running && running->Steps() == steps) return;
+    if (const engine::Ref<TutorialMenu> menu = Host().Open<TutorialMenu>()) {
       menu->Init(steps, false);
+    }
   }
 
   void CloseTutorial() override { Host().Close<TutorialMenu>(); }

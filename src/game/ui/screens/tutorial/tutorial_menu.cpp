@@ -140,7 +140,7 @@ engine::Routine TutorialMenu::Show(Ref<TutorialArea> area, std::string key) {
 
 void TutorialMenu::Display(Ref<TutorialArea> area) {
   const Step& step = *CurrentStep();
-  if (!isHand) player::InputManager::Reset();
+  if (!isHand) LetGoOfTheControls();
 
   shownArea = area;
   selectableArea->GetNode().SetActive(true);
@@ -163,6 +163,14 @@ void TutorialMenu::Display(Ref<TutorialArea> area) {
   UpdateAreaType(step.TypeUI);
   Follow();
   Open();
+}
+
+void TutorialMenu::LetGoOfTheControls() {
+  // A held action button stays held: a step that comes up while the player works something, as
+  // one on that very thing does, would otherwise break off the work in hand.
+  const bool isActing = player::InputManager::Instance() && player::InputManager::IsAction();
+  player::InputManager::Reset();
+  if (isActing) player::InputManager::SetAction(true);
 }
 
 void TutorialMenu::UpdateAreaType(Step::Type type) {

@@ -51,6 +51,7 @@ class TutorialMenu : public AbstractMenuUI {
   /// Whether it is shown and stops touches.
   bool IsActive() const;
   bool IsHand() const { return isHand; }
+  const std::vector<Step>& Steps() const { return tutorialQuestUIStages; }
   int CurrentStage() const { return currentStage; }
   /// Whether the current step is on the screen, and not waiting for its element.
   bool IsStepShown() const;
@@ -63,6 +64,8 @@ class TutorialMenu : public AbstractMenuUI {
   engine::Routine Show(engine::Ref<quests::TutorialArea> area, std::string key);
   void Display(engine::Ref<quests::TutorialArea> area);
   void UpdateAreaType(Step::Type type);
+  /// Lets go of the stick, sprint and the hoverboard's drive.
+  void LetGoOfTheControls();
   /// Keeps the window on the element, which may move, and the hint beside it.
   void Follow();
   /// Puts the hint beside `avoided`, as near `center` as the screen lets it be.
