@@ -273,22 +273,20 @@ void TutorialMenu::PlaceHint(const Rect& avoided, Vector2 center) {
   const float centeredY = clampY(center.y - size.y / 2);
   const Step* step = CurrentStep();
   const bool isBesideFirst = step && step->TypeUI == Step::Type::NonClickable;
-  if (isBesideFirst && (right >= size.x || left >= size.x)) {
-    corner = {right >= left ? avoided.max.x + hintGap : avoided.min.x - hintGap - size.x,
-              centeredY};
+  const bool fitsBeside = right >= size.x || left >= size.x;
+  const Vector2 beside = {
+      right >= left ? avoided.max.x + hintGap : avoided.min.x - hintGap - size.x, centeredY};
+  if (fitsBeside && (isBesideFirst || (above < size.y && below < size.y))) {
+    corner = beside;
   } else if (above >= size.y) {
     corner = {centeredX, avoided.max.y + hintGap};
   } else if (below >= size.y) {
     corner = {centeredX, avoided.min.y - hintGap - size.y};
-  } else if (right >= size.x || left >= size.x) {
-    corner = {right >= left ? avoided.max.x + hintGap : avoided.min.x - hintGap - size.x,
-              centeredY};
   } else if (std::max(above, below) >= std::max(left, right)) {
     corner = {centeredX,
               clampY(above >= below ? avoided.max.y + hintGap : avoided.min.y - hintGap - size.y)};
   } else {
-    corner = {clampX(right >= left ? avoided.max.x + hintGap : avoided.min.x - hintGap - size.x),
-              centeredY};
+    corner = {clampX(beside.x), centeredY};
   }
   // Its size is left to its content.
   panel->SetAnchors(Vector2(0), Vector2(0));
