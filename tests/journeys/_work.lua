@@ -1,4 +1,5 @@
 -- Small steps of work on the land. Things go by their node names.
+local lesson = require "_lesson"
 local play = require "_play"
 
 local work = {}
@@ -15,6 +16,7 @@ end
 --- Walks up to a thing, and taps the action button.
 function work.use(name)
   take_what_came()
+  lesson.clear_the_way()
   walk_to(name)
   wait(0.5)
   tap "ActionButton"
@@ -24,6 +26,9 @@ end
 --- `meanwhile` runs with the button down.
 function work.clear(name, meanwhile)
   take_what_came()
+  lesson.clear_the_way()
+  -- The tap that answers a lesson on the action button may have cleared it away already.
+  if not visible(name) then return end
   walk_to(name)
   wait(0.5)
   press "ActionButton"

@@ -1,5 +1,6 @@
 -- What is on the screen, and the way from there back to the controls.
 local dice = require "_monkey/dice"
+local lesson = require "_lesson"
 
 local screen = {}
 
@@ -53,10 +54,16 @@ local function can_walk()
 end
 
 --- Does what a sensible player would, until the HUD shows and the player walks. Fails if it never does.
+--- A lesson that holds back every other touch is followed.
 function screen.regain_controls()
   for _ = 1, PATIENCE_SECONDS / GLANCE_SECONDS do
-    if screen.has_controls() and can_walk() then return end
-    screen.back_out()
+    if lesson.holds_back() then
+      lesson.answer()
+    elseif screen.has_controls() and can_walk() then
+      return
+    else
+      screen.back_out()
+    end
     wait(GLANCE_SECONDS)
   end
   error("the player cannot get the controls back in " .. scene())
