@@ -1,11 +1,14 @@
 -- Small steps in the garden zone's menu, worked from above. Spots are on the screen, about the
 -- camera's target.
+local lesson = require "_lesson"
+
 local plots = {}
 
 plots.FIRST, plots.SECOND = { "Target", 0, 0 }, { "Target", 150, 0 } -- Two plots apart.
 
 --- Walks into the garden zone, and opens its menu by the HUD's garden button.
 function plots.open(at)
+  lesson.clear_the_way()
   walk_to(at)
   wait_until("GardenButton", 5)
   tap "GardenButton"

@@ -17,6 +17,8 @@ end
 function work.use(name)
   take_what_came()
   lesson.clear_the_way()
+  -- The tap that answers a lesson on the action button may have used it already, and opened its menu.
+  if not visible "Joystick" then return end
   walk_to(name)
   wait(0.5)
   tap "ActionButton"

@@ -2,6 +2,7 @@
 -- box. Each chapter is a file of _story/, and later chapters go on from where this one ends.
 local chapters = require "_story/chapters"
 local lead = require "_story/_lead"
+local lesson = require "_lesson"
 local opening = require "_story/opening"
 local people = require "_people"
 local play = require "_play"
@@ -23,11 +24,12 @@ local function come_back_in(language, after)
   play.wait_for_level()
   wait(1.5)
   if visible "AuthGameplayMenu/Close" then tap "AuthGameplayMenu/Close" end
+  -- The followed quest's lesson comes again with the level, and is followed again.
+  lesson.look_in_bag()
 end
 
 opening.take_the_tools()
 opening.walk_into_the_hollow "arrival"
-opening.ask_the_drone "drone-nature"
 opening.clear_the_yard "yard-monologue"
 opening.follow_an_errand "quest-log"
 opening.find_what_is_missing()

@@ -6,6 +6,7 @@ local bunker = require "_bunker"
 local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
+local lesson = require "_lesson"
 local site = require "_site"
 local store = require "_store"
 local work = require "_work"
@@ -23,8 +24,27 @@ opening.titles = {
   soil = "Kind to the soil", compost = "Make: Compost",
 }
 
+--- The first lessons light up the quest box, the stick and the camera one at a time, and a touch
+--- anywhere else moves none of them on.
+local function first_lessons()
+  local steps = 0
+  lesson.expect()
+  while lesson.holds_back() do
+    steps = steps + 1
+    screenshot("lesson-" .. steps)
+    local hint = lesson.hint()
+    tap { 40, 540 } -- Far from what they light up.
+    wait(0.3)
+    expect(lesson.showing() and lesson.hint() == hint, "a touch beside the lesson moved it on")
+    lesson.answer()
+    wait(1)
+  end
+  expect(steps >= 3, "the first lessons have " .. steps .. " steps")
+end
+
 function opening.take_the_tools()
-  bunker.wake_up()
+  bunker.arrive()
+  first_lessons()
   lead.expect_quest(opening.titles.tools, "box-tools")
   for number = 1, 3 do store.loot("Locker" .. number) end
   lead.expect_quest(opening.titles.past, "box-past")
@@ -77,16 +97,20 @@ function opening.expect_the_drone_round(names)
   wait(2)
   local drone, nearest = position "Dron", math.huge
   for _, name in ipairs(names) do
-    local at = position(name)
+    local at = visible(name) and position(name)
     if at then nearest = math.min(nearest, math.sqrt((at.x - drone.x) ^ 2 + (at.z - drone.z) ^ 2)) end
   end
   expect(nearest < 3.5, "Pixel keeps away from the goal: " .. nearest)
 end
 
 function opening.clear_the_yard(picture)
+  -- The first, with the lesson on holding the action button; then Pixel is asked what the land
+  -- lacks, and circles the next goal.
+  work.clear "YardRubbish9"
+  opening.ask_the_drone "drone-nature"
   local rubbish = {}
   for number = 1, 10 do rubbish[number] = "YardRubbish" .. number end
-  walk_to("YardRubbish9", 1.5)
+  walk_to("YardRubbish10", 1.5)
   opening.expect_the_drone_round(rubbish)
   screenshot "drone-circling"
   work.clear_yard()
@@ -97,6 +121,10 @@ function opening.clear_the_yard(picture)
   lead.collect "yard-reward"
   expect(work.pollution "Yard" < 0.2, "the yard has not turned green")
   lead.expect_quest(opening.titles.tree)
+  -- The next lesson: a look into the bag, where all that was gathered has gone.
+  lesson.expect()
+  screenshot "lesson-bag"
+  lesson.look_in_bag()
 end
 
 --- The quest log lists the chapter and the errands; the player follows an errand for a while, and
