@@ -8,9 +8,11 @@ readonly SHRINK=4 # Screen units to a pixel. The window is small, since the CPU 
 readonly WIDTH=$((1920 / SHRINK)) HEIGHT=$((1080 / SHRINK))
 readonly PATIENCE=240 # Seconds for each step.
 
-# Where the widgets are, in screen units.
+# Where the widgets are, in screen units, from the bottom left.
 readonly ACCEPT="960 357" START="960 120" SELECT="1572 145" STAY_A_GUEST="1390 848"
 readonly STICK="220 210" BELOW_STICK="220 60"
+# The first lessons hold the stick back: the quest box's OK, and the spot they light up to look around.
+readonly LESSON_OK="359 621" LESSON_LOOK="1342 555"
 
 folder=$(mktemp -d)
 log=$folder/log
@@ -94,6 +96,8 @@ walk_away() {
     until_logged "The level is ready" sleep 0.2
     for _ in $(seq "$pushes"); do
       click "$STAY_A_GUEST" # The offer to sign in comes up by itself, a little later.
+      click "$LESSON_OK"
+      click "$LESSON_LOOK"
       $walk
     done
     quit_game

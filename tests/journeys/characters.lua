@@ -2,6 +2,7 @@
 -- condition holds back; two orders from one person; and a follower through the house's door and on
 -- the road to another location.
 local lead = require "_story/_lead"
+local lesson = require "_lesson"
 local people = require "_people"
 local play = require "_play"
 local quest_log = require "_quest_log"
@@ -68,6 +69,7 @@ expect_equal(people.converse()[1], PIP_CLEANER)
 
 -- A first launch has the tools still to find: none of Pip's replies holds, so he cannot be used.
 quest_log.start({ location = "millbrook", at = { 1, 0, -2 } }, {})
+lesson.follow()
 walk_to("Pip", 1.1)
 wait(1)
 for _, usable in ipairs(usables()) do expect(usable.name ~= "Pip", "Pip can be used with nothing to say") end

@@ -16,11 +16,9 @@ local ABSENCES = { 0, 45, 600, 8 * 3600, 4 * 86400 } -- Seconds.
 math.randomseed(seed())
 
 --- Whoever has signed in is forgotten, or the account's progress would win over the guest's.
-local function take_over(sketch)
+local function take_over(sketch, quests)
   quit()
   os.remove(data_folder() .. "/recorded/keyring/Account")
-  local quests = sketch.quests
-  sketch.quests = nil
   local saved = make_save(sketch)
   if quests then saved.quests = { value = quest_log.save_string(quests) } end
   start { save = saved }
@@ -28,7 +26,7 @@ end
 
 local function come_back() restart { after = dice.any(ABSENCES) } end
 
-take_over(saves.farmer())
+take_over(saves.farmer(), saves.farmer_quests())
 errands.romp(700)
 come_back()
 errands.romp(400)

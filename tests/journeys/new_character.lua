@@ -1,4 +1,5 @@
 -- From an empty data folder through the opening and the bunker to Willow Hollow, and back in.
+local lesson = require "_lesson"
 local play = require "_play"
 local shell = require "_shell"
 
@@ -33,6 +34,7 @@ wait_until(function() return scene() == "1_0_BunkerScene_v2_Future" end, 90)
 wait_until "AuthGameplayMenu/Close"
 tap "AuthGameplayMenu/Close"
 wait(0.5)
+lesson.follow()
 screenshot "bunker"
 
 local walked = stride()
@@ -44,6 +46,13 @@ tap "SprintButton"
 walk_to { 0, 0, 3 }
 key("W", 2)
 expect(position "Player".z < 6.4, "there is no way through upright")
+-- Something is in reach here, and the lesson on the action button has the player look into it.
+wait(1)
+if lesson.holds_back() then
+  lesson.answer()
+  wait(0.5)
+  if visible "LootPanel/Exit" then tap "LootPanel/Exit" end
+end
 tap "CrouchButton"
 walk_to { 0, 0, 7 }
 screenshot "crawl-way"

@@ -1,5 +1,6 @@
 -- The arrow at the player's feet leads round the house to the dead trees of the yard, turning at the
 -- corner of the way, and hides when the player has come.
+local lesson = require "_lesson"
 local quest_log = require "_quest_log"
 
 local TOOLS = { "axe", "pickaxe" }
@@ -15,7 +16,8 @@ end
 -- Behind the house, with the trees beyond it: the way goes round its eastern corner first.
 quest_log.start({ at = { 6, 0, 10 }, turn = 180, equipment = TOOLS },
   { ["Opening. Tools"] = { state = "Success", Track = false }, ["Opening. A tree"] = { state = "Active", Track = true } })
-wait(1.5)
+-- The quest's lesson on the bag comes first.
+lesson.look_in_bag()
 expect(visible "Tracker/Arrow", "no arrow leads to the trees")
 expect(heading().x > 0.5, "the arrow points through the house rather than round it")
 screenshot "behind_the_house"

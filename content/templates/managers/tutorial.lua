@@ -38,11 +38,12 @@ return node "TutorialManager" {
       tap("CraftMenu.Boost", "BoostHint"),
     },
 
-    -- The old washer in the yard is the first thing that takes more than a tap.
+    -- The old washer in the yard is the first thing that takes more than a tap. It is selected by
+    -- walking past, so the lesson holds nothing back.
     destoryQuest = OPENING .. "yard",
     globalIDDestoryObject = "TRASH_3",
     destoryIntercatUIStages = {
-      tap("ActionButton", "DestroyHint", { HandAnimationType = "Press", backgroundAlpha = 0.35 }),
+      tap("ActionButton", "DestroyHint", { TypeUI = "NonClickable", HandAnimationType = "Press", backgroundAlpha = 0.35 }),
     },
 
     -- Until the yard's trees are down, the hand shows how to use what the quest points at.

@@ -216,5 +216,12 @@ TEST_F(TutorialMenuTest, OnlyTheRegularOverlayLetsGoOfTheControls) {
   EXPECT_EQ(host->MenuRoot()->Children().size(), 1) << "only the regular overlay is left";
 }
 
+TEST_F(TutorialMenuTest, AStepThatHoldsNothingBackLeavesThePlayerWalking) {
+  player::InputManager::SetJoysticMovement({0, 1});
+  Teach({StepOn("A", Type::NonClickable)});
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(player::InputManager::Movement(), Vector2(0, 1));
+}
+
 }  // namespace
 }  // namespace tests

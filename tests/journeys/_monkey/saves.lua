@@ -27,11 +27,13 @@ local function buildings()
   return records
 end
 
---- Mila has opened the garden zone for them.
 function saves.farmer()
   return { at = { -4, 0, -13 }, pollution = 0, zones = { Pond = 1 }, bag = 32, items = wealth(), equipment = GEAR,
-    objects = buildings(), quests = { ["Mila. Little plots"] = { state = "Success" } } }
+    objects = buildings() }
 end
+
+--- The farmer's quests, by which Mila has opened the garden zone.
+function saves.farmer_quests() return { ["Mila. Little plots"] = { state = "Success" } } end
 
 function saves.visitor()
   return { location = "millbrook", pollution = 0.1, bag = 32, items = wealth(), equipment = GEAR }

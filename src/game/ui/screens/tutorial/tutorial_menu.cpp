@@ -140,7 +140,9 @@ engine::Routine TutorialMenu::Show(Ref<TutorialArea> area, std::string key) {
 
 void TutorialMenu::Display(Ref<TutorialArea> area) {
   const Step& step = *CurrentStep();
-  if (!isHand) LetGoOfTheControls();
+  // A step that holds nothing back, as one that comes up while the player walks past its object,
+  // leaves the controls to the player as the hand does.
+  if (!isHand && step.TypeUI != Step::Type::NonClickable) LetGoOfTheControls();
 
   shownArea = area;
   selectableArea->GetNode().SetActive(true);
