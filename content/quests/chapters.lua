@@ -66,8 +66,9 @@ return assets {
     reward = need { crystal = 10, gold = 50 } }),
 
   -- Mila's chapter goes on from the first harvest: she opens the corner of the yard where the player
-  -- digs little plots. It closes by itself, once a plot is dug.
-  plots = chapter("Mila", { id = 37, nameQuest = "Mila. Little plots", questType = "Build", location = HOLLOW,
+  -- digs little plots, an errand beside the market that the story leads on to. It closes by itself,
+  -- once a plot is dug.
+  plots = errand("Mila", { id = 37, nameQuest = "Mila. Little plots", questType = "Build", location = HOLLOW,
     builds = { "objects/garden_plot" }, reward = need { tomato_seeds = 2, crystal = 3 }, energy = 5 }),
 
   hello_pip = errand("Pip", { id = 40, nameQuest = "Mila. Say hello to Pip", questType = "TalkNPC", location = MILLBROOK,

@@ -31,41 +31,63 @@ local function yard_rubbish()
   return ids
 end
 
---- A first lesson: where to look, and what the action button does.
-local function lesson(...)
-  local steps = {}
-  for _, key in ipairs { ... } do
-    table.insert(steps, { Key = key, KeyText = key .. "Hint", TypeUI = "AreaClickable", ShowHand = true })
-  end
-  return steps
+--- A step of a first lesson, on the element of that key. By default the player has to touch the
+--- element itself, which the hand shows with a tap; `text` is the hint's key, by default the key
+--- followed by "Hint".
+local function show(key, options)
+  options = options or {}
+  return {
+    Key = key, KeyText = options.text or key .. "Hint", TypeUI = options.touch or "AreaClickable",
+    ShowHand = options.hand ~= false, HandAnimationType = options.hold and "Press" or "Click",
+    backgroundAlpha = options.shade,
+  }
 end
+
+--- The first moves, a few in each of the first quests: where to look, how to walk and look around,
+--- the action button, the bag and the garden bed. A lesson starts again in each scene that loads
+--- while its quest is followed, so the bunker's are all in its own quest.
+local lessons = {
+  tools = {
+    show("QuestBox", { touch = "ButtonOkClickable", hand = false }),
+    show("Joystick", { hold = true }),
+    show("CameraPad", { hold = true }),
+    show "ActionButton",
+  },
+  yard = { show("ActionButton.Hold", { text = "ActionButtonHoldHint", hold = true }) },
+  tree = { show "InventoryButton", show("InventoryMenu.Bag", { text = "InventoryBagHint", touch = "ButtonOkClickable", hand = false }) },
+  -- The bed's own controls stay in reach, as the player may water before sowing.
+  harvest = {
+    show("GardenBedMenu.Water", { text = "GardenBedMenuHint", touch = "ButtonOkClickable", hand = false }),
+    show("GardenBedMenu.Grow", { text = "GardenGrowHint", touch = "NonClickable", shade = 0 }),
+  },
+}
 
 return assets {
   tools = step { id = 1, nameQuest = "Opening. Tools", questType = "FindItem", location = BUNKER,
     items = need { axe = 1, pickaxe = 1 },
-    isTutorial = true, tutorialQuestUIStages = lesson("QuestBox", "ActionButton"),
+    isTutorial = true, tutorialQuestUIStages = lessons.tools,
     nextQuestInSubgroup = "quests/opening/past" },
 
   past = step { id = 2, nameQuest = "Opening. Into the past", questType = "Trigger", location = HOLLOW,
     triggersGlobalID = "TRIGGER_2", countVisit = 1,
-    isTutorial = true, tutorialQuestUIStages = lesson("Joystick"),
     reward = need { crystal = 3 },
     nextQuestInSubgroup = "quests/opening/yard" },
 
   yard = step { id = 3, nameQuest = "Opening. The yard", questType = "Destruction", location = HOLLOW,
     destructionsGlobalID = yard_rubbish(), playerMonologue = true,
-    isTutorial = true, tutorialQuestUIStages = lesson("ActionButton"),
+    isTutorial = true, tutorialQuestUIStages = lessons.yard,
     reward = need { crystal = 5 }, energy = 20,
     nextQuestInSubgroup = "quests/opening/tree" },
 
   tree = step { id = 4, nameQuest = "Opening. A tree", questType = "Destruction", location = HOLLOW,
     destructionsGlobalID = { "GROW_0", "GROW_1" },
+    isTutorial = true, tutorialQuestUIStages = lessons.tree,
     energy = 15,
     nextQuestInSubgroup = "quests/opening/harvest" },
 
   harvest = step { id = 5, nameQuest = "Opening. First harvest", questType = "FindItem", location = HOLLOW,
     items = need { carrot = 12 }, npc = "characters/mila",
-    isTutorial = true, tutorialQuestUIStages = lesson("GardenBedMenu"),
+    isTutorial = true, tutorialQuestUIStages = lessons.harvest,
     reward = need { carrot_seeds = 4 },
     nextQuestInSubgroup = "quests/opening/market" },
 

@@ -22,6 +22,7 @@ return station.screen("CraftMenu", menu, {
   },
   actions = {
     ui.button "Boost" { sprite = "icons/crystal", text = "0", tone = "gold", min_size = ACTION, active = false,
+      TutorialArea { key = "CraftMenu.Boost", isButton = true, button = ref "." },
       ui.icon "Faster" { glyph = "clock", size = 44, color = "white" },
     },
     ui.button "Take" { text = ui.key "TakeGoods", min_size = ACTION, active = false, Button { sound = "sounds/pick_up" } },

@@ -24,6 +24,9 @@ local buffs = ui.row "Buffs" { gap = 8,
   BuffsView { buffViewTemplate = ref "Buff" },
 }
 
+--- Marks a button for the lessons that point at it, which go on once it is pressed.
+local function lesson(key) return TutorialArea { key = key, isButton = true, button = ref "." } end
+
 --- Not built yet: the menus that these open. Each stays hidden until its menu is there.
 local function menu_button(name, icon, parts)
   return ui.icon_button(name) { size = 88, sprite = "ui/hud/" .. icon, active = false, parts }
@@ -31,15 +34,15 @@ end
 
 local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
   ui.icon_button "Settings" { size = 88, glyph = "gear", SettingButton {} },
-  ui.icon_button "InventoryButton" { size = 88, sprite = "ui/hud/bag" },
-  ui.icon_button "MapButton" { size = 88, sprite = "ui/hud/map", MapButton {} },
+  ui.icon_button "InventoryButton" { size = 88, sprite = "ui/hud/bag", lesson "InventoryButton" },
+  ui.icon_button "MapButton" { size = 88, sprite = "ui/hud/map", MapButton {}, lesson "MapButton" },
   ui.icon_button "QuestButton" { size = 88, sprite = "ui/hud/journal",
     ui.picture "Nudge" { at = "fill", margin = -10, sprite = "ui/hud/ring", color = "gold", active = false, Pulse { swell = 0.15 } },
     ui.icon "QuestHint" { at = "top_left", margin = -8, size = 40, sprite = "ui/signs/quest", active = false, Pulse { swell = 0.2 } },
     ui.picture "Dot" { at = "top_right", margin = -4, size = 28, sprite = "ui/frames/circle", color = "red", active = false },
-    QuestButton { dot = ref "Dot", animGo = ref "Nudge" },
+    QuestButton { dot = ref "Dot", animGo = ref "Nudge" }, lesson "QuestButton",
   },
-  ui.icon_button "SocialButton" { size = 88, sprite = "ui/hud/friends" },
+  ui.icon_button "SocialButton" { size = 88, sprite = "ui/hud/friends", lesson "SocialButton" },
   menu_button("LeaderboardButton", "cup"),
 }
 
@@ -57,7 +60,8 @@ return ui.screen "GameplayMenu" { FadeGroup {},
     ui.column "Left" { at = "top_left", margin = { EDGE + 8, EDGE + 12 }, align = "top_left",
       use "screens/hud/EnergyBar",
       buffs,
-      use "screens/hud/QuestsView",
+      -- Hidden by its group under menus, so that it keeps its place and a lesson on it waits.
+      ui.column "QuestBox" { align = "top_left", FadeGroup {}, use "screens/hud/QuestsView" },
       use "screens/parts/MessagesView" { LayoutSize { ignoreLayout = false } },
     },
     ui.column "Right" { at = "top_right", margin = { EDGE + 104, EDGE + 8 }, align = "top_right",
@@ -81,7 +85,7 @@ return ui.screen "GameplayMenu" { FadeGroup {},
     socialButton = ref "SocialButton", inventoryButton = ref "InventoryButton",
     questButton = ref "QuestButton", questAnimation = ref "QuestHint", leaderboardButton = ref "LeaderboardButton",
     food1Button = ref "Food1", food2Button = ref "Food2", buildButton = ref "BuildButton", gardenButton = ref "GardenButton", phoneButton = ref "PhoneButton",
-    questsView = ref "QuestsView", zoneView = ref "ZoneView",
+    questsView = ref "QuestsView", questBox = ref "QuestBox", zoneView = ref "ZoneView",
     loadBundleView = ref "Download", progressText = ref "Download/Text", progressFill = ref "Download/Fill",
   },
 }

@@ -2,6 +2,7 @@
 local WIDTH, PAGE_HEIGHT = 624, 472
 
 local crops = ui.column "Crops" { at = "fill", gap = 8, align = "top", stretch = true, FadeGroup {},
+  TutorialArea { key = "GardenBedMenu.Seeds", isPointerHandler = true },
   cells.recipe "Crop" { inputs = 1, padding = { 20, 0 }, height = 112, active = false },
 }
 
@@ -25,7 +26,9 @@ local chosen = ui.column "Planting" { at = "fill", gap = 16, stretch = true, Fad
   },
   ui.row "Actions" { gap = 12, padding = { 0, 12 },
     ui.icon_button "Back" { glyph = "back", size = 88 },
-    ui.button "Grow" { text = ui.key "Plant", font_size = 32, min_size = { 240, 0 } },
+    ui.button "Grow" { text = ui.key "Plant", font_size = 32, min_size = { 240, 0 },
+      TutorialArea { key = "GardenBedMenu.Grow", isButton = true, button = ref "." },
+    },
     cells.find_button "Find" {},
     ui.button "Boost" { tone = "gold", text = ui.key "Boost", font_size = 32,
       ui.heading "Price" { text = "0", font_size = 32, wrap = false },
@@ -39,6 +42,7 @@ local chosen = ui.column "Planting" { at = "fill", gap = 16, stretch = true, Fad
 }
 
 local water = ui.card "Water" { gap = 12, padding = { 20, 8 }, height = 140,
+  TutorialArea { key = "GardenBedMenu.Water" },
   cells.resource "Held" { ui.bar "Unit" { at = "top_edge", margin = { 10, -8 }, height = 24, color = "blue" } },
   ui.column "Tap" { grow = { 1, 0 }, gap = 0,
     ui.label "Hint" { text = ui.key "GardenWaterHint", font_size = 26, color = "faint", wrap = false },
@@ -67,6 +71,7 @@ local fertilizer = ui.card "Fertilizer" { gap = 20, padding = { 20, 8 }, height 
 
 return ui.screen "GardenBedMenu" {
   ui.panel "Window" { title = "", at = { 0.78, 0.5 }, pivot = { 0.5, 0.5 }, position = { -68, -52 }, gap = 12, padding = { 32, 36 }, stretch = true,
+    TutorialArea { key = "GardenBedMenu" },
     ui.box "Clearance" { height = 8 },
     ui.box "Pages" { size = { WIDTH, PAGE_HEIGHT }, crops, chosen },
     water,

@@ -1,4 +1,5 @@
 -- Small steps at a garden bed. The crops are numbered as its menu lists them: 1 is the carrot.
+local lesson = require "_lesson"
 local work = require "_work"
 
 local garden = {}
@@ -15,10 +16,12 @@ function garden.draw_water(goes)
   end
 end
 
+--- Opens a bed's menu, and answers the lesson on it if there is one.
 function garden.open(bed)
   work.use(bed)
   wait_until "GardenBedMenu/Water"
   wait(0.2)
+  lesson.follow(0.5)
 end
 
 function garden.close()

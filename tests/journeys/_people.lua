@@ -7,7 +7,11 @@ local people = {}
 --- Walks up to a person and uses them. Gives the screen that came: "NPCMenu", or "DialogueMenu"
 --- for one who goes straight into their quest talk.
 function people.use(name)
-  walk_to(name, 1.1)
+  -- One who strolls on while the player comes is walked up to again, as a player would.
+  for _ = 1, 3 do
+    walk_to(name, 1.1)
+    if people.distance(position(name), position "Player") <= 1.2 then break end
+  end
   wait(0.6)
   tap "ActionButton"
   wait_until(function() return visible "NPCMenu/Leave" or visible "DialogueMenu/Line" end, 5)

@@ -1,12 +1,24 @@
 -- Small steps of work on the land. Things go by their node names.
+local lesson = require "_lesson"
 local play = require "_play"
 
 local work = {}
 
 local LONGEST_JOB = 12
 
+--- Takes a gift that has come up meanwhile, such as the loaf that the first lack of energy brings.
+local function take_what_came()
+  if not visible "RewardMenu/Collect" then return end
+  tap "RewardMenu/Collect"
+  wait_until(function() return not visible "RewardMenu" end, 3)
+end
+
 --- Walks up to a thing, and taps the action button.
 function work.use(name)
+  take_what_came()
+  lesson.clear_the_way()
+  -- The tap that answers a lesson on the action button may have used it already, and opened its menu.
+  if not visible "Joystick" then return end
   walk_to(name)
   wait(0.5)
   tap "ActionButton"
@@ -15,6 +27,10 @@ end
 --- Walks up to a thing, and holds the action button until it is picked up, felled or broken.
 --- `meanwhile` runs with the button down.
 function work.clear(name, meanwhile)
+  take_what_came()
+  lesson.clear_the_way()
+  -- The tap that answers a lesson on the action button may have cleared it away already.
+  if not visible(name) then return end
   walk_to(name)
   wait(0.5)
   press "ActionButton"

@@ -5,6 +5,7 @@ local bunker = require "_bunker"
 local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
+local lesson = require "_lesson"
 local play = require "_play"
 local site = require "_site"
 local store = require "_store"
@@ -32,6 +33,7 @@ end
 local function clear_the_yard()
   work.clear_yard()
   lead.settle()
+  lesson.look_in_bag()
   expect(work.pollution "Yard" < 0.2, "the yard has not turned green")
   work.clear "YardTree1"
   work.clear "YardTree2"

@@ -1,10 +1,12 @@
 -- The garden zone at home, worked from above: two plots dug, sown, watered, fed, ripened and
 -- harvested, and one of them taken away again.
 local play = require "_play"
+local plots = require "_plots"
 local quest_log = require "_quest_log"
 
 local PLOT_KIND, CARROT = 311, 30
-local FIRST, SECOND = { "Target", 0, 0 }, { "Target", 150, 0 } -- Two plots apart, on the screen.
+local FIRST, SECOND = plots.FIRST, plots.SECOND
+local choose, count, dig = plots.choose, plots.count, plots.dig
 
 local function saved_plots()
   wait(2)
@@ -26,31 +28,12 @@ local function held(item)
   return total
 end
 
-local function choose(tool)
-  tap("GardenMenu/" .. tool .. "/Button")
-  wait(0.1)
-end
-
-local function count(tool) return tonumber(text("GardenMenu/" .. tool .. "/CountText")) end
-
-local function dig(spot)
-  tap(spot)
-  wait_until("GardenMenu/SetDown/Keep", 3)
-  wait(0.2)
-  tap "GardenMenu/SetDown/Keep"
-  wait(0.3)
-  expect(not visible "GardenMenu/SetDown", "the plot could not be set down")
-end
 
 quest_log.start(
   { at = { 23, 0, -9 }, pollution = 0, items = { carrot_seeds = 10, water = 30, compost = 2, crystal = 80 } },
   { ["Mila. Little plots"] = { state = "Success" } })
 
-walk_to { 23, 0, -3 }
-wait_until("GardenButton", 5)
-tap "GardenButton"
-wait_until "GardenMenu/Tools"
-wait(1.5)
+plots.open { 23, 0, -3 }
 expect_equal(text "GardenMenu/Plots/Count", "0/2")
 screenshot "garden-zone"
 
@@ -109,7 +92,4 @@ expect_equal(text "GardenMenu/Plots/Count", "1/2")
 expect_equal(#saved_plots(), 1)
 screenshot "one-left"
 
-tap "GardenMenu/Exit"
-wait_until "BuildMenu/Browse"
-tap "BuildMenu/Exit"
-wait_until "GardenButton"
+plots.close()

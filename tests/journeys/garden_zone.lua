@@ -2,6 +2,7 @@
 -- a restart, half grown, and an hour later ripe, while the plots' water burns by the device's clock.
 -- The farm's level (the order board's) sets how many plots the zone takes.
 local play = require "_play"
+local plots = require "_plots"
 
 local PLOT, CROPS = 311, { Carrot = 300, Wheat = 301, Tomato = 302, Pumpkin = 303 }
 local WATER, RESOURCES = 50, 2
@@ -90,10 +91,18 @@ for level = 0, 1 do
   tap "BuildButton"
   wait_until("BuildMenu/Garden", 5)
   tap "BuildMenu/Garden"
-  wait(1)
-  if visible "GardenMenu/CountGardens" then
-    expect_equal(text "GardenMenu/CountGardens", "2/" .. LIMITS[level])
+  wait(1.5)
+  expect_equal(plots.counter(), "2/" .. LIMITS[level])
+  -- A third plot, between the two: beyond the first level's limit, the farm has to grow first.
+  plots.choose "Shovel"
+  if level == 0 then
+    tap(plots.FIRST)
+    wait_until("MessagePanel/Text", 3)
+    tap "MessagePanel/Exit"
+    wait(0.3)
+    expect_equal(plots.counter(), "2/2")
   else
-    log "The garden menu is not there to show the plot limit."
+    plots.dig(plots.FIRST)
+    expect_equal(plots.counter(), "3/4")
   end
 end

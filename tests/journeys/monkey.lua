@@ -3,11 +3,12 @@
 local dice = require "_monkey/dice"
 local errands = require "_monkey/errands"
 local hands = require "_monkey/hands"
+local quest_log = require "_quest_log"
 local saves = require "_monkey/saves"
 local screen = require "_monkey/screen"
 local shell = require "_shell"
 
-local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FoundationMenu", "GardenBedMenu",
+local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FoundationMenu", "GardenBedMenu", "GardenMenu",
   "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "SettingsMenu", "ShopMenu",
   "StorageMenu", "TraderMenu", "UpgradeMenu" }
 local ABSENCES = { 0, 45, 600, 8 * 3600, 4 * 86400 } -- Seconds.
@@ -18,7 +19,11 @@ math.randomseed(seed())
 local function take_over(sketch)
   quit()
   os.remove(data_folder() .. "/recorded/keyring/Account")
-  start { save = make_save(sketch) }
+  local quests = sketch.quests
+  sketch.quests = nil
+  local saved = make_save(sketch)
+  if quests then saved.quests = { value = quest_log.save_string(quests) } end
+  start { save = saved }
 end
 
 local function come_back() restart { after = dice.any(ABSENCES) } end

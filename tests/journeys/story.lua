@@ -2,6 +2,7 @@
 -- box. Each chapter is a file of _story/, and later chapters go on from where this one ends.
 local chapters = require "_story/chapters"
 local lead = require "_story/_lead"
+local lesson = require "_lesson"
 local opening = require "_story/opening"
 local people = require "_people"
 local play = require "_play"
@@ -23,6 +24,8 @@ local function come_back_in(language, after)
   play.wait_for_level()
   wait(1.5)
   if visible "AuthGameplayMenu/Close" then tap "AuthGameplayMenu/Close" end
+  -- The followed quest's lesson comes again with the level, and is followed again.
+  lesson.look_in_bag()
 end
 
 opening.take_the_tools()
@@ -59,6 +62,7 @@ chapters.hand_in_the_harvest()
 opening.sell_them()
 chapters.meet_the_town()
 lead.take_road("RoadToWillowHollow", "WillowHollow")
+chapters.dig_little_plots()
 opening.clean_the_pond "box-pond-oskar"
 
 chapters.tell_oskar_of_the_pond()

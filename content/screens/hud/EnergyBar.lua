@@ -7,6 +7,7 @@ return ui.picture "EnergyBar" { size = { 340, 48 }, sprite = "ui/frames/pill", c
     ui.heading "Text" { at = "fill", margin = { 0, -8 }, font_size = 26, outline = true, wrap = false },
   },
   ui.icon "Icon" { at = "left", margin = -6, size = 64, sprite = "ui/signs/energy" },
+  TutorialArea { key = "EnergyBar" },
   EnergyBarView {
     fill = ref "Fill", line = ref "Line", text = ref "Text", defultTextColor = "#FFFFFF", additiveTextColor = "#B8F58C",
   },

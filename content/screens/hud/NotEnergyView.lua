@@ -1,4 +1,4 @@
-local function choice(name, text, tone, icon)
+local function choice(name, text, tone, icon, extra)
   return ui.card(name) { layout = "column", gap = 8, padding = 24, width = 270, FadeGroup {},
     ui.row "Gain" { gap = 4,
       ui.icon "Bolt" { size = 44, sprite = "ui/signs/energy" }, ui.heading "CountAdd" { text = "+0", wrap = false },
@@ -7,6 +7,7 @@ local function choice(name, text, tone, icon)
       ui.icon "Icon" { size = 64, sprite = icon }, ui.label "Count" { font = "Bold", wrap = false },
     },
     ui.button "Button" { text = ui.key(text), tone = tone, width = 222, font_size = 32 },
+    extra,
   }
 end
 
@@ -20,7 +21,10 @@ return ui.panel "NotEnergyView" { at = "center", title = ui.key "OutOfEnergy", g
     ui.icon "Bolt" { size = 40, sprite = "ui/signs/energy" },
     ui.label "Amount" { font = "Bold", wrap = false }, ui.label "After" { wrap = false },
   },
-  ui.row "Choices" { choice("Buy", "EnergyBuy", "gold", "icons/crystal"), choice("Eat", "EnergyEat", "main", "icons/bread") },
+  ui.row "Choices" { choice("Buy", "EnergyBuy", "gold", "icons/crystal"),
+    choice("Eat", "EnergyEat", "main", "icons/bread", TutorialArea { key = "NotEnergyView.Use", isButton = true, button = ref "Eat/Button" }),
+  },
+  TutorialArea { key = "NotEnergyView" },
   ui.close_button "Exit" { on_click = call("NotEnergyView", "SetActive", false) },
   NotEnergyView {
     countAddText = ref "Amount", countAddAfterText = ref "After", buyEnergy = parts_of "Buy", useFoodEnergy = parts_of "Eat",

@@ -5,8 +5,8 @@ local row = ui.row "Stage" { gap = 8, align = "left", width = WIDTH - 32, min_si
   ui.box "IconPlace" { size = 44, ui.icon "Icon" { at = "fill" } },
   ui.column "View" { grow = { 1, 0 }, gap = 2, stretch = true,
     ui.row "Line" { gap = 8,
-      ui.label "Text" { grow = { 1, 0 }, font_size = 26, color = "cream", align = "Left", wrap = false },
-      ui.label "Progress" { font = "Bold", font_size = 26, color = "cream", wrap = false },
+      ui.label "Text" { grow = { 1, 0 }, font_size = 26, color = "cream", align = "Left" },
+      ui.label "Progress" { font = "Bold", font_size = 26, color = "cream", wrap = false, min_size = { 56, 0 } },
     },
     ui.bar "Bar" { size = { 0, 14 }, color = "#9BE07A", amount = 0 },
   },
@@ -25,6 +25,7 @@ return ui.column "QuestsView" { width = WIDTH, gap = 6, padding = { 16, 12 }, al
     ui.heading "Name" { grow = { 1, 0 }, font_size = 28, color = "gold", align = "Left" },
   },
   ui.column "Stages" { gap = 4, stretch = true, row },
+  TutorialArea { key = "QuestBox" },
   QuestsView {
     questCanvasGroup = ref ".", nameQuest = ref "Name", stageTemplate = ref "Stage",
     doneStageQuest = "#9BE07A", defoultStageQuest = "#FFF6E3",

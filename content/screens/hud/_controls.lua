@@ -29,13 +29,23 @@ end
 return {
   ui.picture "CameraPad" { at = "fill", color = "clear", blocks = true,
     ui.icon "Hint" { at = { 0.74, 0.52 }, size = 104, sprite = "ui/hud/look", color = "#FFFFFF90" },
+    -- Where a lesson asks for the first drag: the hint hides after a while, this stays.
+    ui.box "LookSpot" { at = { 0.74, 0.52 }, size = 320, TutorialArea { key = "CameraPad", isPointerHandler = true } },
     CameraPad { icon = ref "Hint" },
   },
   use "screens/hud/Joystick",
 
   around("ActionButton", 0, 0, { size = 192, sprite = "ui/buttons/round_plain", overhang = 43,
+    -- Show while there is something to act on, or to clear away, and so the lessons on the button
+    -- wait for them.
+    ui.picture "Ready" { at = "fill", margin = -12, sprite = "ui/hud/ring", color = "#FFF3CFB0", FadeGroup { alpha = 0, blocksPointer = false },
+      TutorialArea { key = "ActionButton", isPointerHandler = true },
+    },
+    ui.box "Clearing" { at = "fill", margin = -12, FadeGroup { alpha = 0, blocksPointer = false },
+      TutorialArea { key = "ActionButton.Hold", isPointerHandler = true },
+    },
     ui.icon "Icon" { size = 124, sprite = "icons/actions/pick_up" },
-    ActionButton {}, ActionButtonView { image = ref "Icon" },
+    ActionButton {}, ActionButtonView { image = ref "Icon", ready = ref "Ready", clearing = ref "Clearing" },
   }),
   around("SprintButton", 197, 200, { size = 124, click(),
     ui.picture "Selected" { at = "fill", sprite = "ui/hud/glow", active = false },
@@ -57,6 +67,7 @@ return {
   around("BuildButton", 110, 196, { click(), FadeGroup {},
     ui.picture "Outline" { size = 124, sprite = "ui/hud/ring", color = "gold", active = false, Pulse { swell = 0.15 } },
     ui.icon "Icon" { size = 76, sprite = "ui/hud/hammer" },
+    TutorialArea { key = "BuildButton", isButton = true, button = ref "." },
     BuildButtonView { outlineAnimation = ref "Outline" },
   }),
   around("GardenButton", 128, 330, { click(), FadeGroup {},

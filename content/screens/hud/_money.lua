@@ -21,7 +21,9 @@ function money.coins()
 end
 
 function money.crystals()
-  return ui.pill "Crystals" { color = SHADE, gap = 4, padding = { 16, 0 }, amount "crystal", HardMoneyView { count = ref "Count" } }
+  return ui.pill "Crystals" { color = SHADE, gap = 4, padding = { 16, 0 }, amount "crystal", HardMoneyView { count = ref "Count" },
+    TutorialArea { key = "Crystals" },
+  }
 end
 
 function money.tickets(extras)

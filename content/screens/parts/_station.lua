@@ -9,6 +9,7 @@ function station.screen(name, menu, parts)
     ui.backdrop "Backdrop" { color = "clear" },
     ui.panel "Window" { title = "", at = { 0.78, 0.5 }, pivot = { 0.5, 0.5 }, position = { -124, -72 }, size = { 800, 872 },
       padding = { 32, 40 }, gap = 16, stretch = true,
+      TutorialArea { key = name },
       ui.list "Recipes" { grow = true, gap = 12, padding = { 22, 16 }, parts.card },
       parts.below or false,
       ui.row "Order" { height = 104, gap = 16,

@@ -83,6 +83,10 @@ class PlayerController : public core::AgentController,
   engine::Ref<engine::Node> CameraTargetView() const override { return cameraViewPoint; }
   engine::Ref<engine::Node> CameraOnNeckViewPoint() const { return cameraOnNeckViewPoint; }
   engine::Ref<engine::Node> SitPoint() const { return sitPoint; }
+  /// What the action button acts on now, if anything.
+  engine::Ref<objects::InteractiveObject> SelectedObject() const {
+    return selectedInteractiveObject;
+  }
   engine::Ref<engine::Node> StartSitPoint() const { return startSitPoint; }
 
  private:

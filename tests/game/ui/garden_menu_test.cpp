@@ -2,6 +2,7 @@
 
 #include "engine/platform/window/input.h"
 #include "engine/widgets/controls/button.h"
+#include "engine/widgets/inspection.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
 #include "game/core/utility.h"
@@ -222,7 +223,7 @@ TEST_F(GardenMenuTest, OpensWithNoToolAndASecondTapPutsAToolDown) {
   Open();
   EXPECT_FALSE(Menu()->CurrentGardenButton());
   EXPECT_EQ(Text("Plots/Count"), "0/2");
-  EXPECT_FALSE(IsShown("QuestsView"));
+  EXPECT_FALSE(engine::IsWidgetVisible(*Part("QuestsView")));
 
   Press("Water/Button");
   EXPECT_EQ(Menu()->CurrentGardenButton()->GetNode().Name(), "Water");

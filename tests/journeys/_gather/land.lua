@@ -1,6 +1,7 @@
 -- The stretch on the land: the yard is cleared, the beacon started, a tree felled and a stone broken.
 local bag = require "_bag"
 local lead = require "_story/_lead"
+local lesson = require "_lesson"
 local play = require "_play"
 local work = require "_work"
 
@@ -14,6 +15,7 @@ local function clear_the_yard()
   work.clear_yard()
   -- The player remarks on the green, and the quest that asked for it pays.
   lead.settle()
+  lesson.look_in_bag()
   expect(work.pollution "Yard" < 0.15, "clearing the yard has not made it clean")
   expect(visible "Yard/WhileClean" and not play.saved_object "TRASH_0", "the yard is green and the rubbish gone")
   expect(work.pollution "Grove" > 0.99, "the grove is none the better for it")

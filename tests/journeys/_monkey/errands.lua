@@ -7,6 +7,7 @@ local errands = {}
 
 local OTHER_FLOOR = 20 -- Rooms lie far above the land.
 local BUILDING_PLOT = { -4, 0, -13 }
+local GARDEN_ZONE = { 23, 0, -3 }
 local ROADS = { WillowHollow = "RoadToMillbrook", Millbrook = "RoadToWillowHollow" }
 local WORKING_FINGER = 2 -- One that the gestures leave free.
 local WORK_SECONDS = { 0, 0.5, 1.5, 1.5, 6 }
@@ -86,12 +87,21 @@ local function build()
   rummage(math.random(20, 80))
 end
 
+--- The garden zone's menu, where it is open.
+local function garden()
+  if scene() ~= "WillowHollow" then return end
+  if not screen.find "GardenButton" then stroll_to(GARDEN_ZONE, 2) end
+  press_if_shown "GardenButton"
+  wait(0.3)
+  rummage(math.random(20, 80))
+end
+
 local function open_bag()
   press_if_shown "InventoryButton"
   rummage(math.random(10, 40))
 end
 
-local ERRANDS = { { 12, use_something }, { 2, build }, { 1, open_bag }, { 4, fiddle } }
+local ERRANDS = { { 12, use_something }, { 2, build }, { 1, garden }, { 1, open_bag }, { 4, fiddle } }
 
 --- Runs errands for at least so many gestures, and leaves off in the middle of the last.
 function errands.romp(steps)

@@ -27,9 +27,10 @@ local function buildings()
   return records
 end
 
+--- Mila has opened the garden zone for them.
 function saves.farmer()
   return { at = { -4, 0, -13 }, pollution = 0, zones = { Pond = 1 }, bag = 32, items = wealth(), equipment = GEAR,
-    objects = buildings() }
+    objects = buildings(), quests = { ["Mila. Little plots"] = { state = "Success" } } }
 end
 
 function saves.visitor()

@@ -1,12 +1,14 @@
 -- What is on the screen, and the way from there back to the controls.
 local dice = require "_monkey/dice"
+local lesson = require "_lesson"
 
 local screen = {}
 
 --- The buttons that lead towards the HUD. "Accept", "Start" and "Select" do so before the game begins;
 --- "Reply" and "Next" go on through a conversation to its end.
 local WAYS_OUT = { Ok = true, No = true, Exit = true, Close = true, ClosePopup = true, ClosePicker = true, Back = true,
-  Cancel = true, Backdrop = true, Accept = true, Start = true, Select = true, Leave = true, Reply = true, Next = true }
+  Cancel = true, Backdrop = true, Accept = true, Start = true, Select = true, Leave = true, Reply = true, Next = true,
+  Collect = true }
 local PATIENCE_SECONDS = 120 -- The opening film has to fit in.
 local GLANCE_SECONDS = 0.25
 
@@ -52,10 +54,16 @@ local function can_walk()
 end
 
 --- Does what a sensible player would, until the HUD shows and the player walks. Fails if it never does.
+--- A lesson that holds back every other touch is followed.
 function screen.regain_controls()
   for _ = 1, PATIENCE_SECONDS / GLANCE_SECONDS do
-    if screen.has_controls() and can_walk() then return end
-    screen.back_out()
+    if lesson.holds_back() then
+      lesson.answer()
+    elseif screen.has_controls() and can_walk() then
+      return
+    else
+      screen.back_out()
+    end
     wait(GLANCE_SECONDS)
   end
   error("the player cannot get the controls back in " .. scene())

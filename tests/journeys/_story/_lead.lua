@@ -49,18 +49,32 @@ function lead.entry(title)
       if text(entry .. "/Title") == title then return entry end
     end
   end
+  local last
   for turn = 1, 16 do
     local entry = find()
     local list = position "QuestsMenu/Groups"
     if entry then
       local off = list.y - position(entry).y
-      if math.abs(off) < 200 then return entry end
+      -- Near the middle, or as near as the list scrolls, at either end of it.
+      if math.abs(off) < 200 or off == last then return entry end
+      last = off
       wheel("QuestsMenu/Groups", off > 0 and -1 or 1)
     else
       wheel("QuestsMenu/Groups", turn <= 8 and -1 or 1)
     end
     wait(0.2)
   end
+end
+
+--- Has the quest box follow that quest, by the quest log if it follows another, such as an errand
+--- of Pixel's.
+function lead.follow(title)
+  wait(0.5)
+  if lead.quest() == title then return end
+  lead.open_log()
+  lead.track(title)
+  lead.close_log()
+  lead.expect_quest(title)
 end
 
 --- Opens the quest log, and gives the titles that it lists.
@@ -90,16 +104,17 @@ function lead.track(title, picture)
   if picture then screenshot(picture) end
 end
 
---- Reads a conversation to its end, a tap a line, and gives the lines it showed.
+--- Reads a conversation to its end, a tap a line, and gives the lines it showed and who said each.
 function lead.listen(seconds)
-  local lines = {}
+  local lines, speakers = {}, {}
   wait_until("DialogueMenu/Line", seconds or 5)
   while visible "DialogueMenu/Line" do
     table.insert(lines, text "DialogueMenu/Line")
+    table.insert(speakers, text "DialogueMenu/Window/Words/Name")
     tap "DialogueMenu/Next"
     wait(0.3)
   end
-  return lines
+  return lines, speakers
 end
 
 --- Takes what a reward pop-up shows, after a look at it.

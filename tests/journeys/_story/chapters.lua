@@ -5,7 +5,9 @@ local bag = require "_bag"
 local craft = require "_craft"
 local lead = require "_story/_lead"
 local opening = require "_story/opening"
+local garden = require "_garden"
 local people = require "_people"
+local plots = require "_plots"
 local work = require "_work"
 
 local chapters = {}
@@ -13,7 +15,10 @@ local chapters = {}
 chapters.titles = {
   bench = "A sturdier bench", tell = "The bench is ready", see = "Come and see", lift = "A lift home", home = "Home again",
   call = "A call from the post", neighbours = "Good neighbours", hello_pip = "Say hello to Pip",
+  plots = "Little plots",
 }
+
+local GARDEN_ZONE = { 23, 0, -3 }
 
 --- Reads the person's quest talk through, and takes the reward that it hands in, if any.
 local function hand_in(name, picture, rewarded)
@@ -39,6 +44,60 @@ end
 local function expect_near(name, distance, seconds, message)
   wait_until(function() return people.distance(position(name), position "Player") <= distance end, seconds or 10)
   expect(people.distance(position(name), position "Player") <= distance, message)
+end
+
+--- Mila's corner of the yard, from above: two plots dug, sown, watered, fed, ripened and
+--- harvested, and one of them taken away again. Pixel hovers over the spot being worked on.
+function chapters.dig_little_plots()
+  lead.open_log()
+  lead.track(chapters.titles.plots)
+  lead.close_log()
+  lead.expect_quest(chapters.titles.plots, "box-plots")
+  garden.draw_water(2)
+  plots.open(GARDEN_ZONE)
+  expect_equal(plots.counter(), "0/2")
+  screenshot "garden-zone"
+
+  plots.choose "Shovel"
+  plots.dig(plots.FIRST)
+  plots.dig(plots.SECOND)
+  expect_equal(plots.counter(), "2/2")
+
+  plots.choose "Seed"
+  local seeds = plots.count "Seed"
+  tap(plots.FIRST)
+  tap(plots.SECOND)
+  expect_equal(plots.count "Seed", seeds - 2)
+  plots.choose "Water"
+  local water = plots.count "Water"
+  tap(plots.FIRST)
+  tap(plots.SECOND)
+  expect(plots.count "Water" < water, "the plots take no water")
+  plots.choose "Fertilizer"
+  local fertilizer = plots.count "Fertilizer"
+  tap(plots.FIRST)
+  expect(plots.count "Fertilizer" < fertilizer, "the plot takes no fertilizer")
+  wait(1)
+  expect(people.distance(position "Dron", position "Target") < 4, "Pixel does not hover over the garden")
+  screenshot "garden-sown"
+
+  local crystals = plots.count "Boost"
+  plots.choose "Boost"
+  tap(plots.FIRST)
+  tap(plots.SECOND)
+  expect(plots.count "Boost" < crystals, "boosting costs nothing")
+  -- Ripe, they are harvested with no tool; only an empty plot can be taken away.
+  plots.choose "Info"
+  tap(plots.FIRST)
+  tap(plots.SECOND)
+  wait(2.5)
+  plots.choose "Delete"
+  tap(plots.SECOND)
+  wait(1.5)
+  expect_equal(plots.counter(), "1/2")
+  screenshot "garden-one-left"
+  plots.close()
+  lead.settle()
 end
 
 --- Chapter 2: Mila, by the square, takes two of the first carrots for her soup.
@@ -101,8 +160,9 @@ end
 
 --- The workbench gets a sturdier top, and Oskar comes down to see it.
 function chapters.upgrade_the_bench()
-  -- A pine of the grove gives the wood for planks, and a boulder more stone.
+  -- Two pines of the grove give the wood for planks, and a boulder more stone.
   work.clear "GroveTree1"
+  work.clear "GroveTree2"
   work.clear "Stone1"
   make("plank", 4)
   tap "CraftMenu/Upgrade"
@@ -128,8 +188,9 @@ function chapters.expect_follower_after(restart_game)
   local record = people.record "Oskar"
   expect(record and record.MoveToPlayer, "the save does not know that Oskar follows")
   restart_game()
+  -- He may have taken a step after the player already, a second after the level loaded.
   local at = position "Oskar"
-  expect(people.distance(at, record.Position) < 1.5, "Oskar does not stand where his record put him")
+  expect(people.distance(at, record.Position) < 2.5, "Oskar does not stand where his record put him")
   walk_to({ 2, 0, 4 }, 1)
   expect_near("Oskar", 6, 10, "Oskar does not follow after the restart")
 end
@@ -302,7 +363,7 @@ function chapters.befriend_vera()
   tap "SocialMenu/Exit"
   expect(after ~= before, "Vera's friendship is still " .. tostring(before))
   -- That is friendship enough for the chapter's end.
-  lead.expect_quest(chapters.titles.neighbours)
+  lead.follow(chapters.titles.neighbours)
   hand_in("Vera", "conversation-vera", true)
 end
 

@@ -6,6 +6,7 @@ local bunker = require "_bunker"
 local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
+local lesson = require "_lesson"
 local site = require "_site"
 local store = require "_store"
 local work = require "_work"
@@ -23,8 +24,27 @@ opening.titles = {
   soil = "Kind to the soil", compost = "Make: Compost",
 }
 
+--- The first lessons light up the quest box, the stick and the camera one at a time, and a touch
+--- anywhere else moves none of them on.
+local function first_lessons()
+  local steps = 0
+  lesson.expect()
+  while lesson.holds_back() do
+    steps = steps + 1
+    screenshot("lesson-" .. steps)
+    local hint = lesson.hint()
+    tap { 40, 540 } -- Far from what they light up.
+    wait(0.3)
+    expect(lesson.showing() and lesson.hint() == hint, "a touch beside the lesson moved it on")
+    lesson.answer()
+    wait(1)
+  end
+  expect(steps >= 3, "the first lessons have " .. steps .. " steps")
+end
+
 function opening.take_the_tools()
-  bunker.wake_up()
+  bunker.arrive()
+  first_lessons()
   lead.expect_quest(opening.titles.tools, "box-tools")
   for number = 1, 3 do store.loot("Locker" .. number) end
   lead.expect_quest(opening.titles.past, "box-past")
@@ -34,16 +54,65 @@ end
 --- A few steps up from the time machine, where the player first takes the hollow in.
 function opening.walk_into_the_hollow(picture)
   lead.expect_quest(opening.titles.past)
+  expect(not visible "Dron/Body", "the drone is about before the player has come")
   walk_to "ArrivalWalk"
   wait_until("DialogueMenu/Line", 5)
   if picture then screenshot(picture) end
-  local lines = lead.listen()
-  expect(#lines == 2, "the player says " .. #lines .. " lines on the way in")
+  -- The player's first words, and then Pixel, the drone, which wakes to meet them.
+  local lines, speakers = lead.listen()
+  local said = 0
+  for _, speaker in ipairs(speakers) do
+    if speaker ~= "Pixel" then said = said + 1 end
+  end
+  expect(said == 2, "the player says " .. said .. " lines on the way in")
+  expect(#lines - said >= 2 and speakers[#speakers] == "Pixel", "Pixel does not meet the player")
+  expect(visible "Dron/Body", "the drone has not woken")
   lead.collect "arrival-reward"
   lead.expect_quest(opening.titles.yard, "box-yard")
 end
 
+--- The yard is dying, and Pixel, asked from the zone's panel, looks the land over and names what
+--- it lacks: a clean-up of the worst rubbish, and cleaners. The quest box follows the last of them,
+--- and the player goes back to the yard.
+function opening.ask_the_drone(picture)
+  wait_until("AskDrone", 5)
+  tap "AskDrone"
+  wait_until("DialogueMenu/Line", 5)
+  if picture then screenshot(picture) end
+  local _, speakers = lead.listen()
+  expect(speakers[1] == "Pixel", "Pixel does not answer")
+  lead.settle(1)
+  -- The errands come one after another; the newest, a cleaner to build, is shown first.
+  local titles = lead.open_log()
+  local named = false
+  for _, title in ipairs(titles) do named = named or title:find("^Build: ") ~= nil end
+  expect(named, "Pixel names no cleaner to build")
+  lead.track(opening.titles.yard)
+  lead.close_log()
+  lead.expect_quest(opening.titles.yard)
+end
+
+--- Pixel circles the goal that the player has come up to.
+function opening.expect_the_drone_round(names)
+  wait(2)
+  local drone, nearest = position "Dron", math.huge
+  for _, name in ipairs(names) do
+    local at = visible(name) and position(name)
+    if at then nearest = math.min(nearest, math.sqrt((at.x - drone.x) ^ 2 + (at.z - drone.z) ^ 2)) end
+  end
+  expect(nearest < 3.5, "Pixel keeps away from the goal: " .. nearest)
+end
+
 function opening.clear_the_yard(picture)
+  -- The first, with the lesson on holding the action button; then Pixel is asked what the land
+  -- lacks, and circles the next goal.
+  work.clear "YardRubbish9"
+  opening.ask_the_drone "drone-nature"
+  local rubbish = {}
+  for number = 1, 10 do rubbish[number] = "YardRubbish" .. number end
+  walk_to("YardRubbish10", 1.5)
+  opening.expect_the_drone_round(rubbish)
+  screenshot "drone-circling"
   work.clear_yard()
   -- The player's own words close the quest, and its reward comes as they begin.
   wait_until("DialogueMenu/Line", 10)
@@ -52,6 +121,10 @@ function opening.clear_the_yard(picture)
   lead.collect "yard-reward"
   expect(work.pollution "Yard" < 0.2, "the yard has not turned green")
   lead.expect_quest(opening.titles.tree)
+  -- The next lesson: a look into the bag, where all that was gathered has gone.
+  lesson.expect()
+  screenshot "lesson-bag"
+  lesson.look_in_bag()
 end
 
 --- The quest log lists the chapter and the errands; the player follows an errand for a while, and

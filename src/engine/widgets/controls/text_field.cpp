@@ -51,7 +51,7 @@ void TextField::SetText(std::string_view value) {
 void TextField::OnCreate() {
   label->SetMarkup(false);
   UpdateView();
-  GetSystem<PointerRouter>().onPress.Add(this, [this](Ref<Node> hit) {
+  GetSystem<PointerRouter>().onPress.Add(this, [this](Ref<Node> hit, Vector2 /*position*/) {
     if (!hit || !hit->IsWithin(GetNode())) EndEditing();
   });
 }

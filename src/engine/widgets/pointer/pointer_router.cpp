@@ -115,7 +115,7 @@ void PointerRouter::Route(const PointerInput& input) {
 
 void PointerRouter::Press(const PointerInput& input) {
   const Ref<Node> hit = NodeAt(input.position);
-  onPress(hit);
+  onPress(hit, input.position);
   const Pointer& pointer = pointers[input.id] = {
       .event = {.pointerId = input.id, .position = input.position, .pressPosition = input.position},
       .draggedTo = input.position,

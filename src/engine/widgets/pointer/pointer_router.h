@@ -19,8 +19,9 @@ class PointerRouter : public System {
   /// Hands a click that a widget has no use for to the collider behind it.
   static void ClickThrough(const PointerEvent& event);
 
-  /// Every press, with the node it hit if any, before the handlers hear of it.
-  Signal<Ref<Node>> onPress;
+  /// Every press, with the node it hit if any and where it went down, before the handlers hear
+  /// of it.
+  Signal<Ref<Node>, Vector2> onPress;
 
  private:
   struct Pointer {

@@ -53,6 +53,8 @@ struct TutorialQuestUIStage {
   bool ShowHand = false;
   HandType HandAnimationType = HandType::Click;
   float backgroundAlpha = 1;
+
+  bool operator==(const TutorialQuestUIStage&) const = default;
 };
 
 /// Where a character goes when a quest starts.

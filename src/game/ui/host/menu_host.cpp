@@ -24,13 +24,20 @@ int MenuHost::CountOpenMenus() const {
       activeMenus, [](const auto& menu) { return menu && menu->Layer() != MenuLayer::Tutorial; }));
 }
 
-Ref<AbstractMenuUI> MenuHost::OpenCopyOf(Ref<AbstractMenuUI> original) {
+Ref<AbstractMenuUI> MenuHost::OpenCopyOf(Ref<AbstractMenuUI> original, Menus& into) {
   const Ref<AbstractMenuUI> menu = engine::Instantiate(original, menuRoot);
-  activeMenus.push_back(menu);
+  into.push_back(menu);
   menu->Open();
   BringToFront(MenuLayer::Tutorial);
   BringToFront(MenuLayer::Loading);
   return menu;
+}
+
+void MenuHost::CloseApart(Ref<AbstractMenuUI> menu) {
+  if (!menu) return;
+  std::erase(apartMenus, menu);
+  menu->Close();
+  menu->GetNode().Destroy();
 }
 
 void MenuHost::CloseMenu(Ref<AbstractMenuUI> menu) {
@@ -40,8 +47,10 @@ void MenuHost::CloseMenu(Ref<AbstractMenuUI> menu) {
 }
 
 void MenuHost::BringToFront(MenuLayer layer) {
-  for (const Ref<AbstractMenuUI>& menu : activeMenus) {
-    if (menu && menu->Layer() == layer) menu->GetNode().SetAsLastSibling();
+  for (const Menus* list : {&activeMenus, &apartMenus}) {
+    for (const Ref<AbstractMenuUI>& menu : *list) {
+      if (menu && menu->Layer() == layer) menu->GetNode().SetAsLastSibling();
+    }
   }
 }
 

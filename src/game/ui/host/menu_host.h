@@ -21,7 +21,7 @@ class MenuHost : public engine::Component {
   engine::Ref<T> Open() {
     if (const engine::Ref<T> open = GetActiveMenu<T>()) return open;
     const engine::Ref<T> original = GetTemplate<T>();
-    return original ? OpenCopyOf(original).template As<T>() : nullptr;
+    return original ? OpenCopyOf(original, activeMenus).template As<T>() : nullptr;
   }
 
   template <class T>
@@ -49,6 +49,17 @@ class MenuHost : public engine::Component {
     return FirstOf<T>(menus);
   }
 
+  /// A further copy of `T`'s template that no `GetActiveMenu` finds, as the hand overlay beside
+  /// the regular tutorial overlay. It lies on its layer among the open menus. Empty when there is
+  /// no such template.
+  template <class T>
+  engine::Ref<T> OpenApart() {
+    const engine::Ref<T> original = GetTemplate<T>();
+    return original ? OpenCopyOf(original, apartMenus).template As<T>() : nullptr;
+  }
+  /// Closes and destroys a menu of `OpenApart`.
+  void CloseApart(engine::Ref<AbstractMenuUI> menu);
+
   /// How many menus are open, without tutorial overlays.
   int CountOpenMenus() const;
 
@@ -70,13 +81,14 @@ class MenuHost : public engine::Component {
     return {};
   }
 
-  engine::Ref<AbstractMenuUI> OpenCopyOf(engine::Ref<AbstractMenuUI> original);
+  engine::Ref<AbstractMenuUI> OpenCopyOf(engine::Ref<AbstractMenuUI> original, Menus& into);
   void CloseMenu(engine::Ref<AbstractMenuUI> menu);
   void BringToFront(MenuLayer layer);
 
   Menus menus;                         ///< The templates.
   engine::Ref<engine::Node> menuRoot;  ///< The parent of the menus; by default the host's node.
   Menus activeMenus;                   ///< In the order they were opened.
+  Menus apartMenus;                    ///< Those of `OpenApart`.
   engine::Ref<engine::FadeGroup> canvasGroup;
 };
 

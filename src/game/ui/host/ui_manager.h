@@ -20,6 +20,8 @@ class UIManager : public MenuHost {
 
  private:
   void OnCreate() override;
+  /// Stops answering at once: the next scene's host may be asked while this one is taken down.
+  void OnDestroy() override { handlers.clear(); }
 
   std::vector<std::unique_ptr<engine::Object>> handlers;
   bool gameplayMenuIsDisactive = false;

@@ -40,6 +40,7 @@ void GameplayMenu::Describe(engine::Fields<GameplayMenu>& fields) {
   fields.Required("gardenButton", &GameplayMenu::gardenButton);
   fields.Required("phoneButton", &GameplayMenu::phoneButton);
   fields.Required("questsView", &GameplayMenu::questsView);
+  fields.Required("questBox", &GameplayMenu::questBox);
   fields.Required("zoneView", &GameplayMenu::zoneView);
   fields.Required("loadBundleView", &GameplayMenu::loadBundleView);
   fields.Required("progressText", &GameplayMenu::progressText);
@@ -84,7 +85,7 @@ void GameplayMenu::Close() {
 
 void GameplayMenu::HideAll() { canvasGroup->SetShown(false); }
 
-void GameplayMenu::SetActiveQuestView(bool value) { questsView->GetNode().SetActive(value); }
+void GameplayMenu::SetActiveQuestView(bool value) { questBox->SetShown(value); }
 
 void GameplayMenu::SetActiveZoneView(bool value) { zoneView->SetActive(value); }
 

@@ -64,6 +64,8 @@ class GameplayMenu : public AbstractMenuUI, public core::IBundleLoadHandler {
   engine::Ref<engine::Button> gardenButton;
   engine::Ref<engine::Button> phoneButton;
   engine::Ref<QuestsView> questsView;
+  /// Hides the quest box and keeps it in its place, so that a lesson pointing at it waits.
+  engine::Ref<engine::FadeGroup> questBox;
   engine::Ref<ZoneView> zoneView;
   engine::Ref<engine::Node> loadBundleView;
   engine::Ref<engine::Label> progressText;

@@ -1,10 +1,15 @@
 #include "engine/base/fields/fields.h"
+#include "engine/widgets/fade_group.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
 #include "engine/widgets/sprite.h"
+#include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
 #include "game/events/hud_handlers.h"
+#include "game/objects/interactive_game_object.h"
 #include "game/player/input/input_manager.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_manager.h"
 
 namespace ui {
 
@@ -45,6 +50,8 @@ class ActionButtonView : public engine::Component, public events::IActionButtonU
  public:
   static void Describe(engine::Fields<ActionButtonView>& fields) {
     fields.Required("image", &ActionButtonView::image);
+    fields.Optional("ready", &ActionButtonView::ready);
+    fields.Optional("clearing", &ActionButtonView::clearing);
   }
 
  private:
@@ -55,9 +62,23 @@ class ActionButtonView : public engine::Component, public events::IActionButtonU
 
   void OnChangeIcon(Ref<engine::Sprite> sprite) override {
     image->SetSprite(sprite ? sprite : defoultIcon);
+    if (ready) ready->SetShown(sprite != nullptr);
+    if (clearing) clearing->SetShown(sprite != nullptr && IsClearing());
+  }
+
+  /// Whether the button is to be held down, until the selected thing is cleared away: rubbish, or
+  /// what takes strikes of a tool.
+  static bool IsClearing() {
+    const Ref<player::PlayerController> player = player::PlayerManager::GetPlayerController();
+    const auto selected =
+        player ? player->SelectedObject().As<objects::InteractiveGameObject>() : nullptr;
+    const Ref<core::ObjectData> data = selected ? selected->Data() : nullptr;
+    return data && (data->IsClearObject() || data->UseDurability());
   }
 
   Ref<engine::Picture> image;
+  Ref<engine::FadeGroup> ready;     ///< Shown while there is something to act on,
+  Ref<engine::FadeGroup> clearing;  ///< and while it is a thing to clear away.
   Ref<engine::Sprite> defoultIcon;
 };
 
