@@ -48,6 +48,11 @@ class Camera : public Rostered<Camera> {
   bool HasDepthTexture() const { return hasDepthTexture; }
   void SetHasDepthTexture(bool value) { hasDepthTexture = value; }
 
+  /// The node that the camera swings round, if any. The sun's shadows are gathered round it, so
+  /// that they need not be drawn again while the camera only turns.
+  Ref<Node> Pivot() const { return pivot; }
+  void SetPivot(Ref<Node> value) { pivot = value; }
+
   /// From the near plane, through that point of the picture.
   Ray ScreenPointToRay(Vector2 point) const;
   /// z is the distance along the view, which is negative behind the camera.
@@ -71,6 +76,7 @@ class Camera : public Rostered<Camera> {
   Color backgroundColor{0.56f, 0.82f, 0.96f};
   Ref<Texture> targetTexture;
   bool hasDepthTexture = false;
+  Ref<Node> pivot;
 };
 
 }  // namespace engine

@@ -71,6 +71,33 @@ TEST_F(Lighting, ShadowsFallAwayFromTheSunAndFollowTheirCasters) {
   EXPECT_GT(At({}).x, At({}).y + 0.15f);
 }
 
+TEST_F(Lighting, ShadowsHoldWhileTheCameraTurnsAndFallFromWhatMovesOutOfView) {
+  AddLight({}, {45, 90, 0});
+  const auto pivot = Node::Create("Pivot");
+  camera->SetPivot(pivot);
+  camera->GetNode().SetParent(pivot);
+  camera->GetNode().SetLocalPosition({0, 30, 0});
+  // High above the ground and beside the camera, far out of view, with its shadow at the middle.
+  const auto kite = AddSquare({-29.5f, 29.5f, 1}, kWhite);
+  const auto isShaded = [&](Vector3 point) { return At(point).x < 0.3f; };
+  for (int level = 0; level <= Renderer::kHighestQuality; ++level) {
+    Renderer().SetQualityLevel(level);
+    kite->GetNode().SetPosition({-29.5f, 29.5f, 1});
+    Draw();
+    kite->GetNode().SetPosition({-29.5f, 29.5f, 0});
+    Draw();
+    EXPECT_TRUE(isShaded({}) && !isShaded({0, 0, 3})) << "while it moves, at level " << level;
+
+    StepSeconds(10);
+    for (const float turn : {0.0f, 60.0f, 180.0f, 270.0f}) {
+      pivot->SetRotation(Euler(0, turn, 0));
+      Draw();
+      EXPECT_TRUE(isShaded({}) && !isShaded({0, 0, 3})) << "turned by " << turn;
+    }
+    pivot->SetRotation(Euler(0, 0, 0));
+  }
+}
+
 TEST_F(Lighting, HazeHidesWhatIsFar) {
   air.fogColor = kGreen;
   air.fogStart = 1;

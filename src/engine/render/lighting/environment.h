@@ -33,7 +33,7 @@ class Environment : public Rostered<Environment> {
   float fogStart = 20;  ///< The distance from the camera at which the haze begins,
   float fogEnd = 220;   ///< and at which it hides everything.
 
-  /// How far ahead of the camera the sun casts shadows. Less makes them sharper.
+  /// How far round the camera's pivot the sun casts shadows. Less makes them sharper.
   float shadowDistance = 45;
 
   /// Baked light, which adds to the ambient: see `LightSet`.

@@ -15,9 +15,9 @@ struct Quality {
 };
 
 inline constexpr std::array<Quality, Renderer::kHighestQuality + 1> kQualities = {{
-    {.shadowMapSize = 1024, .shadowTaps = 1, .samples = 0},
-    {.shadowMapSize = 1536, .shadowTaps = 4, .samples = 0, .smoothsEdges = true},
-    {.shadowMapSize = 1536, .shadowTaps = 4, .samples = 4},
+    {.shadowMapSize = 1280, .shadowTaps = 1, .samples = 0},
+    {.shadowMapSize = 2048, .shadowTaps = 4, .samples = 0, .smoothsEdges = true},
+    {.shadowMapSize = 2048, .shadowTaps = 4, .samples = 4},
 }};
 
 }  // namespace engine

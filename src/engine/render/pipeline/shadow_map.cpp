@@ -7,15 +7,16 @@
 namespace engine {
 namespace {
 
-// The map's width, and how far ahead its centre lies, as shares of the shadow distance.
-constexpr float kWidthShare = 1.4f;
-constexpr float kAheadShare = 0.42f;
 /// The map moves by this share of its width at a time: a whole number of texels, so that the edges
 /// of shadows stay where they are.
 constexpr float kStepShare = 1.0f / 8;
 /// Casters count this far towards the sun and away from it.
 constexpr float kReach = 120;
 constexpr float kSlopeBias = 2, kConstantBias = 4;
+/// Shadows are sought down to this far below the pivot, for ground that falls away.
+constexpr float kFallBelow = 4;
+/// The lowest that the sun counts as standing, which keeps a shadow's length finite.
+constexpr float kLowestSun = 0.15f;
 
 TextureSettings SettingsFor(int size, TextureFormat format) {
   return {.size = Vector2Int(size), .format = format};
@@ -36,17 +37,27 @@ Vector4 ShadowMap::AreaOf(const Bounds& bounds) const {
 }
 
 void ShadowMap::Aim(const Camera& camera, Quaternion sunRotation, float distance) {
-  const float width = std::max(distance, 1.0f) * kWidthShare;
+  // Square round the pivot, so that it holds what the camera sees wherever it turns.
+  const Vector3 pivot = (camera.Pivot() ? *camera.Pivot() : camera.GetNode()).Position();
+  const float width = 2 * std::max(distance, 1.0f);
   const float step = width * kStepShare;
   const Quaternion toSun = glm::inverse(sunRotation);
-  const Vector3 ahead =
-      camera.GetNode().Position() + camera.GetNode().Forward() * (distance * kAheadShare);
-  const Vector3 center = glm::round(toSun * ahead / step) * step;
+  const Vector3 center = glm::round(toSun * pivot / step) * step;
 
   const Vector3 extent(width / 2, width / 2, kReach);
   worldToClip =
       glm::translate(glm::scale(Matrix(1), 1.0f / extent), -center) * glm::mat4_cast(toSun);
   texelWidth = width / Size();
+  view = camera.GetFrustum();
+  towardsSun = sunRotation * -kForward;
+  lowestGround = camera.Pivot() ? std::optional(pivot.y - kFallBelow) : std::nullopt;
+}
+
+bool ShadowMap::IsInView(const Bounds& caster) const {
+  if (!lowestGround) return true;
+  const float drop = std::max(caster.max.y - *lowestGround, caster.Size().y + kFallBelow);
+  const Vector3 fall = towardsSun * (-drop / std::max(towardsSun.y, kLowestSun));
+  return view.Touches(caster.Including({caster.min + fall, caster.max + fall}));
 }
 
 void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms) {
@@ -57,6 +68,7 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
   for (const MeshDraw& draw : list.meshes) {
     if (!draw.castsShadows || !frustum.Touches(draw.bounds)) continue;
     if (draw.isMoving) {
+      if (!IsInView(draw.bounds)) continue;
       moving.push_back(&draw);
       movingAreas.push_back(AreaOf(draw.bounds));
     } else {

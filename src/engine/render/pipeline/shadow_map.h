@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/render/frustum.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/pipeline/painter.h"
 
@@ -8,14 +11,15 @@ namespace engine {
 class Camera;
 
 /// The sun's shadows around one camera. Those of things that stand still are kept from frame to
-/// frame, until one of them changes or the camera has gone some way; the rest are drawn on a copy.
+/// frame, until one of them changes or the camera's pivot has gone some way; the rest are drawn on
+/// a copy.
 class ShadowMap {
  public:
   explicit ShadowMap(int size);
 
   int Size() const { return still.Size().x; }
 
-  /// Places the map so that it reaches about `distance` ahead of the camera.
+  /// Places the map so that it reaches about `distance` round the camera's pivot.
   void Aim(const Camera& camera, Quaternion sunRotation, float distance);
   /// Brings the map up to date, and gives `uniforms` what shaders need to read it.
   void Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms);
@@ -23,13 +27,21 @@ class ShadowMap {
  private:
   /// Where a box lies on the map: left, bottom, right and top, from -1 to 1.
   Vector4 AreaOf(const Bounds& bounds) const;
+  /// Whether the shadow of what fills `caster` may fall where the camera sees. Only what moves is
+  /// left out when it cannot: the still map serves every way that the camera turns to.
+  bool IsInView(const Bounds& caster) const;
 
   Texture still;     ///< What stands still alone.
   Texture complete;  ///< A copy of that, with what moves on top: the map that shaders read.
   gl::RenderTarget stillTarget{nullptr, &still};
   gl::RenderTarget completeTarget{nullptr, &complete};
   Matrix worldToClip;
-  float texelWidth = 0;  ///< In the world.
+  float texelWidth = 0;     ///< In the world.
+  Frustum view{Matrix(1)};  ///< The camera's.
+  Vector3 towardsSun;
+  /// The lowest that a shadow in view may fall. Without a pivot, nothing tells where the ground
+  /// lies.
+  std::optional<float> lowestGround;
   std::size_t stillHash = 0;
   std::vector<Vector4> lastMovingAreas;  ///< Where what moved was drawn in the last frame.
 };

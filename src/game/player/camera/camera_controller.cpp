@@ -49,6 +49,7 @@ void CameraController::OnCreate() {
   core::EventBus::Subscribe(this);
   cameraCollision = GetComponent<CameraCollision>();
   MainCamera = camera;
+  camera->SetPivot(&GetNode());
 }
 
 void CameraController::Start() {
