@@ -1,5 +1,5 @@
 return {
-  NoWater = { en = "The bed needs water.", ru = "Грядке нужна вода." },
+  NoWater = { en = "There is no water to pour.", ru = "Нечем полить: нет воды." },
   Boost = { en = "Speed up", ru = "Ускорить" },
   Plant = { en = "Plant", ru = "Посадить" },
   GardenSeeds = { en = "Seeds", ru = "Семена" },

@@ -21,7 +21,7 @@ local function be_refused_a_dry_bed()
   screenshot "bed-crops"
   garden.choose(CARROT, 4)
   garden.plant()
-  expect_equal(text "MessagePanel/Text", "The bed needs water.")
+  expect_equal(text "MessagePanel/Text", "There is no water to pour.")
   screenshot "bed-dry"
   tap "MessagePanel/Exit"
 
