@@ -1,4 +1,6 @@
 -- It stands right of the middle, where the camera leaves room beside the bed.
+local supplies = require "screens/parts/_garden_supplies"
+
 local WIDTH, PAGE_HEIGHT = 624, 472
 
 local crops = ui.column "Crops" { at = "fill", gap = 8, align = "top", stretch = true, FadeGroup {},
@@ -43,31 +45,15 @@ local chosen = ui.column "Planting" { at = "fill", gap = 16, stretch = true, Fad
 
 local water = ui.card "Water" { gap = 12, padding = { 20, 8 }, height = 140,
   TutorialArea { key = "GardenBedMenu.Water" },
-  cells.resource "Held" { ui.bar "Unit" { at = "top_edge", margin = { 10, -8 }, height = 24, color = "blue" } },
+  supplies.water_cell(),
   ui.column "Tap" { grow = { 1, 0 }, gap = 0,
     ui.label "Hint" { text = ui.key "GardenWaterHint", font_size = 26, color = "faint", wrap = false },
-    ui.row "Controls" { gap = 4,
-      ui.icon_button "Minus" { glyph = "minus", size = 88 },
-      ui.slider "Slider" { width = 272, whole_numbers = true, inside "Fill" { Picture { color = ui.color.blue } } },
-      ui.icon_button "Plus" { glyph = "plus", size = 88 },
-    },
+    supplies.water_controls(),
   },
-  GardenWaterView {
-    waterCellView = ref "Held", waterBarFill = ref "Unit/Fill",
-    removeWaterButton = ref "Minus", sliderWater = ref "Slider", addWaterButton = ref "Plus",
-  },
+  supplies.water_view(),
 }
 
-local fertilizer = ui.card "Fertilizer" { gap = 20, padding = { 20, 8 }, height = 132,
-  ui.row "Cells" {
-    cells.fuel "Cell" { size = 112, active = false, inside "Empty" { ui.icon "Invite" { glyph = "plus", size = 48, color = "faint" } } },
-  },
-  ui.column "About" { grow = { 1, 0 }, gap = 4, align = "left", stretch = true,
-    ui.heading "Heading" { text = ui.key "Fertilizer", font_size = 32, align = "Left" },
-    ui.label "Hint" { text = ui.key "GardenFertilizerHint", font_size = 26, color = "faint", align = "Left" },
-  },
-  GardenFertilizerView { fertilizerCellViewsPrefab = ref "Cell", selectItemPanel = ref "ItemPicker" },
-}
+local fertilizer = supplies.fertilizer "Fertilizer"
 
 return ui.screen "GardenBedMenu" {
   ui.panel "Window" { title = "", at = { 0.78, 0.5 }, pivot = { 0.5, 0.5 }, position = { -68, -52 }, gap = 12, padding = { 32, 36 }, stretch = true,

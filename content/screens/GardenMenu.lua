@@ -1,6 +1,8 @@
 -- The garden mode of a garden zone. The camera looks down on the zone; the tools lie along the
 -- bottom, and the panel of a plot stands at the right, with a line from the drone down to it.
 
+local supplies = require "screens/parts/_garden_supplies"
+
 local TOOL = 116
 local STICK_ROOM = 380 -- The stick's corner, which the row keeps clear of.
 
@@ -71,28 +73,12 @@ local function plant(index)
 end
 
 local water = ui.card "PlotWater" { gap = 12, padding = { 16, 8 }, height = 112,
-  cells.resource "Held" { size = 96, ui.bar "Unit" { at = "top_edge", margin = { 10, -8 }, height = 22, color = "blue" } },
-  ui.row "Controls" { gap = 4,
-    ui.icon_button "Minus" { glyph = "minus", size = 88 },
-    ui.slider "Slider" { width = 120, whole_numbers = true, inside "Fill" { Picture { color = ui.color.blue } } },
-    ui.icon_button "Plus" { glyph = "plus", size = 88 },
-  },
-  GardenWaterView {
-    waterCellView = ref "Held", waterBarFill = ref "Unit/Fill",
-    removeWaterButton = ref "Minus", sliderWater = ref "Slider", addWaterButton = ref "Plus",
-  },
+  supplies.water_cell(true),
+  supplies.water_controls(true),
+  supplies.water_view(),
 }
 
-local fertilizer = ui.card "PlotFertilizer" { gap = 16, padding = { 16, 8 }, height = 112,
-  ui.row "Cells" {
-    cells.fuel "Cell" { size = 96, active = false, inside "Empty" { ui.icon "Invite" { glyph = "plus", size = 44, color = "faint" } } },
-  },
-  ui.column "About" { grow = { 1, 0 }, gap = 2, align = "left", stretch = true,
-    ui.heading "Heading" { text = ui.key "Fertilizer", font_size = 30, align = "Left" },
-    ui.label "Hint" { text = ui.key "GardenFertilizerHint", font_size = 24, color = "faint", align = "Left" },
-  },
-  GardenFertilizerView { fertilizerCellViewsPrefab = ref "Cell", selectItemPanel = ref "ItemPicker" },
-}
+local fertilizer = supplies.fertilizer("PlotFertilizer", true)
 
 local panel = ui.panel "PlotPanel" { title = "", at = "right", pivot = { 1, 0.5 }, position = { -40, 50 }, width = 520, gap = 10, padding = { 32, 32 }, stretch = true,
   ui.box "Clearance" { height = 8 },

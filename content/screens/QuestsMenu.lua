@@ -8,12 +8,12 @@ for index = 1, 4 do
   tab_refs[#tab_refs + 1] = ref("GroupTab" .. index)
 end
 
-local entry = ui.box "Entry" { height = 96, active = false,
+local entry = ui.box "Entry" { height = 112, active = false,
   ui.picture "Face" { at = "fill", sprite = "ui/frames/card", blocks = true },
   ui.picture "Chosen" { at = "fill", margin = -6, sprite = "ui/frames/selection", active = false },
   ui.row "Line" { at = "fill", padding = { 24, 0 }, gap = 12,
     ui.icon "Pin" { glyph = "pin", size = 40, color = "red", active = false },
-    ui.label "Title" { grow = { 1, 0 }, font_size = 30, align = "Left" },
+    ui.label "Title" { grow = { 1, 0 }, font_size = 28, align = "Left" },
   },
   ui.picture "Dot" { at = "top_right", margin = 4, size = 28, sprite = "ui/frames/circle", color = "red", active = false },
   Button { sound = "sounds/click" },

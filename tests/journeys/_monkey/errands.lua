@@ -79,22 +79,20 @@ local function use_something()
   end
 end
 
-local function build()
-  if scene() ~= "WillowHollow" then return end
-  if not screen.find "BuildButton" then stroll_to(BUILDING_PLOT, 4) end
-  press_if_shown "BuildButton"
-  wait(0.3)
-  rummage(math.random(20, 80))
+--- A menu of home that a HUD button opens within its spot: the build menu, or the garden zone's
+--- where it is open.
+local function at_home(button, spot, within)
+  return function()
+    if scene() ~= "WillowHollow" then return end
+    if not screen.find(button) then stroll_to(spot, within) end
+    press_if_shown(button)
+    wait(0.3)
+    rummage(math.random(20, 80))
+  end
 end
 
---- The garden zone's menu, where it is open.
-local function garden()
-  if scene() ~= "WillowHollow" then return end
-  if not screen.find "GardenButton" then stroll_to(GARDEN_ZONE, 2) end
-  press_if_shown "GardenButton"
-  wait(0.3)
-  rummage(math.random(20, 80))
-end
+local build = at_home("BuildButton", BUILDING_PLOT, 4)
+local garden = at_home("GardenButton", GARDEN_ZONE, 2)
 
 local function open_bag()
   press_if_shown "InventoryButton"
