@@ -13,12 +13,17 @@ local places = {
   travel_point = { at = { -23, 5 }, turn = 120, size = { 4, 4 } },
 
   --- The gate in the middle of the hall's facade, and the step in front of it where one comes out.
-  hall_gate = { at = { 4, 15 }, turn = 180, size = { 5, 3 } },
-  from_hall = { at = { 4, 10.5 }, turn = 180, size = { 3, 3 } },
+  hall_gate = { at = { 5, 15 }, turn = 180, size = { 5, 3 } },
+  from_hall = { at = { 5, 10.5 }, turn = 180, size = { 3, 3 } },
 
   recycling_station = { at = { -11, -9 }, turn = 20, size = { 6, 6 } },
   --- Ilya's spot, by his caravan in the yard's north-west corner.
   ilya = { at = { -20, 11 }, turn = 140, size = { 2, 2 } },
+
+  --- The factory itself, whose facade closes the yard's north side; the gate is in its middle.
+  hall = { at = { 5, 29 }, size = { 41, 26 } },
+  --- Ilya's caravan, with his spot before its door.
+  caravan = { at = { -24.5, 14.2 }, turn = 160, size = { 6, 4 } },
 
   --- The loading yard under the gantry, east of the gate.
   loading_yard = { at = { 21, 2 }, size = { 12, 12 } },
@@ -29,10 +34,25 @@ local places = {
 
   --- The river runs west along the yard's south side, downstream to Millbrook; `line` is its middle
   --- and `width` its breadth from bank to bank.
-  river = { line = { { 64, -17 }, { 30, -19 }, { 10, -21.5 }, { -12, -20 }, { -34, -21 }, { -64, -19 } }, width = 9 },
+  river = { line = { { 110, -52 }, { 60, -26 }, { 30, -22 }, { 10, -24.5 }, { -12, -23 }, { -34, -24 }, { -64, -28 }, { -110, -50 } },
+    width = 9 },
 }
 
 --- Spots { x, z } where the rubbish-collecting robots tip what they find.
 places.robot_drops = { { 14, -6 }, { -4, -12 }, { 26, -10 } }
+
+local DROP_RADIUS = 2
+
+--- Whether no place claims that point.
+function places.is_free(x, z)
+  for _, place in pairs(places) do
+    local is_claim = type(place) == "table" and place.size and place.at and place ~= places.level_ground
+    if is_claim and math.abs(x - place.at[1]) < place.size[1] / 2 and math.abs(z - place.at[2]) < place.size[2] / 2 then return false end
+  end
+  for _, spot in ipairs(places.robot_drops) do
+    if curve.distance(spot, { x, z }) < DROP_RADIUS then return false end
+  end
+  return true
+end
 
 return places
