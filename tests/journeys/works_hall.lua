@@ -51,7 +51,7 @@ walk_and_look({ -13, 22 }, 250, "room-2")
 walk_and_look({ -14, 21 }, 170, "room-2-south")
 walk_and_look({ 14, 14 }, 90, "room-3")
 walk_and_look({ 14, 12 }, 200, "room-3-south")
-walk_and_look({ 0, 24 }, 0, "hall-far-end")
+walk_and_look({ -2, 26 }, 15, "hall-far-end")
 walk_and_look({ 2, 26 }, 170, "hall-towards-gate")
 walk_and_look({ -5, 8 }, 60, "hall-east")
 

@@ -41,8 +41,9 @@ furnishing.main = all(
   drum(-1.6, 14.6), drum(1.7, 18.2),
   lathe(-8.6, 15, 90),
   drum(9, 17.4), drum(9.1, 18.3),
-  -- Out of the way of what the far end is kept for.
-  drum(-9, 25.6), drum(9, 26.3), drum(8.2, 26.8)
+  -- Out of the way of what the far end is kept for, and the clock over it.
+  drum(-9, 25.6), drum(9, 26.3), drum(8.2, 26.8),
+  piece("works_hall/clock", { 0, 4.3, 31.58 }, 180)
 )
 
 furnishing.rooms = all(

@@ -166,29 +166,39 @@ local stair = {
   box { on = { stair_inner, 0, foot }, size = { 0.07, 1, 0.07 }, color = STEEL },
 }
 
-local function wall_pipes(x, from, to, y, facing)
+--- Two pipes along a wall at x, on brackets about every 3 units. `clear` keeps them that far
+--- off the wall, in front of anything that stands against it.
+local function wall_pipes(x, from, to, y, facing, clear)
   local length, middle = to - from, (from + to) / 2
+  local count = math.max(2, math.floor(length / 3) + 1)
   return {
-    parts.duct { at = { x + facing * 0.25, y, middle }, turn = 90, length = length, radius = 0.13, color = parts.copper },
-    parts.duct { at = { x + facing * 0.32, y + 0.42, middle }, turn = 90, length = length, radius = 0.17, color = palette.steel },
+    parts.duct { at = { x + facing * (clear + 0.13), y, middle }, turn = 90, length = length, radius = 0.13, color = parts.copper },
+    parts.duct { at = { x + facing * (clear + 0.2), y + 0.42, middle }, turn = 90, length = length, radius = 0.17, color = palette.steel },
+    shape.each(count, function(i)
+      local z = from + 0.4 + (length - 0.8) * (i - 1) / (count - 1)
+      return {
+        beam { from = { x, y - 0.16, z }, to = { x + facing * (clear + 0.3), y - 0.16, z }, size = { 0.08, 0.06 }, color = STEEL },
+        beam { from = { x, y + 0.22, z }, to = { x + facing * (clear + 0.42), y + 0.22, z }, size = { 0.08, 0.06 }, color = STEEL },
+      }
+    end),
   }
 end
 
 local function room_pipes(room, side)
   local x = side < 0 and room.from[1] or room.to[1]
   return {
-    wall_pipes(x, room.from[2], room.to[2], room.height - 0.9, -side),
-    parts.duct { at = { (room.from[1] + room.to[1]) / 2, room.height - 0.35, (room.from[2] + room.to[2]) / 2 + 1.5 },
+    wall_pipes(x, room.from[2], room.to[2], room.height - 0.9, -side, 0.05),
+    parts.duct { at = { (room.from[1] + room.to[1]) / 2, room.height - 0.22, (room.from[2] + room.to[2]) / 2 + 1.5 },
       length = room.to[1] - room.from[1], radius = 0.2, color = palette.steel },
   }
 end
 
 local pipes = {
-  wall_pipes(west, foot + 0.4, north, 3.6, 1),
-  wall_pipes(east, gantry.to_z + 0.3, north, 3.6, -1),
+  wall_pipes(west, foot + 0.4, north, 3.6, 1, 0.42),
+  wall_pipes(east, gantry.to_z + 0.3, north, 3.6, -1, 0.42),
   parts.duct { at = { -5, main.height - 1.5, (south + north) / 2 }, turn = 90, length = north - south, radius = 0.36, color = palette.steel },
   parts.duct { at = { 5.5, main.height - 1.3, (south + north) / 2 }, turn = 90, length = north - south, radius = 0.2, color = parts.copper },
-  room_pipes(rooms[1], -1), room_pipes(rooms[2], -1), room_pipes(rooms[3], 1),
+  room_pipes(rooms[1], 1), room_pipes(rooms[2], 1), room_pipes(rooms[3], -1),
 }
 
 return shape.model { occlusion = 0.3, floor = false,
