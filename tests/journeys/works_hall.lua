@@ -43,6 +43,8 @@ for _, name in ipairs { "pipe_tutorial", "virus_plain", "pipe_small", "virus_gam
   local x, z = place.at[1] + FRONT * math.sin(turn), place.at[2] + FRONT * math.cos(turn)
   walk_to({ x, 0, z }, 0.3)
   expect(distance(position "Player", x, z) < 0.5, name .. "'s spot can be reached")
+  look_along(place.turn + 180)
+  screenshot("spot-" .. name)
 end
 
 walk_and_look({ -14, 6 }, 300, "room-1")

@@ -40,7 +40,7 @@ furnishing.main = all(
   lathe(-2.3, 11.6, 0), lathe(2.3, 11.6, 180), generator(0, 16.4, 90), drill(-1.4, 20.4, 180), drill(1.4, 20.4, 180),
   drum(-1.6, 14.6), drum(1.7, 18.2),
   lathe(-8.6, 15, 90),
-  drum(9, 17.4), drum(9.1, 18.3),
+  drum(8.9, 16.9), drum(8.7, 19),
   -- Out of the way of what the far end is kept for, and the clock over it.
   drum(-9, 25.6), drum(9, 26.3), drum(8.2, 26.8),
   piece("works_hall/clock", { 0, 4.3, 31.58 }, 180)
