@@ -5,7 +5,8 @@ local work = require "_work"
 
 local TOWN_FROM_WORKS, YARD_ARRIVAL = { 20.5, 0 }, { -31, -7 }
 local BARRIER_X = 28 -- Millbrook's road block, which stands across the road upriver.
-local GATE = { 5, 0, 13.4 } -- Just short of the hall's gate, facing it.
+local BEFORE_GATE, GATE = { 5, 0, 4 }, { 5, 0, 9.5 } -- Walking up to the hall's gate, which faces south.
+local BANK = { -4, 0, -15.5 } -- Over the river.
 
 local function near(place, x, z, within)
   return math.abs(place.x - x) < (within or 0.5) and math.abs(place.z - z) < (within or 0.5)
@@ -29,7 +30,12 @@ arrives_at(YARD_ARRIVAL[1], YARD_ARRIVAL[2])
 expect(visible "Riverside/WhileDirty" and not visible "Riverside/WhileClean", "the yard begins polluted")
 screenshot "arrival-polluted"
 
-walk_to(GATE, 0.5)
+walk_to(BANK, 0.5)
+key("S", 0.3)
+wait(1)
+screenshot "river-polluted"
+walk_to(BEFORE_GATE, 0.5)
+walk_to(GATE, 0.3)
 wait(1)
 screenshot "hall-gate-polluted"
 
@@ -48,7 +54,12 @@ play.start { location = "works_yard", pollution = 0, items = { ticket = 2 } }
 expect(visible "Riverside/WhileClean" and not visible "Riverside/WhileDirty", "the yard is clean")
 expect(not visible "Rubbish1", "the rubbish is gone")
 screenshot "arrival-clean"
-walk_to(GATE, 0.5)
+walk_to(BANK, 0.5)
+key("S", 0.3)
+wait(1)
+screenshot "river-clean"
+walk_to(BEFORE_GATE, 0.5)
+walk_to(GATE, 0.3)
 wait(1)
 screenshot "hall-gate-clean"
 
