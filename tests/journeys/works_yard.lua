@@ -3,7 +3,7 @@
 local play = require "_play"
 local work = require "_work"
 
-local TOWN_FROM_WORKS, YARD_ARRIVAL = { 20.5, 0 }, { -31, -7 }
+local TOWN_FROM_WORKS, YARD_ARRIVAL, FROM_HALL, HALL_ENTRANCE = { 20.5, 0 }, { -31, -7 }, { 5, 10.5 }, { 0, 2.6 }
 local BARRIER_X = 28 -- Millbrook's road block, which stands across the road upriver.
 local BEFORE_GATE, GATE = { 5, 0, 4 }, { 5, 0, 9.5 } -- Walking up to the hall's gate, which faces south.
 local BANK = { -4, 0, -15.5 } -- Over the river.
@@ -39,6 +39,17 @@ walk_to(GATE, 0.3)
 wait(1)
 screenshot "hall-gate-polluted"
 
+-- In through the gate, and out again.
+walk_to "HallGate"
+arrive_in "WorksHall"
+arrives_at(HALL_ENTRANCE[1], HALL_ENTRANCE[2])
+screenshot "in-the-hall"
+walk_to "GateToYard"
+arrive_in "WorksYard"
+arrives_at(FROM_HALL[1], FROM_HALL[2])
+expect(visible "Riverside/WhileDirty", "the yard is as polluted as it was")
+screenshot "out-of-the-hall-polluted"
+
 -- Down the road again: Millbrook's barrier keeps the player on the town's side.
 walk_to "RoadToMillbrook"
 arrive_in "Millbrook"
@@ -62,6 +73,12 @@ walk_to(BEFORE_GATE, 0.5)
 walk_to(GATE, 0.3)
 wait(1)
 screenshot "hall-gate-clean"
+walk_to "HallGate"
+arrive_in "WorksHall"
+walk_to "GateToYard"
+arrive_in "WorksYard"
+arrives_at(FROM_HALL[1], FROM_HALL[2])
+screenshot "out-of-the-hall-clean"
 
 work.use "TravelPoint"
 wait_until "MapMenu"

@@ -1,5 +1,6 @@
 local places = require "_places"
 local town = require("locations/millbrook/_places").from_works
+local hall = require("locations/works_hall/_places").entrance
 
 local arrival = places.arrival
 
@@ -14,5 +15,6 @@ return LocationData {
   startRotation = { 0, arrival.turn, 0 },
   transitions = {
     { nextLocation = "locations/millbrook/location", position = { town.at[1], 0, town.at[2] }, rotatoin = { 0, town.turn, 0 } },
+    { nextLocation = "locations/works_hall/location", position = { hall.at[1], 0, hall.at[2] }, rotatoin = { 0, hall.turn, 0 } },
   },
 }
