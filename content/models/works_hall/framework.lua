@@ -56,9 +56,17 @@ local windows = {
   in_wall(22, 8.4, 270, window(1.8, 2.5, 3.9)), in_wall(22, 17.6, 270, window(1.8, 2.5, 3.9)),
 }
 
+--- The room's number over its doorway, in strokes on an enamel plate.
+local function number_plate(number)
+  return shape.group { at = { 0, plan.doorway.height + 0.62, plan.wall / 2 + 0.02 },
+    shape.box { size = { 0.3 + 0.16 * number, 0.5, 0.04 }, bevel = 0.015, color = parts.enamel },
+    shape.row { at = { 0, 0, 0.025 }, count = number, step = { 0.16, 0, 0 }, shape.box { size = { 0.07, 0.34, 0.02 }, color = parts.dark } },
+  }
+end
+
 local doorways = shape.each(#places.doors, function(i)
   local door = places.doors[i]
-  return in_wall(door.at[1], door.at[2], door.turn, door_frame(plan.doorway.width, plan.doorway.height, 0.22))
+  return in_wall(door.at[1], door.at[2], door.turn, door_frame(plan.doorway.width, plan.doorway.height, 0.22), number_plate(door.room))
 end)
 
 --- The gate to the yard, with its sliding leaf pushed aside and the day showing through.
