@@ -9,10 +9,10 @@ local function kind(constructor, key, icon, fields)
 end
 
 local kinds = {
-  node = kind(CentralNodeData, "VirusNode", "node", { health = 70, attack = 10 }),
+  node = kind(CentralNodeData, "VirusNode", "node", { health = 80, attack = 15 }),
   firewall = kind(FirewallData, "VirusFirewall", "firewall", { health = 40, attack = 20 }),
-  recovery = kind(DataRecoveryProgramData, "VirusRecovery", "recovery", { health = 60, attack = 10, changeHP = 10 }),
-  encryption = kind(EncryptionProgramData, "VirusEncryption", "encryption", { health = 50, attack = 15, changeHP = 5 }),
+  recovery = kind(DataRecoveryProgramData, "VirusRecovery", "recovery", { health = 60, attack = 15, changeHP = 10 }),
+  encryption = kind(EncryptionProgramData, "VirusEncryption", "encryption", { health = 50, attack = 20, changeHP = 5 }),
   decoder = kind(DecoderData, "VirusDecoder", "decoder", { changeAttack = 20 }),
   self_healing = kind(SelfHealingModuleData, "VirusSelfHealing", "self_healing", { changeHP = 10, count = 3 }),
   blade = kind(IncreaseAttackItem, "VirusBlade", "blade", { changeAttack = 25, iconOnInventory = true }),
@@ -25,7 +25,7 @@ local function some(name, least, most) return { minCount = least, maxCount = mos
 
 kinds.hall_board = VirusPuzzleData {
   virusHP = 100, virusAttack = 20, widthGrid = 7, heightGrid = 5, centralNodeData = here .. "node",
-  minEnemyCount = 6, maxEnemyCount = 9,
+  minEnemyCount = 8, maxEnemyCount = 13,
   enemyObjects = {
     { percent = 45, data = here .. "firewall" },
     { percent = 30, data = here .. "recovery" },

@@ -162,13 +162,13 @@ function screen.camera_view()
   return ui.box "CamView" { at = "fill", active = false,
     CamMenu { arrowLeft = ref "CamView/Previous", arrowRight = ref "CamView/Next", close = ref "CamView/CamClose", currentText = ref "CamView/Number" },
     ui.title "Title" { at = "top", margin = { 0, 24 }, text = ui.key "VirusCamerasTitle" },
-    ui.picture "Rec" { at = "top_left", margin = 56, size = 28, sprite = "ui/frames/circle", color = "#E2504A", Pulse { swell = 0.3 } },
+    ui.picture "Rec" { at = "top_left", margin = { 48, 128 }, size = 28, sprite = "ui/frames/circle", color = "#E2504A", Pulse { swell = 0.3 } },
     ui.row "Turn" { at = "bottom", margin = { 0, 40 }, gap = 28,
       ui.icon_button "Previous" { glyph = "left" },
       ui.pill "Counter" { height = 72, padding = { 28, 0 }, ui.heading "Number" { text = "1/1", font_size = 40, color = "white", wrap = false } },
       ui.icon_button "Next" { glyph = "right" },
     },
-    ui.close_button "CamClose" { at = "top_right", margin = 40 },
+    ui.close_button "CamClose" { at = "bottom_right", margin = 40 },
   }
 end
 
@@ -187,7 +187,7 @@ function screen.of(name, o)
     panel("Hacking", { title = "VirusHackingTitle", text = "VirusHackingText", icon = "ui/virus/virus",
       buttons = ui.box "Working" { size = { 300, 12 }, ui.picture "Pulse" { at = "fill", sprite = "ui/frames/pill", color = GLOW, Pulse { swell = 0.2, period = 0.6 } } },
     }),
-    panel("Lost", { title = "VirusLostTitle", text = "VirusLostText",
+    panel("Lost", { title = "VirusLostTitle", text = "VirusLostText", icon = "icons/virus/firewall",
       buttons = ui.button "Again" { text = ui.key "VirusLostButton", tone = "plain", min_size = { 260, 0 } },
     }),
     panel("Won", { title = "VirusWonTitle", text = "VirusWonText", icon = "icons/virus/node",

@@ -339,9 +339,16 @@ void VirusPuzzleMenu::ChangeAttack(int value) {
   currentAttack = std::clamp(currentAttack + value, 0, maxVirusAttack);
   const int shown = ShownAttack();
   attackViewText->SetText(std::to_string(shown));
-  changeAttack.Stop();
-  changeAttack = StartRoutine(IEChangeFill(
-      attackViewFill, static_cast<float>(shown) / static_cast<float>(maxVirusAttack) + kBarHead));
+  AnimateFill(changeAttack, attackViewFill,
+              static_cast<float>(shown) / static_cast<float>(maxVirusAttack) + kBarHead);
+}
+
+void VirusPuzzleMenu::AnimateFill(engine::RoutineHandle& animation, Ref<engine::Picture> image,
+                                  float value) {
+  animation.Stop();
+  // The rest of a turn that ended the game runs on the hidden board, where nothing moves.
+  if (!GetNode().IsActive()) return image->SetFillAmount(value);
+  animation = StartRoutine(IEChangeFill(image, value));
 }
 
 engine::Routine VirusPuzzleMenu::IEChangeFill(Ref<engine::Picture> image, float value) {
@@ -363,6 +370,7 @@ void VirusPuzzleMenu::ChangeCell(CellView& cellView, int value, bool increase) {
 
 void VirusPuzzleMenu::ShowMessage(engine::Vector3 position, const std::string& value,
                                   engine::Color color) {
+  if (!GetNode().IsActive()) return;
   const Ref<engine::Node> pattern = &messageViewPrefab->GetNode();
   const Ref<engine::Node> copy = pattern->Instantiate(position, {}, pattern->Parent());
   copy->SetActive(true);

@@ -96,6 +96,9 @@ class VirusPuzzleMenu : public engine::Component {
   void ShowKindTutorial(CellView& cell);
 
   void ShowMessage(engine::Vector3 position, const std::string& value, engine::Color color);
+  /// Moves a bar towards `value`, stopping the animation it had.
+  void AnimateFill(engine::RoutineHandle& animation, engine::Ref<engine::Picture> image,
+                   float value);
   engine::Routine IEChangeFill(engine::Ref<engine::Picture> image, float value);
 
   engine::Ref<VirusPuzzleData> data;
