@@ -32,6 +32,7 @@ local CHIMNEYS = { { -7, 35, 1 }, { 16.5, 38, 0.85 } }
 yard.add {
   put(solid("models/works/hall", { 41.6, 18, 26.8 }, { 0, 9, -13 }), gate.at[1], hall.at[2] - hall.size[2] / 2, 180),
   put("models/works/pipe_run", hall.at[1] + hall.size[1] / 2, 19, 0),
+  put("models/works/markings", gate.at[1], gate.at[2] - 2.4, 0),
   put("models/works/tank", 31, 18.5, 200), put("models/works/tank", 37, 13, 250, 0.9),
 }
 for _, chimney in ipairs(CHIMNEYS) do
@@ -42,7 +43,7 @@ end
 -- The loading yard, under its gantry
 
 local loading = places.loading_yard
-local leg = { 5.6, 3, 0.9 } -- A gantry leg's foot, along the rails.
+local leg = { 0.9, 3, 5.6 } -- A gantry leg and its foot, which runs along the rails.
 
 local gantry = model "models/works/gantry" {
   node "Legs" { layer = layers.ignore_rays,
@@ -54,8 +55,9 @@ local crate, barrel = square("models/props/crate", 0.7, 0.7), round("models/prop
 
 yard.add {
   put(gantry, loading.at[1] - 1, loading.at[2], 90),
+  put("models/works/crane_rails", loading.at[1] - 1, loading.at[2], 0),
   put(container, 27.4, -4.5, 4), put(rusty, 27.2, 2.5, 358),
-  dry.place { model "models/works/container", at = { 27.3, -1 }, turn = 92, lift = 2.6, scale = { 1, 1, 0.95 } },
+  dry.place { model "models/works/container", at = { 27.3, -4.3 }, turn = 2, lift = 2.6 },
   put(rusty, 20.5, -10.2, 80),
   put(crate, 17.5, -3, 10), put(crate, 18.3, -3.4, 40), dry.place { crate, at = { 17.9, -3.2 }, turn = 25, lift = 0.71 },
   put(crate, 24.5, 8.4, 70), put(barrel, 23.4, 9.4), put(barrel, 22.6, 8.8),
