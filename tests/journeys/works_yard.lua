@@ -3,6 +3,8 @@
 local play = require "_play"
 local work = require "_work"
 
+local places = dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/locations/works_yard/_places.lua")
+
 local TOWN_FROM_WORKS, YARD_ARRIVAL, FROM_HALL, HALL_ENTRANCE = { 20.5, 0 }, { -31, -7 }, { 5, 10.5 }, { 0, 2.6 }
 local BARRIER_X = 28 -- Millbrook's road block, which stands across the road upriver.
 local BEFORE_GATE, GATE = { 5, 0, 4 }, { 5, 0, 9.5 } -- Walking up to the hall's gate, which faces south.
@@ -65,6 +67,18 @@ play.start { location = "works_yard", pollution = 0, items = { ticket = 2 } }
 expect(visible "Riverside/WhileClean" and not visible "Riverside/WhileDirty", "the yard is clean")
 expect(not visible "Rubbish1", "the rubbish is gone")
 screenshot "arrival-clean"
+
+-- Every spot that people or the machines to come will use can be walked to.
+local spots = { places.ilya.at, places.recycling_station.at, places.loading_yard.at, places.build_ground.at, places.travel_point.at }
+for _, drop in ipairs(places.robot_drops) do table.insert(spots, drop) end
+for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } } do
+  local patrol = places.patrol
+  table.insert(spots, { patrol.at[1] + corner[1] * patrol.size[1] / 2, patrol.at[2] + corner[2] * patrol.size[2] / 2 })
+end
+for _, spot in ipairs(spots) do
+  walk_to({ spot[1], 0, spot[2] }, 3) -- Stations will stand on some of them.
+  expect(near(position "Player", spot[1], spot[2], 3.5), ("%g, %g can be reached"):format(spot[1], spot[2]))
+end
 walk_to(BANK, 0.5)
 key("S", 0.3)
 wait(1)
