@@ -47,7 +47,7 @@ local leg = { 0.9, 3, 5.6 } -- A gantry leg and its foot, which runs along the r
 
 local gantry = model "models/works/gantry" {
   node "Legs" { layer = layers.ignore_rays,
-    BoxCollider { size = leg, center = { -7, leg[2] / 2, 0 }, }, BoxCollider { size = leg, center = { 7, leg[2] / 2, 0 } },
+    BoxCollider { size = leg, center = { -7, leg[2] / 2, 0 } }, BoxCollider { size = leg, center = { 7, leg[2] / 2, 0 } },
   },
 }
 local container, rusty = solid("models/works/container", { 2.5, 2.6, 6.1 }), solid("models/works/container_rusty", { 2.5, 2.6, 6.1 })
@@ -78,7 +78,7 @@ yard.add {
 
 -- The edge: the brick wall in the east, fences in the west and along the river, woods and hills
 
---- Stretches of brick wall, one model every 4, that stop people; the camera passes.
+--- The brick wall along a line, one stretch every 4 or so. The unseen wall round the edge stops people.
 local function brick_wall(line)
   local nodes = {}
   local posts = curve.spaced(line, 4)
@@ -91,6 +91,7 @@ local function brick_wall(line)
   return nodes
 end
 
+--- A stretch of the edge, moved `distance` farther from `centre`.
 local function behind(stretch, distance, centre)
   local line, middle = {}, centre or { 0, 0 }
   for i, point in ipairs(curve.smooth(stretch, 2)) do
