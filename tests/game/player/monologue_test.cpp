@@ -7,8 +7,6 @@
 namespace player {
 namespace {
 
-using engine::Ref;
-
 class Monologue : public tests::LevelTest {
  protected:
   Monologue() {
