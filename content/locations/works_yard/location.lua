@@ -7,8 +7,8 @@ return LocationData {
   locationID = 3,
   sceneName = "WorksYard",
   sceneDisplayName = "WorksYard",
-  mapOffsetYLoading = -820,
-  mapOffset = { 0, 0 }, mapRotateY = 90, mapSize = 5, -- On the map, the road from town comes in from the left.
+  mapOffsetYLoading = -700,
+  mapOffset = { 0, 0 }, mapRotateY = 45, mapSize = 3, -- On the map, the road from town comes in from below on the left.
 
   startPosition = { arrival.at[1], 0, arrival.at[2] },
   startRotation = { 0, arrival.turn, 0 },
