@@ -13,7 +13,7 @@ return {
 
   --- The main hall: the tutorial board near the gate, the plain terminal by room 3's doorway.
   pipe_tutorial = { at = { 9.1, 4.5 }, turn = 270, size = { 3, 3 } },
-  virus_plain = { at = { 9.1, 23 }, turn = 270, size = { 3, 3 } },
+  virus_plain = { at = { 9.1, 21.2 }, turn = 270, size = { 3, 3 } },
   --- Room 1.
   pipe_small = { at = { -19.1, 7 }, turn = 90, size = { 3, 3 } },
   virus_game = { at = { -15, 12.1 }, turn = 180, size = { 3, 3 } },
@@ -34,9 +34,9 @@ return {
   --- The doorways of the three rooms, open until the rooms get their doors. `size` is the opening's
   --- width and the wall's depth.
   doors = {
-    { room = 1, at = { -10, 7 }, turn = 90, size = { 2.6, 0.6 } },
-    { room = 2, at = { -10, 20 }, turn = 90, size = { 2.6, 0.6 } },
-    { room = 3, at = { 10, 13 }, turn = 270, size = { 2.6, 0.6 } },
+    { room = 1, at = { -10, 9 }, turn = 90, size = { 2.6, 0.6 } },
+    { room = 2, at = { -10, 21 }, turn = 90, size = { 2.6, 0.6 } },
+    { room = 3, at = { 10, 15 }, turn = 270, size = { 2.6, 0.6 } },
   },
 
   --- Security cameras, high on the walls: one over the main hall and one in each room.

@@ -4,4 +4,5 @@ return {
   Millbrook = { en = "Millbrook", ru = "Миллбрук" },
   -- The Works, upriver from Millbrook.
   WorksYard = { en = "The Works", ru = "Завод" },
+  WorksHall = { en = "The Works' Hall", ru = "Цех завода" },
 }
