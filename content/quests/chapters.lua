@@ -4,7 +4,7 @@
 -- Their entries in the quest log, and the talks that hand them in, are in dialogue/_chapters.lua.
 
 local HOLLOW, MILLBROOK = "locations/willow_hollow/location", "locations/millbrook/location"
-local YARD, HALL = "locations/works_yard/location", "locations/works_yard/location" -- TEMP
+local YARD, HALL = "locations/works_yard/location", "locations/works_hall/location"
 local WORKBENCH, OSKARS_DOORSTEP = "BUILD_PLAYER_12", "TRIGGER_3"
 -- The Works' stations of the chapter: the hall's tutorial pipe board and the terminal with the
 -- virus game, and the yard's recycling station.

@@ -49,6 +49,7 @@ lead.expect_quest("Up the road", "ilya-up-the-road")
 walk_to("RoadUpriver", 1)
 wait(1)
 expect(not visible "DialogueMenu/Line", "the player still finds the road closed")
+screenshot "road-open"
 
 up_to_the_yard()
 screenshot "ilya-yard-menu"
