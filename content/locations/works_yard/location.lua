@@ -1,0 +1,18 @@
+local places = require "_places"
+local town = require("locations/millbrook/_places").from_works
+
+local arrival = places.arrival
+
+return LocationData {
+  locationID = 3,
+  sceneName = "WorksYard",
+  sceneDisplayName = "WorksYard",
+  mapOffsetYLoading = -820,
+  mapOffset = { 0, 0 }, mapRotateY = 90, mapSize = 5, -- On the map, the road from town comes in from the left.
+
+  startPosition = { arrival.at[1], 0, arrival.at[2] },
+  startRotation = { 0, arrival.turn, 0 },
+  transitions = {
+    { nextLocation = "locations/millbrook/location", position = { town.at[1], 0, town.at[2] }, rotatoin = { 0, town.turn, 0 } },
+  },
+}
