@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/base/fields/fields.h"
 #include "engine/base/log.h"
 #include "engine/base/values/random.h"
@@ -86,7 +88,8 @@ void PipePuzzleObject::Validate(engine::Problems& problems) const {
   // The water may fill every piece of the board and still leave one to spare, so that no board
   // can hold the player to a count that its solution does not fit in.
   if (useCount && bonusLenghtMinPath < size.x * size.y) {
-    problems.push_back("with \"useCount\", \"bonusLenghtMinPath\" has to be at least size.x * size.y");
+    problems.push_back(
+        "with \"useCount\", \"bonusLenghtMinPath\" has to be at least size.x * size.y");
   }
   for (const PipeType type : {PipeType::Line, PipeType::Andle, PipeType::T}) {
     if (std::ranges::none_of(pipePrefabs, [type](const Ref<PipeVisual>& prefab) {
@@ -116,12 +119,19 @@ bool PipePuzzleObject::IsCanInteract() const {
 void PipePuzzleObject::OnInteractive(objects::Person person) {
   PuzzleObject::OnInteractive(person);
   if (!isUse) return;
+  ShowCounters(true);
   core::EventBus::RaiseEvent(&events::IPipePuzzleUIHandler::ShowPipePuzzle,
                              Ref<PuzzleObject>(this));
 }
 
+void PipePuzzleObject::ShowCounters(bool value) const {
+  if (startPipe) PieceAt(startPipe->GetPosition())->ShowCounter(value);
+  for (Cell end : endPipes) PieceAt(end->GetPosition())->ShowCounter(value);
+}
+
 void PipePuzzleObject::Exit() {
   if (!isUse) return;
+  ShowCounters(false);
   core::EventBus::RaiseEvent(&events::IPipePuzzleUIHandler::ClosePipePuzzle);
   PuzzleObject::Exit();
 }
@@ -129,8 +139,9 @@ void PipePuzzleObject::Exit() {
 engine::Routine PipePuzzleObject::IEStart() {
   co_await PuzzleObject::IEStart();
   if (!pipes.empty() && SpawnLoadPipes()) co_return;
-  if (!pipes.empty()) engine::LogWarning("{}: its saved board does not fit it, so it gets a new one",
-                                         GetNode().Path());
+  if (!pipes.empty())
+    engine::LogWarning("{}: its saved board does not fit it, so it gets a new one",
+                       GetNode().Path());
   ClearBoard();
   co_await SpawnPipes();
 }
@@ -142,7 +153,7 @@ PipePuzzleObject::Cell PipePuzzleObject::CellAt(Vector2Int position) const {
 }
 
 Ref<PipeVisual> PipePuzzleObject::PieceAt(Vector2Int cell) const {
-  const Cell found = CellAt(cell);
+  Cell found = CellAt(cell);
   return found && found->GO() ? found->GO()->Get<PipeVisual>() : nullptr;
 }
 
@@ -152,7 +163,7 @@ Vector2Int PipePuzzleObject::StartCell() const {
 
 std::vector<Vector2Int> PipePuzzleObject::EndCells() const {
   std::vector<Vector2Int> cells;
-  for (const Cell cell : endPipes) cells.push_back(cell->GetPosition());
+  for (Cell cell : endPipes) cells.push_back(cell->GetPosition());
   return cells;
 }
 
@@ -180,6 +191,7 @@ Ref<PipeVisual> PipePuzzleObject::SpawnPipe(Ref<PipeVisual> prefab, Cell cell) {
   const Vector2Int at = cell->GetPosition();
   const engine::Vector3 center = grid->GetWorldPositionCenterCell(at.x, at.y);
   const Ref<engine::Node> node = prefab->GetNode().Instantiate(root);
+  node->SetName(fmt::format("Pipe_{}_{}", at.x, at.y));
   node->SetLocalPosition({center.x, center.z, 0});
   node->SetLocalRotation({1, 0, 0, 0});
   node->SetLocalScale(engine::Vector3(cellSizeFactor));
@@ -188,6 +200,7 @@ Ref<PipeVisual> PipePuzzleObject::SpawnPipe(Ref<PipeVisual> prefab, Cell cell) {
   piece->SetRotationQuiet(0);
   piece->Init(this);
   cell->AddGameObject(node);
+  piece->ShowCounter(isUse);
   return piece;
 }
 
@@ -307,7 +320,7 @@ void PipePuzzleObject::GeneratePathPipe(Cell last, Cell current, std::deque<Path
 
 std::vector<int> PipePuzzleObject::GetYOffsets(int currentY) const {
   std::vector<int> offsets;
-  for (const Cell end : endPipes) offsets.push_back(end->GetPosition().y - currentY);
+  for (Cell end : endPipes) offsets.push_back(end->GetPosition().y - currentY);
   return offsets;
 }
 
@@ -331,9 +344,8 @@ bool PipePuzzleObject::IsConnectedAndLookAtExit(PipeVisual& piece, Cell current,
   if (!piece.IsConnected(at, last->GetPosition())) return false;
   for (const Vector2Int& offset : piece.GetExits()) {
     if (at + offset == last->GetPosition()) continue;
-    const bool looksAtAnEnd = std::ranges::any_of(endPipes, [&](Cell end) {
-      return Dot(end->GetPosition() - (at + offset), offset) >= 0;
-    });
+    const bool looksAtAnEnd = std::ranges::any_of(
+        endPipes, [&](Cell end) { return Dot(end->GetPosition() - (at + offset), offset) >= 0; });
     if (!looksAtAnEnd) return false;
   }
   return true;
@@ -353,7 +365,7 @@ void PipePuzzleObject::SetRotationToAllConnect(PipeVisual& piece, Cell current) 
 }
 
 bool PipePuzzleObject::CheckIsTruePath() const {
-  for (const Cell end : endPipes) {
+  for (Cell end : endPipes) {
     const Ref<PipeVisual> piece = PieceAt(end->GetPosition());
     if (!piece) return true;
     for (const Vector2Int& offset : piece->GetExits()) {
@@ -394,7 +406,7 @@ void PipePuzzleObject::OptimizationPath() {
 std::vector<Ref<PipeVisual>> PipePuzzleObject::GetLengthPath() {
   tmpPathPipe.clear();
   std::vector<Ref<PipeVisual>> path;
-  for (const Cell end : endPipes) {
+  for (Cell end : endPipes) {
     IsDeadEnd(end);
     for (const Ref<PipeVisual>& piece : tmpPathPipe) {
       if (!Contains(path, piece)) path.push_back(piece);
@@ -413,9 +425,8 @@ bool PipePuzzleObject::IsDeadEnd(Cell cell) {
 
   std::vector<Vector2Int> exits = piece->GetExits();
   const Vector2 start(startPipe->GetPosition());
-  std::ranges::stable_sort(exits, {}, [&](Vector2Int offset) {
-    return glm::length(Vector2(at + offset) - start);
-  });
+  std::ranges::stable_sort(
+      exits, {}, [&](Vector2Int offset) { return glm::length(Vector2(at + offset) - start); });
 
   std::size_t dead = 0;
   for (const Vector2Int& offset : exits) {
@@ -438,7 +449,7 @@ void PipePuzzleObject::FillBoard() {
   std::vector<Ref<PipeVisual>> inner;
   for (int x = 1; x <= size.x; ++x) {
     for (int y = 0; y < size.y; ++y) {
-      const Cell cell = CellAt({x, y});
+      Cell cell = CellAt({x, y});
       inner.push_back(cell->IsFree() ? SpawnPipe(GetRandomPipe(), cell) : PieceAt({x, y}));
     }
   }
@@ -494,7 +505,7 @@ void PipePuzzleObject::OnEnd() {
 
 engine::Routine PipePuzzleObject::UpdateFinish() {
   co_await engine::Seconds(kFinishCheckDelay);
-  for (const Cell end : endPipes) {
+  for (Cell end : endPipes) {
     if (!PieceAt(end->GetPosition())->IsWater()) co_return;
   }
   if (useCount) {
@@ -581,7 +592,7 @@ bool PipePuzzleObject::SpawnLoadPipes() {
   minLengthPath = savedLength;
   std::size_t endIndex = 0;
   for (const core::Pipe& pipe : saved) {
-    const Cell cell = CellAt(pipe.position);
+    Cell cell = CellAt(pipe.position);
     const Ref<PipeVisual> piece = SpawnPipe(GetRandomPipeOnTypeAll(pipe.type), cell);
     piece->SetRotationQuiet(pipe.rotationZ);
     if (pipe.type == PipeType::Start) {

@@ -125,6 +125,7 @@ class PipePuzzleObject : public PuzzleObject {
   void RemovePipe(Cell cell);
   void AddEnd(Cell cell, int needCount);
   void ShowEndObject(int row) const;
+  void ShowCounters(bool value) const;
 
   // Play
   void CalculateWaterPath(Cell cell, engine::Vector2 direction);

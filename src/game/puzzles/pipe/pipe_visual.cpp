@@ -37,6 +37,7 @@ void PipeVisual::Describe(engine::Fields<PipeVisual>& fields) {
   fields.Optional("waterMaterail", &PipeVisual::waterMaterail);
   fields.Optional("renderers", &PipeVisual::renderers);
   fields.Optional("rotateDuration", &PipeVisual::rotateDuration);
+  fields.Optional("counter", &PipeVisual::counter);
 }
 
 void PipeVisual::Validate(engine::Problems& problems) const {
@@ -85,11 +86,17 @@ void PipeVisual::SetRotation(float angle) {
   OnRotate();
 }
 
-void PipeVisual::SetRandomRotation() { SetRotation(90.0f * static_cast<float>(engine::RandomRange(0, 4))); }
+void PipeVisual::SetRandomRotation() {
+  SetRotation(90.0f * static_cast<float>(engine::RandomRange(0, 4)));
+}
 
 void PipeVisual::Show(float angle) {
   shownRotation = angle;
   GetNode().SetLocalRotation(engine::AngleAxis(angle, {0, 0, 1}));
+}
+
+void PipeVisual::ShowCounter(bool value) {
+  if (counter) counter->SetActive(value);
 }
 
 void PipeVisual::OnPointerDown(const engine::PointerEvent& event) {

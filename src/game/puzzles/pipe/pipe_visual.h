@@ -7,10 +7,10 @@
 #include "engine/base/values/math.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/widgets/text/label.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/widgets/pointer/pointer_handlers.h"
+#include "engine/widgets/text/label.h"
 #include "game/core/records/pipe.h"
 
 namespace puzzles {
@@ -53,6 +53,10 @@ class PipeVisual : public engine::Component, public engine::PressHandler {
   /// Carries water, or not, with the water coming in from `direction` (a cell offset, or zero).
   virtual void SetWater(bool value, engine::Vector2 direction);
 
+  /// Shows its counter, if it has one. Counters stand over everything in the world, and so show
+  /// only while the player is at the board.
+  void ShowCounter(bool value);
+
   void Init(engine::Ref<PuzzleObject> station) { pipePuzzleObject = station; }
   engine::Ref<PuzzleObject> Station() const { return pipePuzzleObject; }
 
@@ -69,13 +73,14 @@ class PipeVisual : public engine::Component, public engine::PressHandler {
   void Show(float angle);
 
   core::PipeType pipeType = core::PipeType::Line;
-  std::vector<engine::Vector2> exits;             ///< Unit directions in its own frame.
+  std::vector<engine::Vector2> exits;               ///< Unit directions in its own frame.
   std::vector<engine::Ref<engine::Node>> contacts;  ///< The joint of each exit, in that order.
-  engine::Ref<engine::Node> fxConnect;            ///< Played at a joint that water comes through.
-  engine::Ref<engine::Material> defoultMaterail;  ///< Of the fill while dry,
-  engine::Ref<engine::Material> waterMaterail;    ///< and while watered.
+  engine::Ref<engine::Node> fxConnect;              ///< Played at a joint that water comes through.
+  engine::Ref<engine::Material> defoultMaterail;    ///< Of the fill while dry,
+  engine::Ref<engine::Material> waterMaterail;      ///< and while watered.
   std::vector<engine::Ref<engine::MeshRenderer>> renderers;  ///< Those of the fill.
   float rotateDuration = 0.3f;                               ///< Seconds of one turn.
+  engine::Ref<engine::Node> counter;                         ///< What holds its text, if any.
 
   float currentRotation = 0;  ///< Degrees, the logical turn; not brought into range.
   float shownRotation = 0;    ///< Degrees, as it is drawn.

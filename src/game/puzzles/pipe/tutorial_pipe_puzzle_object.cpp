@@ -45,6 +45,9 @@ void TutorialPipePuzzleObject::OnCreate() {
   PuzzleObject::OnCreate();
   // Before a save that holds it solved can turn the pieces.
   for (const Ref<PipeVisual>& piece : pipes) authoredRotations.push_back(ShownAngle(*piece));
+  // The lesson has one end, which one stream of water fills.
+  endPipe->SetNeedCount(1);
+  endPipe->ShowCounter(false);
 }
 
 engine::Routine TutorialPipePuzzleObject::IEStart() {
@@ -67,6 +70,7 @@ void TutorialPipePuzzleObject::OnInteractive(objects::Person person) {
   PuzzleObject::OnInteractive(person);
   if (!isUse) return;
   if (fx) fx->SetActive(true);
+  endPipe->ShowCounter(true);
   core::EventBus::RaiseEvent(&events::IPipePuzzleUIHandler::ShowPipePuzzle,
                              Ref<PuzzleObject>(this));
   core::EventBus::RaiseEvent(&events::ITutorialHandler::ShowTutorial, tutorialQuestUIStages);
@@ -75,6 +79,7 @@ void TutorialPipePuzzleObject::OnInteractive(objects::Person person) {
 void TutorialPipePuzzleObject::Exit() {
   if (!isUse) return;
   if (fx) fx->SetActive(false);
+  endPipe->ShowCounter(false);
   core::EventBus::RaiseEvent(&events::ITutorialHandler::CloseTutorial);
   core::EventBus::RaiseEvent(&events::IPipePuzzleUIHandler::ClosePipePuzzle);
   PuzzleObject::Exit();

@@ -1,6 +1,8 @@
 -- The pipe boards of the Works: a board of pieces in an iron frame on a stand, and the spots from which
 -- the player works it. A station faces +Z; the board inside its frame faces the other way round, so
 -- that water runs from the left to the right as the player sees it.
+local layers = require "kit/layers"
+
 local pieces = "templates/puzzles/pipes/"
 
 local boards = {}
@@ -10,7 +12,10 @@ local function frame(width, height, middle)
   return node "Stand" {
     model "models/puzzles/pipe_frame" { scale = { width, height, 1 }, position = { 0, middle, 0 } },
     model "models/puzzles/pipe_stand" { position = { 0, 0, -0.05 } },
-    node "Solid" { BoxCollider { size = { width + 0.3, middle + height / 2 + 0.2, 0.4 }, center = { 0, (middle + height / 2 + 0.2) / 2, -0.05 } } },
+    -- Behind the board, and not in the way of a tap on it.
+    node "Solid" { layer = layers.ignore_rays,
+      BoxCollider { size = { width + 0.3, middle + height / 2 + 0.2, 0.3 }, center = { 0, (middle + height / 2 + 0.2) / 2, -0.25 } },
+    },
   }
 end
 
@@ -19,7 +24,7 @@ function boards.station(name, component, o, children)
   local width, height = o.columns * o.cell, o.rows * o.cell
   local middle = o.middle or 1.45
   -- Far enough back for the whole frame to show, with the field of view of the station.
-  local distance = math.max(height * 1.15, width * 0.62) + 0.55
+  local distance = math.max(height * 1.25, width * 0.7) + 0.45
   component.objectKey = "STATIC_SCENE"
   component.actionSprite = "icons/actions/pipes"
   component.cameraPoint, component.playerMovePoint, component.cameraFov = ref "CameraPoint", ref "PlayerPoint", 55
@@ -28,10 +33,10 @@ function boards.station(name, component, o, children)
   return node(name) { component,
     frame(width + 0.24, height + 0.24, middle),
     node "Face" { position = { 0, middle, 0.02 }, rotation = { 0, 180, 0 },
-      node "Board" { position = { -width / 2, -height / 2, 0 } },
-      children,
+      children or node "Board" { position = { -width / 2, -height / 2, 0 } },
     },
-    node "CameraPoint" { position = { 0, middle, distance }, rotation = { 0, 180, 0 } },
+    -- The player's camera looks 15 degrees down, so it stands that much above the board's middle.
+    node "CameraPoint" { position = { 0, middle + distance * math.tan(math.rad(15)), distance }, rotation = { 0, 180, 0 } },
     node "PlayerPoint" { position = { 0, 0, 1.2 } },
     node "Lamp" { position = { 0, middle + height / 2 + 0.5, 0.7 }, Light { type = "Point", color = "#FFE6B8", intensity = 1.2, range = 4 } },
   }
@@ -45,7 +50,7 @@ function boards.generated(name, o)
     useCount = true, countNeedExit = o.ends, bonusLenghtMinPath = o.size[1] * o.size[2] + (o.spare or 0),
     pipePrefabs = { pieces .. "line", pieces .. "andle", pieces .. "t" },
     startPipePrefab = pieces .. "start", endPipePrefab = pieces .. "end",
-  }, { columns = columns, rows = rows, cell = o.cell }, {})
+  }, { columns = columns, rows = rows, cell = o.cell })
 end
 
 return boards
