@@ -11,7 +11,7 @@ local boards = {}
 local function frame(width, height, middle)
   return node "Stand" {
     model "models/puzzles/pipe_frame" { scale = { width, height, 1 }, position = { 0, middle, 0 } },
-    model "models/puzzles/pipe_stand" { position = { 0, 0, -0.05 } },
+    model "models/puzzles/pipe_stand" { position = { 0, 0, -0.2 } },
     -- Behind the board, and not in the way of a tap on it.
     node "Solid" { layer = layers.ignore_rays,
       BoxCollider { size = { width + 0.3, middle + height / 2 + 0.2, 0.3 }, center = { 0, (middle + height / 2 + 0.2) / 2, -0.25 } },
@@ -24,7 +24,7 @@ function boards.station(name, component, o, children)
   local width, height = o.columns * o.cell, o.rows * o.cell
   local middle = o.middle or 1.45
   -- Far enough back for the whole frame to show, with the field of view of the station.
-  local distance = math.max(height * 1.25, width * 0.7) + 0.45
+  local distance = math.max(height * 1.35, width * 0.76) + 0.45
   component.objectKey = "STATIC_SCENE"
   component.actionSprite = "icons/actions/pipes"
   component.cameraPoint, component.playerMovePoint, component.cameraFov = ref "CameraPoint", ref "PlayerPoint", 55
@@ -35,8 +35,10 @@ function boards.station(name, component, o, children)
     node "Face" { position = { 0, middle, 0.02 }, rotation = { 0, 180, 0 },
       children or node "Board" { position = { -width / 2, -height / 2, 0 } },
     },
-    -- The player's camera looks 15 degrees down, so it stands that much above the board's middle.
-    node "CameraPoint" { position = { 0, middle + distance * math.tan(math.rad(15)), distance }, rotation = { 0, 180, 0 } },
+    -- The player's camera looks 15 degrees down, so it stands that much above the board's middle, and
+    -- a little more, to keep the board below the hint at the top of the screen.
+    node "CameraPoint" { position = { 0, middle + distance * math.tan(math.rad(15)) + 0.1 * height + 0.05, distance },
+      rotation = { 0, 180, 0 } },
     node "PlayerPoint" { position = { 0, 0, 1.2 } },
     node "Lamp" { position = { 0, middle + height / 2 + 0.5, 0.7 }, Light { type = "Point", color = "#FFE6B8", intensity = 1.2, range = 4 } },
   }

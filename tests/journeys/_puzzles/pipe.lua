@@ -44,62 +44,95 @@ end
 
 local function key(x, y) return x .. "," .. y end
 
---- The board as the save holds it: each cell's kind and turn.
-function pipe.saved_board(id)
+-- The taps on each board since it was made or loaded: its turns live only in the running game.
+local taken = {}
+
+--- Taps a piece of a board, and keeps count.
+local function tap_piece(name, x, y)
+  taken[name] = taken[name] or {}
+  taken[name][key(x, y)] = (taken[name][key(x, y)] or 0) + 1
+  tap(name .. "/Pipe_" .. x .. "_" .. y)
+end
+
+--- On a new board, none of the taps count any more.
+local function forget_taps(name) taken[name] = nil end
+
+--- The board as it was made, from the save, with the taps since: each cell's kind and turn.
+function pipe.saved_board(id, name)
   local record = play.saved_object(id)
   expect(record and record.Pipe and #record.Pipe > 0, id .. " has a saved board")
   local board = { cells = {}, ends = {}, record = record }
   for _, piece in ipairs(record.Pipe) do
     local x, y = piece.position.x, piece.position.y
-    board.cells[key(x, y)] = { kind = piece.type, angle = piece.rotationZ, x = x, y = y }
+    local taps = name and taken[name] and taken[name][key(x, y)] or 0
+    board.cells[key(x, y)] = { kind = piece.type, angle = (piece.rotationZ - 90 * taps) % 360, x = x, y = y }
     if piece.type == 3 then board.start = { x, y } end
     if piece.type == 4 then board.ends[#board.ends + 1] = { x, y } end
   end
   return board
 end
 
---- Turns for the inner pieces that lead the water to every end, found by a search along paths.
+--- Turns for the inner pieces that lead the water to every end, found by a search along paths: a
+--- path for each end in turn, through the turns that the paths before it have fixed.
 function pipe.solve(board)
   local fixed = {}
-  local function angle_of(cell) return fixed[key(cell.x, cell.y)] end
-  local function path(x, y, fromx, fromy, goal, seen)
+  local solve_from
+  local function path(x, y, fromx, fromy, goal, seen, after)
     local cell = board.cells[key(x, y)]
     if not cell or seen[key(x, y)] then return false end
     if cell.kind == 4 then
-      return x == goal[1] and y == goal[2] and opens(4, 0, fromx - x, fromy - y)
+      return x == goal[1] and y == goal[2] and opens(4, 0, fromx - x, fromy - y) and after()
     end
     if cell.kind == 3 then return false end
     seen[key(x, y)] = true
-    local choices = angle_of(cell) and { angle_of(cell) } or { 0, 90, 180, 270 }
-    for _, angle in ipairs(choices) do
+    local was = fixed[key(x, y)]
+    for _, angle in ipairs(was and { was } or { 0, 90, 180, 270 }) do
       if opens(cell.kind, angle, fromx - x, fromy - y) then
-        local was = fixed[key(x, y)]
         fixed[key(x, y)] = angle
         for _, exit in ipairs(turned(cell.kind, angle)) do
           local nx, ny = x + exit[1], y + exit[2]
-          if not (nx == fromx and ny == fromy) and path(nx, ny, x, y, goal, seen) then return true end
+          if not (nx == fromx and ny == fromy) and path(nx, ny, x, y, goal, seen, after) then return true end
         end
-        fixed[key(x, y)] = was
       end
     end
+    fixed[key(x, y)] = was
     seen[key(x, y)] = nil
     return false
   end
-  for _, goal in ipairs(board.ends) do
+  solve_from = function(index)
+    local goal = board.ends[index]
+    if not goal then return true end
     local sx, sy = board.start[1], board.start[2]
-    expect(path(sx + 1, sy, sx, sy, goal, {}), "the board can be solved")
+    return path(sx + 1, sy, sx, sy, goal, {}, function() return solve_from(index + 1) end)
   end
+  expect(solve_from(1), "the board can be solved")
   return fixed
 end
 
---- Taps each piece round to its turn in `wanted`: each tap turns it a quarter the other way.
+--- Whether the counter of every end shows it full.
+local function ends_full(board, name)
+  for _, goal in ipairs(board.ends) do
+    local shown = text(name .. "/Pipe_" .. goal[1] .. "_" .. goal[2] .. "/Counter/Text")
+    local got, need = shown:match("^(%d+)/(%d+)$")
+    if not got or got ~= need then return false end
+  end
+  return true
+end
+
+--- Taps each piece round to its turn in `wanted`, until the water reaches every end: each tap turns it a quarter the other way.
 function pipe.turn_to(board, name, wanted)
-  for cellkey, angle in pairs(wanted) do
-    local cell = board.cells[cellkey]
+  local order = {}
+  for cellkey in pairs(wanted) do order[#order + 1] = cellkey end
+  table.sort(order)
+  for _, cellkey in ipairs(order) do
+    local cell, angle = board.cells[cellkey], wanted[cellkey]
     local taps = math.floor(((cell.angle - angle) % 360) / 90 + 0.5) % 4
     for _ = 1, taps do
-      tap(name .. "/Pipe_" .. cell.x .. "_" .. cell.y)
+      -- The water may find its way before the last turn, and the board lets the player go.
+      if not visible "PipePuzzleMenu/Leave" then return end
+      tap_piece(name, cell.x, cell.y)
       wait(0.35)
+      if ends_full(board, name) then return end
     end
     cell.angle = angle
   end
@@ -157,14 +190,47 @@ function pipe.tutorial_left()
   expect(not play.saved_object("STATIC_SCENE_10").IsFinished, "a lesson left is not done")
 end
 
+--- Looks at the lesson and at each board in play, and leaves each of them as it is.
+function pipe.look_at_all(shot)
+  pipe.use "pipe_tutorial"
+  wait_until("TutorialMenu/Ok", 5)
+  tap "TutorialMenu/Ok"
+  wait(0.8)
+  screenshot(shot .. "-lesson")
+  while visible "TutorialMenu/Ok" do tap "TutorialMenu/Ok" wait(0.6) end
+  pipe.leave()
+  for _, board_info in ipairs(pipe.boards) do
+    pipe.use(board_info.place)
+    screenshot(shot .. "-" .. board_info.name .. "-in-play")
+    pipe.leave()
+  end
+end
+
+--- Does the rest of the lesson, but leaves in the second before it counts: it is not done, and is
+--- as it was laid again. `taps` are the turns that it still needs.
+function pipe.tutorial_left_in_finish(taps)
+  pipe.use "pipe_tutorial"
+  while visible "TutorialMenu/Ok" do tap "TutorialMenu/Ok" wait(0.6) end
+  for _, name in ipairs(taps) do
+    tap("PipeTutorial/" .. name)
+    wait(0.4)
+  end
+  pipe.leave()
+  wait(2)
+  expect(not play.saved_object("STATIC_SCENE_10").IsFinished, "a lesson left in its last second is not done")
+  local usable = false
+  for _, object in ipairs(usables()) do usable = usable or object.name == "PipeTutorial" end
+  expect(usable, "and it can be used again")
+end
+
 --- Solves a board by touch, and takes a picture of it as the water reaches its ends.
 function pipe.solve_board(board_info, shot)
   -- The random taps may have solved it already; a solved board is not used again.
   if play.saved_object(board_info.id).IsFinished then return end
   pipe.use(board_info.place)
-  local board = pipe.saved_board(board_info.id)
+  local board = pipe.saved_board(board_info.id, board_info.name)
   pipe.turn_to(board, board_info.name, pipe.solve(board))
-  wait(0.4)
+  -- Within the second that the water takes to count.
   if shot then screenshot(shot .. "-" .. board_info.name .. "-solved") end
   wait_until("Joystick", 4)
   wait(1.5)
@@ -174,10 +240,11 @@ end
 --- Solves a board, but leaves within the second before the solve counts: it gets a new board.
 function pipe.leave_in_win_check(board_info)
   pipe.use(board_info.place)
-  local board = pipe.saved_board(board_info.id)
+  local board = pipe.saved_board(board_info.id, board_info.name)
   local before = board.record.Pipe
   pipe.turn_to(board, board_info.name, pipe.solve(board))
   pipe.leave()
+  forget_taps(board_info.name)
   wait(3)
   local after = play.saved_object(board_info.id)
   expect(not after.IsFinished, "a solve after leaving does not count")
@@ -194,8 +261,9 @@ end
 function pipe.restart_mid_board(board_info)
   pipe.use(board_info.place)
   local before = pipe.saved_board(board_info.id).record.Pipe
-  for x = 1, 2 do tap(board_info.name .. "/Pipe_" .. x .. "_0") wait(0.35) end
+  for x = 1, 2 do tap_piece(board_info.name, x, 0) wait(0.35) end
   play.resume {}
+  taken = {} -- Every board comes back as it was made.
   local after = play.saved_object(board_info.id).Pipe
   expect_equal(#after, #before)
   for index = 1, #before do expect_equal(after[index].rotationZ, before[index].rotationZ) end
@@ -216,7 +284,7 @@ function pipe.random_taps(board_info, taps, shot)
   for _ = 1, taps do
     if not at_station() then break end
     local cell = inner[math.random(#inner)]
-    tap(board_info.name .. "/Pipe_" .. cell.x .. "_" .. cell.y)
+    tap_piece(board_info.name, cell.x, cell.y)
     wait(0.05 + math.random() * 0.3)
   end
   wait(1.5)
