@@ -4,7 +4,10 @@ local yard = require "locations/works_yard/_scenery"
 
 local FAR = land.half_size
 local from, to = { -FAR, -FAR }, { FAR, FAR }
-local road = places.road_from_millbrook
+local road, gate = places.road_from_millbrook, places.hall_gate
+
+--- The gate's trigger stands across its mouth, in front of the facade.
+local GATE_TRIGGER = { 4.4, 4, 1.2 }
 
 return location.scene "WorksYard" { data = "locations/works_yard/location", size = 2 * FAR,
   day.cycle { dirtFog = "RiversideSmog", Dusk = { always = { "Lamplight" } }, Night = { always = { "Lamplight" } } },
@@ -27,4 +30,6 @@ return location.scene "WorksYard" { data = "locations/works_yard/location", size
 
   location.exit "RoadToMillbrook" { to = "locations/millbrook/location",
     position = { road.at[1], 0, road.at[2] }, size = { road.size[1], 4, road.size[2] } },
+  location.exit "HallGate" { to = "locations/works_hall/location",
+    position = { gate.at[1], 0, gate.at[2] - GATE_TRIGGER[3] / 2 }, size = GATE_TRIGGER },
 }

@@ -33,7 +33,7 @@ land.paths = {
 
 --- The paved forecourt before the facade, and the loading yard east of it.
 land.paving = {
-  { at = { 4, 7 }, size = { 40, 18 } },
+  { at = { 4, 8 }, size = { 40, 20 } },
   { at = { 21, 0 }, size = { 16, 20 } },
 }
 
