@@ -56,6 +56,7 @@ walk_and_look({ 14, 12 }, 200, "room-3-south")
 walk_and_look({ -2, 26 }, 15, "hall-far-end")
 walk_and_look({ 2, 26 }, 170, "hall-towards-gate")
 walk_and_look({ -5, 8 }, 60, "hall-east")
+walk_and_look({ -4, 9 }, 215, "hall-stair")
 
 -- Out through the gate, to the yard in front of it.
 pcall(walk_to, { places.exit.at[1], 0, places.exit.at[2] + 0.6 }, 0.3)

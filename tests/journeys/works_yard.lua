@@ -1,7 +1,10 @@
 -- The Works' yard: up the road from Millbrook, to the hall's gate and in, out again, down the road,
 -- and back by the travel point; polluted, and once the yard is clean.
 local play = require "_play"
+local quest_log = require "_quest_log"
 local work = require "_work"
+
+local places = dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/locations/works_yard/_places.lua")
 
 local TOWN_FROM_WORKS, YARD_ARRIVAL, FROM_HALL, HALL_ENTRANCE = { 20.5, 0 }, { -31, -7 }, { 5, 10.5 }, { 0, 2.6 }
 local BARRIER_X = 28 -- Millbrook's road block, which stands across the road upriver.
@@ -22,8 +25,10 @@ local function arrives_at(x, z)
   expect(near(position "Player", x, z), ("the player arrives at %g, %g, not %g, %g"):format(x, z, position("Player").x, position("Player").z))
 end
 
--- Up the road, past Millbrook's barrier as though it stood open.
-play.start { location = "millbrook", at = { BARRIER_X + 1.2, 0, 0 }, turn = 90 }
+-- Up the road, past Millbrook's barrier as though it stood open: Ilya, who opens it with his call,
+-- has not called yet.
+quest_log.start({ location = "millbrook", at = { BARRIER_X + 1.2, 0, 0 }, turn = 90 },
+  { ["Opening. Tools"] = { state = "Success" }, ["Ilya. A call from upriver"] = { state = "Unassigned" } })
 walk_to "RoadToTheWorks"
 arrive_in "WorksYard"
 arrives_at(YARD_ARRIVAL[1], YARD_ARRIVAL[2])
@@ -65,6 +70,18 @@ play.start { location = "works_yard", pollution = 0, items = { ticket = 2 } }
 expect(visible "Riverside/WhileClean" and not visible "Riverside/WhileDirty", "the yard is clean")
 expect(not visible "Rubbish1", "the rubbish is gone")
 screenshot "arrival-clean"
+
+-- Every spot that people or the machines to come will use can be walked to.
+local spots = { places.ilya.at, places.recycling_station.at, places.loading_yard.at, places.build_ground.at, places.travel_point.at }
+for _, drop in ipairs(places.robot_drops) do table.insert(spots, drop) end
+for _, corner in ipairs { { -1, -1 }, { 1, -1 }, { 1, 1 }, { -1, 1 } } do
+  local patrol = places.patrol
+  table.insert(spots, { patrol.at[1] + corner[1] * patrol.size[1] / 2, patrol.at[2] + corner[2] * patrol.size[2] / 2 })
+end
+for _, spot in ipairs(spots) do
+  walk_to({ spot[1], 0, spot[2] }, 3) -- Stations will stand on some of them.
+  expect(near(position "Player", spot[1], spot[2], 3.5), ("%g, %g can be reached"):format(spot[1], spot[2]))
+end
 walk_to(BANK, 0.5)
 key("S", 0.3)
 wait(1)

@@ -69,11 +69,19 @@ local doorways = shape.each(#places.doors, function(i)
   return in_wall(door.at[1], door.at[2], door.turn, door_frame(plan.doorway.width, plan.doorway.height, 0.22), number_plate(door.room))
 end)
 
+--- The yard in the light of day, as seen through the gate: the paving, the green beyond it and the
+--- sky, each a band from { bottom, top }.
+local daylight = shape.each(3, function(i)
+  local bands = { { 0, 0.9, { "#D9C89E", "#E2D6B2" } }, { 0.9, 1.7, { "#B7C99A", "#CADBB4" } }, { 1.7, 4.1, { "#E2EEF0", "#F4F6EE" } } }
+  local bottom, top, colors = table.unpack(bands[i])
+  return shape.faces { points = { { 2.2, bottom, -0.34 }, { 2.2, top, -0.34 }, { -2.2, top, -0.34 }, { -2.2, bottom, -0.34 } },
+    faces = { { 1, 2, 3, 4 } }, color = colors, material = "unlit" }
+end)
+
 --- The gate to the yard, with its sliding leaf pushed aside and the day showing through.
 local gate = in_wall(plan.gate.at[1], plan.gate.at[2], 0,
   door_frame(plan.gate.width, plan.gate.height, 0.32),
-  shape.faces { points = { { 2.2, 0, -0.34 }, { 2.2, 4.1, -0.34 }, { -2.2, 4.1, -0.34 }, { -2.2, 0, -0.34 } },
-    faces = { { 1, 2, 3, 4 } }, color = { "#E6D7B0", "#F4F0E2" }, material = "unlit" },
+  daylight,
   shape.group { at = { 4.6, 0, 0.5 },
     shape.row { at = { 0, 2.05, 0 }, count = 9, step = { 0.47, 0, 0 }, function(i)
       return box { size = { 0.45, 4, 0.1 }, bevel = 0.02, color = palette.shade(palette.machine, i % 2 == 0 and 0.9 or 0.8) }
