@@ -48,7 +48,8 @@ void CellView::OnCreate() {
   SetShown(animationNonEmpty, false);
 }
 
-void CellView::Init(VirusCell place, engine::Vector2 position, engine::Ref<VirusPuzzleMenu> owner) {
+void CellView::Init(const VirusCell& place, engine::Vector2 position,
+                    engine::Ref<VirusPuzzleMenu> owner) {
   cell = place;
   board = owner;
   if (const auto widget = GetComponent<engine::Widget>()) widget->SetAnchoredPosition(position);

@@ -30,7 +30,7 @@ class CellView : public engine::Component, public engine::ClickHandler {
   ~CellView() override;
 
   /// A hidden cell at `position`, an anchored position within the board, that tells `board`.
-  void Init(VirusCell place, engine::Vector2 position, engine::Ref<VirusPuzzleMenu> board);
+  void Init(const VirusCell& place, engine::Vector2 position, engine::Ref<VirusPuzzleMenu> owner);
 
   /// Within 0 and the maximum. An open cell shows the change as a floating number.
   void ChangeHP(int value);

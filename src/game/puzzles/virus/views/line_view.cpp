@@ -11,7 +11,8 @@ void LineView::Describe(engine::Fields<LineView>& fields) {
   fields.Optional("types", &LineView::types);
 }
 
-void LineView::Init(engine::Vector2 position, float degrees, VirusCell from, VirusCell to) {
+void LineView::Init(engine::Vector2 position, float degrees, const VirusCell& from,
+                    const VirusCell& to) {
   start = from;
   end = to;
   if (const auto widget = GetComponent<engine::Widget>()) widget->SetAnchoredPosition(position);

@@ -15,7 +15,7 @@ class LineView : public engine::Component {
   static void Describe(engine::Fields<LineView>& fields);
 
   /// A hidden line, at an anchored position within the board and turned by `degrees`.
-  void Init(engine::Vector2 position, float degrees, VirusCell from, VirusCell to);
+  void Init(engine::Vector2 position, float degrees, const VirusCell& from, const VirusCell& to);
 
   /// A line that is the virus's path or blocked keeps its state.
   void SetType(CellType type);
