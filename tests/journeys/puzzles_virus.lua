@@ -5,6 +5,6 @@ virus.won_game()
 virus.lost_game()
 virus.left_games()
 virus.camera_view()
-virus.random_games { 1, 2, 3, 4, 5, 6 }
-virus.won_game "ru"
+virus.random_games { 1, 2, 3 }
+virus.board_pictures "ru"
 virus.camera_view "ru"

@@ -223,6 +223,25 @@ function virus.won_game(language)
   expect(play.saved_object(terminal.id).IsFinished, "the terminal is saved as hacked")
 end
 
+--- The board's screens in another language: its tutorials, a few turns, and the way out.
+function virus.board_pictures(language)
+  local terminal = virus.terminals.game
+  virus.start(terminal, language)
+  virus.use(terminal)
+  screenshot("virus-main-" .. language)
+  virus.hack(terminal)
+  screenshot("virus-board-" .. language)
+  local kind_pictured = false
+  for _ = 1, 6 do
+    if virus.outcome(terminal) then break end
+    if virus.best_turn(terminal, not kind_pictured and "virus-kind-" .. language) > 0 then kind_pictured = true end
+  end
+  if not virus.outcome(terminal) then
+    screenshot("virus-play-" .. language)
+    tap(on_screen(terminal, "BoardClose"))
+  end
+end
+
 --- A game lost, and the next one begun afresh from the lost panel.
 function virus.lost_game()
   local terminal = virus.terminals.game
