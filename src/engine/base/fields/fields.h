@@ -171,3 +171,7 @@ T DeepCopy(const T& original) {
 /// the class's .cpp file, inside its namespace: `ENGINE_REGISTER(Lantern);`.
 #define ENGINE_REGISTER(Type) \
   [[maybe_unused]] static const bool kIsRegistered##Type = ::engine::detail::Register<Type>(#Type)
+
+/// The same, under another name, for a class whose own name another namespace has taken already.
+#define ENGINE_REGISTER_AS(Type, Name) \
+  [[maybe_unused]] static const bool kIsRegistered##Type = ::engine::detail::Register<Type>(Name)
