@@ -16,7 +16,7 @@ return ui.screen "GarbageSortMenu" {
     },
   },
   ui.box "Sort" { at = "fill", active = false,
-    ui.label "Rules" { at = "top", margin = { 0, 40 }, size = { 1100, 90 }, text = ui.key "SortRules", font_size = 36,
+    ui.label "Rules" { at = "top", margin = { 0, 110 }, size = { 1100, 90 }, text = ui.key "SortRules", font_size = 36,
       outline = true, align = "Center" },
     ui.close_button "ExitSort" { at = "top_right", margin = 40 },
     ui.column "Undo" { at = "bottom", margin = { 0, 48 }, gap = 10,

@@ -44,7 +44,8 @@ return node "RecyclingStation" {
   },
   model "models/sorting/machine" { name = "Machine" },
   node "Board" { GarbageSortObject { containers = containers, garbageDatas = kinds }, tubes },
-  node "CameraPoint" { position = { 0, 2.15, 2.75 }, rotation = { 27, 180, 0 } },
+  -- The camera tilts its own view down a little further than this.
+  node "CameraPoint" { position = { 0, 2.2, 2.8 }, rotation = { 12, 180, 0 } },
   node "PlayerSpot" { position = { 0, 0, 1.6 } },
   -- The body and the table below its top: the tubes above stay free for taps.
   node "Solid" {

@@ -210,7 +210,10 @@ engine::Routine Container::MovementGarbages(Ref<Container> container, int maxCou
     StartRoutine(Transfer(piece, container));
     co_await engine::Seconds(kPourGap);
   }
+  // Until the last piece has risen in its new place: the next tap must find it there.
   co_await engine::Seconds(kPourGap);
+  co_await engine::Until([this] { return carried.empty(); });
+  co_await engine::Seconds(kSink);
   SetActiveAnimation(false);
   if (container) container->SetActiveAnimation(false);
 }
