@@ -3,11 +3,12 @@ local money = require "screens/hud/_money"
 
 local EDGE = 32
 
---- A location's part of the picture, with its name at `label` from its middle.
-local function place(folder, label)
+--- A location's part of the picture, with its name at `label` from its middle. The picture centres
+--- each place across, unless `across` moves it.
+local function place(folder, label, across)
   local data = "locations/" .. folder .. "/location"
   local location = read(data)
-  return ui.box(location.sceneDisplayName) { size = 600, position = { 0, -(location.mapOffsetYLoading or 0) },
+  return ui.box(location.sceneDisplayName) { size = 600, position = { across or 0, -(location.mapOffsetYLoading or 0) },
     ui.card "Name" { position = label, padding = { 24, 10 }, blocks = false,
       ui.heading "Text" { font_size = 32, wrap = false },
     },
@@ -16,7 +17,10 @@ local function place(folder, label)
   }
 end
 
-local places = { place("millbrook", { -150, -140 }), place("willow_hollow", { -270, 160 }), place("bunker", { 290, 50 }) }
+local places = {
+  place("millbrook", { -150, -140 }), place("willow_hollow", { -270, 160 }), place("bunker", { 290, 50 }),
+  place("works_yard", { -210, 30 }, 430),
+}
 local views = {}
 for index, box in ipairs(places) do views[index] = ref(box.name) end
 

@@ -102,4 +102,18 @@ function pieces.field(soil, crop)
   return parts
 end
 
+--- The Works: a brick hall under saw-tooth roofs, with its gate and two chimneys.
+pieces.works = {
+  shadow(96),
+  shape("M24 -60 V-150 H42 V-60 Z", "#A65A43"), shape("M-52 -60 V-128 H-36 V-60 Z", "#A65A43"),
+  svg.line("M22 -138 H44 M-54 -118 H-34", 5, "#C3C2C0"),
+  shape("M-86 -54 L-78 -80 H-56 L-62 -68 H-40 L-34 -80 H-24 V-54 Z M86 -54 L78 -80 H56 L62 -68 H40 L34 -80 H24 V-54 Z", "#6F6E73"),
+  shape("M-86 0 V-56 H86 V0 Z", "#B0603F"),
+  shape("M-28 0 V-62 L0 -100 L28 -62 V0 Z", "#B86848"),
+  shape("M-14 0 V-28 A14 14 0 0 1 14 -28 V0 Z", "#3A2E28"),
+  shape("M-26 0 V-32 H-15 V0 Z M15 0 V-32 H26 V0 Z", "#3F8F8B"),
+  shape("M-76 -20 V-40 H-64 V-20 Z M-54 -20 V-40 H-42 V-20 Z M42 -20 V-40 H54 V-20 Z M64 -20 V-40 H76 V-20 Z", "#8FD0F5"),
+  dot(0, -70, 8, "#F2B84B"),
+}
+
 return pieces

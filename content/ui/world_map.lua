@@ -3,8 +3,11 @@
 local pieces = require "_map_pieces"
 
 local WIDTH, HEIGHT = 2560, 2000
-local ROAD = "M0 480 C190 470 250 330 130 230 S-20 130 -20 40 M-12 100 C170 90 170 -110 60 -190 S-40 -330 0 -420 M0 -420 C200 -420 300 -560 420 -700 S640 -900 700 -1020"
+local ROAD = "M0 480 C190 470 250 330 130 230 S-20 130 -20 40 M-12 100 C170 90 170 -110 60 -190 S-40 -330 0 -420 M0 -420 C200 -420 300 -560 420 -700"
 local WASTE = "M-1300 640 C-1000 520 -820 560 -640 420 S-380 250 -120 280 S260 240 480 350 S900 600 1300 560 V1020 H-1300 Z"
+
+--- Where the road from Millbrook ends, at the Works.
+local WORKS = { 430, -690 }
 
 local function river_x(y) return -520 + 110 * math.sin(y / 190) - math.max(y, 0) ^ 2 / 420 end
 local function is_waste(x, y) return y > 270 + math.min(x * x / 2600, 330) end
@@ -60,6 +63,7 @@ local standing = {
   { -130, -470, pieces.house "#C8553D", 1.1 }, { 0, -496, pieces.house "#3F8F8B", 1.25 }, { 130, -500, pieces.house "#E2A238", 1 },
   { -200, -360, pieces.house "#E2A238", 1 }, { 190, -340, pieces.house "#C8553D", 1.1 }, { -30, -400, pieces.stall, 1.1 },
   { -320, -500, pieces.windmill(), 1.3 }, { -110, -590, pieces.mine, 1.1 },
+  { WORKS[1], WORKS[2], pieces.works, 1.2 },
 }
 for index, x in ipairs { -1180, -980, -780, 860, 1040, 1220, -200, 40, 260 } do
   standing[#standing + 1] = { x, -760 - index % 2 * 70, pieces.mountain, 1.1 + index % 3 * 0.15 }
@@ -72,8 +76,9 @@ end
 local function is_free(x, y, room)
   local in_valley = x > -480 and x < 330 and y > -580 and y < 620
   local in_fields = x > 300 and x < 600 and (math.abs(y - 80) < 130 or math.abs(y + 300) < 120)
-  local on_road = y < -420 and x > 0 and math.abs(x - (-y - 340) * 1.08) < 130
-  if in_valley or in_fields or on_road or is_by_river(x, y) then return false end
+  local on_road = y < -420 and y > -720 and x > 0 and math.abs(x - (-y - 340) * 1.08) < 130
+  local at_works = (x - WORKS[1]) ^ 2 + (y - WORKS[2] + 60) ^ 2 < 190 ^ 2
+  if in_valley or in_fields or on_road or at_works or is_by_river(x, y) then return false end
   for _, other in ipairs(standing) do
     local reach = other[3] == pieces.mountain and 170 or room
     if (other[1] - x) ^ 2 + (other[2] - y) ^ 2 < reach * reach then return false end

@@ -22,6 +22,10 @@ constexpr int kViewsInTurn = 6;
 constexpr int kFramesInView = 11;
 constexpr Vector3 kArrival(7, 0, -21), kBehindBeds(-7, 0, -23), kGate(26, 0, -12),
     kSquare(-8, 0, 0);
+/// In the Works' yard, between the road and the hall's gate, the gantry and the river in view.
+constexpr Vector3 kWorksYard(-6, 0, -2);
+/// In the Works' hall, near the gate, where the main hall and its machines are seen whole.
+constexpr Vector3 kHallFloor(-4, 0, 6);
 
 /// Where the most is to be seen. Clean land has far more on it than polluted.
 std::vector<tools::SaveSketch> BusyPlaces() {
@@ -33,6 +37,8 @@ std::vector<tools::SaveSketch> BusyPlaces() {
       farmFrom(kBehindBeds),
       farmFrom(kGate),
       {.location = "millbrook", .at = kSquare, .pollution = 0},
+      {.location = "works_yard", .at = kWorksYard, .pollution = 0},
+      {.location = "works_hall", .at = kHallFloor},
   };
 }
 

@@ -7,6 +7,10 @@ return {
   road_to_works = { at = { 28, 0 }, turn = 90, size = { 2, 4 } },
   --- A few steps short of the barrier, where the road out upriver is seen to be closed.
   road_upriver = { at = { 23.5, 0 }, size = { 3, 4 } },
+  --- Where one lands coming down the road from the Works, short of the barrier's trigger.
+  from_works = { at = { 20.5, 0 }, turn = 270, size = { 2, 2 } },
+  --- Past the barrier, where the road goes on to the Works.
+  road_out_upriver = { at = { 31, 0 }, size = { 1.5, 4.4 } },
 
   fountain = { at = { -0.5, 4.4 }, size = { 5, 5 } },
 

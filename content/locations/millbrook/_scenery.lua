@@ -144,19 +144,29 @@ town.add_dirty {
 
 -- The edge of town
 
-local outline = {}
-for _, stretch in ipairs { edge.south, edge.east, edge.quarry, edge.north, { { -29, 2.7 }, { -29, -2.7 }, edge.south[1] } } do
-  for _, point in ipairs(stretch) do
-    if #outline == 0 or curve.distance(point, outline[#outline]) > 0 then table.insert(outline, point) end
+--- One unseen wall along the stretches in turn.
+local function wall_along(stretches)
+  local outline = {}
+  for _, stretch in ipairs(stretches) do
+    for _, point in ipairs(stretch) do
+      if #outline == 0 or curve.distance(point, outline[#outline]) > 0 then table.insert(outline, point) end
+    end
   end
+  return land.wall(outline)
 end
 
+local road_out = places.road_out_upriver
+local beyond = road_out.at[1] + road_out.size[1]
+
 town.add {
-  land.wall(outline), land.fence(edge.south), land.fence(edge.east), land.fence(edge.north),
+  wall_along { { { -29, -2.7 } }, edge.south, edge.east },
+  wall_along { edge.quarry, edge.north, { { -29, 2.7 }, { -29, -2.7 } } },
+  -- The lane past the barrier, walled on either side up to the road out.
+  land.wall { edge.east[#edge.east], { beyond, -2.2 }, { beyond, 2.2 }, edge.quarry[1] },
+  land.fence(edge.south), land.fence(edge.east), land.fence(edge.north),
   land.fence { { 28, 2.2 }, { 28.6, 4.8 } },
   land.fence { { -26.4, 2.7 }, { -33, 2.7 } }, land.fence { { -26.4, -2.7 }, { -33, -2.7 } },
   land.place { "models/props/gateway", at = places.gate.at, turn = places.gate.turn },
-  land.place { "models/town/barrier", name = "RoadBlock", at = places.road_to_works.at, turn = places.road_to_works.turn },
   land.place { "models/waste/smokestacks", name = "Works", at = { 92, 0 }, turn = 270, scale = 0.8, lift = -1 },
   put("models/buildings/cottage", -4, -31, 10),
   land.cluster { "models/farm/haystack", at = { 6, -28 }, radius = 3, count = 2 },

@@ -1,5 +1,6 @@
 local arrival = require("_places").arrival
 local home = require("locations/willow_hollow/_places").from_millbrook
+local works = read "locations/works_yard/location"
 
 return LocationData {
   locationID = 2,
@@ -12,5 +13,6 @@ return LocationData {
   startRotation = { 0, arrival.turn, 0 },
   transitions = {
     { nextLocation = "locations/willow_hollow/location", position = { home.at[1], 0, home.at[2] }, rotatoin = { 0, home.turn, 0 } },
+    { nextLocation = "locations/works_yard/location", position = works.startPosition, rotatoin = works.startRotation },
   },
 }

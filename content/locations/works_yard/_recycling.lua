@@ -1,0 +1,2 @@
+-- The Works' recycling station; its sorting game is set up here.
+return {}

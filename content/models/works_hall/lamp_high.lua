@@ -1,0 +1,1 @@
+return require "_lamp"(2.1)

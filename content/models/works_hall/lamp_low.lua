@@ -1,0 +1,1 @@
+return require "_lamp"(0.55)

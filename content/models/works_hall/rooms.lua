@@ -1,0 +1,3 @@
+local furnishing = require "_furnishing"
+
+return furnishing.model(furnishing.rooms)

@@ -1,0 +1,63 @@
+-- The Works' hall: in from the yard, up to every station's spot, into each room and round the far
+-- end, looking about, and out through the gate again.
+local play = require "_play"
+
+--- A plain table of the content's, such as a location's places.
+local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
+
+local places = content "locations/works_hall/_places"
+
+local FRONT = 1.2 -- Where a station's player stands, in front of it.
+
+local function distance(a, x, z) return math.sqrt((a.x - x) ^ 2 + (a.z - z) ^ 2) end
+
+--- Drags the camera round until it looks along that yaw.
+local function look_along(wanted)
+  for _ = 1, 40 do
+    local player, camera = position "Player", position "PlayerCamera"
+    local yaw = math.deg(math.atan(player.x - camera.x, player.z - camera.z))
+    local off = (yaw - wanted + 540) % 360 - 180
+    if math.abs(off) < 10 then return end
+    drag({ "CameraPad", 0, 0 }, { "CameraPad", off > 0 and -40 or 40, 0 }, 0.1)
+    wait(0.3)
+  end
+end
+
+local function walk_and_look(spot, yaw, name)
+  walk_to({ spot[1], 0, spot[2] }, 0.4)
+  look_along(yaw)
+  wait(0.5)
+  screenshot(name)
+end
+
+play.start { location = "works_hall" }
+expect_equal(scene(), "WorksHall")
+expect(distance(position "Player", places.entrance.at[1], places.entrance.at[2]) < 0.5, "one comes in at the entrance")
+wait(1)
+screenshot "hall-from-gate"
+
+-- Every station has a spot in front of it that the player can walk to.
+for _, name in ipairs { "pipe_tutorial", "virus_plain", "pipe_small", "virus_game", "pipe_medium", "virus_cameras", "pipe_large" } do
+  local place = places[name]
+  local turn = math.rad(place.turn)
+  local x, z = place.at[1] + FRONT * math.sin(turn), place.at[2] + FRONT * math.cos(turn)
+  walk_to({ x, 0, z }, 0.3)
+  expect(distance(position "Player", x, z) < 0.5, name .. "'s spot can be reached")
+end
+
+walk_and_look({ -14, 6 }, 300, "room-1")
+walk_and_look({ -13, 6 }, 30, "room-1-north")
+walk_and_look({ -13, 22 }, 250, "room-2")
+walk_and_look({ -14, 21 }, 170, "room-2-south")
+walk_and_look({ 14, 14 }, 90, "room-3")
+walk_and_look({ 14, 12 }, 200, "room-3-south")
+walk_and_look({ 0, 24 }, 0, "hall-far-end")
+walk_and_look({ 2, 26 }, 170, "hall-towards-gate")
+walk_and_look({ -5, 8 }, 60, "hall-east")
+
+-- Out through the gate, to the yard in front of it.
+pcall(walk_to, { places.exit.at[1], 0, places.exit.at[2] + 0.6 }, 0.3)
+wait_until(function() return scene() == "WorksYard" end, 10)
+play.wait_for_level()
+local yard = content("locations/works_yard/_places").from_hall
+expect(distance(position "Player", yard.at[1], yard.at[2]) < 1, "one comes out in front of the hall's gate")
