@@ -13,9 +13,11 @@ local function by_hand(name, fields) return gathered.by_hand("rubbish/" .. name,
 local function by_tool(name, tool, material, fields) return gathered.by_tool("rubbish/" .. name, tool, material, rubbish(fields)) end
 
 return assets {
+  -- What is bagged up already goes to a recycling machine as it is, to be sorted there.
   bags = by_hand("bags", { id = 130, nameBuild = "RubbishBags",
-    resurces = goods.list { plastic = goods.between(1, 2), compost = 1 } }),
-  litter = by_hand("litter", { id = 131, nameBuild = "Litter", resurces = goods.list { plastic = 1, scrap = goods.between(1, 2) } }),
+    resurces = goods.list { trash_bag = 1, plastic = goods.between(1, 2), compost = 1 } }),
+  litter = by_hand("litter", { id = 131, nameBuild = "Litter",
+    resurces = goods.list { trash_sack = 1, plastic = 1, scrap = goods.between(1, 2) } }),
   tyres = by_hand("tyres", { id = 132, nameBuild = "OldTyres", resurces = goods.list { plastic = goods.between(2, 3) } }),
   pallets = by_tool("pallets", "axe", "wood", { id = 133, nameBuild = "BrokenPallets", durability = 2,
     resurces = goods.list { wood = goods.between(2, 3), scrap = 1 } }),

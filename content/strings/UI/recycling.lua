@@ -1,6 +1,6 @@
 -- The recycling machine and its sorting game.
 return {
-  SortTitle = { en = "Recycling machine", ru = "Машина переработки" },
+  SortTitle = { en = "Recycling machine", ru = "Переработка" },
   SortHint = {
     en = "Choose rubbish to sort. Clear the rubbish bags lying about to find more.",
     ru = "Выберите мусор для сортировки. Больше найдётся в мешках с мусором вокруг.",

@@ -45,7 +45,7 @@ return node "RecyclingStation" {
   model "models/sorting/machine" { name = "Machine" },
   node "Board" { GarbageSortObject { containers = containers, garbageDatas = kinds }, tubes },
   -- The camera tilts its own view down a little further than this.
-  node "CameraPoint" { position = { 0, 2.2, 2.8 }, rotation = { 12, 180, 0 } },
+  node "CameraPoint" { position = { 0, 2.35, 3.1 }, rotation = { 13, 180, 0 } },
   node "PlayerSpot" { position = { 0, 0, 1.6 } },
   -- The body and the table below its top: the tubes above stay free for taps.
   node "Solid" {
