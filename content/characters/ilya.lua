@@ -1,9 +1,10 @@
 local gifts = require "_gifts"
 
--- He stands in Millbrook until the Works are there to go back to.
+-- He is met in Millbrook, and goes home to the Works' yard when he calls about the river
+-- (quests/chapters.lua); a save made before then still has him in town.
 return NPCData {
   conversantName = "Ilya", conversantDesc = "IlyaDescription", element = "Fire",
   prefab = "templates/people/ilya", interactiveSprite = "icons/actions/talk",
-  location = "locations/millbrook/location", startLocation = "locations/millbrook/location",
+  location = "locations/works_yard/location", startLocation = "locations/millbrook/location",
   categoryGifts = gifts.of("Fire", "Air"),
 }

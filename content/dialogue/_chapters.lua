@@ -1,5 +1,6 @@
--- The people of Millbrook and the hollow, and the story's chapters 2 to 4 as they tell it: Mila's
--- first harvest, Oskar's pond, bench and walk home, and Vera's call and orders. Each person has
+-- The people of Millbrook, the hollow and the Works, and the story's chapters 2 to 5 as they tell
+-- it: Mila's first harvest, Oskar's pond, bench and walk home, Vera's call and orders, and Ilya's
+-- call up to the Works and its first puzzles. Each person has
 -- the conversations key.."Quests" (what their quests need; a phone call plays it too), key.."Talk"
 -- and key.."Gift"; Pip keeps no relations and has only "PipQuests". Names go with
 -- quests/opening.lua and quests/chapters.lua.
@@ -26,6 +27,13 @@ local quests = {
   quest("Mila. Little plots", 37, "LittlePlots"),
   quest("Mila. Say hello to Pip", 40, "HelloPip"),
   quest("Oskar. Planks for the mill", 41, "PlanksForTheMill"),
+
+  quest("Ilya. A call from upriver", 50, "CallFromUpriver"),
+  quest("Ilya. Up the road", 51, "UpTheRoad"),
+  quest("Ilya. The first pipes", 52, "FirstPipes"),
+  quest("Ilya. Sorting the rubbish", 53, "SortingTheRubbish"),
+  quest("Ilya. The sick terminal", 54, "SickTerminal"),
+  quest("Ilya. Locked doors", 55, "LockedDoors"),
 }
 
 --- Lua of a condition or script, with each `%s` the quest's name.
@@ -91,6 +99,8 @@ local LIFT, HOME = "Oskar. A lift home", "Oskar. Home again"
 local CALL, NEIGHBOURS = "Vera. Order board", "Vera. Good neighbours"
 local HELLO_PIP, PLANKS = "Mila. Say hello to Pip", "Oskar. Planks for the mill"
 local PLOTS = "Mila. Little plots"
+local WORKS_CALL, WORKS_YARD, WORKS_PIPES = "Ilya. A call from upriver", "Ilya. Up the road", "Ilya. The first pipes"
+local WORKS_SORT, WORKS_VIRUS, WORKS_LOCKED = "Ilya. Sorting the rubbish", "Ilya. The sick terminal", "Ilya. Locked doors"
 
 local conversations = {
   talk("MilaQuests", "Mila", {
@@ -174,8 +184,9 @@ local conversations = {
     { id = 13, line = "VeraCallOrders", links = { 14 }, script = close(CALL, NEIGHBOURS) },
     { id = 14, speaker = "Player", line = "ReplyOnMyWay" },
 
+    -- Her friendship closes the chapter, and Ilya calls next.
     { id = 20, line = "VeraFriends", condition = waiting(NEIGHBOURS), links = { 21 },
-      script = paid(NEIGHBOURS, 36) .. close(NEIGHBOURS) .. " Relation('Vera', 5)" },
+      script = paid(NEIGHBOURS, 36) .. close(NEIGHBOURS, WORKS_CALL) .. " Relation('Vera', 5)" },
     { id = 21, speaker = "Player", line = "ReplyThankYou" },
 
     { id = 30, line = "VeraBoardTip", condition = active(NEIGHBOURS), links = { 31 } },
@@ -184,15 +195,45 @@ local conversations = {
   chat("Vera", { { "VeraTalkTown", about("quest_state('%s') == 'Success'", NEIGHBOURS) }, { "VeraTalkLetters" } }),
   gift "Vera",
 
-  -- Ilya tells of the Works once the player has seen the road to them closed.
+  -- Ilya tells of the Works once the player has seen the road to them closed; later he calls from
+  -- there, meets the player in the yard and sends them from one puzzle to the next.
   talk("IlyaQuests", "Ilya", {
-    { id = 0, links = { 10 } },
-    { id = 10, line = "IlyaRoadTold", condition = "variable('2 TRIGGER_4 Trigger') >= 1; variable('IlyaToldOfWorks') == 0",
+    { id = 0, links = { 10, 20, 30, 40, 50, 60, 70 } },
+    { id = 10, line = "IlyaRoadTold", condition = "variable('2 TRIGGER_4 Trigger') >= 1; variable('IlyaToldOfWorks') == 0; "
+      .. about("quest_state('%s') == 'Unassigned'", WORKS_CALL),
       links = { 11 }, script = "set_variable('IlyaToldOfWorks', true)" },
     { id = 11, line = "IlyaRoadLater", links = { 12 } },
     { id = 12, speaker = "Player", line = "ReplyThankYou" },
+
+    -- On the phone: he has gone up ahead, and opened the road.
+    { id = 20, line = "IlyaCallHello", condition = followed(WORKS_CALL), links = { 21 } },
+    { id = 21, speaker = "Player", line = "ReplyHello", links = { 22 } },
+    { id = 22, line = "IlyaCallPoison", links = { 23 } },
+    { id = 23, line = "IlyaCallRoad", links = { 24 }, script = close(WORKS_CALL, WORKS_YARD) },
+    { id = 24, speaker = "Player", line = "ReplyOnMyWay" },
+
+    { id = 30, line = "IlyaYardWelcome", condition = waiting(WORKS_YARD), links = { 31 } },
+    { id = 31, speaker = "Player", line = "IlyaYardAsk", links = { 32 } },
+    { id = 32, line = "IlyaYardPipes", links = { 33 },
+      script = paid(WORKS_YARD, 51) .. close(WORKS_YARD, WORKS_PIPES) .. " Relation('Ilya', 5)" },
+    { id = 33, speaker = "Player", line = "ReplyOnMyWay" },
+
+    { id = 40, line = "IlyaPipesTip", condition = active(WORKS_PIPES), links = { 71 } },
+    { id = 50, line = "IlyaSortTip", condition = active(WORKS_SORT), links = { 71 } },
+    { id = 60, line = "IlyaVirusTip", condition = active(WORKS_VIRUS), links = { 71 } },
+
+    -- The chapter rests here: the rooms beyond stay locked for now.
+    { id = 70, line = "IlyaLockedThanks", condition = waiting(WORKS_LOCKED), links = { 72 } },
+    { id = 72, line = "IlyaLockedRest", links = { 73 },
+      script = paid(WORKS_LOCKED, 55) .. close(WORKS_LOCKED) .. " Relation('Ilya', 10)" },
+    { id = 73, speaker = "Player", line = "IlyaLockedReply" },
+    { id = 71, speaker = "Player", line = "ReplyThankYou" },
   }),
-  chat("Ilya", { { "IlyaTalkRiver", about("quest_state('%s') == 'Success'", POND) }, { "IlyaTalkGears" } }),
+  chat("Ilya", {
+    { "IlyaTalkPlans", about("quest_state('%s') == 'Success'", WORKS_LOCKED) },
+    { "IlyaTalkRiver", about("quest_state('%s') == 'Success'", POND) },
+    { "IlyaTalkGears" },
+  }),
   gift "Ilya",
 
   talk("PipQuests", "Pip", {

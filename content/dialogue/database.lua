@@ -14,10 +14,11 @@ local conversations = {
     { id = 1, line = "LookoutView", condition = "variable('1 TRIGGER_1 Trigger') <= 1", links = { 2 } },
     { id = 2, line = "LookoutHope" },
   } },
-  -- The barrier on the road out of Millbrook, upriver: the first two visits.
+  -- The barrier on the road out of Millbrook, upriver: the first two visits, while it stands.
   { title = "RoadToTheWorks", actor = "Player", conversant = "Player", entries = {
     { id = 0, links = { 1 } },
-    { id = 1, line = "RoadClosed", condition = "variable('2 TRIGGER_4 Trigger') <= 2", links = { 2 } },
+    { id = 1, line = "RoadClosed", condition = "variable('2 TRIGGER_4 Trigger') <= 2; quest_state('Ilya. A call from upriver') == 'Unassigned'",
+      links = { 2 } },
     { id = 2, line = "RoadAskAround" },
   } },
 }

@@ -1,10 +1,15 @@
--- The story's chapters 2 to 4, after the opening: Mila's little plots, Oskar's bench and his walk
--- home, Vera's call and the friendship that her orders grow, and the errands that the people give
--- once they know the player a little. The harvest (Mila's) and the pond (Oskar's) stay in quests/opening.lua.
+-- The story's chapters 2 to 5, after the opening: Mila's little plots, Oskar's bench and his walk
+-- home, Vera's call and the friendship that her orders grow, Ilya's call up to the Works and their
+-- first puzzles, and the errands that the people give once they know the player a little. The harvest (Mila's) and the pond (Oskar's) stay in quests/opening.lua.
 -- Their entries in the quest log, and the talks that hand them in, are in dialogue/_chapters.lua.
 
 local HOLLOW, MILLBROOK = "locations/willow_hollow/location", "locations/millbrook/location"
+local YARD, HALL = "locations/works_yard/location", "locations/works_hall/location"
 local WORKBENCH, OSKARS_DOORSTEP = "BUILD_PLAYER_12", "TRIGGER_3"
+-- The Works' stations of the chapter: the hall's tutorial pipe board and the terminal with the
+-- virus game, and the yard's recycling station.
+local TUTORIAL_PIPES, VIRUS_TERMINAL, YARD_RECYCLING = "STATIC_SCENE_10", "STATIC_SCENE_20", "STATIC_SCENE_10"
+local ILYAS_SPOT = require("locations/works_yard/_places").ilya
 
 local function need(list)
   local needs = {}
@@ -64,6 +69,36 @@ return assets {
   neighbours = chapter("Vera", { id = 36, nameQuest = "Vera. Good neighbours", questType = "RelationNPC",
     location = MILLBROOK, npcRelation = person "vera", needRelation = 15, npc = person "vera",
     reward = need { crystal = 10, gold = 50 } }),
+
+  -- Chapter 5: Ilya calls about the poison in the river. He has gone up to the Works ahead of the
+  -- player and opened the barrier on the road (locations/millbrook/_story.lua); his home is the
+  -- yard from then on. He asks for the first of the hall's puzzles and a sort at the yard's
+  -- station, and the chapter rests once the rest of the hall turns out to be locked.
+  works_call = chapter("Ilya", { id = 50, nameQuest = "Ilya. A call from upriver", questType = "TalkNPC", location = YARD,
+    npc = person "ilya", isPhoneTalk = true, reward = need { crystal = 5 },
+    npcMovement = { { NPC = person "ilya", locationData = YARD,
+      position = { ILYAS_SPOT.at[1], 0, ILYAS_SPOT.at[2] }, rotation = { 0, ILYAS_SPOT.turn, 0 } } },
+    nextQuestInSubgroup = "quests/chapters/works_yard" }),
+
+  works_yard = chapter("Ilya", { id = 51, nameQuest = "Ilya. Up the road", questType = "TalkNPC", location = YARD,
+    npc = person "ilya", reward = need { crystal = 3 }, energy = 10,
+    nextQuestInSubgroup = "quests/chapters/works_pipes" }),
+
+  -- The puzzles close by themselves, each as its station is solved (or, for the sort, begun).
+  works_pipes = chapter("Ilya", { id = 52, nameQuest = "Ilya. The first pipes", questType = "Puzzle", location = HALL,
+    buildsGlobalID = { TUTORIAL_PIPES }, reward = need { crystal = 5 },
+    nextQuestInSubgroup = "quests/chapters/works_sort" }),
+
+  works_sort = chapter("Ilya", { id = 53, nameQuest = "Ilya. Sorting the rubbish", questType = "Puzzle", location = YARD,
+    buildsGlobalID = { YARD_RECYCLING }, reward = need { crystal = 5 }, energy = 10,
+    nextQuestInSubgroup = "quests/chapters/works_virus" }),
+
+  works_virus = chapter("Ilya", { id = 54, nameQuest = "Ilya. The sick terminal", questType = "Puzzle", location = HALL,
+    buildsGlobalID = { VIRUS_TERMINAL }, reward = need { crystal = 5 },
+    nextQuestInSubgroup = "quests/chapters/works_locked" }),
+
+  works_locked = chapter("Ilya", { id = 55, nameQuest = "Ilya. Locked doors", questType = "TalkNPC", location = YARD,
+    npc = person "ilya", reward = need { crystal = 10 }, energy = 20 }),
 
   -- Mila's chapter goes on from the first harvest: she opens the corner of the yard where the player
   -- digs little plots, an errand beside the market that the story leads on to. It closes by itself,

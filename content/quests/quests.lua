@@ -17,7 +17,7 @@ for _, name in ipairs(from("quests/side", { "berries", "lookout", "grove", "stor
   table.insert(quests, name)
 end
 for _, name in ipairs(from("quests/chapters", { "bench", "tell", "see", "lift", "home", "call", "neighbours", "plots", "hello_pip",
-  "planks" })) do
+  "planks", "works_call", "works_yard", "works_pipes", "works_sort", "works_virus", "works_locked" })) do
   table.insert(quests, name)
 end
 

@@ -18,6 +18,7 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
   require "locations/millbrook/_trade",
   require "locations/millbrook/_recycling",
   require "locations/millbrook/_road",
+  require "locations/millbrook/_story",
   require "locations/millbrook/_people",
 
   location.zone "Town" { data = "locations/millbrook/zones/town", from = from, to = to,

@@ -43,6 +43,8 @@ for _, name in ipairs { "pipe_tutorial", "virus_plain", "pipe_small", "virus_gam
   local x, z = place.at[1] + FRONT * math.sin(turn), place.at[2] + FRONT * math.cos(turn)
   walk_to({ x, 0, z }, 0.3)
   expect(distance(position "Player", x, z) < 0.5, name .. "'s spot can be reached")
+  look_along(place.turn + 180)
+  screenshot("spot-" .. name)
 end
 
 walk_and_look({ -14, 6 }, 300, "room-1")
@@ -51,9 +53,10 @@ walk_and_look({ -13, 22 }, 250, "room-2")
 walk_and_look({ -14, 21 }, 170, "room-2-south")
 walk_and_look({ 14, 14 }, 90, "room-3")
 walk_and_look({ 14, 12 }, 200, "room-3-south")
-walk_and_look({ 0, 24 }, 0, "hall-far-end")
+walk_and_look({ -2, 26 }, 15, "hall-far-end")
 walk_and_look({ 2, 26 }, 170, "hall-towards-gate")
 walk_and_look({ -5, 8 }, 60, "hall-east")
+walk_and_look({ -4, 9 }, 215, "hall-stair")
 
 -- Out through the gate, to the yard in front of it.
 pcall(walk_to, { places.exit.at[1], 0, places.exit.at[2] + 0.6 }, 0.3)

@@ -1,6 +1,7 @@
 -- The Works' yard: up the road from Millbrook, to the hall's gate and in, out again, down the road,
 -- and back by the travel point; polluted, and once the yard is clean.
 local play = require "_play"
+local quest_log = require "_quest_log"
 local work = require "_work"
 
 local places = dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/locations/works_yard/_places.lua")
@@ -24,8 +25,10 @@ local function arrives_at(x, z)
   expect(near(position "Player", x, z), ("the player arrives at %g, %g, not %g, %g"):format(x, z, position("Player").x, position("Player").z))
 end
 
--- Up the road, past Millbrook's barrier as though it stood open.
-play.start { location = "millbrook", at = { BARRIER_X + 1.2, 0, 0 }, turn = 90 }
+-- Up the road, past Millbrook's barrier as though it stood open: Ilya, who opens it with his call,
+-- has not called yet.
+quest_log.start({ location = "millbrook", at = { BARRIER_X + 1.2, 0, 0 }, turn = 90 },
+  { ["Opening. Tools"] = { state = "Success" }, ["Ilya. A call from upriver"] = { state = "Unassigned" } })
 walk_to "RoadToTheWorks"
 arrive_in "WorksYard"
 arrives_at(YARD_ARRIVAL[1], YARD_ARRIVAL[2])

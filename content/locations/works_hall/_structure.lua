@@ -55,7 +55,8 @@ local structure = node "Structure" {
   model "models/works_hall/floor" { layer = layers.ground, floors },
   model "models/works_hall/framework" {
     doorway_jambs, jambs(plan.gate.at[1], plan.gate.at[2], plan.gate.width + 0.2, false),
-    -- Under the stair, and the columns' feet.
+    -- The gate's leaf, slid aside; what is under the stair; and the columns' feet.
+    block(4.4, 4, 0.3) { position = { plan.gate.at[1] + 4.6, 0, plan.gate.at[2] + 0.5 } },
     block(1.3, 4.4, stair_length) { position = { main.from[1] + 0.65, 0, main.from[2] + gantry.depth + stair_length / 2 } },
     node "Columns" {
       (function()

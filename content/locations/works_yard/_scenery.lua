@@ -29,8 +29,18 @@ local soot = ParticleEmitter {
 
 local CHIMNEYS = { { -7, 35, 1 }, { 16.5, 38, 0.85 } }
 
+--- The doors stand slid aside in front of the facade, either side of the gate.
+local DOOR = { size = { 3.2, 6.4, 1 }, center = { 4.6, 3.2, 0.9 } }
+
+local front = solid("models/works/hall", { 41.6, 18, 26.8 }, { 0, 9, -13 }) {
+  shape.each(2, function(i)
+    local side = 2 * i - 3
+    return node("Door" .. i) { BoxCollider { size = DOOR.size, center = { side * DOOR.center[1], DOOR.center[2], DOOR.center[3] } } }
+  end),
+}
+
 yard.add {
-  put(solid("models/works/hall", { 41.6, 18, 26.8 }, { 0, 9, -13 }), gate.at[1], hall.at[2] - hall.size[2] / 2, 180),
+  put(front, gate.at[1], hall.at[2] - hall.size[2] / 2, 180),
   put("models/works/pipe_run", hall.at[1] + hall.size[1] / 2, 19, 0),
   put("models/works/markings", gate.at[1], gate.at[2] - 2.4, 0),
   put("models/works/tank", 31, 18.5, 200), put("models/works/tank", 37, 13, 250, 0.9),
@@ -46,9 +56,9 @@ local loading = places.loading_yard
 local leg = { 0.9, 3, 5.6 } -- A gantry leg and its foot, which runs along the rails.
 
 local gantry = model "models/works/gantry" {
-  node "Legs" { layer = layers.ignore_rays,
-    BoxCollider { size = leg, center = { -7, leg[2] / 2, 0 }, }, BoxCollider { size = leg, center = { 7, leg[2] / 2, 0 } },
-  },
+  shape.each(2, function(i)
+    return node("Leg" .. i) { layer = layers.ignore_rays, BoxCollider { size = leg, center = { 14 * i - 21, leg[2] / 2, 0 } } }
+  end),
 }
 local container, rusty = solid("models/works/container", { 2.5, 2.6, 6.1 }), solid("models/works/container_rusty", { 2.5, 2.6, 6.1 })
 local crate, barrel = square("models/props/crate", 0.7, 0.7), round("models/props/barrel", 0.4)
@@ -78,7 +88,7 @@ yard.add {
 
 -- The edge: the brick wall in the east, fences in the west and along the river, woods and hills
 
---- Stretches of brick wall, one model every 4, that stop people; the camera passes.
+--- The brick wall along a line, one stretch every 4 or so. The unseen wall round the edge stops people.
 local function brick_wall(line)
   local nodes = {}
   local posts = curve.spaced(line, 4)
@@ -91,6 +101,7 @@ local function brick_wall(line)
   return nodes
 end
 
+--- A stretch of the edge, moved `distance` farther from `centre`.
 local function behind(stretch, distance, centre)
   local line, middle = {}, centre or { 0, 0 }
   for i, point in ipairs(curve.smooth(stretch, 2)) do
@@ -173,6 +184,7 @@ yard.after_dark = node "Lamplight" { active = false, glows,
 -- Polluted, and clean
 
 local sludge = model "models/waste/sludge" { ground.bare { radius = 1.4 } }
+local OUTFALL = { 24, -18.6 } -- Where the hall's old drain still spills into the river.
 
 local function weeds(x, z, radius, count)
   return dry.cluster { "models/waste/thistle", at = { x, z }, radius = radius, count = count, scale = { 0.7, 1.4 }, where = land.is_meadow }
@@ -186,7 +198,11 @@ yard.add_dirty {
   put("models/waste/scrap_heap", 30.5, -8, 200, 1.2), put("models/waste/scrap_heap", -30, 11, 30, 0.9),
   put("models/waste/tyres", -8, 15.2, 40), put("models/waste/drum", 24.3, -12, 70), put("models/waste/drum", 25.1, -12.7, 10),
   put(sludge, -3, -10.5, 30), put(sludge, 12, 3, 100), put(sludge, -24, 4, 60),
-  afloat.place { "models/waste/outfall", at = { 24, -18.6 }, turn = 190, scale = 1.2 },
+  afloat.place { "models/waste/outfall", at = OUTFALL, turn = 190, scale = 1.2 },
+  node "Spill" { position = { OUTFALL[1], land.water_level + 0.05, OUTFALL[2] - 1 },
+    ParticleEmitter { materials = { "materials/smoke" }, isPrewarmed = true, rate = 6, boxSize = { 0.8, 0, 0.5 }, lifetime = { 1.5, 2.2 },
+      speed = { 0.2, 0.4 }, spread = 50, size = { 0.5, 0.8 }, growth = 1.6, startColor = "#9A9452A0", fade = { 0.1, 0.6 } },
+  },
   afloat.place { "models/waste/drum", at = { 2, -23 }, turn = 40, lift = -0.15 },
   afloat.place { "models/waste/tyres", at = { -14, -22 }, lift = -0.08 },
   weeds(-29, 3, 4, 12), weeds(-14, -14, 3, 8), weeds(-26, -12, 3, 8), weeds(8, -16, 3, 6), weeds(-12, 15, 2, 5),

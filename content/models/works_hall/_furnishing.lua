@@ -39,19 +39,22 @@ furnishing.main = all(
   -- The old machines down the middle, and along the west wall.
   lathe(-2.3, 11.6, 0), lathe(2.3, 11.6, 180), generator(0, 16.4, 90), drill(-1.4, 20.4, 180), drill(1.4, 20.4, 180),
   drum(-1.6, 14.6), drum(1.7, 18.2),
-  lathe(-8.6, 15, 90),
-  drum(9, 17.4), drum(9.1, 18.3),
-  -- Out of the way of what the far end is kept for.
-  drum(-9, 25.6), drum(9, 26.3), drum(8.2, 26.8)
+  lathe(-8.6, 15, 90), piece("works_hall/fuse_box", { -9.7, 0, 16.9 }, 90),
+  piece("works_hall/cylinders", { -9.3, 0, 26.2 }, 90, { 0.5, 1.5, 1.6 }),
+  drum(8.9, 16.9), drum(8.7, 19),
+  -- Out of the way of what the far end is kept for, and the clock over it.
+  drum(9, 26.3), drum(8.2, 26.8),
+  piece("works_hall/clock", { 0, 4.3, 31.58 }, 180)
 )
 
 furnishing.rooms = all(
   -- Room 1.
-  shelves(-15.6, 1.65, 0), crates(-19.1, 2.1, 4), drill(-10.85, 4.4, 270), drum(-19.1, 12.1), drum(-18.3, 12.2),
+  shelves(-15.6, 1.65, 0), crates(-19.1, 2.1, 4), drill(-10.85, 4.4, 270), piece("works_hall/fuse_box", { -12.6, 0, 1.3 }, 0), drum(-19.1, 12.1), drum(-18.3, 12.2),
   -- Room 2.
   lathe(-14.2, 24.2, 180), crates(-19.2, 23.9, 90), shelves(-10.65, 17.2, 270), drum(-19.1, 15.9),
   -- Room 3.
-  generator(15.6, 7.3, 0), crates(19.9, 7, -8), shelves(15.4, 19.35, 180), drill(21.2, 18.6, 270),
+  generator(15.6, 7.3, 0), crates(19.9, 7, -8), piece("works_hall/fuse_box", { 10.3, 0, 11 }, 90),
+  piece("works_hall/cylinders", { 12.4, 0, 19.5 }, 180, { 1.6, 1.5, 0.5 }), shelves(15.4, 19.35, 180), drill(21.2, 18.6, 270),
   drum(11, 7.1), drum(11.7, 6.8)
 )
 

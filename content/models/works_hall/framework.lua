@@ -56,16 +56,32 @@ local windows = {
   in_wall(22, 8.4, 270, window(1.8, 2.5, 3.9)), in_wall(22, 17.6, 270, window(1.8, 2.5, 3.9)),
 }
 
+--- The room's number over its doorway, in strokes on an enamel plate.
+local function number_plate(number)
+  return shape.group { at = { 0, plan.doorway.height + 0.62, plan.wall / 2 + 0.02 },
+    shape.box { size = { 0.3 + 0.16 * number, 0.5, 0.04 }, bevel = 0.015, color = parts.enamel },
+    shape.row { at = { 0, 0, 0.025 }, count = number, step = { 0.16, 0, 0 }, shape.box { size = { 0.07, 0.34, 0.02 }, color = parts.dark } },
+  }
+end
+
 local doorways = shape.each(#places.doors, function(i)
   local door = places.doors[i]
-  return in_wall(door.at[1], door.at[2], door.turn, door_frame(plan.doorway.width, plan.doorway.height, 0.22))
+  return in_wall(door.at[1], door.at[2], door.turn, door_frame(plan.doorway.width, plan.doorway.height, 0.22), number_plate(door.room))
+end)
+
+--- The yard in the light of day, as seen through the gate: the paving, the green beyond it and the
+--- sky, each a band from { bottom, top }.
+local daylight = shape.each(3, function(i)
+  local bands = { { 0, 0.9, { "#D9C89E", "#E2D6B2" } }, { 0.9, 1.7, { "#B7C99A", "#CADBB4" } }, { 1.7, 4.1, { "#E2EEF0", "#F4F6EE" } } }
+  local bottom, top, colors = table.unpack(bands[i])
+  return shape.faces { points = { { 2.2, bottom, -0.34 }, { 2.2, top, -0.34 }, { -2.2, top, -0.34 }, { -2.2, bottom, -0.34 } },
+    faces = { { 1, 2, 3, 4 } }, color = colors, material = "unlit" }
 end)
 
 --- The gate to the yard, with its sliding leaf pushed aside and the day showing through.
 local gate = in_wall(plan.gate.at[1], plan.gate.at[2], 0,
   door_frame(plan.gate.width, plan.gate.height, 0.32),
-  shape.faces { points = { { 2.2, 0, -0.34 }, { 2.2, 4.1, -0.34 }, { -2.2, 4.1, -0.34 }, { -2.2, 0, -0.34 } },
-    faces = { { 1, 2, 3, 4 } }, color = { "#E6D7B0", "#F4F0E2" }, material = "unlit" },
+  daylight,
   shape.group { at = { 4.6, 0, 0.5 },
     shape.row { at = { 0, 2.05, 0 }, count = 9, step = { 0.47, 0, 0 }, function(i)
       return box { size = { 0.45, 4, 0.1 }, bevel = 0.02, color = palette.shade(palette.machine, i % 2 == 0 and 0.9 or 0.8) }
@@ -166,29 +182,39 @@ local stair = {
   box { on = { stair_inner, 0, foot }, size = { 0.07, 1, 0.07 }, color = STEEL },
 }
 
-local function wall_pipes(x, from, to, y, facing)
+--- Two pipes along a wall at x, on brackets about every 3 units. `clear` keeps them that far
+--- off the wall, in front of anything that stands against it.
+local function wall_pipes(x, from, to, y, facing, clear)
   local length, middle = to - from, (from + to) / 2
+  local count = math.max(2, math.floor(length / 3) + 1)
   return {
-    parts.duct { at = { x + facing * 0.25, y, middle }, turn = 90, length = length, radius = 0.13, color = parts.copper },
-    parts.duct { at = { x + facing * 0.32, y + 0.42, middle }, turn = 90, length = length, radius = 0.17, color = palette.steel },
+    parts.duct { at = { x + facing * (clear + 0.13), y, middle }, turn = 90, length = length, radius = 0.13, color = parts.copper },
+    parts.duct { at = { x + facing * (clear + 0.2), y + 0.42, middle }, turn = 90, length = length, radius = 0.17, color = palette.steel },
+    shape.each(count, function(i)
+      local z = from + 0.4 + (length - 0.8) * (i - 1) / (count - 1)
+      return {
+        beam { from = { x, y - 0.16, z }, to = { x + facing * (clear + 0.3), y - 0.16, z }, size = { 0.08, 0.06 }, color = STEEL },
+        beam { from = { x, y + 0.22, z }, to = { x + facing * (clear + 0.42), y + 0.22, z }, size = { 0.08, 0.06 }, color = STEEL },
+      }
+    end),
   }
 end
 
 local function room_pipes(room, side)
   local x = side < 0 and room.from[1] or room.to[1]
   return {
-    wall_pipes(x, room.from[2], room.to[2], room.height - 0.9, -side),
-    parts.duct { at = { (room.from[1] + room.to[1]) / 2, room.height - 0.35, (room.from[2] + room.to[2]) / 2 + 1.5 },
+    wall_pipes(x, room.from[2], room.to[2], room.height - 0.9, -side, 0.05),
+    parts.duct { at = { (room.from[1] + room.to[1]) / 2, room.height - 0.22, (room.from[2] + room.to[2]) / 2 + 1.5 },
       length = room.to[1] - room.from[1], radius = 0.2, color = palette.steel },
   }
 end
 
 local pipes = {
-  wall_pipes(west, foot + 0.4, north, 3.6, 1),
-  wall_pipes(east, gantry.to_z + 0.3, north, 3.6, -1),
+  wall_pipes(west, foot + 0.4, north, 3.6, 1, 0.42),
+  wall_pipes(east, gantry.to_z + 0.3, north, 3.6, -1, 0.42),
   parts.duct { at = { -5, main.height - 1.5, (south + north) / 2 }, turn = 90, length = north - south, radius = 0.36, color = palette.steel },
   parts.duct { at = { 5.5, main.height - 1.3, (south + north) / 2 }, turn = 90, length = north - south, radius = 0.2, color = parts.copper },
-  room_pipes(rooms[1], -1), room_pipes(rooms[2], -1), room_pipes(rooms[3], 1),
+  room_pipes(rooms[1], 1), room_pipes(rooms[2], 1), room_pipes(rooms[3], -1),
 }
 
 return shape.model { occlusion = 0.3, floor = false,

@@ -1,4 +1,4 @@
--- The story's chapters 2 to 4, and the errands that its people give: a title and what to do.
+-- The story's chapters 2 to 5, and the errands that its people give: a title and what to do.
 return {
   SturdierBench = { en = "A sturdier bench", ru = "Крепкий верстак" },
   SturdierBenchDescription = {
@@ -41,5 +41,33 @@ return {
   PlanksForTheMillDescription = {
     en = "Bring Oskar six planks for the mill's steps.",
     ru = "Принесите Оскару шесть досок для ступенек мельницы.",
+  },
+
+  CallFromUpriver = { en = "A call from upriver", ru = "Звонок с верховья" },
+  CallFromUpriverDescription = { en = "Ilya is calling. Pick up the phone.", ru = "Звонит Илья. Возьмите трубку." },
+  UpTheRoad = { en = "Up the road", ru = "Вверх по дороге" },
+  UpTheRoadDescription = {
+    en = "The barrier is open. Follow the road upriver and find Ilya in the Works' yard.",
+    ru = "Заграждение открыто. Идите по дороге вверх по реке и найдите Илью во дворе завода.",
+  },
+  FirstPipes = { en = "The first pipes", ru = "Первые трубы" },
+  FirstPipesDescription = {
+    en = "In the factory hall, turn the pipe pieces until the water runs through.",
+    ru = "В цехе завода поворачивайте трубы, пока по ним не побежит вода.",
+  },
+  SortingTheRubbish = { en = "Sorting the rubbish", ru = "Сортировка мусора" },
+  SortingTheRubbishDescription = {
+    en = "Bring rubbish to the recycling station in the yard and sort it into its containers.",
+    ru = "Принесите мусор на станцию переработки во дворе и разложите его по контейнерам.",
+  },
+  SickTerminal = { en = "The sick terminal", ru = "Больной терминал" },
+  SickTerminalDescription = {
+    en = "A virus has got into the terminal in the first room. Beat it at its own game.",
+    ru = "В терминал первой комнаты пробрался вирус. Победите его в его же игре.",
+  },
+  LockedDoors = { en = "Locked doors", ru = "Запертые двери" },
+  LockedDoorsDescription = {
+    en = "Tell Ilya in the yard how the hall went.",
+    ru = "Расскажите Илье во дворе, как дела в цехе.",
   },
 }

@@ -18,6 +18,7 @@
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
 #include "game/player/status/player_status.h"
+#include "game/puzzles/puzzle_object.h"
 #include "game/quests/cutscenes/cutscene_manager.h"
 #include "game/quests/dialogue/dialogue_events.h"
 #include "game/quests/dialogue/player_dialogue_inventory_handler.h"
@@ -176,6 +177,12 @@ void PlayerManager::ShowPlayerMonologue() { StartRoutine(StartMonologueWhenFree(
 
 engine::Routine PlayerManager::StartMonologueWhenFree() {
   co_await engine::Until([] { return world::LevelManager::IsLoad(); });
+  // Not while the player is at a puzzle, whose camera and board the words would cover.
+  // Not built yet: the mailbox, which is waited for in the same way.
+  co_await engine::Until([] {
+    return std::ranges::none_of(objects::InteractiveObject::AllOf<puzzles::PuzzleObject>(),
+                                &puzzles::PuzzleObject::IsUse);
+  });
   co_await engine::Until([] { return !quests::CutsceneManager::IsCutsceneActive(); });
   co_await engine::Until([] { return !quests::DialogueEvents::IsDialogue(); });
   // Nor over a building's menu: the player's words wait until it is closed.

@@ -12,6 +12,7 @@
 #include "game/core/inventory/inventory_kinds.h"
 #include "game/core/items/item_manager.h"
 #include "game/core/items/items_data.h"
+#include "game/core/save/data.h"
 #include "game/events/quest_handlers.h"
 #include "game/online/mail/mail_manager.h"
 #include "game/quests/cutscenes/cutscene_manager.h"
@@ -25,6 +26,7 @@
 #include "game/quests/stages/stage_build_foundation_quest.h"
 #include "game/quests/stages/stage_item_quest.h"
 #include "game/session/game_manager.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/location_data.h"
 #include "game/world/locations/location_manager.h"
 
@@ -40,6 +42,24 @@ engine::Ref<characters::NPC> CharacterNamed(std::string_view keyName) {
     if (npc->ConversantName() == keyName) return npc;
   }
   return {};
+}
+
+/// Sends a character on to another place. One who is not in the loaded scene is moved in the
+/// save, so that the move does not wait for the player to come by where they stand.
+void Move(const core::NPCMovementJSON& movement) {
+  if (const engine::Ref<characters::NPC> npc = CharacterNamed(movement.NPCName)) {
+    return npc->MoveTo(movement.locationID, movement.position, movement.rotation);
+  }
+  if (!session::SaveManager::IsInitialized()) return;
+  core::save::NonPlayerCharacters& saved = session::SaveManager::GetData().NonPlayerCharacters();
+  const auto found = std::ranges::find(saved, movement.NPCName, &core::NPCObject::Name);
+  if (found == saved.end()) return;  // Not met yet: they are still where they were authored.
+  core::NPCObject record = *found;
+  record.LocationID = movement.locationID;
+  record.Position = movement.position;
+  record.Rotation = movement.rotation;
+  saved.UpdateObject(std::move(record));
+  session::SaveManager::Save(true, true);
 }
 
 engine::Ref<core::ObjectData> KindOf(int id) {
@@ -92,11 +112,7 @@ void Quest::CalculateStages() {
       npc->OnSitOnPlayer(questData->NpcSit, false);
     }
   }
-  for (const core::NPCMovementJSON& movement : questData->NPCMovements) {
-    if (const engine::Ref<characters::NPC> npc = CharacterNamed(movement.NPCName)) {
-      npc->MoveTo(movement.locationID, movement.position, movement.rotation);
-    }
-  }
+  for (const core::NPCMovementJSON& movement : questData->NPCMovements) Move(movement);
   UpdateTutorial();
   if (questData->ShowCutsceneOnStart) {
     CutsceneManager::StartCutscene(questData->CutsceneKey, true, nullptr);

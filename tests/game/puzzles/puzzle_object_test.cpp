@@ -2,35 +2,19 @@
 
 #include "engine/base/fields/fields.h"
 #include "game/core/save/location_object.h"
+#include "tests/game/puzzles/test_station.h"
 #include "tests/game/world/level_test.h"
 
 namespace puzzles {
-
-/// A station whose puzzle is solved or left by the test.
-class TestStation : public PuzzleObject {
- public:
-  static void Describe(engine::Fields<TestStation>& fields) { fields.Base<PuzzleObject>(); }
-
- protected:
-  void OnUpdateInvenory(core::Slot& /*slot*/) override {}
-};
-ENGINE_REGISTER(TestStation);
 
 namespace {
 
 using engine::Ref;
 
-constexpr std::string_view kStation = R"({"name": "Station", "position": [4, 0, 0],
-    "components": [{"$type": "TestStation", "objectKey": "STATIC_SCENE", "globalID": "STATIC_SCENE_10",
-      "actionSprite": "icons/actions/talk", "cameraFov": 40,
-      "cameraPoint": {"$ref": "Camera"}, "playerMovePoint": {"$ref": "Spot"}},
-      {"$type": "BoxCollider", "isTrigger": true}],
-    "children": [{"name": "Camera", "position": [0, 1.5, -1.2]}, {"name": "Spot", "position": [0, 0, -1.2]}]})";
-
 class PuzzleObjectTest : public tests::LevelTest {
  protected:
   void EnterWithStation() {
-    Enter(kStation);
+    Enter(kTestStation);
     station = objects::InteractiveObject::AllOf<PuzzleObject>().at(0);
     player = player::PlayerManager::GetPlayerController();
     station->OnStart.Add(station.Get(), [this] { ++starts; });

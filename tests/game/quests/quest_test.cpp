@@ -5,6 +5,7 @@
 #include "game/core/catalogue/object_data.h"
 #include "game/core/event_bus.h"
 #include "game/core/items/item_manager.h"
+#include "game/core/save/data.h"
 #include "game/events/hud_handlers.h"
 #include "game/events/message_handlers.h"
 #include "game/events/player_handlers.h"
@@ -12,13 +13,16 @@
 #include "game/events/target.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
+#include "game/puzzles/puzzle_object.h"
 #include "game/quests/data/quest_data.h"
 #include "game/quests/quest_target.h"
 #include "game/quests/quests_manager.h"
 #include "game/quests/stages/closing_stages.h"
 #include "game/quests/stages/objective_stages.h"
 #include "game/quests/stages/stage_item_quest.h"
+#include "game/session/save_manager.h"
 #include "game/world/locations/location_manager.h"
+#include "tests/game/puzzles/test_station.h"
 #include "tests/game/quests/quest_level_test.h"
 
 namespace quests {
@@ -417,6 +421,77 @@ TEST_F(Quests, RemovalAndUpgradeStagesReadTheSavedRecords) {
   static_cast<void>(StageUpgardeQuest("Gone", data, "DRUM_1"));
   EXPECT_THAT(log.TakeErrors(),
               ElementsAre(HasSubstr("Dont find object with global ID DRUM_1 Location: 70 Gone")));
+}
+
+TEST_F(Quests, ACharacterWhoIsElsewhereMovesInTheSaveAsTheQuestBegins) {
+  core::NPCObject ilya;
+  ilya.TypeObject = core::TypeObject::NPC;
+  ilya.GlobalID = "NPC_4";
+  ilya.Name = "Ilya";
+  ilya.LocationID = 2;
+  session::SaveManager::GetData().NonPlayerCharacters().UpdateObject(ilya);
+  core::QuestDataJSON data = QuestRecord(core::QuestType::TalkNPC);
+  data.NPCMovements = {{.NPCName = "Ilya", .locationID = kPlace, .position = {3, 0, 5}},
+                       {.NPCName = "Nobody", .locationID = kPlace}};
+  const std::unique_ptr<Quest> quest = Begin("Upriver", data);
+  const core::save::NonPlayerCharacters& saved =
+      session::SaveManager::GetData().NonPlayerCharacters();
+  ASSERT_EQ(saved.Count(), 1) << "nobody is made up for a name that the save does not know";
+  EXPECT_EQ(saved[0]->LocationID, kPlace);
+  EXPECT_EQ(saved[0]->Position, engine::Vector3(3, 0, 5));
+}
+
+TEST_F(Quests, APuzzleStageReadsTheRecordsOfStationsElsewhere) {
+  Load();
+  const auto station = [](std::string globalID, core::TypeObject type, bool isFinished,
+                          bool isSorting) {
+    core::LocationObject record = Record(std::move(globalID), -1);
+    record.TypeObject = type;
+    record.IsFinished = isFinished;
+    if (isSorting) record.Sort = core::Sort(1, {}, 30);
+    return record;
+  };
+  const struct {
+    core::LocationObject record;
+    bool isSolved;
+  } cases[] = {
+      {station("PIPES", core::TypeObject::PipePuzzle, false, false), false},
+      {station("PIPES", core::TypeObject::PipePuzzle, true, false), true},
+      {station("VIRUS", core::TypeObject::Puzzle, true, false), true},
+      {station("SORT", core::TypeObject::WasteRecycling, false, false), false},
+      {station("SORT", core::TypeObject::WasteRecycling, false, true), true},
+      // A sort job counts only at a recycling station.
+      {station("VIRUS", core::TypeObject::Puzzle, false, true), false},
+  };
+  const StageQuest::Data data = Shared(QuestRecord(core::QuestType::Puzzle));
+  for (const auto& each : cases) {
+    Locations().AddObject(each.record, kPlace);
+    StagePuzzleQuest stage("Solve", data, {each.record.GlobalID});
+    EXPECT_EQ(stage.IsComplited(), each.isSolved) << "case " << &each - cases;
+    Locations().RemoveObject(each.record.GlobalID, kPlace);
+    EXPECT_FALSE(stage.IsComplited()) << "a station without a record";
+  }
+}
+
+TEST_F(Quests, APuzzleStageAsksTheStationInTheScene) {
+  Enter(puzzles::kTestStation);
+  const auto station = objects::InteractiveObject::AllOf<puzzles::TestStation>().at(0);
+  Log().Add("Solve", "", QuestState::Active);
+  Log().SetField("Solve", "Track", true);
+  StagePuzzleQuest stage("Solve", Shared(QuestRecord(core::QuestType::Puzzle)),
+                         {"STATIC_SCENE_10"});
+  stage.UpdateStage();
+  EXPECT_EQ(screen.marker, &station->GetNode());
+  EXPECT_FALSE(stage.IsComplited());
+
+  station->OnInteractive(player::PlayerManager::GetPlayerController());
+  station->Finish();
+  EXPECT_TRUE(stage.IsComplited());
+  station->ResetPuzzle();
+  EXPECT_FALSE(stage.IsComplited());
+  // A kind may count more than a solve, such as a sort under way; its record need not say so.
+  station->solvedForQuests = true;
+  EXPECT_TRUE(stage.IsComplited());
 }
 
 TEST_F(Quests, ATriggerStageCountsOnlyTheVisitsSinceItBegan) {

@@ -21,6 +21,7 @@
 #include "game/ui/menus/quest_log/quests_menu.h"
 #include "game/ui/screens/hud/quests/quests_view.h"
 #include "tests/game/player/player_test.h"
+#include "tests/game/puzzles/test_station.h"
 
 namespace ui {
 namespace {
@@ -340,6 +341,26 @@ TEST_F(QuestScreens, ARewardShowsEachStackAndAnyEnergyOnceTheConversationIsOver)
     Step(2);
     EXPECT_FALSE(screen->Find("RewardMenu"));
   }
+}
+
+TEST_F(QuestScreens, ARewardWaitsUntilThePlayerHasLeftThePuzzle) {
+  const Ref<player::PlayerController> player = SpawnPlayer();
+  engine::GetSystem<engine::Assets>().AddJson("station", std::string(puzzles::kTestStation));
+  const auto station =
+      engine::LoadAsset<engine::Node>("station")->Instantiate()->Get<puzzles::PuzzleObject>();
+  station->OnInteractive(player);
+  EventBus::RaiseEvent(&events::IRewardUIHandler::ShowReward,
+                       std::vector<core::FastItem>{Stack("wood", 2)}, 0);
+  Step(5);
+  EXPECT_FALSE(screen->Find("RewardMenu")) << "held back while the player is at the board";
+  // Leaving during a conversation still waits for its end.
+  EventBus::RaiseEvent(&events::IDialogueUIHandler::ShowDialogue);
+  station->Exit();
+  Step(3);
+  EXPECT_FALSE(screen->Find("RewardMenu"));
+  EventBus::RaiseEvent(&events::IDialogueUIHandler::CloseDialogue);
+  Step(2);
+  EXPECT_TRUE(Shows("RewardMenu/Collect"));
 }
 
 TEST_F(QuestScreens, ALeaderboardRewardShowsThePlaceAndThePrizes) {

@@ -11,6 +11,7 @@
 #include "game/core/items/items_data.h"
 #include "game/objects/building/foundation_object.h"
 #include "game/objects/interactive_object.h"
+#include "game/puzzles/puzzle_object.h"
 #include "game/quests/quest.h"
 
 namespace quests {
@@ -252,17 +253,32 @@ StagePuzzleQuest::StagePuzzleQuest(std::string questName, Data questData,
     : StageQuest(std::move(questName), std::move(questData)),
       objects(FindersOf(this->questData->LocationID, globalIDs)) {}
 
-bool StagePuzzleQuest::IsComplited() const {
-  // Not built yet: puzzle stations in the scene, so the saved records tell.
-  for (const GlobalInteractiveObject& finder : objects) {
-    const std::optional<core::LocationObject> record = finder.GetLocationObject();
-    if (!record) return false;
-    const bool isSorting =
-        record->TypeObject == TypeObject::WasteRecycling && !record->Sort.IsEmpty();
-    if (!record->IsFinished && !isSorting) return false;
+bool StagePuzzleQuest::IsSolved(const GlobalInteractiveObject& finder) {
+  const std::optional<core::LocationObject> record = finder.GetLocationObject();
+  if (!record) return false;
+  // The station itself knows best while it stands in the loaded scene, since a kind may count
+  // more than a solve; elsewhere its record tells.
+  if (const engine::Ref<puzzles::PuzzleObject> station = StationOf(finder)) {
+    return station->IsSolvedForQuests();
   }
-  return true;
+  const bool isSorting =
+      record->TypeObject == TypeObject::WasteRecycling && !record->Sort.IsEmpty();
+  return record->IsFinished || isSorting;
 }
+
+engine::Ref<puzzles::PuzzleObject> StagePuzzleQuest::StationOf(
+    const GlobalInteractiveObject& finder) {
+  if (const engine::Ref<objects::InteractiveObject> found = finder.InteractiveObject()) {
+    return found.As<puzzles::PuzzleObject>();
+  }
+  if (!finder.IsCurrentLocation()) return nullptr;
+  for (const auto& station : objects::InteractiveObject::AllOf<puzzles::PuzzleObject>()) {
+    if (station->GlobalID() == finder.GlobalID()) return station;
+  }
+  return nullptr;
+}
+
+bool StagePuzzleQuest::IsComplited() const { return std::ranges::all_of(objects, &IsSolved); }
 
 void StagePuzzleQuest::UpdateStage() {
   for (GlobalInteractiveObject& finder : objects) {

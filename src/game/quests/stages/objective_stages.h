@@ -6,6 +6,9 @@
 namespace core {
 class ObjectData;
 }
+namespace puzzles {
+class PuzzleObject;
+}
 
 namespace quests {
 
@@ -84,7 +87,8 @@ class StageInteractQuest : public StageQuest {
   std::vector<engine::Ref<objects::InteractiveObject>> listened;
 };
 
-/// A step that asks for puzzles to be solved.
+/// A step that asks for puzzles to be solved: each station solved, or, for a recycling station,
+/// a sort under way. A station in the loaded scene is asked itself, one elsewhere by its record.
 class StagePuzzleQuest : public StageQuest {
  public:
   StagePuzzleQuest(std::string questName, Data questData,
@@ -95,6 +99,10 @@ class StagePuzzleQuest : public StageQuest {
   std::vector<ProgressStage> ToStringList() const override;
 
  private:
+  static bool IsSolved(const GlobalInteractiveObject& finder);
+  /// The station of a target, if it stands in the loaded scene.
+  static engine::Ref<puzzles::PuzzleObject> StationOf(const GlobalInteractiveObject& finder);
+
   std::vector<GlobalInteractiveObject> objects;
 };
 
