@@ -245,6 +245,8 @@ TEST_F(GarbageSortTest, AWonGameTurnsTheBagIntoGoodsToCollect) {
   }
   Win();
   EXPECT_FALSE(board->ReturnLastMove()) << "no undo once the closing has begun";
+  board->OnClickContainer(Tube(0));
+  EXPECT_FALSE(board->CurrentContainer()) << "nor a tap";
   EXPECT_FALSE(station->IsCanInteract()) << "nor a new game";
   EXPECT_FALSE(station->StartSort(bag, player));
 

@@ -62,9 +62,9 @@ class Container : public engine::Component, public engine::ClickHandler {
   bool IsOutlined() const { return outlineAnimation.IsRunning(); }
   engine::Color OutlineColor() const { return outlineColor; }
 
-  /// Deals it `garbageDatas`, bottom first, to take `maxCountGarbages` in all.
-  void Init(const std::vector<engine::Ref<GarbageData>>& garbageDatas, int maxCountGarbages,
-            Handler onClick, Handler onFinish);
+  /// Deals it `garbageDatas`, bottom first, to take `capacity` in all.
+  void Init(const std::vector<engine::Ref<GarbageData>>& garbageDatas, int capacity,
+            Handler newOnClick, Handler newOnFinish);
   /// Empty and idle: every piece, puff and animation of it is gone.
   void Reset();
   /// Shows or hides it for a game.

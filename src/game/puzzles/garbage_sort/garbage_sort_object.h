@@ -33,7 +33,7 @@ class GarbageSortObject : public engine::Component {
   /// Deals a game of `count` kinds, drawn at random and each dealt `maxCountGarbageOnContainer`
   /// times, with the spare containers empty. Gives the kinds in the order drawn. Refused, with no
   /// kinds, while the last game's closing runs: its call would end the new one.
-  std::vector<engine::Ref<GarbageData>> StartSort(int count, std::function<void()> onFinish);
+  std::vector<engine::Ref<GarbageData>> StartSort(int count, std::function<void()> newOnFinish);
   /// Takes the last move back. False, and nothing changes, during a move or the closing, or with
   /// nothing to undo.
   bool ReturnLastMove();
@@ -53,7 +53,7 @@ class GarbageSortObject : public engine::Component {
   const std::vector<PathContainer>& Moves() const { return pathContainers; }
 
   /// A tap on a container.
-  void OnClickContainer(engine::Ref<Container> container);
+  void OnClickContainer(engine::Ref<Container> tapped);
   /// A container has been finished.
   void OnFinishContainer(engine::Ref<Container> container);
 

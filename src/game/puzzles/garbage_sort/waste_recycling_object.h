@@ -46,8 +46,8 @@ class WasteRecyclingObject : public PuzzleObject {
   /// Opens the sorting menu, or hands over the goods that wait here.
   void OnInteractive(objects::Person person) override;
 
-  /// Deals a game for the trash in `slot`. False when the board cannot start one now.
-  bool StartSort(engine::Ref<core::Slot> slot, engine::Ref<player::PlayerController> player);
+  /// Deals a game for the trash in `chosen`. False when the board cannot start one now.
+  bool StartSort(engine::Ref<core::Slot> chosen, engine::Ref<player::PlayerController> player);
   /// The energy that the next undo costs.
   int GetPriceReturn() const;
   /// Undoes the last move, for its price in energy. Nothing happens, and nothing is paid, when
