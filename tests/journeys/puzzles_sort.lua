@@ -14,11 +14,12 @@ sort.leave_while_closing(STATION, BAG)
 sort.restart_mid_game(STATION, BAG)
 sort.random_taps(40)
 
--- The same screens in Russian.
-local sketch = { location = "millbrook", at = { 23, 0, -4.5 }, turn = 180, items = { trash_bag = 2, trash_sack = 1 } }
+-- The same screens in Russian, with rubbish found as a player finds it: in the bin bags by the machine.
+local sketch = { location = "millbrook", at = { 23, 0, -4.5 }, turn = 180, items = { trash_sack = 1 } }
 quit()
 start { save = make_save(sketch), time_of_day = "13:00" }
 shell.reach_menu()
 shell.choose_language "ru"
 play.enter()
+require("_work").clear "BinBags1"
 sort.pictures "ru"
