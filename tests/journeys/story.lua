@@ -8,6 +8,7 @@ local people = require "_people"
 local play = require "_play"
 local shell = require "_shell"
 local store = require "_store"
+local works = require "_story/works"
 
 local LOOKOUT = { 28, 0, 8 }
 
@@ -104,3 +105,7 @@ tap "LootPanel/TakeAll"
 lead.settle(1)
 lead.take_road("RoadToMillbrook", "Millbrook")
 chapters.befriend_vera()
+
+works.answer_ilyas_call()
+works.up_the_road()
+works.first_pipes(function() come_back_in "en" end)

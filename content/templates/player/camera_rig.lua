@@ -1,11 +1,11 @@
 -- The player brings it into a location, and sets it free there.
 
-local function all_but(layer) return ~layers.mask(layer) end
+local function all_but(...) return ~layers.mask(...) end
 
 return node "CameraRig" {
   CameraController {
     camera = ref "PlayerCamera", cameraTransform = ref "Arm",
-    withoutPlayer = all_but(layers.player), withoutNPC = all_but(layers.character),
+    withoutPlayer = all_but(layers.player, layers.drone), withoutNPC = all_but(layers.character, layers.drone),
     crouchOffset = { 0.25, 1.12, -2.4 },
   },
   CameraCollision {

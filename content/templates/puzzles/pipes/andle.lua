@@ -1,0 +1,1 @@
+return require "_piece" ("andle", PipeVisual, "Andle", { { 1, 0 }, { 0, 1 } })

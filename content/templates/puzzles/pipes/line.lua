@@ -1,0 +1,1 @@
+return require "_piece" ("line", PipeVisual, "Line", { { -1, 0 }, { 1, 0 } })
