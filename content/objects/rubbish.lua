@@ -21,6 +21,10 @@ return assets {
     resurces = goods.list { wood = goods.between(2, 3), scrap = 1 } }),
   washer = by_tool("washer", "pickaxe", "metal", { id = 134, nameBuild = "OldWasher", durability = 3,
     resurces = goods.list { scrap = goods.between(3, 4), plastic = 1 } }),
+  -- Bin bags put out by a recycling machine and never taken in: they go into it as they are, and take
+  -- nothing from a zone's pollution.
+  bin_bags = gathered.by_hand("rubbish/bin_bags", { id = 136, nameBuild = "BinBags", icon = "icons/trash_bag",
+    resurces = goods.list { trash_bag = 1 } }),
   drums = by_tool("drums", "pickaxe", "metal", { id = 135, nameBuild = "LeakingDrums", durability = 2,
     pollutionWater = -14, waterPollutionPerMinute = 0.02, resurces = goods.list { scrap = goods.between(2, 3) } }),
 }

@@ -16,6 +16,7 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
   gathered.objects,
   require "locations/millbrook/_storage",
   require "locations/millbrook/_trade",
+  require "locations/millbrook/_recycling",
   require "locations/millbrook/_road",
   require "locations/millbrook/_story",
   require "locations/millbrook/_people",

@@ -9,7 +9,7 @@ local screen = require "_monkey/screen"
 local shell = require "_shell"
 
 local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FoundationMenu", "GardenBedMenu", "GardenMenu",
-  "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "SettingsMenu", "ShopMenu",
+  "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "PipePuzzleMenu", "SettingsMenu", "ShopMenu",
   "StorageMenu", "TraderMenu", "UpgradeMenu" }
 local ABSENCES = { 0, 45, 600, 8 * 3600, 4 * 86400 } -- Seconds.
 
@@ -35,6 +35,11 @@ take_over(saves.visitor())
 errands.romp(300)
 errands.travel()
 errands.romp(100)
+
+take_over(saves.worker())
+errands.romp(300)
+errands.travel()
+errands.romp(150)
 
 take_over(saves.pauper())
 errands.romp(300)

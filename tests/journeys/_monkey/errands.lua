@@ -8,7 +8,8 @@ local errands = {}
 local OTHER_FLOOR = 20 -- Rooms lie far above the land.
 local BUILDING_PLOT = { -4, 0, -13 }
 local GARDEN_ZONE = { 23, 0, -3 }
-local ROADS = { WillowHollow = "RoadToMillbrook", Millbrook = "RoadToWillowHollow" }
+local ROADS = { WillowHollow = "RoadToMillbrook", Millbrook = "RoadToWillowHollow", WorksHall = "GateToYard",
+  WorksYard = "HallGate" }
 local WORKING_FINGER = 2 -- One that the gestures leave free.
 local WORK_SECONDS = { 0, 0.5, 1.5, 1.5, 6 }
 

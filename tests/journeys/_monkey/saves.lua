@@ -39,6 +39,11 @@ function saves.visitor()
   return { location = "millbrook", pollution = 0.1, bag = 32, items = wealth(), equipment = GEAR }
 end
 
+--- In the Works' hall, among its puzzles, with rubbish to sort.
+function saves.worker()
+  return { location = "works_hall", at = { 0, 0, 4 }, bag = 32, items = wealth(), equipment = GEAR }
+end
+
 --- Tired, with no money and no room in the bag, so that most things are refused.
 function saves.pauper()
   return { at = { -4, 0, -13 }, energy = 3, bag = 4, items = { wood = 50, carrot_seeds = 1, water = 1, trash_bag = 1 },

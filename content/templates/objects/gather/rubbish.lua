@@ -19,4 +19,5 @@ return assets {
   pallets = rubbish("pallets", "Pallets", palette.wood_light),
   washer = rubbish("washer", "Washer", palette.yellow),
   drums = rubbish("drums", "Drums", palette.yellow),
+  bin_bags = rubbish("bin_bags", "BinBags"),
 }

@@ -172,6 +172,6 @@ T DeepCopy(const T& original) {
 #define ENGINE_REGISTER(Type) \
   [[maybe_unused]] static const bool kIsRegistered##Type = ::engine::detail::Register<Type>(#Type)
 
-/// The same under another name, for a class whose own name another namespace has taken.
+/// The same, under another name, for a class whose own name another namespace has taken already.
 #define ENGINE_REGISTER_AS(Type, Name) \
   [[maybe_unused]] static const bool kIsRegistered##Type = ::engine::detail::Register<Type>(Name)
