@@ -1,5 +1,6 @@
 #include "game/puzzles/virus/virus_puzzle_menu.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/base/values/random.h"
@@ -10,6 +11,7 @@
 #include "game/puzzles/virus/tutorial_menu.h"
 #include "game/puzzles/virus/views/item_view.h"
 #include "game/puzzles/virus/views/line_view.h"
+#include "game/puzzles/virus/views/message_view.h"
 #include "tests/game/puzzles/virus/virus_board.h"
 
 namespace puzzles::virus {
@@ -248,6 +250,35 @@ TEST_F(VirusBoardTest, CellsHideTheirNumbersAndIgnoreTapsUntilOpen) {
   EXPECT_EQ(Cell(1, 0).Type(), CellType::Selected) << "an open one can";
   StepSeconds(2.5);
   EXPECT_EQ(board->CountMessageViews(), 0u) << "floating numbers go";
+}
+
+TEST_F(VirusBoardTest, FloatingNumbersRiseBesideTheirCellAndGo) {
+  Build();
+  Make<FirewallData>(kFirewall)->AddCellType(Cell(2, 0));
+  WalkTo(1);
+  const engine::Ref<engine::Node> pattern = NodeNamed("Float");
+  const auto floating = [&] {
+    std::vector<engine::Ref<engine::Node>> living;
+    for (const engine::Ref<engine::Node>& node : NodeNamed("Field")->Children()) {
+      if (node != pattern && node->Get<MessageView>()) living.push_back(node);
+    }
+    return living;
+  };
+  Click(2, 0);
+  const engine::Vector3 cell = Cell(2, 0).GetNode().Position();
+  ASSERT_EQ(floating().size(), 1u) << "the hit";
+  EXPECT_EQ(floating().front()->Position(), cell) << "it starts on the cell";
+  for (const double seconds : {0.5, 1.0, 0.4}) {
+    StepSeconds(seconds);
+    ASSERT_EQ(floating().size(), 1u);
+    const engine::Vector3 at = floating().front()->Position();
+    EXPECT_GT(at.y, cell.y + 20) << "it rises";
+    EXPECT_LT(at.y, cell.y + 100);
+    EXPECT_LT(std::abs(at.x - cell.x), 100) << "and stays beside its cell";
+  }
+  StepSeconds(0.3);
+  EXPECT_TRUE(floating().empty()) << "in two seconds it is gone";
+  EXPECT_EQ(board->CountMessageViews(), 0u);
 }
 
 // The tutorial

@@ -1,7 +1,5 @@
 #include "game/puzzles/virus/views/message_view.h"
 
-#include <algorithm>
-
 #include "engine/base/fields/fields.h"
 #include "engine/base/values/random.h"
 #include "engine/widgets/fade_group.h"
@@ -11,10 +9,11 @@ namespace puzzles::virus {
 namespace {
 
 constexpr float kLifetime = 2;  ///< Seconds.
-constexpr float kSideways = 5;  ///< Screen units a frame, at first.
-constexpr float kUpward = 2.5f;
-constexpr float kFall = 10;  ///< How quickly the upward speed goes, a second.
-constexpr float kFramesASecond = 30;
+// Screen units a second. The number climbs about a third of the way to the next cell while it
+// drifts aside, slowing as it goes, so that it is read beside the cell that it belongs to.
+constexpr float kSideways = 30;
+constexpr float kRise = 90;
+constexpr float kSlowing = 30;  ///< Each second, the climb loses this much speed.
 
 }  // namespace
 
@@ -50,14 +49,11 @@ engine::Routine MessageView::IEChangeAlpha() {
 }
 
 engine::Routine MessageView::IEChagePosition() {
-  engine::Vector3 direction(engine::RandomRange(0.0f, 1.0f) >= 0.5f ? -1 : 1, 0, 0);
-  direction.x *= kSideways;
-  direction.y = kUpward;
-  for (;;) {
-    const float step = engine::DeltaTime();
-    GetNode().SetLocalPosition(GetNode().LocalPosition() +
-                               direction * std::min(1.0f, step * kFramesASecond));
-    direction.y -= step * kFall;
+  const float side = engine::RandomRange(0.0f, 1.0f) >= 0.5f ? -1 : 1;
+  const engine::Vector3 start = GetNode().LocalPosition();
+  for (float elapsed = 0;; elapsed += engine::DeltaTime()) {
+    const float lift = (kRise - kSlowing * elapsed) * elapsed;
+    GetNode().SetLocalPosition(start + engine::Vector3(side * kSideways * elapsed, lift, 0));
     co_await engine::NextFrame();
   }
 }

@@ -13,7 +13,7 @@ class Label;
 
 namespace puzzles::virus {
 
-/// A number that jumps out of a cell of the virus board, falls in an arc and fades, in two seconds.
+/// A number that rises from a cell of the virus board, drifting aside, and fades, in two seconds.
 class MessageView : public engine::Component {
  public:
   static void Describe(engine::Fields<MessageView>& fields);
