@@ -9,10 +9,10 @@ local function kind(constructor, key, icon, fields)
 end
 
 local kinds = {
-  node = kind(CentralNodeData, "VirusNode", "node", { health = 80, attack = 15 }),
+  node = kind(CentralNodeData, "VirusNode", "node", { health = 80, attack = 20 }),
   firewall = kind(FirewallData, "VirusFirewall", "firewall", { health = 40, attack = 20 }),
-  recovery = kind(DataRecoveryProgramData, "VirusRecovery", "recovery", { health = 60, attack = 15, changeHP = 10 }),
-  encryption = kind(EncryptionProgramData, "VirusEncryption", "encryption", { health = 50, attack = 20, changeHP = 5 }),
+  recovery = kind(DataRecoveryProgramData, "VirusRecovery", "recovery", { health = 50, attack = 15, changeHP = 5 }),
+  encryption = kind(EncryptionProgramData, "VirusEncryption", "encryption", { health = 40, attack = 15, changeHP = 2 }),
   decoder = kind(DecoderData, "VirusDecoder", "decoder", { changeAttack = 20 }),
   self_healing = kind(SelfHealingModuleData, "VirusSelfHealing", "self_healing", { changeHP = 10, count = 3 }),
   blade = kind(IncreaseAttackItem, "VirusBlade", "blade", { changeAttack = 25, iconOnInventory = true }),
@@ -24,12 +24,12 @@ local here = "puzzles/virus/"
 local function some(name, least, most) return { minCount = least, maxCount = most + 1, data = here .. name } end
 
 kinds.hall_board = VirusPuzzleData {
-  virusHP = 100, virusAttack = 20, widthGrid = 7, heightGrid = 5, centralNodeData = here .. "node",
-  minEnemyCount = 8, maxEnemyCount = 13,
+  virusHP = 100, virusAttack = 30, widthGrid = 7, heightGrid = 5, centralNodeData = here .. "node",
+  minEnemyCount = 6, maxEnemyCount = 10,
   enemyObjects = {
-    { percent = 45, data = here .. "firewall" },
+    { percent = 50, data = here .. "firewall" },
     { percent = 30, data = here .. "recovery" },
-    { percent = 25, data = here .. "encryption" },
+    { percent = 20, data = here .. "encryption" },
   },
   frendlyObjects = { some("decoder", 1, 2), some("self_healing", 1, 2) },
   items = { some("blade", 1, 1), some("surge", 0, 1), some("patch", 1, 1) },

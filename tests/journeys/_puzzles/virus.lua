@@ -110,20 +110,44 @@ local function use_items(terminal)
   end
 end
 
---- One turn as a careful player takes it: a free cell first, or else the enemy that costs least.
+--- The virus's own HP and attack, as its panel shows them.
+local function virus_reading(terminal)
+  return tonumber(text(on_screen(terminal, "Virus/Health/Text"))), tonumber(text(on_screen(terminal, "Virus/Strength/Text")))
+end
+
+--- One turn as a careful player takes it. The node lies in the far columns, so free cells are taken
+--- on the way there, the furthest first; the node is fought as soon as the virus can outlast it;
+--- otherwise the enemy that would cost least, with the items used before the fight.
 function virus.best_turn(terminal, picture)
   local open = virus.open_cells(terminal)
   expect(#open > 0, "a game that goes on always has a cell to take")
-  local best, cost
+  local hp, attack = virus_reading(terminal)
+  local function cost(each)
+    if each.hp == 0 then return -1000 - each.x end
+    return (math.ceil(each.hp / math.max(attack, 1)) - 1) * each.attack - each.x
+  end
+  local best
   for _, each in ipairs(open) do
-    local blows = each.hp == 0 and 0 or math.ceil(each.hp / 20)
-    local this = (blows - 1) * each.attack + (each.hp == 0 and -1000 or 0)
-    if not best or this < cost then best, cost = each, this end
+    if not best or cost(each) < cost(best) then best = each end
+  end
+  for _, each in ipairs(open) do
+    if visible(each.path .. "/Glow") and best.hp > 0 and cost(each) + each.x < hp then best = each end
   end
   if best.hp > 0 then use_items(terminal) end
   tap(best.path)
   wait(THINKING)
   return virus.read_tutorials(terminal, picture)
+end
+
+--- One turn straight at the strongest enemy in sight, with no care for the virus.
+function virus.reckless_turn(terminal)
+  local open, worst = virus.open_cells(terminal), nil
+  for _, each in ipairs(open) do
+    if not worst or each.attack > worst.attack then worst = each end
+  end
+  tap(worst.path)
+  wait(THINKING)
+  virus.read_tutorials(terminal)
 end
 
 --- Plays the board until it ends. Gives the outcome.
@@ -249,16 +273,7 @@ function virus.lost_game()
   virus.use(terminal)
   for _ = 1, 12 do
     virus.hack(terminal)
-    -- Straight at the strongest enemy in sight, with no care for the virus.
-    local ended = virus.play_out(terminal, function()
-      local open, worst = virus.open_cells(terminal), nil
-      for _, each in ipairs(open) do
-        if not worst or each.attack > worst.attack then worst = each end
-      end
-      tap(worst.path)
-      wait(THINKING)
-      virus.read_tutorials(terminal)
-    end)
+    local ended = virus.play_out(terminal, virus.reckless_turn)
     if ended == "lost" then break end
     tap(on_screen(terminal, "Won/Done"))
     return
