@@ -269,15 +269,16 @@ end
 --- A game lost, and the next one begun afresh from the lost panel.
 function virus.lost_game()
   local terminal = virus.terminals.game
-  virus.start(terminal)
-  virus.use(terminal)
+  local ended
   for _ = 1, 12 do
+    -- A won terminal stays hacked, so a lucky game is played again from a new start.
+    virus.start(terminal)
+    virus.use(terminal)
     virus.hack(terminal)
-    local ended = virus.play_out(terminal, virus.reckless_turn)
+    ended = virus.play_out(terminal, virus.reckless_turn)
     if ended == "lost" then break end
-    tap(on_screen(terminal, "Won/Done"))
-    return
   end
+  expect(ended == "lost", "a reckless virus loses")
   screenshot "virus-lost"
   tap(on_screen(terminal, "Lost/Again"))
   wait(0.3)
