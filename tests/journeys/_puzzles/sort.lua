@@ -193,7 +193,12 @@ function sort.sort_and_collect(global_id, price)
   sort.play_through()
   screenshot "sort-sorted"
   sort.wait_closing()
-  wait_until(function() return visible "Joystick" end, 5)
+  -- A quest that asked for the sort may reward it as the player comes away.
+  wait_until(function() return visible "Joystick" or visible "RewardMenu/Collect" end, 5)
+  if visible "RewardMenu/Collect" then
+    tap "RewardMenu/Collect"
+    wait_until("Joystick", 3)
+  end
   wait(1.5) -- The goods reach the machine, and the save is written.
   local record = sort.saved(global_id)
   expect(has_job(record), "the job is saved")
