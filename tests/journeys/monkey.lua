@@ -8,8 +8,9 @@ local saves = require "_monkey/saves"
 local screen = require "_monkey/screen"
 local shell = require "_shell"
 
-local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FoundationMenu", "GardenBedMenu", "GardenMenu",
-  "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "PipePuzzleMenu", "SettingsMenu", "ShopMenu",
+local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FoundationMenu", "GarbageSortMenu", "GardenBedMenu", "GardenMenu",
+  "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "PipePuzzleMenu", "SettingsMenu",
+  "VirusGameScreen", "ShopMenu",
   "StorageMenu", "TraderMenu", "UpgradeMenu" }
 local ABSENCES = { 0, 45, 600, 8 * 3600, 4 * 86400 } -- Seconds.
 

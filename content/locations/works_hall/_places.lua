@@ -12,7 +12,7 @@ return {
   exit = { at = { 0, 0 }, turn = 180, size = { 4, 1.5 } },
 
   --- The main hall: the tutorial board near the gate, the plain terminal by room 3's doorway.
-  pipe_tutorial = { at = { 9.1, 4.5 }, turn = 270, size = { 3, 3 } },
+  pipe_tutorial = { at = { 9.1, 4.0 }, turn = 270, size = { 3, 3 } },
   virus_plain = { at = { 9.1, 21.2 }, turn = 270, size = { 3, 3 } },
   --- Room 1.
   pipe_small = { at = { -19.1, 7 }, turn = 90, size = { 3, 3 } },

@@ -6,5 +6,4 @@ return {
     ru = "Нажмите на трубу, чтобы повернуть её. Проведите воду от входа к каждому выходу.",
   },
   PipePuzzleLeave = { en = "Leave", ru = "Уйти" },
-  PipePuzzleBoard = { en = "Pipe board", ru = "Щит с трубами" },
 }

@@ -8,7 +8,7 @@ local screen = {}
 --- "Reply" and "Next" go on through a conversation to its end.
 local WAYS_OUT = { Ok = true, No = true, Exit = true, Close = true, ClosePopup = true, ClosePicker = true, Back = true,
   Cancel = true, Backdrop = true, Accept = true, Start = true, Select = true, Leave = true, Reply = true, Next = true,
-  Collect = true }
+  Collect = true, ExitSort = true, BoardClose = true, CamClose = true, Read = true, Done = true }
 local PATIENCE_SECONDS = 120 -- The opening film has to fit in.
 local GLANCE_SECONDS = 0.25
 

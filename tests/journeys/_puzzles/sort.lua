@@ -169,7 +169,7 @@ end
 
 --- A sort by touch: three moves and their undos, of which the fourth is paid in energy, then the game
 --- won and what it gave collected at the machine. `price` is the energy that a paid undo costs.
-function sort.sort_and_collect(global_id, price)
+function sort.sort_and_collect(global_id, trash_id, price)
   sort.open()
   screenshot "sort-menu"
   sort.choose(1)
@@ -190,11 +190,26 @@ function sort.sort_and_collect(global_id, price)
     expect(paid == (undo == 4 and price or 0) or paid == (undo == 4 and price - 1 or -1),
       ("undo %d cost %d energy"):format(undo, paid))
   end
+  local bags = sort.count(trash_id)
   sort.play_through()
   screenshot "sort-sorted"
+  -- In the closing seconds the board takes no more taps: an undo, which would cost energy now, and
+  -- a pour after it would sort the game a second time.
+  local before = energy()
+  sort.tap_tube(1)
+  tap "GarbageSortMenu/Return"
+  sort.tap_tube(2)
+  sort.tap_tube(1)
   sort.wait_closing()
-  wait_until(function() return visible "Joystick" end, 5)
+  -- A quest that asked for the sort may reward it as the player comes away.
+  wait_until(function() return visible "Joystick" or visible "RewardMenu/Collect" end, 5)
+  if visible "RewardMenu/Collect" then
+    tap "RewardMenu/Collect"
+    wait_until("Joystick", 3)
+  end
   wait(1.5) -- The goods reach the machine, and the save is written.
+  expect(energy() >= before, "no undo was paid for")
+  expect_equal(sort.count(trash_id), bags - 1)
   local record = sort.saved(global_id)
   expect(has_job(record), "the job is saved")
   expect(#record.Inventory > 0, "the goods wait in the machine")
@@ -217,6 +232,43 @@ function sort.leave_mid_game(trash_id)
   sort.leave()
   wait(1.5)
   expect_equal(sort.count(trash_id), before)
+
+  -- The tube chosen then is not chosen in the next game: a tap on a spare tube pours nothing.
+  sort.open()
+  sort.choose(1)
+  tubes, shown = sort.board()
+  local dealt = key(tubes)
+  sort.tap_tube(shown[#shown])
+  wait(1.5)
+  expect_equal(key((sort.board())), dealt)
+  sort.leave()
+end
+
+--- Leaves in the closing seconds of a won game, and takes the rubbish out of its cell of the bag
+--- before the machine calls: nothing is sorted, and the rubbish stays.
+function sort.leave_while_closing_and_move(global_id, trash_id)
+  local bag = require "_bag"
+  local before = sort.count(trash_id)
+  -- The menu offers the bag's first rubbish first, and there is no time to look for it later.
+  bag.open()
+  local cell, free = bag.find "Rubbish bag", bag.first_free()
+  bag.close()
+  sort.open()
+  sort.choose(1)
+  sort.play_through(function(from, to, moved)
+    sort.tap_tube(from)
+    wait(0.2)
+    sort.tap_tube(to)
+    wait(0.5 * moved + 0.6)
+    sort.leave()
+  end)
+  bag.open()
+  bag.move(cell, free)
+  bag.close()
+  sort.wait_closing()
+  wait(1.5)
+  expect_equal(sort.count(trash_id), before)
+  expect(not has_job(sort.saved(global_id)), "no job is made")
 end
 
 --- Leaves in the closing seconds of a won game: the job is made all the same.
@@ -244,9 +296,11 @@ function sort.restart_mid_game(global_id, trash_id)
   expect(has_job(record) and record.Sort.startSortRecipe == waiting.Sort.startSortRecipe, "the job is back")
   expect_equal(#record.Inventory, #waiting.Inventory)
   screenshot "sort-job-waiting"
+  expect(visible "Markers/Marker", "its marker is back over the machine")
   sort.use()
   wait(1.5)
   expect(not has_job(sort.saved(global_id)), "its goods are taken")
+  expect(not visible "Markers/Marker", "and the marker goes")
 
   local before = sort.count(trash_id)
   sort.open()
@@ -254,6 +308,7 @@ function sort.restart_mid_game(global_id, trash_id)
   play.resume { after = 5 }
   expect_equal(sort.count(trash_id), before)
   expect(not has_job(sort.saved(global_id)), "a game in progress leaves nothing")
+  expect(not visible "Markers/Marker", "and a machine without a job has no marker")
 end
 
 --- The menu and the board in play in another language, for their pictures.

@@ -210,15 +210,20 @@ function virus.is_fresh(terminal)
   return true
 end
 
--- Whole scenes, each from a start of its own
+-- Whole scenes. Each begins with the player in the hall, free; `virus.start` puts one in front of a
+-- terminal, on a new save.
 
 --- A game won by touch, after the opening tutorial; the station is saved as solved.
 function virus.won_game(language)
   local terminal = virus.terminals.game
   local suffix = language and "-" .. language or ""
-  virus.start(terminal, language)
   virus.use(terminal)
   screenshot("virus-main" .. suffix)
+  -- Left at once, while the first messages wait their half second: the next board forgets those of
+  -- the old board's cells, and explains the virus all the same.
+  tap(on_screen(terminal, "Main/Hack"))
+  tap(on_screen(terminal, "BoardClose"))
+  expect(visible(on_screen(terminal, "Main/Hack")), "the board is left for the main screen")
   tap(on_screen(terminal, "Main/Hack"))
   wait(THINKING)
   -- The opening message comes once on a device; those of the kinds once in each language.
@@ -250,7 +255,6 @@ end
 --- The board's screens in another language: its tutorials, a few turns, and the way out.
 function virus.board_pictures(language)
   local terminal = virus.terminals.game
-  virus.start(terminal, language)
   virus.use(terminal)
   screenshot("virus-main-" .. language)
   virus.hack(terminal)
@@ -264,15 +268,19 @@ function virus.board_pictures(language)
     screenshot("virus-play-" .. language)
     tap(on_screen(terminal, "BoardClose"))
   end
+  if visible(on_screen(terminal, "Won/Done")) then tap(on_screen(terminal, "Won/Done")) end
+  if visible(on_screen(terminal, "Lost/Again")) then tap(on_screen(terminal, "Lost/Again")) end
+  if visible(on_screen(terminal, "Main/Leave")) then tap(on_screen(terminal, "Main/Leave")) end
+  wait_until "ActionButton"
 end
 
 --- A game lost, and the next one begun afresh from the lost panel.
 function virus.lost_game()
   local terminal = virus.terminals.game
   local ended
-  for _ = 1, 12 do
+  for try = 1, 12 do
     -- A won terminal stays hacked, so a lucky game is played again from a new start.
-    virus.start(terminal)
+    if try > 1 then virus.start(terminal) end
     virus.use(terminal)
     virus.hack(terminal)
     ended = virus.play_out(terminal, virus.reckless_turn)
@@ -293,7 +301,6 @@ end
 --- A game left part way, and one cut short by quitting: each comes back as a new game.
 function virus.left_games()
   local terminal = virus.terminals.game
-  virus.start(terminal)
   virus.use(terminal)
   virus.hack(terminal)
   for _ = 1, 3 do
@@ -316,13 +323,15 @@ function virus.left_games()
   virus.hack(terminal)
   expect(virus.is_fresh(terminal), "after a restart, a game begins afresh")
   expect(not play.saved_object(terminal.id).IsFinished, "and the terminal is still to be hacked")
+  tap(on_screen(terminal, "BoardClose"))
+  tap(on_screen(terminal, "Main/Leave"))
+  wait_until "ActionButton"
 end
 
 --- The plain terminal's hack, and the camera terminal's view once it is hacked.
 function virus.camera_view(language)
   local suffix = language and "-" .. language or ""
   local terminal = virus.terminals.cameras
-  virus.start(terminal, language)
   virus.use(terminal)
   expect(not visible(on_screen(terminal, "Main/Cameras")), "the cameras wait for the hack")
   tap(on_screen(terminal, "Main/Hack"))
@@ -352,7 +361,6 @@ end
 --- Seeded games of random taps on the board: each is won, lost or left, and never stuck.
 function virus.random_games(seeds)
   local terminal = virus.terminals.game
-  virus.start(terminal)
   virus.use(terminal)
   for _, seed in ipairs(seeds) do
     virus.hack(terminal)
