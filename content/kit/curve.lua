@@ -72,6 +72,27 @@ function curve.distance_to(line, x, z)
   return math.sqrt(nearest)
 end
 
+--- How far a place on the ground is outside a closed outline of { x, z } points; negative within.
+function curve.beyond(outline, x, z)
+  local is_inside = false
+  for i = 2, #outline do
+    local a, b = outline[i - 1], outline[i]
+    local is_level_with = (a[2] > z) ~= (b[2] > z)
+    if is_level_with and x < a[1] + (z - a[2]) / (b[2] - a[2]) * (b[1] - a[1]) then is_inside = not is_inside end
+  end
+  return curve.distance_to(outline, x, z) * (is_inside and -1 or 1)
+end
+
+--- An outline of { x, y } points for an arch `width` wide whose crown is `height` above its foot.
+function curve.arch(width, height)
+  local outline = { { width / 2, 0 }, { -width / 2, 0 } }
+  for step = 0, 6 do
+    local angle = math.pi * step / 6
+    outline[#outline + 1] = { -math.cos(angle) * width / 2, height + (math.sin(angle) - 1) * width / 2 }
+  end
+  return outline
+end
+
 --- The turn { pitch, yaw, 0 } that points +Z from one { x, y, z } to another.
 function curve.aim(from, to)
   local dx, dy, dz = to[1] - from[1], to[2] - from[2], to[3] - from[3]

@@ -38,15 +38,7 @@ function land.from_path(x, z)
 end
 
 --- How far beyond the edge a place is; negative within it.
-function land.beyond_edge(x, z)
-  local is_inside = false
-  for i = 2, #land.outline do
-    local a, b = land.outline[i - 1], land.outline[i]
-    local is_level_with = (a[2] > z) ~= (b[2] > z)
-    if is_level_with and x < a[1] + (z - a[2]) / (b[2] - a[2]) * (b[1] - a[1]) then is_inside = not is_inside end
-  end
-  return curve.distance_to(land.outline, x, z) * (is_inside and -1 or 1)
-end
+function land.beyond_edge(x, z) return curve.beyond(land.outline, x, z) end
 
 land.pond = { -23, 1 }
 

@@ -76,14 +76,7 @@ function parts.flower_box(given)
   }
 end
 
-local function arch(width, height)
-  local outline = { { width / 2, 0 }, { -width / 2, 0 } }
-  for step = 0, 6 do
-    local angle = math.pi * step / 6
-    outline[#outline + 1] = { -math.cos(angle) * width / 2, height + (math.sin(angle) - 1) * width / 2 }
-  end
-  return outline
-end
+local arch = curve.arch
 
 --- An arched plank door that stands on the origin.
 function parts.door(given)

@@ -5,15 +5,7 @@ local parts = {
   sheet = "#6F6E73", sheet_dark = "#55555C", concrete = "#B3ADA2",
 }
 
---- An outline for an arch `width` wide whose crown is `height` above its foot.
-function parts.arch(width, height)
-  local outline = { { width / 2, 0 }, { -width / 2, 0 } }
-  for step = 0, 6 do
-    local angle = math.pi * step / 6
-    outline[#outline + 1] = { -math.cos(angle) * width / 2, height + (math.sin(angle) - 1) * width / 2 }
-  end
-  return outline
-end
+parts.arch = curve.arch
 
 --- A tall factory window with an arched head and small panes, standing on its origin. Some panes
 --- are broken, and show dark.

@@ -82,7 +82,7 @@ function works.sort_the_rubbish(come_back)
   come_back()
   expect_equal(sort.count(RUBBISH_BAG), 1)
 
-  sort.sort_and_collect(YARD_MACHINE, UNDO_PRICE)
+  sort.sort_and_collect(YARD_MACHINE, RUBBISH_BAG, UNDO_PRICE)
   lead.settle(1)
   lead.expect_quest(works.titles.virus, "box-virus")
 
