@@ -119,7 +119,9 @@ function works.hack_the_terminal(come_back)
     wait(0.3)
     virus.win(terminal)
   end
+  screenshot "virus-won"
   tap(terminal.name .. "Screen/Won/Done")
+  lead.collect "virus-reward"
   wait_until "ActionButton"
   lead.settle(1)
   expect(play.saved_object(terminal.id).IsFinished, "the terminal is saved as hacked")
