@@ -2,14 +2,8 @@
 
 local HEIGHT = 1.7
 
---- Puts a tree on a layer, by which cameras show and hide it.
-local function on_layer(layer, tree)
-  tree.layer = layer
-  for _, child in ipairs(tree.children or {}) do on_layer(layer, child) end
-  return tree
-end
-
-local function as_player(tree) return on_layer(layers.player, tree) end
+--- Puts a tree on the player's layer, by which cameras show and hide it.
+local function as_player(tree) return layers.put(layers.player, tree) end
 
 local board = model "models/tools/hoverboard" { name = "Hoverboard", active = false,
   BoardController { leftFootPoint = ref "LeftFootPoint", rightFootPoint = ref "RightFootPoint" },
@@ -31,9 +25,9 @@ local function spinning(rotor)
   return function(speed) return inside(rotor) { ObjectRotation { axis = { 0, 1, 0 }, speed = speed } } end
 end
 
---- The drone, which lets go of the player when it is made and flies after its points. It has a layer
---- of its own, so that the player's portrait leaves it out, and so does a camera that looks at
---- something else than the player, such as a puzzle that the player stands before.
+--- The drone, which lets go of the player when it is made and flies after its points. It is not on
+--- the player's layer, so that the player's portrait leaves it out, and neither is it drawn by a
+--- camera that looks at something else than the player, such as a puzzle that the player stands at.
 local function drone()
   local points = {}
   for i in ipairs(DRONE_POINTS) do points[i] = ref("DronPoint" .. i) end
@@ -47,7 +41,7 @@ local function drone()
       meetingQuest = "quests/opening/past", meetingConversation = "DronMeeting",
     },
     -- Pixel stands on its belly, so it is lowered to hover with its middle on the drone's point.
-    on_layer(layers.drone, model "models/drone/pixel" { name = "Body", position = { 0, -0.125, 0 },
+    layers.put(layers.with_player, model "models/drone/pixel" { name = "Body", position = { 0, -0.125, 0 },
       spinning "RotorFrontLeft" (1400), spinning "RotorFrontRight" (-1400),
       spinning "RotorBackLeft" (-1400), spinning "RotorBackRight" (1400),
     }),

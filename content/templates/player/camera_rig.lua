@@ -5,7 +5,7 @@ local function all_but(...) return ~layers.mask(...) end
 return node "CameraRig" {
   CameraController {
     camera = ref "PlayerCamera", cameraTransform = ref "Arm",
-    withoutPlayer = all_but(layers.player, layers.drone), withoutNPC = all_but(layers.character, layers.drone),
+    withoutPlayer = all_but(layers.player, layers.with_player), withoutNPC = all_but(layers.character, layers.with_player),
     crouchOffset = { 0.25, 1.12, -2.4 },
   },
   CameraCollision {

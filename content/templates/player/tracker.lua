@@ -2,6 +2,7 @@
 -- game starts, and then only keeps the player's position, turning along the way to the goal.
 return node "Tracker" {
   Tracker { arrow = ref "Arrow" },
-  -- Ahead of the feet, where the player's shadow does not hide it.
-  model "models/player/trail_arrow" { name = "Arrow", position = { 0, 0, 0.9 } },
+  -- Ahead of the feet, where the player's shadow does not hide it. A camera that looks at something
+  -- else than the player leaves it out.
+  layers.put(layers.with_player, model "models/player/trail_arrow" { name = "Arrow", position = { 0, 0, 0.9 } }),
 }
