@@ -72,6 +72,13 @@ function curve.distance_to(line, x, z)
   return math.sqrt(nearest)
 end
 
+--- How far a place on the ground is outside a place's area { at = { x, z }, size = { x, z } }; 0 within.
+function curve.from_area(area, x, z)
+  local dx = math.max(0, math.abs(x - area.at[1]) - area.size[1] / 2)
+  local dz = math.max(0, math.abs(z - area.at[2]) - area.size[2] / 2)
+  return math.sqrt(dx * dx + dz * dz)
+end
+
 --- How far a place on the ground is outside a closed outline of { x, z } points; negative within.
 function curve.beyond(outline, x, z)
   local is_inside = false

@@ -283,4 +283,14 @@ function shape.model(given)
   }
 end
 
+--- One model of many models set in place: each piece is { model = name, position, yaw, scale }, as
+--- a room's furnishing lists them.
+function shape.furnished(pieces)
+  return shape.model { occlusion = 0.5,
+    shape.each(#pieces, function(i)
+      return shape.of(pieces[i].model) { at = pieces[i].position, turn = pieces[i].yaw, scale = pieces[i].scale }
+    end),
+  }
+end
+
 return shape

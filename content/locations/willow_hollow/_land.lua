@@ -57,11 +57,7 @@ function land.from_pond(x, z)
 end
 
 --- How far a place is outside an area of `places`; 0 within it.
-function land.from_area(area, x, z)
-  local dx = math.max(0, math.abs(x - area.at[1]) - area.size[1] / 2)
-  local dz = math.max(0, math.abs(z - area.at[2]) - area.size[2] / 2)
-  return math.sqrt(dx * dx + dz * dz)
-end
+land.from_area = curve.from_area
 
 local function hill(x, z, at, radius)
   return curve.ease(radius, 0, curve.distance({ x, z }, at))

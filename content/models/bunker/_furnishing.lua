@@ -48,12 +48,4 @@ furnishing.hall = {
   drum(-7.5, 26), drum(-6.6, 26.2), drum(7.5, 14.6), drum(7.6, 13.6), drum(6.6, 11),
 }
 
-function furnishing.model(pieces)
-  return shape.model { occlusion = 0.5,
-    shape.each(#pieces, function(i)
-      return shape.of(pieces[i].model) { at = pieces[i].position, turn = pieces[i].yaw, scale = pieces[i].scale }
-    end),
-  }
-end
-
 return furnishing

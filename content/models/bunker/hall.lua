@@ -1,3 +1,3 @@
 local furnishing = require "_furnishing"
 
-return furnishing.model(furnishing.hall)
+return shape.furnished(furnishing.hall)

@@ -58,12 +58,4 @@ furnishing.rooms = all(
   drum(11, 7.1), drum(11.7, 6.8)
 )
 
-function furnishing.model(pieces)
-  return shape.model { occlusion = 0.5,
-    shape.each(#pieces, function(i)
-      return shape.of(pieces[i].model) { at = pieces[i].position, turn = pieces[i].yaw, scale = pieces[i].scale }
-    end),
-  }
-end
-
 return furnishing

@@ -1,3 +1,3 @@
 local furnishing = require "_furnishing"
 
-return furnishing.model(furnishing.rooms)
+return shape.furnished(furnishing.rooms)
