@@ -1,0 +1,5 @@
+local M = {}
+
+function M.play() end
+
+return M
