@@ -68,6 +68,8 @@ class ObjectData : public engine::Asset {
   bool IsMaxUpgrade(int currentLevel) const { return currentLevel >= GetMaxUpgrade(); }
   std::vector<FastItem> GetUpgrade(int currentLevel) const;
   float GetUpgradeFactor(int currentLevel) const;
+  /// One for each level, from level 0.
+  const std::vector<float>& UpgradesFactor() const { return upgradesFactor; }
   int GetUpgradeCountInSlotOnMining(int currentLevel) const;
   // A stock's level is told by `currentSlotCount`, the cap of its slots.
   bool IsMaxUpgradeStock(int currentSlotCount) const;

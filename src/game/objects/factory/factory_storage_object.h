@@ -2,6 +2,10 @@
 
 #include "game/objects/interactive_game_object.h"
 
+namespace core {
+struct ZoneObject;
+}
+
 namespace world {
 class LocationData;
 class ZoneData;
@@ -16,9 +20,12 @@ class FactoryMainRoom;
 class FactoryStorageObject : public InteractiveGameObject {
  public:
   static void Describe(engine::Fields<FactoryStorageObject>& fields);
+  void Validate(engine::Problems& problems) const override;
 
   /// How much more it holds at its level.
   float GetUpgradeFactor() const;
+  /// The items it holds at most; one more makes it overflow.
+  float Capacity() const;
 
   /// Rolls the waste of so many cycles in, and stops at the first overflow.
   void AddPollutionValue(int cycles);
@@ -29,9 +36,14 @@ class FactoryStorageObject : public InteractiveGameObject {
   core::LocationObject GetLocationObject() const override;
 
  protected:
+  /// Stores the record: an emptied storage is no reason for it to go.
   void OnUpdateInvenory(core::Slot& slot) override;
 
  private:
+  /// The saved record of its zone, or the one of a zone that nobody has seen yet: as polluted
+  /// as it gets.
+  core::ZoneObject SavedZone() const;
+
   engine::Ref<FactoryMainRoom> factoryMainRoom;
   engine::Ref<world::ZoneData> zoneData;
   engine::Ref<world::LocationData> pollutionZoneLocation;
