@@ -12,6 +12,7 @@ return {
   { prefix = "recipes/workbench/", first = 100, last = 199 },
   { prefix = "recipes/kiln/", first = 200, last = 299 },
   { prefix = "recipes/trader/", first = 300, last = 399 },
+  { prefix = "recipes/factory/", first = 400, last = 499 },
 
   { prefix = "objects/", first = 0, last = 999 },
   { prefix = "objects/trees/", first = 100, last = 114 },

@@ -90,4 +90,9 @@ add("filter", material { id = 83, rareItemType = "Uncommon", price = 22, maxCoun
 add("trash_bag", trash { id = 90, price = 2, countGarbageSort = 3, priceReturn = 2, timeSort = 20 })
 add("trash_sack", trash { id = 91, price = 4, countGarbageSort = 5, priceReturn = 4, timeSort = 45 })
 
+-- The factory's waste, which the player takes out of its storages before they overflow, and then
+-- sorts or sells.
+add("sludge_drum", trash { id = 94, price = 3, countGarbageSort = 4, priceReturn = 3, timeSort = 30 }, sold(309))
+add("slag_sack", trash { id = 95, price = 3, countGarbageSort = 4, priceReturn = 3, timeSort = 30 }, sold(310))
+
 return assets(items, { sold = sales })
