@@ -66,7 +66,7 @@ void WriteItems(core::save::Inventory& saved, const SaveSketch& sketch,
 }
 
 /// Tells whether the location has zones, and all of them are clean.
-bool WriteZones(core::save::Locations& saved, const SaveSketch& sketch, const std::string& folder,
+bool WriteZones(core::save::Locations& saved, const PlaceSketch& sketch, const std::string& folder,
                 int locationID) {
   const auto names = engine::GetSystem<engine::Assets>().Names(folder + "zones/");
   bool isClean = !names.empty();
@@ -83,7 +83,7 @@ bool WriteZones(core::save::Locations& saved, const SaveSketch& sketch, const st
 }
 
 void WriteLand(core::save::Locations& saved, core::save::NonPlayerCharacters& people,
-               const SaveSketch& sketch, const std::string& folder,
+               const PlaceSketch& sketch, const std::string& folder,
                const world::LocationData& location) {
   const bool isClean = WriteZones(saved, sketch, folder, location.LocationID());
   if (!isClean && sketch.objects.empty()) return;
@@ -114,7 +114,18 @@ void WriteStory(core::save::Quests& saved) {
   saved.SetValue(engine::GetDialogue().GetSaveString());
 }
 
+std::string FolderOf(const PlaceSketch& place) {
+  return fmt::format("locations/{}/", place.location.empty() ? kHome : place.location);
+}
+
 }  // namespace
+
+void PlaceSketch::Describe(engine::Fields<PlaceSketch>& fields) {
+  fields.Optional("location", &PlaceSketch::location);
+  fields.Optional("pollution", &PlaceSketch::pollution);
+  fields.Optional("zones", &PlaceSketch::zones);
+  fields.Optional("objects", &PlaceSketch::objects);
+}
 
 void SaveSketch::Describe(engine::Fields<SaveSketch>& fields) {
   fields.Optional("location", &SaveSketch::location);
@@ -127,6 +138,7 @@ void SaveSketch::Describe(engine::Fields<SaveSketch>& fields) {
   fields.Optional("pollution", &SaveSketch::pollution);
   fields.Optional("zones", &SaveSketch::zones);
   fields.Optional("objects", &SaveSketch::objects);
+  fields.Optional("places", &SaveSketch::places);
 }
 
 std::string PrepareSave(const SaveSketch& sketch, engine::DateTime now) {
@@ -136,15 +148,20 @@ std::string PrepareSave(const SaveSketch& sketch, engine::DateTime now) {
   engine::SeedRandom(0);
   LoadAsset<engine::Node>("templates/managers/items")->Instantiate();
 
-  const std::string folder =
-      fmt::format("locations/{}/", sketch.location.empty() ? kHome : sketch.location);
+  const PlaceSketch here{sketch.location, sketch.pollution, sketch.zones, sketch.objects};
+  const std::string folder = FolderOf(here);
   const auto location = LoadAsset<world::LocationData>(folder + "location");
   const auto profile = LoadAsset<player::PlayerData>("player/profile");
 
   const std::shared_ptr<core::Data> save = core::Data::Default();
   WritePlayer(save->Player(), sketch, *location, *profile);
   WriteItems(save->Inventory(), sketch, *profile);
-  WriteLand(save->Locations(), save->NonPlayerCharacters(), sketch, folder, *location);
+  WriteLand(save->Locations(), save->NonPlayerCharacters(), here, folder, *location);
+  for (const PlaceSketch& place : sketch.places) {
+    const std::string placeFolder = FolderOf(place);
+    WriteLand(save->Locations(), save->NonPlayerCharacters(), place, placeFolder,
+              *LoadAsset<world::LocationData>(placeFolder + "location"));
+  }
   WriteStory(save->Quests());
   save->SetDate();
   save->SetVersion();

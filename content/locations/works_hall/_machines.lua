@@ -3,14 +3,16 @@
 local places = require "locations/works_hall/_places"
 local storages = places.storages
 
-local function standing(place, object)
-  return object { position = { place.at[1], 0, place.at[2] }, rotation = { 0, place.turn, 0 } }
+--- Where a machine stands at its place. It faces its own -Z.
+local function at(place, fields)
+  fields.position, fields.rotation = { place.at[1], 0, place.at[2] }, { 0, place.turn - 180, 0 }
+  return fields
 end
 
 return node "Machines" {
-  location.object("STATIC_SCENE_40", standing(places.production, use "templates/objects/factory/production" {
+  location.object("STATIC_SCENE_40", use "templates/objects/factory/production" (at(places.production, {
     FactoryProductionObject { storageObjects = { ref "Storage1", ref "Storage2" } },
-  })),
-  location.object("STATIC_SCENE_41", standing(storages[1], use "templates/objects/factory/storage/sludge_tank" { name = "Storage1" })),
-  location.object("STATIC_SCENE_42", standing(storages[2], use "templates/objects/factory/storage/slag_skip" { name = "Storage2" })),
+  }))),
+  location.object("STATIC_SCENE_41", use "templates/objects/factory/storage/sludge_tank" (at(storages[1], { name = "Storage1" }))),
+  location.object("STATIC_SCENE_42", use "templates/objects/factory/storage/slag_skip" (at(storages[2], { name = "Storage2" }))),
 }

@@ -16,7 +16,7 @@ return function(name, Menu, o)
 
   return building_screen(name, Menu, fields, {
     ui.row "Holding" { gap = 24, align = "top",
-      ui.column "Progress" { gap = 8, bubble("Bubble", { size = 168, time = o.time }), o.beside or false },
+      ui.column "Progress" { bubble("Bubble", { size = 168, time = o.time, center = o.center }) },
       ui.column "Contents" { gap = 8,
         ui.label "Caption" { text = ui.key(o.caption), font_size = 26, color = "faint", width = 392 },
         ui.well "Rows" { layout = "grid", cell = CELL, columns = o.columns or 4, gap = 8, padding = 16, width = 392, rows },

@@ -1,5 +1,5 @@
--- The two storages of the Works' line, the sludge tank and the slag skip. They face +Z, and stand
--- turned about in the hall.
+-- The two storages of the Works' line, the sludge tank and the slag skip. They face -Z, where the
+-- camera of their screen stands.
 
 local function storage(name, kind, look, solid)
   local middle = { 0, solid[2] / 2, 0 }
@@ -7,7 +7,7 @@ local function storage(name, kind, look, solid)
     FactoryStorageObject { data = "objects/factory/" .. kind, objectKey = "STATIC_SCENE", randiusView = 2.2,
       randiusViewIsInteract = true, uiBarOffset = 2.8,
       zoneData = "locations/works_yard/zones/riverside", pollutionZoneLocation = "locations/works_yard/location" },
-    model("models/factory/" .. look) { name = "Look" },
+    model("models/factory/" .. look) { name = "Look", rotation = { 0, 180, 0 } },
     node "Solid" { BoxCollider { size = solid, center = middle }, NavObstacle { shape = "Box", size = solid, center = middle } },
   }
 end
