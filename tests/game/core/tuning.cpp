@@ -73,6 +73,9 @@ constexpr std::pair<std::string_view, std::string_view> kTuning[] = {
     {"objects/large_garden_bed", R"("startCountWaterSlots": 2, "maxCountWaterSlots": 4,
                                     "maxCountWaterInSlots": 30, "maxCountFertilizerSlots": 3)"},
 
+    // The factory's line: a filter a minute.
+    {"recipes/factory/filter", R"("time": 60, "result": {"count": 1, "item": "items/filter"})"},
+
     // The stock.
     {"objects/stock", R"("itemTypes": ["Resources", "Food"], "startCountOnStock": 50,
         "stepCountOnStock": 50, "upgrades": [

@@ -47,7 +47,8 @@ engine::Routine FactoryOutside::IEStart() {
   co_await engine::Until([this] { return !zone || zone->IsStarted(); });
 
   hasRecords = ReadRecords();
-  if (hasRecords && factoryLocationObject.IsCompletely && !factoryProduction.ProductCraft.IsNull()) {
+  if (hasRecords && factoryLocationObject.IsCompletely &&
+      !factoryProduction.ProductCraft.IsNull()) {
     factoryProduction.ProductCraft.Start();
     Write(factoryProduction);
     session::SaveManager::Save(true, true);
@@ -128,10 +129,10 @@ void FactoryOutside::Ejection(LocationObject& storage, const core::ObjectData& d
     zone->UpdatePollution(ground, waterAmount, airAmount);
     const world::ZoneData& limits = *zone->Data();
     // A zone without water can never be full of it.
-    const bool isFull = zone->GroundPollution() >= limits.MaxGroundPollution() ||
-                        (limits.MaxWaterPollution() > 0 &&
-                         zone->WaterPollution() >= limits.MaxWaterPollution()) ||
-                        zone->AirPollution() >= limits.MaxAirPollution();
+    const bool isFull =
+        zone->GroundPollution() >= limits.MaxGroundPollution() ||
+        (limits.MaxWaterPollution() > 0 && zone->WaterPollution() >= limits.MaxWaterPollution()) ||
+        zone->AirPollution() >= limits.MaxAirPollution();
     if (isFull) ResetFactory();
   }
 

@@ -52,8 +52,7 @@ void FactoryProductionObject::Update() {
     return;
   }
   // The waste of the finished cycles reaches the storages before the goods reach the stock.
-  if (const auto goods =
-          productCraft.UpdateTime([this](int cycles) { UpdatePollution(cycles); })) {
+  if (const auto goods = productCraft.UpdateTime([this](int cycles) { UpdatePollution(cycles); })) {
     GetInventory().AddItem(*goods, true);
   }
   if (!timerCraftView) return;

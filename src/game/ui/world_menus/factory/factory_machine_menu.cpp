@@ -33,8 +33,8 @@ void FactoryMachineMenu::OnCreate() {
 }
 
 void FactoryMachineMenu::ShowMachine(engine::Ref<player::PlayerController> player,
-                              objects::InteractiveGameObject& shown, engine::Vector3 cameraOffset,
-                              engine::Vector3 playerOffset) {
+                                     objects::InteractiveGameObject& shown,
+                                     engine::Vector3 cameraOffset, engine::Vector3 playerOffset) {
   machine = &shown;
   Show(player, shown, cameraOffset, playerOffset);
   upgrade->Init(machine, engine::Guarded(this, [this] { Upgrade(); }));

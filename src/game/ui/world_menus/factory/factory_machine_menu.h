@@ -34,8 +34,9 @@ class FactoryMachineMenu : public BuildingMenu {
   void Update() override;
 
   /// Shows the machine, and points the camera at it.
-  void ShowMachine(engine::Ref<player::PlayerController> player, objects::InteractiveGameObject& machine,
-            engine::Vector3 cameraOffset, engine::Vector3 playerOffset);
+  void ShowMachine(engine::Ref<player::PlayerController> player,
+                   objects::InteractiveGameObject& shown, engine::Vector3 cameraOffset,
+                   engine::Vector3 playerOffset);
   /// Fills the rows from the machine's slots.
   virtual void ShowRows() = 0;
   /// The bubble as the machine is now, once a frame; true when the rows have to be redrawn.
