@@ -15,8 +15,8 @@ class FactoryProductionMenu : public FactoryMachineMenu {
   static void Describe(engine::Fields<FactoryProductionMenu>& fields);
 
   void Init(engine::Ref<player::PlayerController> playerController,
-            engine::Ref<objects::FactoryProductionObject> factoryProduction,
-            engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset);
+            engine::Ref<objects::FactoryProductionObject> production, engine::Vector3 cameraOffset,
+            engine::Vector3 cameraPlayerOffset);
 
  private:
   void RaiseClose() override;

@@ -19,8 +19,8 @@ class FactoryStorageMenu : public FactoryMachineMenu {
   static void Describe(engine::Fields<FactoryStorageMenu>& fields);
 
   void Init(engine::Ref<player::PlayerController> playerController,
-            engine::Ref<objects::FactoryStorageObject> factoryProduction,
-            engine::Vector3 cameraOffset, engine::Vector3 cameraPlayerOffset);
+            engine::Ref<objects::FactoryStorageObject> storage, engine::Vector3 cameraOffset,
+            engine::Vector3 cameraPlayerOffset);
 
  private:
   void RaiseClose() override;
