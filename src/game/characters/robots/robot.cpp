@@ -29,7 +29,8 @@ using engine::Vector3;
 namespace {
 
 constexpr double kScanSeconds = 0.5;
-constexpr int kSightRays = 3;  ///< Aimed at the player's feet, and at a third and two of their height.
+constexpr int kSightRays =
+    3;  ///< Aimed at the player's feet, and at a third and two of their height.
 constexpr float kSamePoint = 1e-5f;
 constexpr float kDegreesPerRadian = 57.29578f;
 
@@ -71,7 +72,8 @@ void Robot::Validate(engine::Problems& problems) const {
     problems.push_back("an aggressive robot needs a pointKick to put the player it catches");
   }
   if ((obstacleMask & engine::MaskOf(engine::kGroundLayer)) != 0) {
-    problems.push_back("the ground must stay out of obstacleMask, for the robot looks from its feet");
+    problems.push_back(
+        "the ground must stay out of obstacleMask, for the robot looks from its feet");
   }
 }
 
@@ -140,7 +142,7 @@ void Robot::OnDisable() {
 
 void Robot::OnDestroy() { std::erase(Robots(), Ref<Robot>(this)); }
 
-bool Robot::HasRoute() const { return points && points->Count() > 0; }
+bool Robot::HasRoute() const { return static_cast<bool>(points); }
 
 // Attention
 
@@ -210,8 +212,8 @@ void Robot::Scan() {
       {data->RadiusMaxView(), TargetType::RadiusMax, false},
   };
   for (const auto& test : tests) {
-    target = GetTarget(engine::OverlapSphere(position, test.radius, players), test.type,
-                       test.isAngle);
+    target =
+        GetTarget(engine::OverlapSphere(position, test.radius, players), test.type, test.isAngle);
     if (HasTarget()) return;
   }
 }
@@ -276,7 +278,8 @@ void Robot::ChangeStateToChargerState(float seconds) {
 void Robot::ChangeStateToDieState() { ChangeState<DieState>(); }
 
 void Robot::ConversationStart(Ref<player::PlayerController> playerController) {
-  if (trigger) trigger->StartConversation(playerController ? &playerController->GetNode() : nullptr);
+  if (trigger)
+    trigger->StartConversation(playerController ? &playerController->GetNode() : nullptr);
 }
 
 void Robot::OnConversationStart(Ref<engine::Node>) { isDialogue = true; }

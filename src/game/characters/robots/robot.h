@@ -22,10 +22,10 @@ namespace characters::robots {
 class AttentionScaleView;
 class PointPath;
 
-/// A guard robot. It walks its round of waypoints, or stands without one; an aggressive one looks
-/// for the player twice a second, fills its attention gauge while it notices them, chases them
-/// once the gauge is full, and on reaching them holds its conversation, after which the player is
-/// put down at `pointKick`. Content can send it to charge, back to duty, to stand, or to die.
+/// A guard robot. It walks its round of waypoints, or stands on an empty one; an aggressive one
+/// looks for the player twice a second, fills its attention gauge while it notices them, chases
+/// them once the gauge is full, and on reaching them holds its conversation, after which the player
+/// is put down at `pointKick`. Content can send it to charge, back to duty, to stand, or to die.
 ///
 /// Its node needs a `CapsuleMover`, an `AnimationController` beside the animator, a
 /// `ConversationTrigger` with its catch conversation and `ConversationEvents`. It keeps nothing in
@@ -97,7 +97,7 @@ class Robot : public core::AgentController, public quests::IDialogueHandler {
   void Update() override;
   void OnDestroy() override;
 
-  /// Whether it has a round with at least one waypoint.
+  /// Whether it has a round, which may be empty.
   bool HasRoute() const;
   void OnConversationStart(engine::Ref<engine::Node> actor);
   void OnConversationEnd(engine::Ref<engine::Node> actor);
@@ -112,7 +112,8 @@ class Robot : public core::AgentController, public quests::IDialogueHandler {
 
   engine::Ref<RobotData> data;
   player::MovementData movementData;  ///< `speed` walks, `runSpeed` chases, `rotationSpeed` turns.
-  engine::Ref<PointPath> points;      ///< Its round; none to stand.
+  /// Its round. Without one it stands idle and gives no chase; on an empty one it stands watch.
+  engine::Ref<PointPath> points;
   engine::Ref<engine::Node> chargePoint;  ///< Faces the way it charges.
   engine::LayerMask playerMask = 0;       ///< What the scan's spheres look at.
   engine::LayerMask obstacleMask = 0;     ///< What it cannot see through; never the ground.

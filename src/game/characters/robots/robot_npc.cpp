@@ -11,6 +11,7 @@ namespace characters::robots {
 ENGINE_REGISTER(RobotNPC);
 
 void RobotNPC::Describe(engine::Fields<RobotNPC>& fields) {
+  fields.Base<InteractiveObject>();
   fields.Optional("interactiveSprite", &RobotNPC::interactiveSprite);
   fields.Optional("cameraTargetView", &RobotNPC::cameraTargetView);
 }

@@ -27,9 +27,8 @@ void RegisterRobotOrders() {
   engine::Dialogue& dialogue = engine::GetDialogue();
   if (dialogue.IsRegistered("RobotCharge")) return;
   dialogue.RegisterFunction("RobotCharge", [](const std::string& name, double seconds) {
-    Give(name, [seconds](Robot& robot) {
-      robot.ChangeStateToChargerState(static_cast<float>(seconds));
-    });
+    Give(name,
+         [seconds](Robot& robot) { robot.ChangeStateToChargerState(static_cast<float>(seconds)); });
   });
   dialogue.RegisterFunction("RobotDuty", [](const std::string& name) {
     Give(name, [](Robot& robot) { robot.ChangeStateToMoveState(); });

@@ -26,7 +26,8 @@ void ChargerState::Update() {
     return;
   }
   if (IsChase()) {
-    robot.ChangeState<MoveToPlayerState>(MoveToPlayerTransition(robot.GetTarget()->playerController));
+    robot.ChangeState<MoveToPlayerState>(
+        MoveToPlayerTransition(robot.GetTarget()->playerController));
     return;
   }
   if (currentPointOnAIPath < static_cast<int>(path.size())) {

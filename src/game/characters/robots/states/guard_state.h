@@ -82,7 +82,7 @@ class GuardState : public core::AbstractState {
   int currentPointOnAIPath = 0;  ///< Of the point of `path` that it heads for.
 };
 
-/// Stands where it is.
+/// Stands where it is, whatever it sees, until it is given another order.
 class IdleState : public GuardState {
  public:
   using GuardState::GuardState;

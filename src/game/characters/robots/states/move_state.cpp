@@ -32,7 +32,8 @@ void MoveState::UpdatePoint() {
 void MoveState::Update() {
   Robot& robot = Owner();
   if (IsChase()) {
-    robot.ChangeState<MoveToPlayerState>(MoveToPlayerTransition(robot.GetTarget()->playerController));
+    robot.ChangeState<MoveToPlayerState>(
+        MoveToPlayerTransition(robot.GetTarget()->playerController));
     return;
   }
   if (waitTime > 0) {

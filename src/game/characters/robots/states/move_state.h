@@ -8,7 +8,8 @@ class Point;
 
 /// Walks the round: to each waypoint in turn, waiting there its `TimeWait`, and from the last back
 /// to the first. The waypoint it heads for stays from one visit to the next, so after a chase it
-/// waits where it stands and goes on to the one after. An empty round stands.
+/// waits where it stands and goes on to the one after. On an empty round it stands, and still
+/// gives chase.
 class MoveState : public GuardState {
  public:
   using GuardState::GuardState;
@@ -26,7 +27,7 @@ class MoveState : public GuardState {
 
   engine::Ref<PointPath> points;
   engine::Ref<Point> currentPoint;
-  float waitTime = 0;         ///< Seconds still to wait at the waypoint just reached.
+  float waitTime = 0;        ///< Seconds still to wait at the waypoint just reached.
   engine::Vector3 rotation;  ///< The way it faces while it waits.
 };
 

@@ -58,7 +58,8 @@ void SearchPlayerState::Update() {
     return;
   }
   if (IsChase()) {
-    robot.ChangeState<MoveToPlayerState>(MoveToPlayerTransition(robot.GetTarget()->playerController));
+    robot.ChangeState<MoveToPlayerState>(
+        MoveToPlayerTransition(robot.GetTarget()->playerController));
     return;
   }
   const int count = static_cast<int>(path.size());
