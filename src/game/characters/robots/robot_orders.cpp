@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/base/log.h"
 #include "engine/dialogue/dialogue.h"
 #include "game/characters/robots/robot.h"
 
@@ -10,15 +9,12 @@ namespace characters::robots {
 
 namespace {
 
-/// Runs `order` on the robot of that name.
+/// Runs `order` on the robot of that name. Whether there is one.
 template <class Order>
-void Give(const std::string& name, Order order) {
+bool Give(const std::string& name, Order order) {
   const engine::Ref<Robot> robot = Robot::Find(name);
-  if (!robot) {
-    engine::LogError("No robot named {} to give an order to", name);
-    return;
-  }
-  order(*robot);
+  if (robot) order(*robot);
+  return static_cast<bool>(robot);
 }
 
 }  // namespace
@@ -27,17 +23,18 @@ void RegisterRobotOrders() {
   engine::Dialogue& dialogue = engine::GetDialogue();
   if (dialogue.IsRegistered("RobotCharge")) return;
   dialogue.RegisterFunction("RobotCharge", [](const std::string& name, double seconds) {
-    Give(name,
-         [seconds](Robot& robot) { robot.ChangeStateToChargerState(static_cast<float>(seconds)); });
+    return Give(name, [seconds](Robot& robot) {
+      robot.ChangeStateToChargerState(static_cast<float>(seconds));
+    });
   });
   dialogue.RegisterFunction("RobotDuty", [](const std::string& name) {
-    Give(name, [](Robot& robot) { robot.ChangeStateToMoveState(); });
+    return Give(name, [](Robot& robot) { robot.ChangeStateToMoveState(); });
   });
   dialogue.RegisterFunction("RobotStand", [](const std::string& name) {
-    Give(name, [](Robot& robot) { robot.ChangeStateToIdleState(); });
+    return Give(name, [](Robot& robot) { robot.ChangeStateToIdleState(); });
   });
   dialogue.RegisterFunction("RobotDie", [](const std::string& name) {
-    Give(name, [](Robot& robot) { robot.ChangeStateToDieState(); });
+    return Give(name, [](Robot& robot) { robot.ChangeStateToDieState(); });
   });
 }
 

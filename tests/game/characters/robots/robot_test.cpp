@@ -245,8 +245,7 @@ TEST_F(Guards, ConversationsGiveOrdersByName) {
   EXPECT_TRUE(IsIn<ChargerState>(*Guard())) << "the order to charge still stands";
   dialogue.RunScript("RobotStand('Guard')");
   EXPECT_TRUE(IsIn<IdleState>(*Guard()));
-  dialogue.RunScript("RobotDie('Nobody')");
-  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  EXPECT_TRUE(dialogue.IsTrue("not RobotDie('Nobody')")) << "a robot that is not there takes none";
 }
 
 TEST_F(Guards, SwitchedOffAndOnItWatchesAfresh) {
