@@ -12,6 +12,7 @@ for i, spot in ipairs(places.robot_drops) do
 end
 
 local door = places.robot_door
+local WALL = 0.78 -- From the spot before the hatch to the face of the hall's wall.
 
 return node "TrashRobots" {
   TrashRobots {
@@ -23,4 +24,5 @@ return node "TrashRobots" {
   },
   node "Points" { points },
   node "TrashRobotsStart" { position = land.position(door.at), rotation = { 0, door.turn, 0 } },
+  model "models/works/robot_hatch" { name = "Hatch", position = land.position { door.at[1], door.at[2] + WALL }, rotation = { 0, door.turn, 0 } },
 }
