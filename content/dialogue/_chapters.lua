@@ -117,6 +117,8 @@ local WORKS_OVERFLOW, WORKS_CLEAR = "Ilya. An overflow", "Ilya. The river runs c
 local GUARDS_AWAKE = about("quest_state('%s') ~= 'Unassigned'", WORKS_GUARDS)
 local NO_PASS = "IsContains('FactoryPass') == 0"
 local LEND_PASS = "if IsContains('FactoryPass') == 0 then ChangeItem('FactoryPass', 1) end"
+--- A drum from the hall's sludge tank, the machines' item `sludge_drum`, which only emptying it gives.
+local HOLDS_SLUDGE = "IsContains('SludgeDrum') >= 1"
 
 local conversations = {
   talk("MilaQuests", "Mila", {
@@ -214,7 +216,7 @@ local conversations = {
   -- Ilya tells of the Works once the player has seen the road to them closed; later he calls from
   -- there, meets the player in the yard and sends them from one puzzle to the next.
   talk("IlyaQuests", "Ilya", {
-    { id = 0, links = { 10, 20, 30, 40, 50, 60, 70, 100, 110, 120, 80, 90, 140, 150, 160, 170, 180, 190, 200 } },
+    { id = 0, links = { 10, 20, 30, 40, 50, 60, 70, 100, 105, 110, 120, 80, 90, 140, 150, 160, 170, 180, 190, 200 } },
     { id = 10, line = "IlyaRoadTold", condition = "variable('2 TRIGGER_4 Trigger') >= 1; variable('IlyaToldOfWorks') == 0; "
       .. about("quest_state('%s') == 'Unassigned'", WORKS_CALL),
       links = { 11 }, script = "set_variable('IlyaToldOfWorks', true)" },
@@ -263,11 +265,12 @@ local conversations = {
     { id = 170, line = "IlyaComputerTip", condition = active(WORKS_COMPUTER), links = { 71 } },
 
     -- The first goods, and the waste that comes with them: then what the storages do when full.
-    { id = 100, line = "IlyaGoodsLook", condition = waiting(WORKS_GOODS), links = { 101 } },
+    { id = 100, line = "IlyaGoodsLook", condition = waiting(WORKS_GOODS) .. "; " .. HOLDS_SLUDGE, links = { 101 } },
     { id = 101, speaker = "Player", line = "IlyaGoodsAsk", links = { 102 } },
     { id = 102, line = "IlyaOverflowWarn", links = { 75 },
       script = paid(WORKS_GOODS, 61) .. close(WORKS_GOODS, WORKS_OVERFLOW) .. " Relation('Ilya', 5)" },
     { id = 180, line = "IlyaGoodsTip", condition = active(WORKS_GOODS), links = { 71 } },
+    { id = 105, line = "IlyaSludgeAsk", condition = waiting(WORKS_GOODS), links = { 71 } },
 
     { id = 110, line = "IlyaOverflowThanks", condition = waiting(WORKS_OVERFLOW), links = { 111 } },
     { id = 111, speaker = "Player", line = "IlyaOverflowReply", links = { 112 } },

@@ -16,9 +16,9 @@ local GATE_REACHED = "STATIC_SCENE_51" -- As locations/works_yard/_story.lua pla
 local FUSE_BOX, ROOM_TWO_PIPES, CONTROL_ROOM = "STATIC_SCENE_32", "STATIC_SCENE_12", { "STATIC_SCENE_13", "STATIC_SCENE_23" }
 local YARD_RUBBISH = {}
 for number = 0, 11 do YARD_RUBBISH[#YARD_RUBBISH + 1] = "TRASH_" .. number end
---- What the hall's machine makes, what its storages hold, and what the trash robots' piles leave
---- when cleared, by item.
-local FACTORY = { goods = "ingot", waste = "trash_sack", piles = { scrap = 4 } }
+--- What the hall's machine makes. The waste of its sludge tank, which only the factory gives, Ilya
+--- asks to see as he takes the quest in (dialogue/_chapters.lua).
+local FACTORY = { goods = "filter" }
 
 local function need(list)
   local needs = {}
@@ -113,7 +113,8 @@ return assets {
   -- switches them on as this begins). Reaching the gate's mouth unseen counts; one who is caught is
   -- put down out of the way and tries again, and Ilya lends his pass card to one who keeps failing.
   works_guards = chapter("Ilya", { id = 56, nameQuest = "Ilya. Past the guards", questType = "Trigger", location = YARD,
-    triggersGlobalID = GATE_REACHED, countVisit = 1, reward = need { crystal = 5 }, energy = 10,
+    -- The scrap is for the fuse box, whose mending takes it with planks, in case the player has none.
+    triggersGlobalID = GATE_REACHED, countVisit = 1, reward = need { crystal = 5, scrap = 3 }, energy = 10,
     nextQuestInSubgroup = "quests/chapters/works_fuse" }),
 
   -- Then room by room: the fuse box opens room 2, whose board opens the control room.
@@ -131,18 +132,20 @@ return assets {
     nextQuestInSubgroup = "quests/chapters/works_computer" }),
 
   -- Nothing saved tells that the computer is on but what the machine then makes: the first of its
-  -- goods in the bag closes this.
+  -- goods in the bag closes this (or a filter that the player made at the workbench).
   works_computer = chapter("Ilya", { id = 60, nameQuest = "Ilya. The main computer", questType = "FindItem", location = HALL,
     items = need { [FACTORY.goods] = 1 }, reward = need { crystal = 5 }, energy = 10,
     nextQuestInSubgroup = "quests/chapters/works_goods" }),
 
   -- More goods, and a storage emptied, shown to Ilya in the yard; he starts what follows.
   works_goods = chapter("Ilya", { id = 61, nameQuest = "Ilya. Goods and waste", questType = "FindItem", location = HALL,
-    items = need { [FACTORY.goods] = 2, [FACTORY.waste] = 1 }, npc = person "ilya",
+    items = need { [FACTORY.goods] = 2 }, npc = person "ilya",
     reward = need { crystal = 10, gold = 60 }, energy = 20 }),
 
-  works_overflow = chapter("Ilya", { id = 62, nameQuest = "Ilya. An overflow", questType = "FindItem", location = YARD,
-    items = need(FACTORY.piles), npc = person "ilya", reward = need { crystal = 10 }, energy = 20 }),
+  -- The piles that the robots tip take new global ids, and leave what the yard's own rubbish does,
+  -- so no objective can count them: the player tells Ilya once they are cleared.
+  works_overflow = chapter("Ilya", { id = 62, nameQuest = "Ilya. An overflow", questType = "TalkNPC", location = YARD,
+    npc = person "ilya", reward = need { crystal = 10 }, energy = 20 }),
 
   -- The river runs clear once the yard's own rubbish, drums and all, is gone; Ilya sees it, and
   -- lends his pass card for good to one who has none yet.

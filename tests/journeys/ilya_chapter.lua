@@ -102,7 +102,8 @@ local LOCKED, GUARDS, FUSE = "Ilya. Locked doors", "Ilya. Past the guards", "Ily
 local ROOM_TWO, CONTROL, COMPUTER = "Ilya. The second room", "Ilya. The control room", "Ilya. The main computer"
 local GOODS, OVERFLOW, CLEAR = "Ilya. Goods and waste", "Ilya. An overflow", "Ilya. The river runs clear"
 --- What the quests ask of the factory, as quests/chapters.lua names it.
-local GOODS_ITEM, WASTE_ITEM, PILE_ITEM = "ingot", "trash_sack", "scrap"
+local GOODS_ITEM = "filter"
+local SLAG_SKIP = 2 -- The storage whose overflow brings the robots, whose waste is the ground's.
 
 --- How many of an item the bag holds, as the save has it; the item by its name in content/items.lua.
 local function held(name)
@@ -238,23 +239,30 @@ if FACTORY_BUILT then
   factory.machines.empty_storage(1)
   lead.take_road("GateToYard", "WorksYard")
 else
-  in_the_works({ location = "works_yard", at = BY_ILYA.at, items = { [GOODS_ITEM] = 2, [WASTE_ITEM] = 1 } }, GOODS, "Active")
+  -- The filters alone: Ilya asks for the sludge tank's waste too, and waits for it.
+  in_the_works({ location = "works_yard", at = BY_ILYA.at, items = { [GOODS_ITEM] = 2 } }, GOODS, "Active")
+  wait_until(function() return quest_log.state(GOODS) == "ReturnToNPC" end, 10)
+  expect_equal(#talk_to_ilya "ilya-goods-no-sludge", 1)
+  expect_equal(quest_log.state(GOODS), "ReturnToNPC")
 end
-wait_until(function() return quest_log.state(GOODS) == "ReturnToNPC" end, 10)
-talk_to_ilya "ilya-goods"
-expect_equal(quest_log.state(GOODS), "Success")
-expect_equal(quest_log.state(OVERFLOW), "Active")
+if FACTORY_BUILT then
+  wait_until(function() return quest_log.state(GOODS) == "ReturnToNPC" end, 10)
+  talk_to_ilya "ilya-goods"
+  expect_equal(quest_log.state(GOODS), "Success")
+else
+  in_the_works({ location = "works_yard", at = BY_ILYA.at, items = { [GOODS_ITEM] = 2 } }, OVERFLOW, "Active")
+end
 
 -- A storage overflows while the player waits in the yard; the robots come, and what they tip is
--- cleared away and shown to Ilya.
+-- cleared away. Nothing counts the piles, so the player tells Ilya.
+wait_until(function() return quest_log.state(OVERFLOW) == "ReturnToNPC" end, 10)
+lead.settle(1)
+lead.expect_quest("An overflow", "box-overflow")
 if FACTORY_BUILT then
-  factory.machines.fill_storage_until_overflow(1)
+  factory.machines.fill_storage_until_overflow(SLAG_SKIP)
   factory.outside.wait_for_robots(3)
   factory.outside.clean_piles()
-else
-  in_the_works({ location = "works_yard", at = BY_ILYA.at, items = { [PILE_ITEM] = 4 } }, OVERFLOW, "Active")
 end
-wait_until(function() return quest_log.state(OVERFLOW) == "ReturnToNPC" end, 10)
 talk_to_ilya()
 expect_equal(quest_log.state(CLEAR), "Active")
 

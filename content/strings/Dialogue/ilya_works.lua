@@ -17,8 +17,8 @@ return {
   },
 
   IlyaFuseTip = {
-    en = "The fuse box in the hall has burnt out. Mend it, and the second room's door will open.",
-    ru = "Щиток в цехе перегорел. Почините его, и дверь второй комнаты откроется.",
+    en = "The fuse box in the hall has burnt out. Three scrap metal and two planks will mend it, and open the second room.",
+    ru = "Щиток в цехе перегорел. Три металлолома и две доски его починят, и вторая комната откроется.",
   },
   IlyaRoomTwoTip = {
     en = "The pipe board in the second room drives the control room's door. Get the water flowing.",
@@ -34,12 +34,16 @@ return {
   },
 
   IlyaGoodsTip = {
-    en = "Take the goods from the machine and empty a storage of its waste. Then come and show me.",
-    ru = "Заберите товары из машины и опустошите хранилище. Потом приходите показать.",
+    en = "Take two filters from the machine and empty the sludge tank. Then come and show me.",
+    ru = "Заберите из машины два фильтра и опустошите бак для шлама. Потом приходите показать.",
   },
   IlyaGoodsLook = {
-    en = "Goods made from rubbish! And you've emptied a storage too. Wonderful.",
-    ru = "Товары из мусора! И хранилище вы опустошили. Чудесно.",
+    en = "Good new filters, made from rubbish! And you've emptied the sludge tank too. Wonderful.",
+    ru = "Новенькие фильтры из мусора! И бак для шлама вы опустошили. Чудесно.",
+  },
+  IlyaSludgeAsk = {
+    en = "Lovely filters! Now empty the sludge tank beside the line, and show me what it holds.",
+    ru = "Отличные фильтры! Теперь опустошите бак для шлама у линии и покажите, что в нём.",
   },
   IlyaGoodsAsk = { en = "What if a storage fills up?", ru = "А если хранилище переполнится?" },
   IlyaOverflowWarn = {

@@ -22,13 +22,13 @@ return {
   },
   MainComputer = { en = "The main computer", ru = "Главный компьютер" },
   MainComputerDescription = {
-    en = "Switch the main computer on, and take the first goods from the production machine.",
-    ru = "Включите главный компьютер и заберите первые товары из производственной машины.",
+    en = "Switch the main computer on, and take the first filter from the production line.",
+    ru = "Включите главный компьютер и заберите с линии первый фильтр.",
   },
   GoodsAndWaste = { en = "Goods and waste", ru = "Товары и отходы" },
   GoodsAndWasteDescription = {
-    en = "Collect goods from the machine, empty a storage of its waste, and show Ilya in the yard.",
-    ru = "Соберите товары из машины, опустошите хранилище и покажите всё Илье во дворе.",
+    en = "Collect two filters from the line, empty the sludge tank of its waste, and show Ilya in the yard.",
+    ru = "Соберите с линии два фильтра, опустошите бак для шлама и покажите всё Илье во дворе.",
   },
   AnOverflow = { en = "An overflow", ru = "Переполнение" },
   AnOverflowDescription = {
