@@ -191,7 +191,8 @@ expect_equal(quest_log.state(GUARDS), "Success")
 lead.expect_quest("The fuse box", "box-fuse-box")
 
 -- Room by room: the fuse box, room 2's board, and the control room's two stations against its clock.
-in_the_works({ location = "works_hall" }, FUSE, "Active")
+-- The fuse box takes scrap and planks to mend.
+in_the_works({ location = "works_hall", items = { scrap = 3, plank = 2 } }, FUSE, "Active")
 if FACTORY_BUILT then
   factory.rooms.repair_fuse_box()
 else
