@@ -106,15 +106,16 @@ return assets {
     buildsGlobalID = { VIRUS_TERMINAL }, reward = need { crystal = 5 },
     nextQuestInSubgroup = "quests/chapters/works_locked" }),
 
+  -- The scrap is for the fuse box, whose mending takes it with planks, in case the player has none.
   works_locked = chapter("Ilya", { id = 55, nameQuest = "Ilya. Locked doors", questType = "TalkNPC", location = YARD,
-    npc = person "ilya", reward = need { crystal = 10 }, energy = 20 }),
+    npc = person "ilya", reward = need { crystal = 10, scrap = 3 }, energy = 20 }),
 
   -- Chapter 5 goes on: hacking the terminal woke the Works' guards (locations/works_yard/_story.lua
   -- switches them on as this begins). Reaching the gate's mouth unseen counts; one who is caught is
   -- put down out of the way and tries again, and Ilya lends his pass card to one who keeps failing.
+  -- It pays nothing, so that no pop-up stops the player there, under the guards' eyes.
   works_guards = chapter("Ilya", { id = 56, nameQuest = "Ilya. Past the guards", questType = "Trigger", location = YARD,
-    -- The scrap is for the fuse box, whose mending takes it with planks, in case the player has none.
-    triggersGlobalID = GATE_REACHED, countVisit = 1, reward = need { crystal = 5, scrap = 3 }, energy = 10,
+    triggersGlobalID = GATE_REACHED, countVisit = 1,
     nextQuestInSubgroup = "quests/chapters/works_fuse" }),
 
   -- Then room by room: the fuse box opens room 2, whose board opens the control room.

@@ -105,14 +105,17 @@ local GOODS, OVERFLOW, CLEAR = "Ilya. Goods and waste", "Ilya. An overflow", "Il
 local GOODS_ITEM = "filter"
 local SLAG_SKIP = 2 -- The storage whose overflow brings the robots, whose waste is the ground's.
 
---- How many of an item the bag holds, as the save has it; the item by its name in content/items.lua.
+--- How many of an item the player holds, in any of the save's inventories (a quest item keeps to one
+--- of its own); the item by its name in content/items.lua.
 local function held(name)
   local file = assert(io.open(package.path:match("^(.-)/%?%.lua") .. "/../../content/items.lua"))
   local id = tonumber(file:read("a"):match('add%("' .. name .. '", %w+ { id = (%d+)'))
   file:close()
   local count = 0
-  for _, stack in ipairs(save().inventory.mainInventory.data or {}) do
-    if stack.id == id then count = count + stack.count end
+  for _, inventory in pairs(save().inventory) do
+    for _, stack in ipairs(type_of(inventory) == "table" and inventory.data or {}) do
+      if type_of(stack) == "table" and stack.id == id then count = count + stack.count end
+    end
   end
   return count
 end
@@ -168,7 +171,7 @@ lines = talk_to_ilya()
 expect_equal(#lines, 1)
 if FACTORY_BUILT then
   talk_to_ilya "ilya-pass-card"
-  expect_equal(held "factory_pass", 1)
+  wait_until(function() return held "factory_pass" == 1 end, 5)
 end
 
 -- Caught by the patrol, the player is put down out of the way, which counts for nothing; then in
@@ -276,7 +279,7 @@ in_the_works({ location = "works_yard", at = BY_ILYA.at, pollution = 0 }, CLEAR,
 if not FACTORY_BUILT then expect_error "Item FactoryPass not found" end
 talk_to_ilya "ilya-river-clear"
 expect_equal(quest_log.state(CLEAR), "Success")
-if FACTORY_BUILT then expect_equal(held "factory_pass", 1) end
+if FACTORY_BUILT then wait_until(function() return held "factory_pass" == 1 end, 5) end
 
 -- The same talks in Russian.
 in_the_works(BY_ILYA, LOCKED, "ReturnToNPC", "ru")

@@ -2,8 +2,8 @@
 -- computer, and sees the river run clear.
 return {
   IlyaGuardsPlan = {
-    en = "Their lights only look ahead. Crouch, keep behind them, and slip through the gate. Inside, mend the fuse box: it powers the second room.",
-    ru = "Их фонари смотрят только вперёд. Пригнитесь, держитесь у них за спиной и проскользните в ворота. Внутри почините щиток: от него питается вторая комната.",
+    en = "Their lights only look ahead. Crouch, keep behind them, and slip through the gate. Inside, mend the fuse box: here's some scrap for it.",
+    ru = "Их фонари смотрят только вперёд. Пригнитесь, держитесь у них за спиной и проскользните в ворота. Внутри почините щиток: вот вам для него металлолом.",
   },
   IlyaGuardsTip = {
     en = "Crouch low and wait until a guard turns away. If one catches you, it only puts you out of the way. Try again!",
