@@ -20,6 +20,7 @@ return location.scene "WorksYard" { data = "locations/works_yard/location", size
   require "locations/works_yard/_gathering",
   require "locations/works_yard/_recycling",
   story.gate, -- story.guards joins it once the guards stand in the yard, under their node "Guards".
+  require "locations/works_yard/_trash_robots",
 
   location.zone "Riverside" { data = "locations/works_yard/zones/riverside", from = from, to = to,
     look = "RiversideLook", water = "RiverWater", fog = { "RiversideSmog" },
