@@ -19,7 +19,7 @@ return location.scene "WorksYard" { data = "locations/works_yard/location", size
   require "locations/works_yard/_travel",
   require "locations/works_yard/_gathering",
   require "locations/works_yard/_recycling",
-  story.gate, -- story.guards joins it once the guards stand in the yard, under their node "Guards".
+  story.gate, story.guards,
   require "locations/works_yard/_trash_robots",
   -- The guards before the hall, and the robot that talks at the gate.
   require "locations/works_yard/_guards",
