@@ -21,7 +21,7 @@ end
 
 return node "FactoryOutside" {
   FactoryOutside { factoryLocation = "locations/works_hall/location", zone = ref "Riverside",
-    air = ref "ChimneySmoke", water = ref "RiverSlick", countRobots = 3 },
+    air = ref "ChimneySmoke", water = ref "RiverSlick", trashRobots = ref "TrashRobots", countRobots = 3 },
   -- It plays the emitters below it, one on each chimney, and has no smoke of its own.
   node "ChimneySmoke" { ParticleEmitter { materials = { "materials/smoke" }, playsOnEnable = false, duration = BURST_SECONDS, rate = 0 },
     smoke("West", CHIMNEYS[1]), smoke("East", CHIMNEYS[2]),

@@ -145,9 +145,17 @@ function M.empty_storage(n)
   close "FactoryStorageMenu"
 end
 
---- Waits in the yard, wherever the player stands there, until storage n overflows into it. The line
---- has to be running; a storage left alone overflows within some minutes.
+--- Waits in the yard until storage n overflows into it. From the hall, the player first goes out
+--- through its gate; in the yard the player waits wherever the story has left them. The line has to
+--- be running (the main room solved, the computer on); a storage left alone overflows within some
+--- minutes.
 function M.fill_storage_until_overflow(n)
+  if scene() == "WorksHall" then
+    walk_to "GateToYard"
+    wait_until(function() return scene() == "WorksYard" end, 20)
+    play.wait_for_level()
+  end
+  expect(is_running(saved_record(HALL, LINE)), "the filter line runs, so that its storages fill")
   local most = 0
   for _ = 1, 450 do
     local held = count(saved_record(HALL, STORAGES[n]).Inventory)
