@@ -12,7 +12,7 @@ ENGINE_REGISTER(FactoryMainRoom);
 
 void FactoryMainRoom::Describe(engine::Fields<FactoryMainRoom>& fields) {
   fields.Base<InteractiveObject>();
-  fields.Required("factoryProduction", &FactoryMainRoom::factoryProduction);
+  fields.Optional("factoryProduction", &FactoryMainRoom::factoryProduction);
   fields.Required("puzzles", &FactoryMainRoom::puzzles);
   fields.Optional("onFinish", &FactoryMainRoom::OnFinish);
   fields.Action("CompletelyPuzzle", &FactoryMainRoom::CompletelyPuzzle);
@@ -39,10 +39,13 @@ void FactoryMainRoom::Reset() {
 void FactoryMainRoom::StartProduction() {
   if (!isCompletely) return;
   const auto computers = AllOf<FactoryMainComputerObject>();
+  if (!factoryProduction) return;
   if (computers.empty() || computers.front()->IsStart()) factoryProduction->StartProduction();
 }
 
-void FactoryMainRoom::StopProduction() { factoryProduction->FinishProduction(); }
+void FactoryMainRoom::StopProduction() {
+  if (factoryProduction) factoryProduction->FinishProduction();
+}
 
 void FactoryMainRoom::Spawn(const core::LocationObject& record) {
   // A reset stores the record at once, so it has to carry the saved date along.
@@ -70,7 +73,7 @@ engine::Routine FactoryMainRoom::IEStart() {
   if (isCompletely) {
     StartProduction();
   } else {
-    factoryProduction->FinishProduction();
+    StopProduction();
   }
 }
 
