@@ -52,26 +52,29 @@ end
 
 local function at(place) return { place.at[1], place.y or 0, place.at[2] } end
 
-local fuse_box = model "models/works_hall/fuse_box" { name = "FuseBox", position = at(places.fuse_box), rotation = { 0, places.fuse_box.turn, 0 },
+-- A usable object's front faces -Z, and its model's +Z, so each stands turned round on its node.
+local fuse_box = node "FuseBox" { position = at(places.fuse_box), rotation = { 0, places.fuse_box.turn + 180, 0 },
+  model "models/works_hall/fuse_box" { rotation = { 0, 180, 0 } },
   InteractiveFactoryObject { objectKey = "STATIC_SCENE", globalID = "STATIC_SCENE_32", data = "objects/fuse_box",
-    randiusView = 2.2, offsetQuestViewPosition = { 0, 2.3, 0.3 },
+    randiusView = 2.2, offsetQuestViewPosition = { 0, 2.3, -0.3 },
     onUse = { call("Door2", "Unlock"), call("Room2", "Unlock"), call("FuseBox/Sparks", "SetActive", false), call("FuseBox/Mended", "SetActive", true) },
   },
-  BoxCollider { size = { 0.8, 1.2, 0.5 }, center = { 0, 1.45, 0.2 } },
+  BoxCollider { size = { 0.8, 1.2, 0.5 }, center = { 0, 1.45, -0.2 } },
   -- Burnt out: it spits sparks, until it is mended and its lamp is green.
-  node "Sparks" { position = { 0, 1.6, 0.32 },
+  node "Sparks" { position = { 0, 1.6, -0.32 },
     ParticleEmitter { materials = { "materials/spark" }, rate = 5, boxSize = { 0.4, 0.3, 0.05 }, speed = { 0.3, 0.8 }, spread = 70,
       lifetime = { 0.3, 0.6 }, size = { 0.02, 0.04 }, startColor = "#FFD27A" },
   },
-  node "Mended" { active = false, position = { 0, 1.12, 0.34 },
+  node "Mended" { active = false, position = { 0.18, 1.12, -0.34 },
     model "models/props/halo" { scale = { 0.5, 0.5, 0.5 }, RotateToCamera {} },
   },
 }
 
-local computer = model "models/works_hall/main_computer" { name = "MainComputer", position = at(places.computer), rotation = { 0, places.computer.turn, 0 },
+local computer = node "MainComputer" { position = at(places.computer), rotation = { 0, places.computer.turn + 180, 0 },
+  model "models/works_hall/main_computer" { rotation = { 0, 180, 0 } },
   FactoryMainComputerObject { objectKey = "STATIC_SCENE", globalID = "STATIC_SCENE_31", data = "objects/main_computer",
     randiusView = 2.6, offsetQuestViewPosition = { 0, 3, 0 } },
-  BoxCollider { size = { 2.2, 2.4, 0.9 }, center = { 0, 1.2, -0.15 } },
+  BoxCollider { size = { 2.2, 2.4, 0.9 }, center = { 0, 1.2, 0.15 } },
   NavObstacle { radius = 1.1 },
 }
 

@@ -244,13 +244,14 @@ TEST_F(FactoryRoomsTest, AOneShotObjectIsUsedOnceAndSaysSoAgainWhenRestored) {
 class DoorTest : public FactoryRoomsTest {
  protected:
   Ref<Door> MakeDoor(bool isLock, bool bothLeaves) {
-    const auto node = Spawn(fmt::format(R"({{"position": [10, 0, 0], "components": [
+    const auto node =
+        Spawn(fmt::format(R"({{"position": [10, 0, 0], "components": [
         {{"$type": "Door", "isLock": {}, "lockGO": {{"$ref": "Lock"}}, "leftDoor": {{"$ref": "Left"}}
           {}}},
         {{"$type": "BoxCollider", "isTrigger": true, "size": [4, 3, 3], "center": [0, 1.5, 0]}}],
         "children": [{{"name": "Lock"}}, {{"name": "Left", "position": [0, 0, -0.65]}},
                      {{"name": "Right", "position": [0, 0, 0.65]}}]}})",
-                                        isLock, bothLeaves ? R"(, "rightDoor": {"$ref": "Right"})" : ""));
+                          isLock, bothLeaves ? R"(, "rightDoor": {"$ref": "Right"})" : ""));
     left = node->Find("Left");
     right = node->Find("Right");
     lock = node->Find("Lock");

@@ -11,7 +11,8 @@ namespace {
 using engine::Node;
 using engine::Ref;
 
-/// The real menu over a fuse box whose mending takes three scrap and two planks, and unlocks a room.
+/// The real menu over a fuse box whose mending takes three scrap and two planks, and unlocks a
+/// room.
 class FactoryObjectMenuTest : public LevelTest {
  protected:
   FactoryObjectMenuTest() {
@@ -36,7 +37,9 @@ class FactoryObjectMenuTest : public LevelTest {
     Step(3);
   }
   std::string Row(int index) {
-    return At(fmt::format("FactoryObjectMenu/Cost{}/CountText", index))->Get<engine::Label>()->Text();
+    return At(fmt::format("FactoryObjectMenu/Cost{}/CountText", index))
+        ->Get<engine::Label>()
+        ->Text();
   }
 
   Ref<objects::InteractiveFactoryObject> fuseBox;

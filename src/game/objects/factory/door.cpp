@@ -83,8 +83,10 @@ engine::Routine Door::Slide(Vector3 leftTarget, Vector3 rightTarget) {
   const Vector3 leftStart = leftDoor ? leftDoor->LocalPosition() : Vector3{};
   const Vector3 rightStart = rightDoor ? rightDoor->LocalPosition() : Vector3{};
   for (float t = 0; t < 1; t += engine::DeltaTime() / kMoveSeconds) {
-    if (leftDoor) leftDoor->SetLocalPosition(glm::mix(leftStart, leftTarget, std::clamp(t, 0.0f, 1.0f)));
-    if (rightDoor) rightDoor->SetLocalPosition(glm::mix(rightStart, rightTarget, std::clamp(t, 0.0f, 1.0f)));
+    if (leftDoor)
+      leftDoor->SetLocalPosition(glm::mix(leftStart, leftTarget, std::clamp(t, 0.0f, 1.0f)));
+    if (rightDoor)
+      rightDoor->SetLocalPosition(glm::mix(rightStart, rightTarget, std::clamp(t, 0.0f, 1.0f)));
     co_await engine::NextFrame();
   }
   if (leftDoor) leftDoor->SetLocalPosition(leftTarget);

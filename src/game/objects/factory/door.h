@@ -39,7 +39,7 @@ class Door : public engine::Component, public engine::TriggerListener {
   void Move(bool open);
   engine::Routine Slide(engine::Vector3 leftTarget, engine::Vector3 rightTarget);
 
-  engine::Ref<engine::Node> leftDoor;   ///< Either leaf may be left out.
+  engine::Ref<engine::Node> leftDoor;  ///< Either leaf may be left out.
   engine::Ref<engine::Node> rightDoor;
   engine::Vector3 leftDoorMovePoisition{0, 0, -1.8f};  ///< How far each leaf slides, locally.
   engine::Vector3 rightDoorMovePosition{0, 0, 1.8f};

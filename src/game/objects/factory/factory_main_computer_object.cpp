@@ -65,9 +65,11 @@ void FactoryMainComputerObject::Spawn(const core::LocationObject& record) {
 }
 
 core::LocationObject FactoryMainComputerObject::GetLocationObject() const {
-  core::LocationObject record = InteractiveObject::GetLocationObject();
+  core::LocationObject record = InteractiveGameObject::GetLocationObject();
+  // Known by its global id alone, and it holds nothing.
+  record.ObjectID = -1;
+  record.Inventory.clear();
   record.TypeObject = core::TypeObject::FactoryComputer;
-  record.Level = levelIndex;
   record.IsStart = isStart;
   return record;
 }

@@ -40,7 +40,8 @@ void Restore::RemoveUnlisted(const std::vector<LocationObject>& objects,
   for (const auto& object : InteractiveObject::AllOf<objects::InteractiveGameObject>()) {
     const auto kind = kinds.find(object->GlobalID());
     // A record without a kind (-1) belongs to its scene object by the global id alone.
-    const bool isListed = kind != kinds.end() && (kind->second < 0 || kind->second == object->Data()->ID());
+    const bool isListed =
+        kind != kinds.end() && (kind->second < 0 || kind->second == object->Data()->ID());
     if (!isListed) object->GetNode().Destroy();
   }
   for (const Ref<NPC>& npc : InteractiveObject::AllOf<NPC>()) {
