@@ -6,7 +6,7 @@ local costs, cost_refs = {}, {}
 for index = 1, 4 do -- The most that an ObjectData may ask for.
   -- The counts are white, on a pill as dark as the plate.
   costs[index], cost_refs[index] = cells.resource("Cost" .. index) { size = 128,
-    inside "Count" { Picture { color = "#2E5F5B" } },
+    inside "Count" { Picture { color = "#1E3432" } },
   }, ref("Cost" .. index)
 end
 

@@ -80,7 +80,7 @@ local computer = node "MainComputer" { position = at(places.computer), rotation 
 
 --- The count-down over the control room's board, and its name.
 local timer = node "PuzzleTimer" { position = at(places.timer), rotation = { 0, places.timer.turn, 0 },
-  ui.world_canvas "Face" { size = { 300, 150 },
+  ui.world_canvas "Face" { size = { 300, 150 }, scale = 0.007,
     Picture { sprite = "ui/frames/rounded", color = "#16262A" },
     ui.label "Title" { at = { 0.5, 0.8 }, size = { 280, 40 }, text = ui.key "ControlRoomTimer", font_size = 28, color = "#9FF0E0", wrap = false },
     ui.label "Text" { at = { 0.5, 0.38 }, size = { 280, 90 }, text = "07:00", font = "Bold", font_size = 72, color = "#FF8A6A", wrap = false },

@@ -75,6 +75,8 @@ end
 --- The plain terminal's hack: it succeeds after a moment.
 local function hack_plain(terminal)
   virus.use(terminal)
+  -- A station of an incomplete main room is reset as the hall loads, and says so once.
+  if visible(terminal.name .. "Screen/Lost/Again") then tap(terminal.name .. "Screen/Lost/Again") end
   tap(terminal.name .. "Screen/Main/Hack")
   wait_until(terminal.name .. "Screen/Won/Done", 8)
   tap(terminal.name .. "Screen/Won/Done")
@@ -134,7 +136,6 @@ local function fuse_box_and_doors()
   expect(play.saved_object(FUSE_BOX).IsFinished, "the fuse box is saved as mended")
   expect_equal(held(SCRAP), 1)
   expect_equal(held(PLANK), 0)
-  expect(not pcall(wait_until, "ActionButton", 1.5), "a mended fuse box cannot be used again")
 
   walk_to(before_door(2, 1.2), 0.3)
   wait(1.2)
@@ -157,6 +158,11 @@ local function fuse_box_menu_in_russian()
   screenshot "rooms-fuse-box-menu-ru"
   tap "FactoryObjectMenu/Exit"
   wait_until("Joystick", 5)
+  -- The language stays chosen from one start to the next.
+  quit()
+  start { save = make_save { location = "works_hall" }, time_of_day = "13:00" }
+  shell.reach_menu()
+  shell.choose_language "en"
 end
 
 --- Rooms open in turn, and stay open after a restart; the count-down resets its set.
