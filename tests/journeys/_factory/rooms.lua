@@ -30,6 +30,18 @@ local function front_of(place, distance)
   return { place.at[1] + distance * math.sin(turn), 0, place.at[2] + distance * math.cos(turn) }
 end
 
+--- Drags the camera round until it looks along that yaw.
+local function look_along(wanted)
+  for _ = 1, 40 do
+    local player, camera = position "Player", position "PlayerCamera"
+    local yaw = math.deg(math.atan(player.x - camera.x, player.z - camera.z))
+    local off = (yaw - wanted + 540) % 360 - 180
+    if math.abs(off) < 10 then return end
+    drag({ "CameraPad", 0, 0 }, { "CameraPad", off > 0 and -40 or 40, 0 }, 0.1)
+    wait(0.3)
+  end
+end
+
 local function held(item)
   wait(2.5)
   local total = 0
@@ -189,7 +201,8 @@ local function rooms_in_turn()
   expect(play.saved_object(CONTROL.id).IsFinished, "the terminal is hacked")
   local shown = text "PuzzleTimer/Face/Text"
   expect(shown ~= "07:00" and shown:match "^0[67]:%d%d$", "the count-down runs: " .. shown)
-  walk_to({ 17, 0, 12 }, 0.4)
+  walk_to({ 15.5, 0, 12.5 }, 0.4)
+  look_along(80)
   wait(0.5)
   screenshot "rooms-control-room"
   wait(421)
