@@ -88,6 +88,10 @@ add("filter", material { id = 83, rareItemType = "Uncommon", price = 22, maxCoun
   convertTrash = "items/plastic" })
 
 add("trash_bag", trash { id = 90, price = 2, countGarbageSort = 3, priceReturn = 2, timeSort = 20 })
+-- The factory's pass card: whoever carries it, the guards let by.
+add("factory_pass", Item { id = 130, itemType = "Resources", maxCountOnSlot = 1, isQuestItem = true,
+  useInRandomQuests = false })
+
 add("trash_sack", trash { id = 91, price = 4, countGarbageSort = 5, priceReturn = 4, timeSort = 45 })
 
 return assets(items, { sold = sales })

@@ -3,6 +3,8 @@ local chapters = require "_chapters"
 local opening = require "_opening"
 local people = require "_people"
 local pixel = require "_pixel"
+-- The robots of the Works.
+local robots = require "_robots"
 
 local conversations = {
   -- The first visit to the lookout over the hollow. Its counter is raised before it starts. With
@@ -23,13 +25,13 @@ local conversations = {
   } },
 }
 local quests = {}
-for _, part in ipairs { opening, chapters, pixel } do
+for _, part in ipairs { opening, chapters, pixel, robots } do
   for _, conversation in ipairs(part.conversations) do table.insert(conversations, conversation) end
   for _, quest in ipairs(part.quests or {}) do table.insert(quests, quest) end
 end
 
 local actors = { { name = "Player", isPlayer = true } }
-for _, part in ipairs { people, pixel } do
+for _, part in ipairs { people, pixel, robots } do
   for _, actor in ipairs(part.actors) do table.insert(actors, actor) end
 end
 

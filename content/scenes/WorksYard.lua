@@ -18,6 +18,9 @@ return location.scene "WorksYard" { data = "locations/works_yard/location", size
   require "locations/works_yard/_travel",
   require "locations/works_yard/_gathering",
   require "locations/works_yard/_recycling",
+  require "locations/works_yard/_trash_robots",
+  -- The guards before the hall, and the robot that talks at the gate.
+  require "locations/works_yard/_guards",
 
   location.zone "Riverside" { data = "locations/works_yard/zones/riverside", from = from, to = to,
     look = "RiversideLook", water = "RiverWater", fog = { "RiversideSmog" },

@@ -27,7 +27,8 @@ end
 
 -- Up the road, past Millbrook's barrier as though it stood open: Ilya, who opens it with his call,
 -- has not called yet.
-quest_log.start({ location = "millbrook", at = { BARRIER_X + 1.2, 0, 0 }, turn = 90 },
+-- With the factory's pass, so that the guards before the hall let the player by.
+quest_log.start({ location = "millbrook", at = { BARRIER_X + 1.2, 0, 0 }, turn = 90, items = { factory_pass = 1 } },
   { ["Opening. Tools"] = { state = "Success" }, ["Ilya. A call from upriver"] = { state = "Unassigned" } })
 walk_to "RoadToTheWorks"
 arrive_in "WorksYard"
@@ -66,7 +67,7 @@ key("D", 3)
 expect(position("Player").x < BARRIER_X, "the barrier stops the player")
 
 -- Clean: the yard's travel point opens, and brings the player back from town.
-play.start { location = "works_yard", pollution = 0, items = { ticket = 2 } }
+play.start { location = "works_yard", pollution = 0, items = { ticket = 2, factory_pass = 1 } }
 expect(visible "Riverside/WhileClean" and not visible "Riverside/WhileDirty", "the yard is clean")
 expect(not visible "Rubbish1", "the rubbish is gone")
 screenshot "arrival-clean"

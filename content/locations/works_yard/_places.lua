@@ -39,7 +39,10 @@ local places = {
 }
 
 --- Spots { x, z } where the rubbish-collecting robots tip what they find.
-places.robot_drops = { { 14, -6 }, { -4, -12 }, { 26, -10 } }
+places.robot_drops = { { 14, -6 }, { -4, -12 }, { 26, -10 }, { 6, -14 }, { -6, -6 } }
+--- The hatch in the hall's front by the loading yard, through which the robots come out and go back
+--- in; `at` is the spot before it, and the wall stands 0.8 behind that.
+places.robot_door = { at = { 20.06, 15 }, turn = 180, size = { 2, 2 } }
 
 local DROP_RADIUS = 2
 

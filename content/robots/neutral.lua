@@ -1,0 +1,2 @@
+-- A guard that only goes about its work, and never minds the player.
+return RobotData { robotType = "Neutral" }

@@ -1,0 +1,128 @@
+#include "game/characters/robots/trash/trash_states.h"
+
+#include "engine/physics/capsule_mover.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/time.h"
+#include "game/characters/movement/ai_path.h"
+#include "game/characters/robots/trash/trash_robot.h"
+#include "game/core/agents/animation_controller.h"
+#include "game/objects/factory/trash_robots.h"
+#include "game/player/animation_hashes.h"
+#include "game/player/movement_data.h"
+
+namespace characters::robots {
+namespace {
+
+using engine::Ref;
+using engine::Vector3;
+using player::AnimationHashes;
+
+constexpr float kPointReach = 1.0f;      ///< Nearer than this, a path point counts as reached.
+constexpr float kStandingStill = 1e-5f;  ///< Nearer than this, there is no way to go.
+constexpr float kStillTurn = 1e-10f;     ///< A squared length below which there is no way to face.
+/// The push down that keeps it on the ground, in units a second: as hard as the mover takes.
+const Vector3 kGroundPush{0, -100, 0};
+constexpr double kPauseAfterDrop = 1.0;  ///< Seconds it stands by its pile before it leaves.
+
+engine::Routine LeaveAfterDrop(Ref<TrashRobot> robot, Ref<engine::Node> endPoint) {
+  co_await engine::Seconds(kPauseAfterDrop);
+  robot->ChangeState<MoveToExitState>(MoveToExitTransition(endPoint));
+}
+
+}  // namespace
+
+Ref<TrashRobot> TrashRobotState::RobotController() const {
+  return agentController.As<TrashRobot>();
+}
+
+void TrashRobotState::UpdatePath(const engine::Node& point) {
+  path = AIPath::GetPath(agentController->GetNode().Position(), point.Position());
+  currentPointOnAIPath = path.size() > 1 ? 1 : 0;
+}
+
+void TrashRobotState::FollowPath() {
+  const Ref<TrashRobot> robot = RobotController();
+  if (!robot || currentPointOnAIPath >= std::ssize(path)) return;
+  const bool isDialogue = robot->IsDialogue();
+  const Vector3 toPoint = path[currentPointOnAIPath] - robot->GetNode().Position();
+  const float distance = glm::length(toPoint);
+  if (distance <= kPointReach && !isDialogue) {
+    if (++currentPointOnAIPath >= std::ssize(path)) OnPathEnd();
+    return;
+  }
+  const Vector3 direction =
+      distance <= kStandingStill || isDialogue ? Vector3() : toPoint / distance;
+  Movement(direction);
+  Rotation(direction, true);
+}
+
+void TrashRobotState::Movement(Vector3 direction) {
+  animationController->SetFloat(AnimationHashes::kMovementForward, glm::length(direction));
+  const Ref<engine::CapsuleMover> mover = RobotController()->Mover();
+  if (!mover) return;
+  const float frame = engine::DeltaTime();
+  mover->Move(direction * movementData.Speed() * frame);
+  mover->Move(kGroundPush * frame);
+}
+
+void TrashRobotState::Rotation(Vector3 input, bool slerp) {
+  // It stays upright on a slope: only the way along the ground is faced.
+  const Vector3 heading = engine::Flat(input);
+  if (glm::dot(heading, heading) < kStillTurn) return;
+  engine::Node& body = agentController->GetNode();
+  const engine::Quaternion target = engine::LookRotation(heading, engine::kUp);
+  body.SetRotation(slerp ? engine::Slerp(body.Rotation(), target,
+                                         movementData.RotationSpeed() * engine::DeltaTime())
+                         : target);
+}
+
+// MoveTrashState
+
+void MoveTrashState::Enter(const core::Transition& transition) {
+  const auto& order = dynamic_cast<const MoveTrashTransition&>(transition);
+  startPoint = order.StartPoint();
+  pointMove = order.PointMove();
+  trash = order.Trash();
+  path.clear();
+  currentPointOnAIPath = 0;
+  if (pointMove) UpdatePath(*pointMove);
+}
+
+void MoveTrashState::OnPathEnd() {
+  agentController->ChangeState<DropTrashState>(MoveTrashTransition(startPoint, pointMove, trash));
+}
+
+// DropTrashState
+
+void DropTrashState::Enter(const core::Transition& transition) {
+  const auto& order = dynamic_cast<const MoveTrashTransition&>(transition);
+  startPoint = order.StartPoint();
+  pointMove = order.PointMove();
+  trash = order.Trash();
+  animationController->SetFloat(AnimationHashes::kMovementForward, 0);
+  animationController->SetTrigger(AnimationHashes::kDropTrash);
+  animationController->OnAnimationEnd.Add(this, &DropTrashState::OnAnimationEnd);
+}
+
+void DropTrashState::OnAnimationEnd() {
+  animationController->OnAnimationEnd.Remove(this, &DropTrashState::OnAnimationEnd);
+  const Ref<TrashRobot> robot = RobotController();
+  if (!robot) return;
+  if (const Ref<objects::TrashRobots> spawner = robot->TrashRobots()) {
+    spawner->PlacePile(trash, pointMove);
+  }
+  robot->StartRoutine(LeaveAfterDrop(robot, startPoint));
+}
+
+// MoveToExitState
+
+void MoveToExitState::Enter(const core::Transition& transition) {
+  endPoint = dynamic_cast<const MoveToExitTransition&>(transition).EndPoint();
+  path.clear();
+  currentPointOnAIPath = 0;
+  if (endPoint) UpdatePath(*endPoint);
+}
+
+void MoveToExitState::OnPathEnd() { RobotController()->Remove(); }
+
+}  // namespace characters::robots

@@ -1,0 +1,113 @@
+#include "game/characters/robots/trash/trash_robot.h"
+
+#include "engine/animation/animator.h"
+#include "engine/dialogue/conversation_trigger.h"
+#include "game/characters/robots/trash/trash_states.h"
+#include "game/player/animation_hashes.h"
+#include "tests/game/objects/factory/trash_robots_test.h"
+
+namespace characters::robots {
+namespace {
+
+using engine::Ref;
+using engine::Vector3;
+using player::AnimationHashes;
+using tests::IsNear;
+
+class TrashRobotTest : public tests::TrashRobotsTest {
+ protected:
+  /// Sends one robot, and waits until it has set off.
+  void SendOne() {
+    EnterYard();
+    Spawner()->StartSpawn(1, true);
+    ASSERT_EQ(Robots().size(), 1);
+    robot = Robots()[0];
+  }
+
+  template <class T>
+  bool IsIn() const {
+    return robot && static_cast<bool>(robot->CurrentState().As<T>());
+  }
+  Vector3 Where() const { return robot->GetNode().Position(); }
+  float Forward() const {
+    return robot->GetComponent<engine::Animator>()->GetFloat(AnimationHashes::kMovementForward);
+  }
+  void Talk(bool isStarting) const {
+    const auto events = robot->GetComponent<engine::ConversationEvents>();
+    if (isStarting) {
+      events->onConversationStart(nullptr);
+    } else {
+      events->onConversationEnd(nullptr);
+    }
+  }
+
+  Ref<TrashRobot> robot;
+};
+
+TEST_F(TrashRobotTest, OneThatIsNeverSentStandsWhereItWasMade) {
+  EnterYard();
+  robot = engine::Instantiate(engine::LoadAsset<TrashRobot>("templates/robots/trash_robot"), kStart,
+                              engine::Euler({}));
+  StepSeconds(2);
+  EXPECT_FALSE(robot->CurrentState());
+  EXPECT_THAT(Where(), IsNear(kStart, 0.05f));
+}
+
+TEST_F(TrashRobotTest, RollsToAPointTipsOnePileThereAndIsGoneWhereItStarted) {
+  SendOne();
+  ASSERT_TRUE(IsIn<MoveTrashState>());
+  const Ref<engine::Node> point = robot->PointMove();
+  ASSERT_TRUE(point == Point("Near") || point == Point("Far"));
+  EXPECT_FALSE(robot->Trash()) << "sent to any point, it carries no kind chosen beforehand";
+  Step(30);
+  EXPECT_FLOAT_EQ(Forward(), 1);
+  EXPECT_GT(glm::distance(Where(), kStart), 0.5f);
+
+  ASSERT_TRUE(StepUntil([&] { return IsIn<DropTrashState>(); }, 10));
+  EXPECT_LE(glm::distance(Where(), point->Position()), 1.05f);
+  EXPECT_FLOAT_EQ(Forward(), 0);
+  EXPECT_NEAR(Where().y, 0, 0.05f) << "on the ground";
+
+  // The pile falls while the bin is tipped, and a second later it rolls off.
+  ASSERT_TRUE(StepUntil([] { return !Piles().empty(); }, 3));
+  EXPECT_TRUE(IsIn<DropTrashState>());
+  EXPECT_THAT(Piles()[0]->GetNode().Position(), IsNear(point->Position(), 0.01f));
+  EXPECT_EQ(std::ranges::count(Spawner()->FreePoints(), point), 0);
+  StepSeconds(0.9);
+  EXPECT_TRUE(IsIn<DropTrashState>());
+  StepSeconds(0.2);
+  EXPECT_TRUE(IsIn<MoveToExitState>());
+
+  Vector3 last = Where();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (!robot) return true;
+        last = Where();
+        return false;
+      },
+      10));
+  EXPECT_LE(glm::distance(last, kStart), 1.05f);
+  EXPECT_THAT(Robots(), testing::IsEmpty());
+  EXPECT_EQ(Piles().size(), 1) << "one pile for one trip";
+}
+
+TEST_F(TrashRobotTest, AConversationHoldsItsWalkButNotItsDrop) {
+  SendOne();
+  Step(20);
+  Talk(true);
+  EXPECT_TRUE(robot->IsDialogue());
+  Step();
+  const Vector3 held = Where();
+  StepSeconds(2);
+  EXPECT_THAT(Where(), IsNear(held, 0.01f));
+  EXPECT_FLOAT_EQ(Forward(), 0);
+
+  Talk(false);
+  ASSERT_TRUE(StepUntil([&] { return IsIn<DropTrashState>(); }, 10));
+  Talk(true);
+  EXPECT_TRUE(StepUntil([&] { return IsIn<MoveToExitState>(); }, 4));
+  EXPECT_EQ(Piles().size(), 1);
+}
+
+}  // namespace
+}  // namespace characters::robots
