@@ -34,6 +34,14 @@ local quests = {
   quest("Ilya. Sorting the rubbish", 53, "SortingTheRubbish"),
   quest("Ilya. The sick terminal", 54, "SickTerminal"),
   quest("Ilya. Locked doors", 55, "LockedDoors"),
+  quest("Ilya. Past the guards", 56, "PastTheGuards"),
+  quest("Ilya. The fuse box", 57, "FuseBox"),
+  quest("Ilya. The second room", 58, "SecondRoom"),
+  quest("Ilya. The control room", 59, "ControlRoom"),
+  quest("Ilya. The main computer", 60, "MainComputer"),
+  quest("Ilya. Goods and waste", 61, "GoodsAndWaste"),
+  quest("Ilya. An overflow", 62, "AnOverflow"),
+  quest("Ilya. The river runs clear", 63, "RiverRunsClear"),
 }
 
 --- Lua of a condition or script, with each `%s` the quest's name.
@@ -101,6 +109,16 @@ local HELLO_PIP, PLANKS = "Mila. Say hello to Pip", "Oskar. Planks for the mill"
 local PLOTS = "Mila. Little plots"
 local WORKS_CALL, WORKS_YARD, WORKS_PIPES = "Ilya. A call from upriver", "Ilya. Up the road", "Ilya. The first pipes"
 local WORKS_SORT, WORKS_VIRUS, WORKS_LOCKED = "Ilya. Sorting the rubbish", "Ilya. The sick terminal", "Ilya. Locked doors"
+local WORKS_GUARDS, WORKS_FUSE, WORKS_ROOM_TWO = "Ilya. Past the guards", "Ilya. The fuse box", "Ilya. The second room"
+local WORKS_CONTROL, WORKS_COMPUTER, WORKS_GOODS = "Ilya. The control room", "Ilya. The main computer", "Ilya. Goods and waste"
+local WORKS_OVERFLOW, WORKS_CLEAR = "Ilya. An overflow", "Ilya. The river runs clear"
+--- The guards are awake, and the player carries no pass card: after his tip, Ilya lends his own.
+--- The card is the guards' item `factory_pass`, by its key.
+local GUARDS_AWAKE = about("quest_state('%s') ~= 'Unassigned'", WORKS_GUARDS)
+local NO_PASS = "IsContains('FactoryPass') == 0"
+local LEND_PASS = "if IsContains('FactoryPass') == 0 then ChangeItem('FactoryPass', 1) end"
+--- A drum from the hall's sludge tank, the machines' item `sludge_drum`, which only emptying it gives.
+local HOLDS_SLUDGE = "IsContains('SludgeDrum') >= 1"
 
 local conversations = {
   talk("MilaQuests", "Mila", {
@@ -198,7 +216,7 @@ local conversations = {
   -- Ilya tells of the Works once the player has seen the road to them closed; later he calls from
   -- there, meets the player in the yard and sends them from one puzzle to the next.
   talk("IlyaQuests", "Ilya", {
-    { id = 0, links = { 10, 20, 30, 40, 50, 60, 70 } },
+    { id = 0, links = { 10, 20, 30, 40, 50, 60, 70, 100, 105, 110, 120, 80, 90, 140, 150, 160, 170, 180, 190, 200 } },
     { id = 10, line = "IlyaRoadTold", condition = "variable('2 TRIGGER_4 Trigger') >= 1; variable('IlyaToldOfWorks') == 0; "
       .. about("quest_state('%s') == 'Unassigned'", WORKS_CALL),
       links = { 11 }, script = "set_variable('IlyaToldOfWorks', true)" },
@@ -222,14 +240,55 @@ local conversations = {
     { id = 50, line = "IlyaSortTip", condition = active(WORKS_SORT), links = { 71 } },
     { id = 60, line = "IlyaVirusTip", condition = active(WORKS_VIRUS), links = { 71 } },
 
-    -- The chapter rests here: the rooms beyond stay locked for now.
+    -- The rest of the hall is locked, and the hack has woken the guards outside.
     { id = 70, line = "IlyaLockedThanks", condition = waiting(WORKS_LOCKED), links = { 72 } },
     { id = 72, line = "IlyaLockedRest", links = { 73 },
-      script = paid(WORKS_LOCKED, 55) .. close(WORKS_LOCKED) .. " Relation('Ilya', 10)" },
-    { id = 73, speaker = "Player", line = "IlyaLockedReply" },
+      script = paid(WORKS_LOCKED, 55) .. close(WORKS_LOCKED, WORKS_GUARDS) .. " Relation('Ilya', 10)" },
+    { id = 73, speaker = "Player", line = "IlyaLockedReply", links = { 74 } },
+    { id = 74, line = "IlyaGuardsPlan", links = { 75 } },
+    { id = 75, speaker = "Player", line = "ReplyOnMyWay" },
     { id = 71, speaker = "Player", line = "ReplyThankYou" },
+
+    -- While the guards are in the way: a tip first, and to one who comes back, his pass card.
+    { id = 80, line = "IlyaGuardsTip", condition = active(WORKS_GUARDS) .. "; variable('IlyaGuardsTipped') == 0",
+      script = "set_variable('IlyaGuardsTipped', true)", links = { 81 } },
+    { id = 81, speaker = "Player", line = "ReplyThankYou" },
+    { id = 90, line = "IlyaPassOffer", condition = GUARDS_AWAKE .. "; " .. NO_PASS .. "; "
+      .. about("not (quest_state('%s') == 'Active' and variable('IlyaGuardsTipped') == 0)", WORKS_GUARDS), links = { 91 } },
+    { id = 91, speaker = "Player", line = "IlyaPassAsk", links = { 92 } },
+    { id = 92, line = "IlyaPassLend", script = LEND_PASS, links = { 71 } },
+
+    -- Room by room, to the main computer.
+    { id = 140, line = "IlyaFuseTip", condition = active(WORKS_FUSE), links = { 71 } },
+    { id = 150, line = "IlyaRoomTwoTip", condition = active(WORKS_ROOM_TWO), links = { 71 } },
+    { id = 160, line = "IlyaControlTip", condition = active(WORKS_CONTROL), links = { 71 } },
+    { id = 170, line = "IlyaComputerTip", condition = active(WORKS_COMPUTER), links = { 71 } },
+
+    -- The first goods, and the waste that comes with them: then what the storages do when full.
+    { id = 100, line = "IlyaGoodsLook", condition = waiting(WORKS_GOODS) .. "; " .. HOLDS_SLUDGE, links = { 101 } },
+    { id = 101, speaker = "Player", line = "IlyaGoodsAsk", links = { 102 } },
+    { id = 102, line = "IlyaOverflowWarn", links = { 75 },
+      script = paid(WORKS_GOODS, 61) .. close(WORKS_GOODS, WORKS_OVERFLOW) .. " Relation('Ilya', 5)" },
+    { id = 180, line = "IlyaGoodsTip", condition = active(WORKS_GOODS), links = { 71 } },
+    { id = 105, line = "IlyaSludgeAsk", condition = waiting(WORKS_GOODS), links = { 71 } },
+
+    { id = 110, line = "IlyaOverflowThanks", condition = waiting(WORKS_OVERFLOW), links = { 111 } },
+    { id = 111, speaker = "Player", line = "IlyaOverflowReply", links = { 112 } },
+    { id = 112, line = "IlyaClearAsk", links = { 75 },
+      script = paid(WORKS_OVERFLOW, 62) .. close(WORKS_OVERFLOW, WORKS_CLEAR) .. " Relation('Ilya', 5)" },
+    { id = 190, line = "IlyaOverflowTip", condition = active(WORKS_OVERFLOW), links = { 71 } },
+
+    -- The river runs clear, and the chapter ends; the pass card is the player's to keep.
+    { id = 120, line = "IlyaClearLook", condition = waiting(WORKS_CLEAR), links = { 121 } },
+    { id = 121, speaker = "Player", line = "IlyaClearReply", links = { 122 } },
+    { id = 122, line = "IlyaClearThanks", links = { 123 },
+      script = paid(WORKS_CLEAR, 63) .. close(WORKS_CLEAR) .. " " .. LEND_PASS .. " Relation('Ilya', 15)" },
+    { id = 123, speaker = "Player", line = "IlyaClearBye" },
+    { id = 200, line = "IlyaClearTip", condition = active(WORKS_CLEAR), links = { 71 } },
   }),
   chat("Ilya", {
+    { "IlyaTalkClear", about("quest_state('%s') == 'Success'", WORKS_CLEAR) },
+    { "IlyaTalkHum", about("quest_state('%s') == 'Success'", WORKS_COMPUTER) },
     { "IlyaTalkPlans", about("quest_state('%s') == 'Success'", WORKS_LOCKED) },
     { "IlyaTalkRiver", about("quest_state('%s') == 'Success'", POND) },
     { "IlyaTalkGears" },

@@ -10,6 +10,15 @@ local WORKBENCH, OSKARS_DOORSTEP = "BUILD_PLAYER_12", "TRIGGER_3"
 -- virus game, and the yard's recycling station.
 local TUTORIAL_PIPES, VIRUS_TERMINAL, YARD_RECYCLING = "STATIC_SCENE_10", "STATIC_SCENE_20", "STATIC_SCENE_10"
 local ILYAS_SPOT = require("locations/works_yard/_places").ilya
+-- The rest of the Works: the zone before the hall's gate, the fuse box, room 2's board, the control
+-- room's two stations, and the yard's rubbish as it lies at the first visit.
+local GATE_REACHED = "STATIC_SCENE_51" -- As locations/works_yard/_story.lua places it.
+local FUSE_BOX, ROOM_TWO_PIPES, CONTROL_ROOM = "STATIC_SCENE_32", "STATIC_SCENE_12", { "STATIC_SCENE_13", "STATIC_SCENE_23" }
+local YARD_RUBBISH = {}
+for number = 0, 11 do YARD_RUBBISH[#YARD_RUBBISH + 1] = "TRASH_" .. number end
+--- What the hall's machine makes. The waste of its sludge tank, which only the factory gives, Ilya
+--- asks to see as he takes the quest in (dialogue/_chapters.lua).
+local FACTORY = { goods = "filter" }
 
 local function need(list)
   local needs = {}
@@ -97,8 +106,53 @@ return assets {
     buildsGlobalID = { VIRUS_TERMINAL }, reward = need { crystal = 5 },
     nextQuestInSubgroup = "quests/chapters/works_locked" }),
 
+  -- The scrap is for the fuse box, whose mending takes it with planks, in case the player has none.
   works_locked = chapter("Ilya", { id = 55, nameQuest = "Ilya. Locked doors", questType = "TalkNPC", location = YARD,
+    npc = person "ilya", reward = need { crystal = 10, scrap = 3 }, energy = 20 }),
+
+  -- Chapter 5 goes on: hacking the terminal woke the Works' guards (locations/works_yard/_story.lua
+  -- switches them on as this begins). Reaching the gate's mouth unseen counts; one who is caught is
+  -- put down out of the way and tries again, and Ilya lends his pass card to one who keeps failing.
+  -- It pays nothing, so that no pop-up stops the player there, under the guards' eyes.
+  works_guards = chapter("Ilya", { id = 56, nameQuest = "Ilya. Past the guards", questType = "Trigger", location = YARD,
+    triggersGlobalID = GATE_REACHED, countVisit = 1,
+    nextQuestInSubgroup = "quests/chapters/works_fuse" }),
+
+  -- Then room by room: the fuse box opens room 2, whose board opens the control room.
+  works_fuse = chapter("Ilya", { id = 57, nameQuest = "Ilya. The fuse box", questType = "Puzzle", location = HALL,
+    buildsGlobalID = { FUSE_BOX }, reward = need { crystal = 5 }, energy = 10,
+    nextQuestInSubgroup = "quests/chapters/works_room_two" }),
+
+  works_room_two = chapter("Ilya", { id = 58, nameQuest = "Ilya. The second room", questType = "Puzzle", location = HALL,
+    buildsGlobalID = { ROOM_TWO_PIPES }, reward = need { crystal = 5 },
+    nextQuestInSubgroup = "quests/chapters/works_control" }),
+
+  -- Both stations against the hall's clock; when it runs out they begin again, and so does this.
+  works_control = chapter("Ilya", { id = 59, nameQuest = "Ilya. The control room", questType = "Puzzle", location = HALL,
+    buildsGlobalID = CONTROL_ROOM, reward = need { crystal = 10 }, energy = 20,
+    nextQuestInSubgroup = "quests/chapters/works_computer" }),
+
+  -- Nothing saved tells that the computer is on but what the machine then makes: the first of its
+  -- goods in the bag closes this (or a filter that the player made at the workbench).
+  works_computer = chapter("Ilya", { id = 60, nameQuest = "Ilya. The main computer", questType = "FindItem", location = HALL,
+    items = need { [FACTORY.goods] = 1 }, reward = need { crystal = 5 }, energy = 10,
+    nextQuestInSubgroup = "quests/chapters/works_goods" }),
+
+  -- More goods, and a storage emptied, shown to Ilya in the yard; he starts what follows.
+  works_goods = chapter("Ilya", { id = 61, nameQuest = "Ilya. Goods and waste", questType = "FindItem", location = HALL,
+    items = need { [FACTORY.goods] = 2 }, npc = person "ilya",
+    reward = need { crystal = 10, gold = 60 }, energy = 20 }),
+
+  -- The piles that the robots tip take new global ids, and leave what the yard's own rubbish does,
+  -- so no objective can count them: the player tells Ilya once they are cleared.
+  works_overflow = chapter("Ilya", { id = 62, nameQuest = "Ilya. An overflow", questType = "TalkNPC", location = YARD,
     npc = person "ilya", reward = need { crystal = 10 }, energy = 20 }),
+
+  -- The river runs clear once the yard's own rubbish, drums and all, is gone; Ilya sees it, and
+  -- lends his pass card for good to one who has none yet.
+  works_clear = chapter("Ilya", { id = 63, nameQuest = "Ilya. The river runs clear", questType = "Destruction",
+    location = YARD, destructionsGlobalID = YARD_RUBBISH, npc = person "ilya",
+    reward = need { crystal = 20, gold = 100 }, energy = 30 }),
 
   -- Mila's chapter goes on from the first harvest: she opens the corner of the yard where the player
   -- digs little plots, an errand beside the market that the story leads on to. It closes by itself,

@@ -1,5 +1,6 @@
 local land = require "locations/works_yard/_land"
 local places = require "locations/works_yard/_places"
+local story = require "locations/works_yard/_story"
 local yard = require "locations/works_yard/_scenery"
 
 local FAR = land.half_size
@@ -18,6 +19,7 @@ return location.scene "WorksYard" { data = "locations/works_yard/location", size
   require "locations/works_yard/_travel",
   require "locations/works_yard/_gathering",
   require "locations/works_yard/_recycling",
+  story.gate, story.guards,
   require "locations/works_yard/_trash_robots",
   -- The guards before the hall, and the robot that talks at the gate.
   require "locations/works_yard/_guards",

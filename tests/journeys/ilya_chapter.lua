@@ -1,8 +1,12 @@
 -- Ilya's chapter as it begins: Vera's friendship is handed in, Ilya calls about the river, walks off
 -- up the road ahead of the player and opens its barrier, and waits in the Works' yard, where he
--- sends the player into the hall. Then the call and the talks once more, in Russian.
+-- sends the player into the hall. Then the call and the talks once more, in Russian. Then the rest
+-- of the chapter, each step from a prepared save: past the guards, room by room to the main
+-- computer, goods and waste, an overflow, and the river running clear.
 local lead = require "_story/_lead"
 local people = require "_people"
+local pipe = require "_puzzles/pipe"
+local play = require "_play"
 local quest_log = require "_quest_log"
 
 local NEIGHBOURS, CALL, UP_THE_ROAD = "Vera. Good neighbours", "Ilya. A call from upriver", "Ilya. Up the road"
@@ -78,3 +82,209 @@ people.quest_talk "ilya-yard-talk-ru"
 lead.collect()
 people.leave()
 lead.expect_quest("Первые трубы", "ilya-pipes-box-ru")
+
+-- The chapter goes on in the Works. Where a step needs the factory itself (the guards and their pass
+-- card, the fuse box, the control room's terminal, the main computer, the machine and its storages,
+-- the trash robots), it plays through the helper steps of the factory's journey, and only once the
+-- factory stands in the game: FACTORY_BUILT. Until then each such step takes what it needs from
+-- its prepared save.
+local FACTORY_BUILT = false
+local factory = FACTORY_BUILT and {
+  rooms = require "_factory/rooms", machines = require "_factory/machines", outside = require "_factory/outside",
+  guards = require "_factory/guards",
+} or nil
+
+--- A plain table of the content's, such as a location's places.
+local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
+local ilyas_spot = content("locations/works_yard/_places").ilya
+
+local LOCKED, GUARDS, FUSE = "Ilya. Locked doors", "Ilya. Past the guards", "Ilya. The fuse box"
+local ROOM_TWO, CONTROL, COMPUTER = "Ilya. The second room", "Ilya. The control room", "Ilya. The main computer"
+local GOODS, OVERFLOW, CLEAR = "Ilya. Goods and waste", "Ilya. An overflow", "Ilya. The river runs clear"
+--- What the quests ask of the factory, as quests/chapters.lua names it.
+local GOODS_ITEM = "filter"
+local SLAG_SKIP = 2 -- The storage whose overflow brings the robots, whose waste is the ground's.
+
+--- How many of an item the player holds, in any of the save's inventories (a quest item keeps to one
+--- of its own); the item by its name in content/items.lua.
+local function held(name)
+  local file = assert(io.open(package.path:match("^(.-)/%?%.lua") .. "/../../content/items.lua"))
+  local id = tonumber(file:read("a"):match('add%("' .. name .. '", %w+ { id = (%d+)'))
+  file:close()
+  local count = 0
+  for _, inventory in pairs(save().inventory) do
+    for _, stack in ipairs(type_of(inventory) == "table" and inventory.data or {}) do
+      if type_of(stack) == "table" and stack.id == id then count = count + stack.count end
+    end
+  end
+  return count
+end
+
+--- Ilya's record once his call has moved him up to the yard, which a prepared save lacks.
+local function ilya_at_home()
+  return { GlobalID = "NPC_4", Name = "Ilya", TypeObject = 7, LocationID = 3, ObjectID = 0, Level = 0, Inventory = {},
+    Position = { x = ilyas_spot.at[1], y = 0, z = ilyas_spot.at[2] }, Rotation = { x = 0, y = ilyas_spot.turn, z = 0 },
+    MoveToPlayer = false, SitOnPlayer = false, TimeSpawn = "", TimeLastGiftSpawn = "", TimeLastTalkSpawn = "" }
+end
+
+--- Begins anew from a prepared save in the Works with Ilya at home in the yard, this quest of his
+--- followed and the rest of the story behind the player.
+local function in_the_works(sketch, name, state, language, variables)
+  local saved = make_save(sketch)
+  saved.nonPlayerCharacters = { data = { ilya_at_home() } }
+  saved.quests = { value = quest_log.save_string({ ["Opening. Tools"] = { state = "Success", Track = false },
+    [name] = { state = state, Track = true } }, variables) }
+  quit()
+  start { save = saved, time_of_day = "13:00" }
+  if language then
+    require("_shell").reach_menu()
+    require("_shell").choose_language(language)
+  end
+  play.enter()
+end
+
+local BY_ILYA = { location = "works_yard", at = { ilyas_spot.at[1] + 2, 0, ilyas_spot.at[2] - 2 }, turn = 300 }
+
+--- Ilya's quest talk, read through, and its reward taken if one comes.
+local function talk_to_ilya(picture)
+  expect_equal(people.use "Ilya", "NPCMenu")
+  local lines = people.quest_talk(picture)
+  wait(0.5)
+  if visible "RewardMenu/Collect" then lead.collect() end
+  people.leave()
+  return lines
+end
+
+-- Ilya hears that the rest of the hall is locked, and warns of the guards that the hack has woken,
+-- who come on as he does.
+in_the_works(BY_ILYA, LOCKED, "ReturnToNPC", "en")
+if FACTORY_BUILT then expect(not visible "Guards", "the guards are about before Ilya's warning") end
+lines = talk_to_ilya "ilya-guards-warning"
+expect(#lines >= 3, "Ilya says " .. #lines .. " lines of the locked hall and the guards")
+expect_equal(quest_log.state(LOCKED), "Success")
+expect_equal(quest_log.state(GUARDS), "Active")
+lead.expect_quest("Past the guards", "box-past-the-guards")
+if FACTORY_BUILT then expect(visible "Guards", "the guards have not woken") end
+
+-- His tip, and to one who comes back, his pass card, which the guards let by.
+lines = talk_to_ilya()
+expect_equal(#lines, 1)
+if FACTORY_BUILT then
+  talk_to_ilya "ilya-pass-card"
+  wait_until(function() return held "factory_pass" == 1 end, 5)
+end
+
+-- Caught by the patrol, the player is put down out of the way, which counts for nothing; then in
+-- through the guards' blind spots to the gate's mouth, which closes the quest.
+in_the_works({ location = "works_yard" }, GUARDS, "Active")
+if FACTORY_BUILT then
+  factory.guards.get_caught()
+  wait(1)
+  expect_equal(quest_log.state(GUARDS), "Active")
+  factory.guards.sneak_past()
+else
+  walk_to("GateReached", 1)
+end
+wait_until(function() return quest_log.state(GUARDS) == "Success" end, 10)
+lead.settle(1)
+expect_equal(quest_log.state(FUSE), "Active")
+-- Over a restart, it stays done, and the next is followed.
+play.resume {}
+expect_equal(quest_log.state(GUARDS), "Success")
+lead.expect_quest("The fuse box", "box-fuse-box")
+
+-- Room by room: the fuse box, room 2's board, and the control room's two stations against its clock.
+-- The fuse box takes scrap and planks to mend.
+in_the_works({ location = "works_hall", items = { scrap = 3, plank = 2 } }, FUSE, "Active")
+if FACTORY_BUILT then
+  factory.rooms.repair_fuse_box()
+else
+  quest_log.start({ location = "works_hall" }, { ["Opening. Tools"] = { state = "Success", Track = false },
+    [ROOM_TWO] = { state = "Active", Track = true } })
+end
+wait_until(function() return quest_log.state(ROOM_TWO) == "Active" end, 10)
+lead.settle(1)
+lead.expect_quest("The second room")
+if FACTORY_BUILT then
+  factory.rooms.open_room_two()
+else
+  pipe.solve_board(pipe.boards[2])
+end
+wait_until(function() return quest_log.state(CONTROL) == "Active" end, 10)
+lead.settle(1)
+lead.expect_quest("The control room", "box-control-room")
+if FACTORY_BUILT then
+  factory.rooms.solve_control_room()
+else
+  -- One of its two stations is not enough.
+  pipe.solve_board(pipe.boards[3])
+  wait(2)
+  expect_equal(quest_log.state(CONTROL), "Active")
+  quest_log.start({ location = "works_hall" }, { ["Opening. Tools"] = { state = "Success", Track = false },
+    [COMPUTER] = { state = "Active", Track = true } })
+end
+wait_until(function() return quest_log.state(COMPUTER) == "Active" end, 10)
+lead.settle(1)
+lead.expect_quest("The main computer", "box-main-computer")
+
+-- The computer switched on, and the first goods taken from the machine; then more goods and a
+-- storage emptied, shown to Ilya in the yard.
+if FACTORY_BUILT then
+  factory.rooms.switch_computer(true)
+  factory.machines.collect_goods()
+else
+  in_the_works({ location = "works_hall", items = { [GOODS_ITEM] = 1 } }, COMPUTER, "Active")
+end
+wait_until(function() return quest_log.state(GOODS) == "Active" end, 10)
+lead.settle(1)
+lead.expect_quest("Goods and waste")
+if FACTORY_BUILT then
+  factory.machines.collect_goods()
+  factory.machines.empty_storage(1)
+  lead.take_road("GateToYard", "WorksYard")
+else
+  -- The filters alone: Ilya asks for the sludge tank's waste too, and waits for it.
+  in_the_works({ location = "works_yard", at = BY_ILYA.at, items = { [GOODS_ITEM] = 2 } }, GOODS, "Active")
+  wait_until(function() return quest_log.state(GOODS) == "ReturnToNPC" end, 10)
+  expect_equal(#talk_to_ilya "ilya-goods-no-sludge", 1)
+  expect_equal(quest_log.state(GOODS), "ReturnToNPC")
+end
+if FACTORY_BUILT then
+  wait_until(function() return quest_log.state(GOODS) == "ReturnToNPC" end, 10)
+  talk_to_ilya "ilya-goods"
+  expect_equal(quest_log.state(GOODS), "Success")
+else
+  in_the_works({ location = "works_yard", at = BY_ILYA.at, items = { [GOODS_ITEM] = 2 } }, OVERFLOW, "Active")
+end
+
+-- A storage overflows while the player waits in the yard; the robots come, and what they tip is
+-- cleared away. Nothing counts the piles, so the player tells Ilya.
+wait_until(function() return quest_log.state(OVERFLOW) == "ReturnToNPC" end, 10)
+lead.settle(1)
+lead.expect_quest("An overflow", "box-overflow")
+if FACTORY_BUILT then
+  factory.machines.fill_storage_until_overflow(SLAG_SKIP)
+  factory.outside.wait_for_robots(3)
+  factory.outside.clean_piles()
+end
+talk_to_ilya()
+expect_equal(quest_log.state(CLEAR), "Active")
+
+-- The river runs clear once the yard's own rubbish is gone: until then Ilya waits, and then he ends
+-- the chapter, and the pass card is the player's to keep.
+lines = talk_to_ilya()
+expect_equal(#lines, 1)
+expect_equal(quest_log.state(CLEAR), "Active")
+in_the_works({ location = "works_yard", at = BY_ILYA.at, pollution = 0 }, CLEAR, "ReturnToNPC")
+if not FACTORY_BUILT then expect_error "Item FactoryPass not found" end
+talk_to_ilya "ilya-river-clear"
+expect_equal(quest_log.state(CLEAR), "Success")
+if FACTORY_BUILT then wait_until(function() return held "factory_pass" == 1 end, 5) end
+
+-- The same talks in Russian.
+in_the_works(BY_ILYA, LOCKED, "ReturnToNPC", "ru")
+talk_to_ilya "ilya-guards-warning-ru"
+lead.expect_quest("Мимо охраны", "box-past-the-guards-ru")
+in_the_works({ location = "works_yard", at = BY_ILYA.at, pollution = 0 }, CLEAR, "ReturnToNPC", "ru")
+if not FACTORY_BUILT then expect_error "Item FactoryPass not found" end
+talk_to_ilya "ilya-river-clear-ru"

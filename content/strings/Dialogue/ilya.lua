@@ -62,10 +62,10 @@ return {
     ru = "Вода течёт, мусор рассортирован, терминал чист. Река уже выглядит чуть веселее.",
   },
   IlyaLockedRest = {
-    en = "The rest of the hall is locked, though. Leave that to me: I'll find a way in.",
-    ru = "Только остальной цех заперт. Предоставьте это мне: я найду, как войти.",
+    en = "The rest of the hall is locked, though. And the hack woke the old guards: look, they're on their rounds again.",
+    ru = "Только остальной цех заперт. А взлом разбудил старых охранников: смотрите, они снова обходят двор.",
   },
-  IlyaLockedReply = { en = "I'll wait for your call.", ru = "Буду ждать звонка." },
+  IlyaLockedReply = { en = "How do we get back in?", ru = "Как же нам попасть внутрь?" },
   IlyaTalkPlans = {
     en = "I'm going through the old plans of the hall. There's always a way in, if you look long enough.",
     ru = "Изучаю старые чертежи цеха. Вход всегда найдётся, если искать достаточно долго.",
