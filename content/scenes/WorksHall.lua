@@ -8,6 +8,7 @@ return location.scene "WorksHall" { data = "locations/works_hall/location", size
   require "locations/works_hall/_effects",
   require "locations/works_hall/_pipes",
   require "locations/works_hall/_terminals",
+  require "locations/works_hall/_rooms",
   require "locations/works_hall/_machines",
   node "PostEffects" { PostEffect { material = "materials/grade" }, PostEffectSetting {} },
 

@@ -276,15 +276,13 @@ lines = talk_to_ilya()
 expect_equal(#lines, 1)
 expect_equal(quest_log.state(CLEAR), "Active")
 in_the_works({ location = "works_yard", at = BY_ILYA.at, pollution = 0 }, CLEAR, "ReturnToNPC")
-if not FACTORY_BUILT then expect_error "Item FactoryPass not found" end
 talk_to_ilya "ilya-river-clear"
 expect_equal(quest_log.state(CLEAR), "Success")
-if FACTORY_BUILT then wait_until(function() return held "factory_pass" == 1 end, 5) end
+wait_until(function() return held "factory_pass" == 1 end, 5)
 
 -- The same talks in Russian.
 in_the_works(BY_ILYA, LOCKED, "ReturnToNPC", "ru")
 talk_to_ilya "ilya-guards-warning-ru"
 lead.expect_quest("Мимо охраны", "box-past-the-guards-ru")
 in_the_works({ location = "works_yard", at = BY_ILYA.at, pollution = 0 }, CLEAR, "ReturnToNPC", "ru")
-if not FACTORY_BUILT then expect_error "Item FactoryPass not found" end
 talk_to_ilya "ilya-river-clear-ru"

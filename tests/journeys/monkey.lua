@@ -8,7 +8,8 @@ local saves = require "_monkey/saves"
 local screen = require "_monkey/screen"
 local shell = require "_shell"
 
-local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FactoryProductionMenu", "FactoryStorageMenu", "FoundationMenu", "GarbageSortMenu", "GardenBedMenu", "GardenMenu",
+local MENUS = { "AuthGameplayMenu", "BuildMenu", "ClearBuildMenu", "CraftMenu", "FactoryObjectMenu", "FactoryProductionMenu", "FactoryStorageMenu",
+  "FoundationMenu", "GarbageSortMenu", "GardenBedMenu", "GardenMenu",
   "InventoryMenu", "ItemPopup", "LootPanel", "MapMenu", "MessagePanel", "MiningMenu", "PipePuzzleMenu", "SettingsMenu",
   "VirusGameScreen", "ShopMenu",
   "StorageMenu", "TraderMenu", "UpgradeMenu" }

@@ -12,15 +12,18 @@ local virus = require "_puzzles/virus"
 
 math.randomseed(seed())
 
--- The pipes, and a virus game won on a device that has not seen one.
-play.start { location = "works_hall" }
+-- The pipes, and a virus game won on a device that has not seen one. The fuse box is mended, and
+-- room 2's board opens the control room, whose board comes last.
+play.start { location = "works_hall", objects = { virus.open_rooms[1] } }
 pipe.tutorial_left()
 pipe.tutorial_left_in_finish { "Piece1", "Piece2", "Piece3", "Piece4", "Piece5" }
 pipe.tutorial "en"
-for _, board in ipairs(pipe.boards) do pipe.random_taps(board, 30, "en") end
+for index = 1, 2 do pipe.random_taps(pipe.boards[index], 30, "en") end
 pipe.restart_mid_board(pipe.boards[1])
 pipe.leave_in_win_check(pipe.boards[1])
-for _, board in ipairs(pipe.boards) do pipe.solve_board(board, "en") end
+for index = 1, 2 do pipe.solve_board(pipe.boards[index], "en") end
+pipe.random_taps(pipe.boards[3], 30, "en")
+pipe.solve_board(pipe.boards[3], "en")
 virus.won_game()
 
 -- The virus terminals again, on a save where none is hacked.

@@ -30,7 +30,11 @@ local function walk_and_look(spot, yaw, name)
   screenshot(name)
 end
 
-play.start { location = "works_hall" }
+-- With the rooms open, as the fuse box and room 2's board leave them.
+play.start { location = "works_hall", objects = {
+  { GlobalID = "STATIC_SCENE_32", ObjectID = -1, TypeObject = 9, IsFinished = true },
+  { GlobalID = "STATIC_SCENE_12", ObjectID = -1, TypeObject = 8, IsFinished = true },
+} }
 expect_equal(scene(), "WorksHall")
 expect(distance(position "Player", places.entrance.at[1], places.entrance.at[2]) < 0.5, "one comes in at the entrance")
 wait(1)

@@ -11,8 +11,12 @@ end
 
 return node "Machines" {
   location.object("STATIC_SCENE_40", use "templates/objects/factory/production" (at(places.production, {
-    FactoryProductionObject { storageObjects = { ref "Storage1", ref "Storage2" } },
+    FactoryProductionObject { factoryMainRoom = ref "MainRoom", storageObjects = { ref "Storage1", ref "Storage2" } },
   }))),
-  location.object("STATIC_SCENE_41", use "templates/objects/factory/storage/sludge_tank" (at(storages[1], { name = "Storage1" }))),
-  location.object("STATIC_SCENE_42", use "templates/objects/factory/storage/slag_skip" (at(storages[2], { name = "Storage2" }))),
+  location.object("STATIC_SCENE_41", use "templates/objects/factory/storage/sludge_tank" (at(storages[1], { name = "Storage1",
+    FactoryStorageObject { factoryMainRoom = ref "MainRoom" },
+  }))),
+  location.object("STATIC_SCENE_42", use "templates/objects/factory/storage/slag_skip" (at(storages[2], { name = "Storage2",
+    FactoryStorageObject { factoryMainRoom = ref "MainRoom" },
+  }))),
 }

@@ -55,6 +55,11 @@ end
 return {
   placed(places.pipe_tutorial, lesson()),
   placed(places.pipe_small, boards.generated("PipeSmall", { globalID = "STATIC_SCENE_11", size = { 4, 3 }, ends = { 1 }, cell = 0.36 })),
-  placed(places.pipe_medium, boards.generated("PipeMedium", { globalID = "STATIC_SCENE_12", size = { 5, 4 }, ends = { 1, 1 }, cell = 0.32 })),
-  placed(places.pipe_large, boards.generated("PipeLarge", { globalID = "STATIC_SCENE_13", size = { 6, 5 }, ends = { 2, 1 }, cell = 0.28 })),
+  -- Room 2's board opens the control room; the control room's is one of the main room's set.
+  placed(places.pipe_medium, boards.generated("PipeMedium", { globalID = "STATIC_SCENE_12", size = { 5, 4 }, ends = { 1, 1 }, cell = 0.32 }) {
+    PipePuzzleObject { onFinish = { call("Door3", "Unlock"), call("Room3", "Unlock") } },
+  }),
+  placed(places.pipe_large, boards.generated("PipeLarge", { globalID = "STATIC_SCENE_13", size = { 6, 5 }, ends = { 2, 1 }, cell = 0.28 }) {
+    PipePuzzleObject { onFinish = { call("MainRoom", "CompletelyPuzzle") } },
+  }),
 }

@@ -20,19 +20,24 @@ return {
   --- Room 2.
   pipe_medium = { at = { -19.1, 20 }, turn = 90, size = { 3, 3 } },
   virus_cameras = { at = { -15, 15.9 }, turn = 0, size = { 3, 3 } },
-  --- Room 3.
+  --- Room 3, the control room: its stations, the main computer, and the count-down over the board.
   pipe_large = { at = { 21.1, 13 }, turn = 270, size = { 3, 3 } },
+  virus_control = { at = { 18.6, 19.1 }, turn = 180, size = { 3, 3 } },
+  computer = { at = { 21.0, 9.4 }, turn = 270, size = { 3, 2.4 } },
+  timer = { at = { 21.62, 13 }, y = 3.45, turn = 90 },
+
+  --- The burnt-out fuse box of room 2, on the main hall's west wall short of its door.
+  fuse_box = { at = { -9.7, 23.4 }, turn = 90, size = { 1.2, 1.6 } },
 
   --- The far end of the main hall is kept for the factory's own machines.
-  computer = { at = { 0, 31 }, turn = 180, size = { 4, 3 } },
   production = { at = { -6, 29.5 }, turn = 180, size = { 5, 4 } },
   storages = {
     { at = { 5, 30.9 }, turn = 180, size = { 2, 2 } },
     { at = { 7.6, 30.9 }, turn = 180, size = { 2, 2 } },
   },
 
-  --- The doorways of the three rooms, open until the rooms get their doors. `size` is the opening's
-  --- width and the wall's depth.
+  --- The doorways of the three rooms, with their doors. `size` is the opening's width and the wall's
+  --- depth.
   doors = {
     { room = 1, at = { -10, 9 }, turn = 90, size = { 2.6, 0.6 } },
     { room = 2, at = { -10, 21 }, turn = 90, size = { 2.6, 0.6 } },

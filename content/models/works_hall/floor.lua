@@ -35,7 +35,7 @@ local places = require "locations/works_hall/_places"
 local storages = places.storages
 local markings = {
   line({ -4.4, 3.5 }, { -4.4, 26.5 }), line({ 4.4, 3.5 }, { 4.4, 26.5 }),
-  bay(places.computer), bay(places.production),
+  bay(places.production),
   bay { at = { (storages[1].at[1] + storages[2].at[1]) / 2, storages[1].at[2] }, size = { 5, storages[1].size[2] } },
 }
 

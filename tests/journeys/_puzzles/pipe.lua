@@ -200,9 +200,13 @@ function pipe.look_at_all(shot)
   while visible "TutorialMenu/Ok" do tap "TutorialMenu/Ok" wait(0.6) end
   pipe.leave()
   for _, board_info in ipairs(pipe.boards) do
-    pipe.use(board_info.place)
-    screenshot(shot .. "-" .. board_info.name .. "-in-play")
-    pipe.leave()
+    -- A solved board, such as room 2's that opened the control room, is not used again.
+    local saved = play.saved_object(board_info.id)
+    if not (saved and saved.IsFinished) then
+      pipe.use(board_info.place)
+      screenshot(shot .. "-" .. board_info.name .. "-in-play")
+      pipe.leave()
+    end
   end
 end
 

@@ -26,11 +26,18 @@ local function front_of(place)
   return { place.at[1] + FRONT * math.sin(turn), 0, place.at[2] + FRONT * math.cos(turn) }
 end
 
---- Into the hall in front of a terminal, in English or another language.
+--- What opens the hall's rooms: its fuse box mended, and room 2's board, which opens room 3, solved.
+virus.open_rooms = {
+  { GlobalID = "STATIC_SCENE_32", ObjectID = -1, TypeObject = 9, IsFinished = true },
+  { GlobalID = "STATIC_SCENE_12", ObjectID = -1, TypeObject = 8, IsFinished = true },
+}
+
+--- Into the hall in front of a terminal, with its rooms open, in English or another language.
 function virus.start(terminal, language)
   local place = places[terminal.place]
   quit()
-  start { save = make_save { location = "works_hall", at = front_of(place), turn = place.turn + 180 }, time_of_day = "13:00" }
+  start { save = make_save { location = "works_hall", at = front_of(place), turn = place.turn + 180, objects = virus.open_rooms },
+    time_of_day = "13:00" }
   if language then
     shell.reach_menu()
     shell.choose_language(language)

@@ -39,7 +39,10 @@ void Restore::RemoveUnlisted(const std::vector<LocationObject>& objects,
 
   for (const auto& object : InteractiveObject::AllOf<objects::InteractiveGameObject>()) {
     const auto kind = kinds.find(object->GlobalID());
-    if (kind == kinds.end() || kind->second != object->Data()->ID()) object->GetNode().Destroy();
+    // A record without a kind (-1) belongs to its scene object by the global id alone.
+    const bool isListed =
+        kind != kinds.end() && (kind->second < 0 || kind->second == object->Data()->ID());
+    if (!isListed) object->GetNode().Destroy();
   }
   for (const Ref<NPC>& npc : InteractiveObject::AllOf<NPC>()) {
     if (std::ranges::count(characters, npc->GlobalID(), &NPCObject::GlobalID) > 0) continue;

@@ -18,7 +18,7 @@ namespace {
 constexpr float kFramedRadius = 2;  ///< Of the largest footprint that fits beside the window.
 
 /// How many times further than usual the camera has to stand back.
-float ZoomOutFor(const objects::InteractiveGameObject& building) {
+float ZoomOutFor(const objects::InteractiveObject& building) {
   const engine::Ref<objects::BuildCollider> footprint = building.GetBuildCollider();
   return footprint ? std::max(footprint->Radius() / kFramedRadius, 1.0f) : 1;
 }
@@ -36,13 +36,19 @@ void BuildingMenu::OnCreate() { closeButton->onClick.Add(this, &BuildingMenu::Ex
 void BuildingMenu::Show(engine::Ref<player::PlayerController> player,
                         objects::InteractiveGameObject& building, engine::Vector3 cameraOffset,
                         engine::Vector3 playerOffset) {
+  Show(player, *building.Data(), building, cameraOffset, playerOffset);
+}
+
+void BuildingMenu::Show(engine::Ref<player::PlayerController> player, const core::ObjectData& kind,
+                        objects::InteractiveObject& object, engine::Vector3 cameraOffset,
+                        engine::Vector3 playerOffset) {
   playerController = player;
   cameraPlayerOffset = playerOffset;
-  nameText->SetText(building.Data()->NameBuild());
-  if (descriptionText) descriptionText->SetText(building.Data()->DescriptionBuild());
-  if (icon) icon->SetSprite(building.Data()->Icon());
-  SwingCameraOnto(building.GetNode(), player->GetNode().Position(),
-                  cameraOffset * ZoomOutFor(building));
+  nameText->SetText(kind.NameBuild());
+  if (descriptionText) descriptionText->SetText(kind.DescriptionBuild());
+  if (icon) icon->SetSprite(kind.Icon());
+  SwingCameraOnto(object.GetNode(), player->GetNode().Position(),
+                  cameraOffset * ZoomOutFor(object));
 }
 
 void BuildingMenu::Exit() {

@@ -8,9 +8,14 @@ class Label;
 class Picture;
 }  // namespace engine
 
+namespace core {
+class ObjectData;
+}
+
 namespace objects {
 class InteractiveGameObject;
-}
+class InteractiveObject;
+}  // namespace objects
 
 namespace player {
 class PlayerController;
@@ -29,6 +34,10 @@ class BuildingMenu : public AbstractMenuUI {
   /// Shows the building's kind, and swings the camera onto it.
   void Show(engine::Ref<player::PlayerController> player, objects::InteractiveGameObject& building,
             engine::Vector3 cameraOffset, engine::Vector3 playerOffset);
+  /// The same for an object that names its kind itself.
+  void Show(engine::Ref<player::PlayerController> player, const core::ObjectData& kind,
+            objects::InteractiveObject& object, engine::Vector3 cameraOffset,
+            engine::Vector3 playerOffset);
   /// Gives the camera back to the player, and closes the menu.
   void Exit();
   virtual void RaiseClose() = 0;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "game/core/items/fast_item.h"
-#include "game/ui/world_menus/building/building_menu.h"
+#include "game/ui/world_menus/building/cost_menu.h"
 
 namespace objects {
 class FoundationObject;
@@ -11,32 +8,24 @@ class FoundationObject;
 
 namespace ui {
 
-class RecourceView;
-
 /// Shows what a construction site needs, and hands it over once the player has all of it.
-class FoundationMenu : public BuildingMenu {
+class FoundationMenu : public CostMenu {
  public:
   static void Describe(engine::Fields<FoundationMenu>& fields);
 
   void Init(engine::Ref<player::PlayerController> player,
             engine::Ref<objects::FoundationObject> site, engine::Vector3 cameraOffset,
             engine::Vector3 playerOffset);
-  void UpdateView() override;
 
  private:
-  void OnCreate() override;
+  const core::Resurces& Cost() const override;
+  std::string_view EnoughColour() const override { return "000000"; }
+  bool MarksEnough() const override { return true; }
+  void HandOver() override;
+  const std::string& ObjectID() const override;
   void RaiseClose() override;
 
-  void Build();
-  void FindRecurces();
-
-  std::vector<engine::Ref<RecourceView>> recourceViews;  ///< As many as the longest cost has items.
-  engine::Ref<engine::Button> build;
-  engine::Ref<engine::Button> findRecurces;
-
   engine::Ref<objects::FoundationObject> buildFoundation;
-  std::vector<core::FastItem> cost;
-  bool canBuild = false;
 };
 
 }  // namespace ui
