@@ -6,6 +6,7 @@
 #include "game/core/items/item_manager.h"
 #include "game/core/time/time_tick.h"
 #include "game/core/utility.h"
+#include "game/objects/factory/factory_main_room.h"
 #include "game/objects/factory/factory_outside.h"
 #include "game/objects/factory/factory_production_object.h"
 #include "game/objects/factory/factory_storage_object.h"
@@ -107,10 +108,12 @@ class FactoryInsideTest : public FactoryTest {
   void EnterHall(std::string_view zone = "wet", bool withSkip = false) {
     const std::string storage = R"({{"name": "{0}", "position": [{1}, 0, 0], "components": [
         {{"$type": "FactoryStorageObject", "data": "objects/test_{2}", "objectKey": "STATIC_SCENE",
-          "zoneData": "{3}", "pollutionZoneLocation": "yard"}}]}})";
+          "zoneData": "{3}", "pollutionZoneLocation": "yard", "factoryMainRoom": {{"$ref": "Room"}}}}]}})";
     Add("machines", fmt::format(R"("children": [{{"name": "Line", "components": [
         {{"$type": "FactoryProductionObject", "data": "objects/test_line", "objectKey": "STATIC_SCENE",
-          "storageObjects": [{{"$ref": "Tank"}}{}]}}]}}, {}, {}])",
+          "factoryMainRoom": {{"$ref": "Room"}}, "storageObjects": [{{"$ref": "Tank"}}{}]}}]}},
+        {{"name": "Room", "components": [{{"$type": "FactoryMainRoom", "objectKey": "STATIC_SCENE",
+          "puzzles": [], "factoryProduction": {{"$ref": "Line"}}}}]}}, {}, {}])",
                                 withSkip ? R"(, {"$ref": "Skip"})" : "",
                                 fmt::format(fmt::runtime(storage), "Tank", 4, "tank", zone),
                                 fmt::format(fmt::runtime(storage), "Skip", 8, "skip", zone)));
@@ -121,9 +124,12 @@ class FactoryInsideTest : public FactoryTest {
     line = machines->Find("Line")->Get<FactoryProductionObject>();
     tank = machines->Find("Tank")->Get<FactoryStorageObject>();
     skip = machines->Find("Skip")->Get<FactoryStorageObject>();
+    room = machines->Find("Room")->Get<FactoryMainRoom>();
     // One that the save holds is restored, and the others are new.
-    const std::pair<Ref<InteractiveGameObject>, std::string> ids[] = {
-        {line, "STATIC_SCENE_40"}, {tank, "STATIC_SCENE_41"}, {skip, "STATIC_SCENE_42"}};
+    const std::pair<Ref<InteractiveObject>, std::string> ids[] = {{room, "STATIC_SCENE_30"},
+                                                                  {line, "STATIC_SCENE_40"},
+                                                                  {tank, "STATIC_SCENE_41"},
+                                                                  {skip, "STATIC_SCENE_42"}};
     for (const auto& [machine, id] : ids) {
       if (const auto saved = Place()->GetObjectLocationByGlobalID(id)) {
         machine->Spawn(*saved);
@@ -138,6 +144,7 @@ class FactoryInsideTest : public FactoryTest {
   int Waste() const { return tank->GetInventory().GetAllCount(); }
 
   std::vector<LocationObject> saved;  ///< What the save holds of them when the hall is entered.
+  Ref<FactoryMainRoom> room;
   Ref<FactoryProductionObject> line;
   Ref<FactoryStorageObject> tank, skip;
 };
@@ -180,30 +187,47 @@ TEST_F(FactoryInsideTest, AStorageOverflowsPastItsCapacityAtItsLevelAndLosesTheL
   }
 }
 
-TEST_F(FactoryInsideTest, AnOverflowAddsToTheSavedRatiosOfItsZoneAndClampsThem) {
-  // The saved ratios, and those after one overflow of ground 10, water 20 and air 5.
-  const std::tuple<ZoneObject, ZoneObject> cases[] = {
-      {{"wet", 0.5f, 0.5f, 0.5f}, {"wet", 0.6f, 0.9f, 1}},
-      {{"wet", 0.95f, 0.8f, 0}, {"wet", 1, 1, 0.5f}},
-      {{"wet", -0.5f, 0, 0}, {"wet", 0, 0.4f, 0.5f}},
+TEST_F(FactoryInsideTest, AnOverflowAddsToTheSavedRatiosOfItsZoneAndResetsTheRoomPastItsMaximum) {
+  // The saved ratios, those after one overflow of ground 10, water 20 and air 5, and whether that
+  // went past a maximum: reaching one exactly is no reset in here.
+  const std::tuple<ZoneObject, ZoneObject, bool> cases[] = {
+      {{"wet", 0.5f, 0.5f, 0.5f}, {"wet", 0.6f, 0.9f, 1}, false},
+      {{"wet", 0.95f, 0.8f, 0}, {"wet", 1, 1, 0.5f}, true},
+      {{"wet", -0.5f, 0, 0}, {"wet", 0, 0.4f, 0.5f}, false},
   };
   EnterHall();
-  for (const auto& [before, after] : cases) {
+  line->StartProduction();
+  for (const auto& [before, after, isReset] : cases) {
+    room->CompletelyPuzzle();
     Locations().UpdateZone(before, kYard);
     tank->Ejection();
     ExpectZone(SavedZone(), after.GroundPollution, after.WaterPollution, after.AirPollution);
+    EXPECT_EQ(room->IsCompletely(), !isReset) << before.GroundPollution;
   }
   EXPECT_EQ(Waste(), 0);
+  EXPECT_FALSE(line->ProductCraft().IsNull()) << "a reset in here leaves the cycle running";
 }
 
 TEST_F(FactoryInsideTest, AZoneWithoutWaterTakesNoneAndAZoneNeverSeenBeginsFullyPolluted) {
   EnterHall("dry");
+  room->CompletelyPuzzle();
   tank->Ejection();
   ExpectZone(SavedZone("dry"), 1, 0, 1);
+  EXPECT_FALSE(room->IsCompletely()) << "a zone that nobody has seen is as polluted as it gets";
 
+  room->CompletelyPuzzle();
   Locations().UpdateZone({"dry", 0.2f, 0, 0.2f}, kYard);
   tank->Ejection();
   ExpectZone(SavedZone("dry"), 0.3f, 0, 0.7f);
+  EXPECT_TRUE(room->IsCompletely()) << "its water is never past a maximum of 0";
+}
+
+TEST_F(FactoryInsideTest, TheMachinesLevelScalesWhatItsStoragesRelease) {
+  EnterHall();
+  line->Upgrade();
+  Locations().UpdateZone({"wet", 0, 0, 0}, kYard);
+  tank->Ejection();
+  ExpectZone(SavedZone(), 0.2f, 0.8f, 1);
 }
 
 TEST_F(FactoryInsideTest, ARestoredMachineKeepsItsCycleAndStockAndCatchesUp) {
@@ -212,7 +236,10 @@ TEST_F(FactoryInsideTest, ARestoredMachineKeepsItsCycleAndStockAndCatchesUp) {
   record.Inventory = {Stack("filter", 2), Stack("filter", 1)};
   record.ProductCraft.recipeID = 400;
   record.ProductCraft.startCraftRecipe = Now(125);
-  saved = {record};
+  LocationObject solved = Record("STATIC_SCENE_30", -1);
+  solved.TypeObject = TypeObject::Factory;
+  solved.IsCompletely = true;
+  saved = {record, solved};
   EnterHall();
   EXPECT_EQ(Stock(), 5);
   EXPECT_EQ(line->GetInventory().CountBusySlots(), 1) << "equal goods are combined";

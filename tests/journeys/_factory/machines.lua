@@ -157,11 +157,11 @@ function M.fill_storage_until_overflow(n)
   end
   expect(is_running(saved_record(HALL, LINE)), "the filter line runs, so that its storages fill")
   local most = 0
-  for _ = 1, 450 do
+  for _ = 1, 900 do
     local held = count(saved_record(HALL, STORAGES[n]).Inventory)
     if held < most then return end
     most = math.max(most, held)
-    wait(2)
+    wait(1)
   end
   expect(false, "storage " .. n .. " never overflowed")
 end
