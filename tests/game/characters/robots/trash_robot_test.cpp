@@ -109,5 +109,26 @@ TEST_F(TrashRobotTest, AConversationHoldsItsWalkButNotItsDrop) {
   EXPECT_EQ(Piles().size(), 1);
 }
 
+TEST_F(TrashRobotTest, TwoThatMeetHeadOnGetByEachOther) {
+  // One rolls from the start to "Near" while the other comes the opposite way, on the same line.
+  EnterYard();
+  const auto make = [](Vector3 at) {
+    return engine::Instantiate(engine::LoadAsset<TrashRobot>("templates/robots/trash_robot"), at,
+                               engine::Euler({}));
+  };
+  const Ref<TrashRobot> out = make(kStart);
+  const Ref<TrashRobot> back = make(kNear);
+  const Ref<engine::Node> start = Spawner()->GetNode().Find("Start");
+  out->ChangeState<MoveTrashState>(MoveTrashTransition(start, Point("Near"), {}));
+  back->ChangeState<MoveTrashState>(MoveTrashTransition(Point("Near"), start, {}));
+
+  const auto arrived = [](const Ref<TrashRobot>& robot) {
+    return static_cast<bool>(robot->CurrentState().As<DropTrashState>());
+  };
+  EXPECT_TRUE(StepUntil([&] { return arrived(out) && arrived(back); }, 10));
+  EXPECT_LE(glm::distance(out->GetNode().Position(), kNear), 1.05f);
+  EXPECT_LE(glm::distance(back->GetNode().Position(), kStart), 1.05f);
+}
+
 }  // namespace
 }  // namespace characters::robots

@@ -23,6 +23,11 @@ constexpr float kStillTurn = 1e-10f;     ///< A squared length below which there
 /// The push down that keeps it on the ground, in units a second: as hard as the mover takes.
 const Vector3 kGroundPush{0, -100, 0};
 constexpr double kPauseAfterDrop = 1.0;  ///< Seconds it stands by its pile before it leaves.
+/// Getting less than this share of its way for `kBlockedTime` s, it is held up by someone in its
+/// way, such as another robot coming the other way: it then keeps to its right for `kDodgeTime` s.
+constexpr float kBlockedShare = 0.3f;
+constexpr float kBlockedTime = 0.3f;
+constexpr float kDodgeTime = 0.8f;
 
 engine::Routine LeaveAfterDrop(Ref<TrashRobot> robot, Ref<engine::Node> endPoint) {
   co_await engine::Seconds(kPauseAfterDrop);
@@ -38,6 +43,7 @@ Ref<TrashRobot> TrashRobotState::RobotController() const {
 void TrashRobotState::UpdatePath(const engine::Node& point) {
   path = AIPath::GetPath(agentController->GetNode().Position(), point.Position());
   currentPointOnAIPath = path.size() > 1 ? 1 : 0;
+  wanted = blockedFor = dodgeFor = 0;
 }
 
 void TrashRobotState::FollowPath() {
@@ -52,8 +58,30 @@ void TrashRobotState::FollowPath() {
   }
   const Vector3 direction =
       distance <= kStandingStill || isDialogue ? Vector3() : toPoint / distance;
-  Movement(direction);
-  Rotation(direction, true);
+  const Vector3 heading = Around(direction);
+  Movement(heading);
+  Rotation(heading, true);
+}
+
+Vector3 TrashRobotState::Around(Vector3 direction) {
+  const float frame = engine::DeltaTime();
+  const Vector3 here = engine::Flat(agentController->GetNode().Position());
+  const float moved = glm::distance(here, lastPosition);
+  lastPosition = here;
+  // Held up while it meant to roll: the last frame's way, against what it asked for.
+  const bool isHeld = wanted > 0 && moved < kBlockedShare * wanted;
+  blockedFor = isHeld ? blockedFor + frame : 0;
+  if (blockedFor >= kBlockedTime) {
+    blockedFor = 0;
+    dodgeFor = kDodgeTime;
+  }
+  const Vector3 flat = engine::Flat(direction);
+  wanted = glm::length(flat) * movementData.Speed() * frame;
+  if (dodgeFor <= 0 || glm::dot(flat, flat) < kStillTurn) return direction;
+  dodgeFor -= frame;
+  // Both of two that meet head-on turn to their own right, and so pass each other.
+  const Vector3 right{flat.z, 0, -flat.x};
+  return glm::normalize(flat + right);
 }
 
 void TrashRobotState::Movement(Vector3 direction) {

@@ -76,6 +76,16 @@ class TrashRobotState : public core::AbstractState {
   const player::MovementData& movementData;
   std::vector<engine::Vector3> path;
   int currentPointOnAIPath = 0;
+
+ private:
+  /// The way to roll this frame: `direction`, or to the right of it for a while once someone has
+  /// held the robot up.
+  engine::Vector3 Around(engine::Vector3 direction);
+
+  engine::Vector3 lastPosition;  ///< Along the ground, at the last frame.
+  float wanted = 0;              ///< How far it asked to roll at the last frame.
+  float blockedFor = 0;          ///< Seconds it has been held up.
+  float dodgeFor = 0;            ///< Seconds left of keeping to its right.
 };
 
 /// Rolls to the drop point.
