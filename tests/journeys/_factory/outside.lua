@@ -14,6 +14,7 @@ local M = {}
 local LONGEST_TRIP = 60 -- Seconds from the first robot out to the last one back in.
 local PILE_REACH = 1 -- How near to a drop point a pile lies, along the ground.
 local LONGEST_CLEARING = 20
+local SLAG_SKIP = 2 -- The storage whose overflow sends the robots.
 
 --- The robots are named by their number since the yard was entered: the last one back in.
 local last_robot = 0
@@ -102,12 +103,15 @@ function M.play()
   -- The overflow is the machines' step; until it is there, there is nothing to send the robots.
   if not machines.fill_storage_until_overflow then return end
 
-  -- The hall's main room is complete, so the factory runs; its first storage overflows while the
-  -- player waits in the yard.
-  play.start { location = "works_hall", objects = {
+  -- The hall's main room is complete and its computer on, so the line runs; its slag skip, whose
+  -- waste is the ground's and so brings the robots, overflows while the player waits in the yard.
+  -- The yard has room for the waste: a yard at its maximum would reset the factory. The player
+  -- carries the pass, so that the guards let them wait by the gate.
+  play.start { location = "works_hall", items = { factory_pass = 1 }, objects = {
     { GlobalID = "STATIC_SCENE_30", TypeObject = 10, IsCompletely = true },
-  } }
-  machines.fill_storage_until_overflow(1)
+    { GlobalID = "STATIC_SCENE_31", TypeObject = 16, IsStart = true },
+  }, places = { { location = "works_yard", pollution = 0.5 } } }
+  machines.fill_storage_until_overflow(SLAG_SKIP)
   expect_equal(scene(), "WorksYard")
 
   -- The first may have come out before the overflow was seen, so only the last gap has a floor.
@@ -126,7 +130,7 @@ function M.play()
   M.clean_piles()
   wait(2.5)
   expect_equal(saved_piles(), 0)
-  machines.fill_storage_until_overflow(1)
+  machines.fill_storage_until_overflow(SLAG_SKIP)
   M.wait_for_robots(3)
   expect_equal(#M.piles(), 3)
 
