@@ -5,7 +5,6 @@
 -- computer, goods and waste, an overflow, and the river running clear.
 local lead = require "_story/_lead"
 local people = require "_people"
-local pipe = require "_puzzles/pipe"
 local play = require "_play"
 local quest_log = require "_quest_log"
 
@@ -85,14 +84,11 @@ lead.expect_quest("Первые трубы", "ilya-pipes-box-ru")
 
 -- The chapter goes on in the Works. Where a step needs the factory itself (the guards and their pass
 -- card, the fuse box, the control room's terminal, the main computer, the machine and its storages,
--- the trash robots), it plays through the helper steps of the factory's journey, and only once the
--- factory stands in the game: FACTORY_BUILT. Until then each such step takes what it needs from
--- its prepared save.
-local FACTORY_BUILT = false
-local factory = FACTORY_BUILT and {
+-- the trash robots), it plays through the helper steps of the factory's journey.
+local factory = {
   rooms = require "_factory/rooms", machines = require "_factory/machines", outside = require "_factory/outside",
   guards = require "_factory/guards",
-} or nil
+}
 
 --- A plain table of the content's, such as a location's places.
 local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
@@ -101,8 +97,7 @@ local ilyas_spot = content("locations/works_yard/_places").ilya
 local LOCKED, GUARDS, FUSE = "Ilya. Locked doors", "Ilya. Past the guards", "Ilya. The fuse box"
 local ROOM_TWO, CONTROL, COMPUTER = "Ilya. The second room", "Ilya. The control room", "Ilya. The main computer"
 local GOODS, OVERFLOW, CLEAR = "Ilya. Goods and waste", "Ilya. An overflow", "Ilya. The river runs clear"
---- What the quests ask of the factory, as quests/chapters.lua names it.
-local GOODS_ITEM = "filter"
+local CYCLE = 60   -- Seconds in which the machine makes a filter.
 local SLAG_SKIP = 2 -- The storage whose overflow brings the robots, whose waste is the ground's.
 
 --- How many of an item the player holds, in any of the save's inventories (a quest item keeps to one
@@ -158,33 +153,27 @@ end
 -- Ilya hears that the rest of the hall is locked, and warns of the guards that the hack has woken,
 -- who come on as he does.
 in_the_works(BY_ILYA, LOCKED, "ReturnToNPC", "en")
-if FACTORY_BUILT then expect(not visible "Guards", "the guards are about before Ilya's warning") end
+expect(not visible "Guards", "the guards are about before Ilya's warning")
 lines = talk_to_ilya "ilya-guards-warning"
 expect(#lines >= 3, "Ilya says " .. #lines .. " lines of the locked hall and the guards")
 expect_equal(quest_log.state(LOCKED), "Success")
 expect_equal(quest_log.state(GUARDS), "Active")
 lead.expect_quest("Past the guards", "box-past-the-guards")
-if FACTORY_BUILT then expect(visible "Guards", "the guards have not woken") end
+expect(visible "Guards", "the guards have not woken")
 
 -- His tip, and to one who comes back, his pass card, which the guards let by.
 lines = talk_to_ilya()
 expect_equal(#lines, 1)
-if FACTORY_BUILT then
-  talk_to_ilya "ilya-pass-card"
-  wait_until(function() return held "factory_pass" == 1 end, 5)
-end
+talk_to_ilya "ilya-pass-card"
+wait_until(function() return held "factory_pass" == 1 end, 5)
 
 -- Caught by the patrol, the player is put down out of the way, which counts for nothing; then in
 -- through the guards' blind spots to the gate's mouth, which closes the quest.
 in_the_works({ location = "works_yard" }, GUARDS, "Active")
-if FACTORY_BUILT then
-  factory.guards.get_caught()
-  wait(1)
-  expect_equal(quest_log.state(GUARDS), "Active")
-  factory.guards.sneak_past()
-else
-  walk_to("GateReached", 1)
-end
+factory.guards.get_caught()
+wait(1)
+expect_equal(quest_log.state(GUARDS), "Active")
+factory.guards.sneak_past()
 wait_until(function() return quest_log.state(GUARDS) == "Success" end, 10)
 lead.settle(1)
 expect_equal(quest_log.state(FUSE), "Active")
@@ -194,79 +183,46 @@ expect_equal(quest_log.state(GUARDS), "Success")
 lead.expect_quest("The fuse box", "box-fuse-box")
 
 -- Room by room: the fuse box, room 2's board, and the control room's two stations against its clock.
--- The fuse box takes scrap and planks to mend.
-in_the_works({ location = "works_hall", items = { scrap = 3, plank = 2 } }, FUSE, "Active")
-if FACTORY_BUILT then
-  factory.rooms.repair_fuse_box()
-else
-  quest_log.start({ location = "works_hall" }, { ["Opening. Tools"] = { state = "Success", Track = false },
-    [ROOM_TWO] = { state = "Active", Track = true } })
-end
+-- The fuse box takes scrap and planks to mend; the player carries Ilya's pass card from before, so
+-- that the guards let them out into the yard again.
+in_the_works({ location = "works_hall", items = { scrap = 3, plank = 2, factory_pass = 1 } }, FUSE, "Active")
+factory.rooms.repair_fuse_box()
 wait_until(function() return quest_log.state(ROOM_TWO) == "Active" end, 10)
 lead.settle(1)
 lead.expect_quest("The second room")
-if FACTORY_BUILT then
-  factory.rooms.open_room_two()
-else
-  pipe.solve_board(pipe.boards[2])
-end
+factory.rooms.open_room_two()
 wait_until(function() return quest_log.state(CONTROL) == "Active" end, 10)
 lead.settle(1)
 lead.expect_quest("The control room", "box-control-room")
-if FACTORY_BUILT then
-  factory.rooms.solve_control_room()
-else
-  -- One of its two stations is not enough.
-  pipe.solve_board(pipe.boards[3])
-  wait(2)
-  expect_equal(quest_log.state(CONTROL), "Active")
-  quest_log.start({ location = "works_hall" }, { ["Opening. Tools"] = { state = "Success", Track = false },
-    [COMPUTER] = { state = "Active", Track = true } })
-end
+factory.rooms.solve_control_room()
 wait_until(function() return quest_log.state(COMPUTER) == "Active" end, 10)
 lead.settle(1)
 lead.expect_quest("The main computer", "box-main-computer")
 
--- The computer switched on, and the first goods taken from the machine; then more goods and a
--- storage emptied, shown to Ilya in the yard.
-if FACTORY_BUILT then
-  factory.rooms.switch_computer(true)
-  factory.machines.collect_goods()
-else
-  in_the_works({ location = "works_hall", items = { [GOODS_ITEM] = 1 } }, COMPUTER, "Active")
-end
+-- The computer switched on, and the first filter taken from the machine once it is made; then the
+-- next one and the sludge tank emptied, shown to Ilya in the yard.
+factory.rooms.switch_computer(true)
+wait(CYCLE + 2)
+expect(factory.machines.collect_goods() >= 1, "the machine has made a filter")
 wait_until(function() return quest_log.state(GOODS) == "Active" end, 10)
 lead.settle(1)
 lead.expect_quest("Goods and waste")
-if FACTORY_BUILT then
-  factory.machines.collect_goods()
-  factory.machines.empty_storage(1)
-  lead.take_road("GateToYard", "WorksYard")
-else
-  -- The filters alone: Ilya asks for the sludge tank's waste too, and waits for it.
-  in_the_works({ location = "works_yard", at = BY_ILYA.at, items = { [GOODS_ITEM] = 2 } }, GOODS, "Active")
-  wait_until(function() return quest_log.state(GOODS) == "ReturnToNPC" end, 10)
-  expect_equal(#talk_to_ilya "ilya-goods-no-sludge", 1)
-  expect_equal(quest_log.state(GOODS), "ReturnToNPC")
-end
-if FACTORY_BUILT then
-  wait_until(function() return quest_log.state(GOODS) == "ReturnToNPC" end, 10)
-  talk_to_ilya "ilya-goods"
-  expect_equal(quest_log.state(GOODS), "Success")
-else
-  in_the_works({ location = "works_yard", at = BY_ILYA.at, items = { [GOODS_ITEM] = 2 } }, OVERFLOW, "Active")
-end
+wait(CYCLE + 2)
+expect(factory.machines.collect_goods() >= 1, "the machine has made another filter")
+factory.machines.empty_storage(1)
+lead.take_road("GateToYard", "WorksYard")
+wait_until(function() return quest_log.state(GOODS) == "ReturnToNPC" end, 10)
+talk_to_ilya "ilya-goods"
+expect_equal(quest_log.state(GOODS), "Success")
 
 -- A storage overflows while the player waits in the yard; the robots come, and what they tip is
 -- cleared away. Nothing counts the piles, so the player tells Ilya.
 wait_until(function() return quest_log.state(OVERFLOW) == "ReturnToNPC" end, 10)
 lead.settle(1)
 lead.expect_quest("An overflow", "box-overflow")
-if FACTORY_BUILT then
-  factory.machines.fill_storage_until_overflow(SLAG_SKIP)
-  factory.outside.wait_for_robots(3)
-  factory.outside.clean_piles()
-end
+factory.machines.fill_storage_until_overflow(SLAG_SKIP)
+factory.outside.wait_for_robots(3)
+factory.outside.clean_piles()
 talk_to_ilya()
 expect_equal(quest_log.state(CLEAR), "Active")
 
