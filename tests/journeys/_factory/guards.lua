@@ -33,7 +33,8 @@ local function replies()
   return found
 end
 
---- Taps through a catch conversation, and waits until the player stands at the kick point.
+--- Taps through a catch conversation, and waits until the player stands at the kick point, or at
+--- any guard's when `kick` is nil.
 local function hear_out(kick, picture)
   wait_until("DialogueMenu/Line", 10)
   if picture then screenshot(picture) end
@@ -42,7 +43,10 @@ local function hear_out(kick, picture)
     if #now > 0 then tap(now[1]) else tap "DialogueMenu/Next" end
     wait(0.3)
   end
-  wait_until(function() return near(kick[1], kick[2]) end, 3)
+  wait_until(function()
+    if kick then return near(kick[1], kick[2]) end
+    return near(KICK.patrol[1], KICK.patrol[2]) or near(KICK.post[1], KICK.post[2])
+  end, 3)
 end
 
 local function crouch(value)
@@ -76,14 +80,23 @@ function M.sneak_past()
 end
 
 --- From anywhere in the yard, upright into the patrol's cone; the catch conversation is heard out
---- and it ends at the patrol's kick point by the road.
+--- and it ends at the kick point by the road of the guard that saw the player first.
 function M.get_caught(picture)
-  local heading = 0
-  wait_until(function() heading = patrol_heading() return heading ~= 0 end, 10)
-  local guard = position "GuardPatrol"
-  walk_to({ guard.x + heading * 6, 0, guard.z }, 0.8)
-  wait_until(function() return is_caught() end, 10)
-  hear_out(KICK.patrol, picture)
+  -- Into the way that the patrol walks, again as it turns or waits, until it has seen the player.
+  for _ = 1, 8 do
+    local heading = 0
+    wait_until(function() heading = patrol_heading() return heading ~= 0 end, 20)
+    local guard = position "GuardPatrol"
+    walk_to({ guard.x + heading * 5, 0, guard.z }, 0.8)
+    local caught = false
+    for _ = 1, 4 * 60 do
+      caught = is_caught()
+      if caught then break end
+      wait()
+    end
+    if caught then break end
+  end
+  hear_out(nil, picture)
 end
 
 local function start(items, at)

@@ -117,6 +117,11 @@ local function use(node, menu)
 end
 
 local function close(menu)
+  -- What was taken may close a quest, whose reward comes over the screen.
+  if visible "RewardMenu/Collect" then
+    tap "RewardMenu/Collect"
+    wait_until(function() return not visible "RewardMenu" end, 3)
+  end
   tap(menu .. "/Exit")
   wait_until(function() return not visible(menu) end, 3)
 end

@@ -92,7 +92,12 @@ local function hack_plain(terminal)
   tap(terminal.name .. "Screen/Main/Hack")
   wait_until(terminal.name .. "Screen/Won/Done", 8)
   tap(terminal.name .. "Screen/Won/Done")
-  wait_until("Joystick", 5)
+  -- A quest that the hack closes brings its reward first.
+  wait_until(function() return visible "Joystick" or visible "RewardMenu/Collect" end, 5)
+  if visible "RewardMenu/Collect" then
+    tap "RewardMenu/Collect"
+    wait_until("Joystick", 5)
+  end
 end
 
 function M.solve_control_room()

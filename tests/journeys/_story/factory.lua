@@ -1,0 +1,123 @@
+-- Chapter 5 goes on, in the factory: past the guards that the hack has woken, room by room to the
+-- main computer, the first goods and waste, a storage that overflows while the player is in the
+-- yard, the robots that tip its waste, and the clean-up after them. Goes on from Ilya's talk of the
+-- locked hall, in the yard.
+local guards = require "_factory/guards"
+local lead = require "_story/_lead"
+local machines = require "_factory/machines"
+local outside = require "_factory/outside"
+local people = require "_people"
+local play = require "_play"
+local rooms = require "_factory/rooms"
+
+local factory = {}
+
+factory.titles = {
+  guards = "Past the guards", fuse = "The fuse box", room_two = "The second room", control = "The control room",
+  computer = "The main computer", goods = "Goods and waste", overflow = "An overflow", clear = "The river runs clear",
+}
+
+local MAIN_ROOM, MACHINE = "STATIC_SCENE_30", "STATIC_SCENE_40"
+local SLAG_SKIP = 2  -- The storage whose waste is the ground's, so that its overflow sends robots.
+local ROBOTS = 3     -- The yard's `countRobots`.
+
+--- Ilya's quest talk, read through, and its reward taken if one comes.
+local function talk_to_ilya(picture)
+  expect_equal(people.use "Ilya", "NPCMenu")
+  people.quest_talk(picture)
+  wait(0.5)
+  if visible "RewardMenu/Collect" then lead.collect() end
+  people.leave()
+end
+
+--- The yard's zone as the save holds it, as the mean of its three ratios.
+local function riverside()
+  local saved = save()
+  for _, location in ipairs(saved.locations.data) do
+    if location.locationID == 3 then
+      for _, zone in ipairs(location.zones or {}) do
+        if zone.NameKey == "Riverside" then
+          return (zone.GroundPollution + zone.WaterPollution + zone.AirPollution) / 3
+        end
+      end
+    end
+  end
+end
+
+--- Caught once by the patrol and put down by the road, then in through the guards' blind spots.
+function factory.past_the_guards()
+  lead.expect_quest(factory.titles.guards, "box-guards")
+  guards.get_caught "caught-by-the-patrol"
+  lead.settle(1)
+  expect_equal(lead.quest(), factory.titles.guards)
+  guards.sneak_past()
+  lead.settle(1)
+  lead.expect_quest(factory.titles.fuse, "box-fuse")
+end
+
+--- The fuse box mended, room 2's board, a restart that keeps both rooms open, and the control room
+--- against its clock.
+function factory.room_by_room(come_back)
+  rooms.repair_fuse_box()
+  lead.settle(1)
+  lead.expect_quest(factory.titles.room_two)
+  rooms.open_room_two()
+  lead.settle(1)
+  lead.expect_quest(factory.titles.control, "box-control")
+  come_back()
+  expect_equal(scene(), "WorksHall")
+  rooms.solve_control_room()
+  lead.settle(1)
+  lead.expect_quest(factory.titles.computer)
+end
+
+--- The computer switched on, the first goods collected, and more with the tank's waste, shown to
+--- Ilya in the yard. A restart while the line runs keeps its cycle, its stock and its storages.
+function factory.first_goods(come_back)
+  rooms.switch_computer(true)
+  screenshot "computer-on"
+  machines.collect_goods()
+  lead.settle(1)
+  lead.expect_quest(factory.titles.goods)
+  local cycle = play.saved_object(MACHINE).ProductCraft.startCraftRecipe
+  come_back()
+  expect_equal(scene(), "WorksHall")
+  expect(play.saved_object(MAIN_ROOM).IsCompletely, "the main room is complete after a restart")
+  local after = play.saved_object(MACHINE).ProductCraft.startCraftRecipe
+  expect(after ~= "" and after >= cycle, "the line stopped over a restart")
+  machines.collect_goods()
+  machines.empty_storage(1)
+  lead.take_road("GateToYard", "WorksYard")
+  talk_to_ilya "ilya-goods"
+  lead.expect_quest(factory.titles.overflow, "box-overflow")
+end
+
+--- The slag skip overflows while the player waits in the yard: the yard grows dirtier, the robots
+--- come and tip their piles, which a restart keeps (and no robot comes back with it), and clearing
+--- them makes the yard cleaner again. Then Ilya hears of it.
+function factory.an_overflow(come_back)
+  local before = riverside()
+  machines.fill_storage_until_overflow(SLAG_SKIP)
+  outside.wait_for_robots(ROBOTS)
+  screenshot "robots-tipped"
+  lead.settle(1)
+  local dirtier = riverside()
+  expect(dirtier > before, "the overflow left the yard as clean as before")
+  local piles = #outside.piles()
+  expect(piles >= 1, "the robots tipped nothing")
+
+  come_back()
+  expect_equal(scene(), "WorksYard")
+  wait(3)
+  expect(not visible "TrashRobot1", "a robot came back after the restart")
+  expect_equal(#outside.piles(), piles)
+
+  outside.clean_piles()
+  lead.settle(2)
+  expect(riverside() < dirtier, "clearing the piles left the yard as dirty")
+  screenshot "yard-cleared"
+  talk_to_ilya()
+  lead.expect_quest(factory.titles.clear)
+end
+
+return factory
