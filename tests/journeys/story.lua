@@ -1,6 +1,7 @@
 -- The story as a new player meets it: from an empty data folder, by touch alone, led by the quest
 -- box. Each chapter is a file of _story/, and later chapters go on from where this one ends.
 local chapters = require "_story/chapters"
+local factory = require "_story/factory"
 local lead = require "_story/_lead"
 local lesson = require "_lesson"
 local opening = require "_story/opening"
@@ -111,3 +112,8 @@ works.up_the_road()
 works.first_pipes(function() come_back_in "en" end)
 works.sort_the_rubbish(function() come_back_in "en" end)
 works.hack_the_terminal(function() come_back_in "en" end)
+
+factory.past_the_guards()
+factory.room_by_room(function() come_back_in "en" end)
+factory.first_goods(function() come_back_in "en" end)
+factory.an_overflow(function() come_back_in "en" end)

@@ -2,6 +2,7 @@
 -- main computer, the first goods and waste, a storage that overflows while the player is in the
 -- yard, the robots that tip its waste, and the clean-up after them. Goes on from Ilya's talk of the
 -- locked hall, in the yard.
+local bag = require "_bag"
 local guards = require "_factory/guards"
 local lead = require "_story/_lead"
 local machines = require "_factory/machines"
@@ -9,6 +10,7 @@ local outside = require "_factory/outside"
 local people = require "_people"
 local play = require "_play"
 local rooms = require "_factory/rooms"
+local work = require "_work"
 
 local factory = {}
 
@@ -17,7 +19,7 @@ factory.titles = {
   computer = "The main computer", goods = "Goods and waste", overflow = "An overflow", clear = "The river runs clear",
 }
 
-local MAIN_ROOM, MACHINE = "STATIC_SCENE_30", "STATIC_SCENE_40"
+local MAIN_ROOM, MACHINE, TANK = "STATIC_SCENE_30", "STATIC_SCENE_40", "STATIC_SCENE_41"
 local SLAG_SKIP = 2  -- The storage whose waste is the ground's, so that its overflow sends robots.
 local ROBOTS = 3     -- The yard's `countRobots`.
 
@@ -28,6 +30,29 @@ local function talk_to_ilya(picture)
   wait(0.5)
   if visible "RewardMenu/Collect" then lead.collect() end
   people.leave()
+end
+
+--- How many goods the machine holds, as its record says.
+local function stock()
+  local total = 0
+  for _, stack in ipairs(play.saved_object(MACHINE).Inventory or {}) do
+    if stack.id and stack.id >= 0 then total = total + stack.count end
+  end
+  return total
+end
+
+--- Waits at the machine until it has made something.
+local function wait_for_goods()
+  wait_until(function() return stock() > 0 end, 90)
+end
+
+--- The bag is nearly full by now: the player buys more room in it, for filters and drums of waste.
+local function make_room()
+  bag.open()
+  tap "InventoryMenu/BuyCells"
+  wait(1)
+  screenshot "bag-with-room"
+  bag.close()
 end
 
 --- The yard's zone as the save holds it, as the mean of its three ratios.
@@ -42,6 +67,14 @@ local function riverside()
       end
     end
   end
+end
+
+--- Out through the hall's gate. The guard at the gate may see the player come out, and put them
+--- down by the road.
+local function leave_hall()
+  lead.take_road("GateToYard", "WorksYard")
+  wait(1)
+  if visible "DialogueMenu" then people.converse() end
 end
 
 --- Caught once by the patrol and put down by the road, then in through the guards' blind spots.
@@ -76,18 +109,23 @@ end
 function factory.first_goods(come_back)
   rooms.switch_computer(true)
   screenshot "computer-on"
+  make_room()
+  wait_for_goods()
   machines.collect_goods()
   lead.settle(1)
   lead.expect_quest(factory.titles.goods)
   local cycle = play.saved_object(MACHINE).ProductCraft.startCraftRecipe
+  local waste = #(play.saved_object(TANK).Inventory or {})
   come_back()
   expect_equal(scene(), "WorksHall")
   expect(play.saved_object(MAIN_ROOM).IsCompletely, "the main room is complete after a restart")
   local after = play.saved_object(MACHINE).ProductCraft.startCraftRecipe
   expect(after ~= "" and after >= cycle, "the line stopped over a restart")
+  expect(#(play.saved_object(TANK).Inventory or {}) >= waste, "the tank lost its waste over a restart")
+  wait_for_goods()
   machines.collect_goods()
   machines.empty_storage(1)
-  lead.take_road("GateToYard", "WorksYard")
+  leave_hall()
   talk_to_ilya "ilya-goods"
   lead.expect_quest(factory.titles.overflow, "box-overflow")
 end
@@ -96,7 +134,12 @@ end
 --- come and tip their piles, which a restart keeps (and no robot comes back with it), and clearing
 --- them makes the yard cleaner again. Then Ilya hears of it.
 function factory.an_overflow(come_back)
+  -- The yard is as dirty as it can be, and an overflow there would reset the factory: first the
+  -- rubbish by the road, well away from the guards, and the drums that leak into the river.
+  for _, number in ipairs { 12, 1, 2, 4, 11, 5 } do work.clear("Rubbish" .. number) end
+  lead.settle(2)
   local before = riverside()
+  screenshot "yard-half-cleared"
   machines.fill_storage_until_overflow(SLAG_SKIP)
   outside.wait_for_robots(ROBOTS)
   screenshot "robots-tipped"
