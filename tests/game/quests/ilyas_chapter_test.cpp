@@ -105,10 +105,12 @@ TEST_F(IlyasChapter, IlyaCallsAfterVerasFriendshipAndLeadsFromPuzzleToPuzzle) {
 
   const int relation = dialogue.Variable("IlyaRelation").AsInt();
   Follow(kLocked);
-  EXPECT_THAT(Play("IlyaQuests"), ElementsAre("IlyaLockedThanks", "IlyaLockedRest"));
+  EXPECT_THAT(Play("IlyaQuests"),
+              ElementsAre("IlyaLockedThanks", "IlyaLockedRest", "IlyaGuardsPlan"));
   EXPECT_EQ(Log().State(std::string(kLocked)), QuestState::Success);
   EXPECT_GT(dialogue.Variable("IlyaRelation").AsInt(), relation);
-  EXPECT_THAT(Play("IlyaQuests"), testing::IsEmpty()) << "nothing more to ask, for now";
+  // The hack has woken the guards: he has a tip for getting past them, once.
+  EXPECT_THAT(Play("IlyaQuests"), ElementsAre("IlyaGuardsTip"));
 }
 
 TEST_F(IlyasChapter, ItsQuestsAskForTheWorksStationsInTurn) {
