@@ -54,4 +54,29 @@ function play.saved_object(global_id) return find(play.saved_location().objects,
 
 function play.saved_zone(name_key) return find(play.saved_location().zones, "NameKey", name_key) end
 
+--- How many of an item, by its id, the player holds in all their inventories, once the last change
+--- has been saved.
+function play.held(item)
+  wait(2.5)
+  local total = 0
+  for _, list in pairs(save().inventory) do
+    for _, stack in ipairs(type_of(list) == "table" and list.data or {}) do
+      if stack.id == item then total = total + stack.count end
+    end
+  end
+  return total
+end
+
+--- Drags the camera round until it looks along that yaw.
+function play.look_along(wanted)
+  for _ = 1, 40 do
+    local player, camera = position "Player", position "PlayerCamera"
+    local yaw = math.deg(math.atan(player.x - camera.x, player.z - camera.z))
+    local off = (yaw - wanted + 540) % 360 - 180
+    if math.abs(off) < 10 then return end
+    drag({ "CameraPad", 0, 0 }, { "CameraPad", off > 0 and -40 or 40, 0 }, 0.1)
+    wait(0.3)
+  end
+end
+
 return play

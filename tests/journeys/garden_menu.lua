@@ -17,17 +17,6 @@ local function saved_plots()
   return plots
 end
 
-local function held(item)
-  wait(2.5)
-  local total = 0
-  for _, list in pairs(save().inventory) do
-    for _, stack in ipairs(type_of(list) == "table" and list.data or {}) do
-      if stack.id == item then total = total + stack.count end
-    end
-  end
-  return total
-end
-
 
 quest_log.start(
   { at = { 23, 0, -9 }, pollution = 0, items = { carrot_seeds = 10, water = 30, compost = 2, crystal = 80 } },
@@ -83,7 +72,7 @@ expect(count "Boost" < crystals, "boosting costs crystals")
 choose "Info"
 tap(FIRST)
 tap(SECOND)
-expect(held(CARROT) >= 6, "both plots are harvested")
+expect(play.held(CARROT) >= 6, "both plots are harvested")
 
 choose "Delete"
 tap(SECOND)

@@ -11,21 +11,9 @@ local FRONT = 1.2 -- Where a station's player stands, in front of it.
 
 local function distance(a, x, z) return math.sqrt((a.x - x) ^ 2 + (a.z - z) ^ 2) end
 
---- Drags the camera round until it looks along that yaw.
-local function look_along(wanted)
-  for _ = 1, 40 do
-    local player, camera = position "Player", position "PlayerCamera"
-    local yaw = math.deg(math.atan(player.x - camera.x, player.z - camera.z))
-    local off = (yaw - wanted + 540) % 360 - 180
-    if math.abs(off) < 10 then return end
-    drag({ "CameraPad", 0, 0 }, { "CameraPad", off > 0 and -40 or 40, 0 }, 0.1)
-    wait(0.3)
-  end
-end
-
 local function walk_and_look(spot, yaw, name)
   walk_to({ spot[1], 0, spot[2] }, 0.4)
-  look_along(yaw)
+  play.look_along(yaw)
   wait(0.5)
   screenshot(name)
 end
@@ -47,7 +35,7 @@ for _, name in ipairs { "pipe_tutorial", "virus_plain", "pipe_small", "virus_gam
   local x, z = place.at[1] + FRONT * math.sin(turn), place.at[2] + FRONT * math.cos(turn)
   walk_to({ x, 0, z }, 0.3)
   expect(distance(position "Player", x, z) < 0.5, name .. "'s spot can be reached")
-  look_along(place.turn + 180)
+  play.look_along(place.turn + 180)
   screenshot("spot-" .. name)
 end
 

@@ -30,29 +30,6 @@ local function front_of(place, distance)
   return { place.at[1] + distance * math.sin(turn), 0, place.at[2] + distance * math.cos(turn) }
 end
 
---- Drags the camera round until it looks along that yaw.
-local function look_along(wanted)
-  for _ = 1, 40 do
-    local player, camera = position "Player", position "PlayerCamera"
-    local yaw = math.deg(math.atan(player.x - camera.x, player.z - camera.z))
-    local off = (yaw - wanted + 540) % 360 - 180
-    if math.abs(off) < 10 then return end
-    drag({ "CameraPad", 0, 0 }, { "CameraPad", off > 0 and -40 or 40, 0 }, 0.1)
-    wait(0.3)
-  end
-end
-
-local function held(item)
-  wait(2.5)
-  local total = 0
-  for _, list in pairs(save().inventory) do
-    for _, stack in ipairs(type_of(list) == "table" and list.data or {}) do
-      if stack.id == item then total = total + stack.count end
-    end
-  end
-  return total
-end
-
 --- Whether a door's leaves stand apart: each slides 1.3 from its place beside the middle.
 local function is_open(index)
   local door = places.doors[index]
@@ -151,8 +128,8 @@ local function fuse_box_and_doors()
   wait_until("Joystick", 5)
   wait(1.5)  -- The save is written a second later.
   expect(play.saved_object(FUSE_BOX).IsFinished, "the fuse box is saved as mended")
-  expect_equal(held(SCRAP), 1)
-  expect_equal(held(PLANK), 0)
+  expect_equal(play.held(SCRAP), 1)
+  expect_equal(play.held(PLANK), 0)
 
   walk_to(before_door(2, 1.2), 0.3)
   wait(1.2)
@@ -207,7 +184,7 @@ local function rooms_in_turn()
   local shown = text "PuzzleTimer/Face/Text"
   expect(shown ~= "07:00" and shown:match "^0[67]:%d%d$", "the count-down runs: " .. shown)
   walk_to({ 15.5, 0, 12.5 }, 0.4)
-  look_along(80)
+  play.look_along(80)
   wait(0.5)
   screenshot "rooms-control-room"
   wait(421)
