@@ -24,6 +24,7 @@ local SCRAP, PLANK = 63, 80
 local FUSE_COST = { scrap = 3, plank = 2 }
 local CONTROL = { name = "VirusControl", place = "virus_control", id = "STATIC_SCENE_23" }
 local MAIN_ROOM, COMPUTER, FUSE_BOX = "STATIC_SCENE_30", "STATIC_SCENE_31", "STATIC_SCENE_32"
+local MACHINE = "STATIC_SCENE_40"
 
 local function front_of(place, distance)
   local turn = math.rad(place.turn)
@@ -212,13 +213,20 @@ local function the_computer()
   wait(1.5)
   expect(play.saved_object(COMPUTER).IsStart, "on, and the second tap within a second did nothing")
 
-  -- Some way into a cycle, off.
+  -- Some way into a cycle, off: the machine drops its cycle, and makes nothing while the computer
+  -- is off, also over a restart.
   wait(20)
+  expect(play.saved_object(MACHINE).ProductCraft.startCraftRecipe ~= "", "the line runs while the computer is on")
   M.switch_computer(false)
-  -- Until the machine keeps its cycle, the computer's record is what says that it has stopped.
-  play.resume { after = 30 }
+  wait(1.5)
+  expect_equal(play.saved_object(MACHINE).ProductCraft.startCraftRecipe, "")
+  play.resume { after = 120 }
   expect(not play.saved_object(COMPUTER).IsStart, "off after a restart as well")
+  expect_equal(play.saved_object(MACHINE).ProductCraft.startCraftRecipe, "")
+  expect_equal(#(play.saved_object(MACHINE).Inventory or {}), 0)
   M.switch_computer(true)
+  wait(1.5)
+  expect(play.saved_object(MACHINE).ProductCraft.startCraftRecipe ~= "", "the line runs again")
 end
 
 function M.play()
