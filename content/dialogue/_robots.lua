@@ -16,6 +16,7 @@ local conversations = {
   caught("GuardPatrol", { { "PatrolHalt" }, { "PatrolNoPass" }, { "CaughtSorry", "Player" }, { "PatrolEscort" } }),
   caught("GuardPost", { { "PostDenied" }, { "PostComeBack" }, { "CaughtSorry", "Player" } }),
   caught("GuardLoading", { { "LoadingStandClear" }, { "LoadingEscort" } }),
+  caught("GuardCrane", { { "LoadingStandClear" }, { "LoadingEscort" } }),
 
   -- The reception robot by the gate: a greeting, then what the player asks, as often as they like.
   { title = "GateRobotTalk", actor = "Player", conversant = "GateRobot", entries = {

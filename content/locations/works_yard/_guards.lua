@@ -1,7 +1,7 @@
 -- The guard robots before the hall, under one node "Guards", which the story keeps off until the
 -- guards wake. GuardPatrol walks the level strip in front of the facade, GuardPost stands watch
 -- east of the gate, looking across the way up to it from the south, and GuardLoading goes about the
--- loading yard and minds nobody. The blind spot is the facade's west end: a player who waits by
+-- loading yard and minds nobody, nor does GuardCrane, which stands in its corner without a round. The blind spot is the facade's west end: a player who waits by
 -- the crates there until the patrol has passed, and keeps low along the wall, reaches the gate
 -- unseen, while the way straight up from the south is in the post's sight. Whoever is caught is put
 -- down by the road, out of every guard's reach. Beside the gate, the old reception robot talks,
@@ -98,15 +98,19 @@ local guards = node "Guards" {
   guard("GuardPatrol", { data = "robots/aggressive", spot = { west + 2, row_z }, turn = 90, route = "PatrolRoute" }),
   guard("GuardPost", { data = "robots/aggressive", spot = { gate.at[1] + 5, gate.at[2] - 2 }, turn = 215, route = "PostRoute" }),
   guard("GuardLoading", { data = "robots/neutral", spot = { loading.at[1] - 3.5, loading.at[2] }, turn = 90, speed = 1.2, route = "LoadingRoute" }),
+  -- An old one that has no round left: it stands in the loading yard's far corner and minds nobody.
+  guard("GuardCrane", { data = "robots/neutral", spot = { loading.at[1] + 5, loading.at[2] + 5 }, turn = 225 }),
 
   charger("GuardPatrol", west, gate.at[2] - 1.2, 180),
   charger("GuardPost", gate.at[1] + 7.5, gate.at[2] - 1.2, 180),
   charger("GuardLoading", loading.at[1] + 1.5, loading.at[2] - 8.5, 0),
+  charger("GuardCrane", loading.at[1] + 6.5, loading.at[2] + 2, 270),
 
   -- By the road, where the way up to the yard begins: out of every guard's sight and spheres.
   node "GuardPatrolKick" { position = at(-25, -4), rotation = { 0, 90, 0 } },
   node "GuardPostKick" { position = at(-25, -6), rotation = { 0, 90, 0 } },
   node "GuardLoadingKick" { position = at(-25, -8), rotation = { 0, 90, 0 } },
+  node "GuardCraneKick" { position = at(-25, -10), rotation = { 0, 90, 0 } },
 
   node "Cover" { StaticBatch {}, crates(west + 2.5, gate.at[2] - 4.2, 10), crates(-3.2, 8.6, 200) },
 }

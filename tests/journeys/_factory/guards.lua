@@ -1,6 +1,6 @@
 -- The guards before the hall. `play()` meets each kind from a prepared save: the patrol on its
--- round and the post that stands watch without one, which both catch, and the loading yard's
--- guard, which minds nobody; crouching in the far sphere, the pass card, a catch in the middle of a
+-- round and the post that stands watch without one, which both catch, and the two neutral ones of
+-- the loading yard, on a round and without, which mind nobody; crouching in the far sphere, the pass card, a catch in the middle of a
 -- puzzle, and the reception robot sending the patrol to charge.
 --
 -- For the story: `sneak_past()` takes the player from the yard's arrival, by the road, to the hall
@@ -136,6 +136,15 @@ local function the_neutral_guard()
   walk_to({ guard.x + 1.5, 0, guard.z + 1.5 }, 1)
   wait(4)
   expect(not is_caught(), "the loading yard's guard has caught the player")
+
+  -- The one without a round stands where it is, with the player right in front of it.
+  local standing = position "GuardCrane"
+  walk_to({ standing.x - 1.6, 0, standing.z - 1.6 }, 0.8)
+  wait(4)
+  expect(not is_caught(), "the standing guard has caught the player")
+  local now = position "GuardCrane"
+  expect(math.abs(now.x - standing.x) + math.abs(now.z - standing.z) < 0.05, "the guard without a round has moved")
+  screenshot "guards-standing-neutral"
 end
 
 local function the_reception_robot(language)
