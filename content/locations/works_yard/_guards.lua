@@ -122,7 +122,7 @@ local gate_robot = location.object("STATIC_SCENE_60",
     ClipPlayer { clip = "models/robots/gate_keeper/clips/Idle" },
     ConversationTrigger { title = "GateRobotTalk" },
     ConversationEvents {},
-    node "ViewPoint" { position = { -0.6, 1.1, 2.3 }, rotation = { 0, 180, 0 } },
+    node "ViewPoint" { position = { -0.3, 1.05, 3.1 }, rotation = { 0, 180, 0 } },
   })
 
 return { guards, gate_robot }
