@@ -16,4 +16,6 @@ void MailManager::SendLetter(core::Letter newLetter) {
   session::SaveManager::Save(true, true);
 }
 
+bool MailManager::ReadLetter(const core::Letter& /*letter*/) { return false; }
+
 }  // namespace online
