@@ -107,12 +107,9 @@ local BENCH, TELL, SEE = "Oskar. A better bench", "Oskar. The bench is ready", "
 local LIFT, HOME = "Oskar. A lift home", "Oskar. Home again"
 local CALL, NEIGHBOURS = "Vera. Order board", "Vera. Good neighbours"
 --- Vera's letter starts her parcel errand as an entry that the quest log numbers, such as
---- "4. Vera. The lost parcel". `test` is Lua about that entry, `q`; this finds the entry it holds for.
-local function parcel_entry(test)
-  return "(function() for n = 1, 999 do local q = n .. '. Vera. The lost parcel' "
-    .. "if has_quest(q) and " .. test .. " then return q end end return false end)()"
-end
-local PARCEL_WAITING = parcel_entry("quest_state(q) == 'ReturnToNPC'")
+--- "4. Vera. The lost parcel": the name of the one that waits to be handed in, or false.
+local PARCEL_WAITING = "(function() for n = 0, 999 do local q = n .. '. Vera. The lost parcel' "
+  .. "if has_quest(q) and quest_state(q) == 'ReturnToNPC' then return q end end return false end)()"
 local HELLO_PIP, PLANKS = "Mila. Say hello to Pip", "Oskar. Planks for the mill"
 local PLOTS = "Mila. Little plots"
 local WORKS_CALL, WORKS_YARD, WORKS_PIPES = "Ilya. A call from upriver", "Ilya. Up the road", "Ilya. The first pipes"
@@ -219,7 +216,7 @@ local conversations = {
     { id = 31, speaker = "Player", line = "ReplyGladly" },
 
     -- The parcel of her letter, handed over at the post office.
-    { id = 40, line = "VeraParcelHere", condition = PARCEL_WAITING, links = { 41 } },
+    { id = 40, line = "VeraParcelHere", condition = PARCEL_WAITING .. " ~= false", links = { 41 } },
     { id = 41, speaker = "Player", line = "VeraParcelReply", links = { 42 } },
     { id = 42, line = "VeraParcelBye", links = { 43 },
       script = "set_quest_state(" .. PARCEL_WAITING .. ", 'Success') Relation('Vera', 3)" },

@@ -22,15 +22,15 @@ local row = ui.card "Row" { size = { WIDTH - 60, ROW_HEIGHT }, padding = { 28, 1
   LetterView { from = ref "From", nonReadGo = ref "Unread", rewardPrefab = ref "Item", buttonOpen = ref "Open" },
 }
 
-local opened = ui.well "Letter" { at = "fill", active = false, gap = 24, padding = { 56, 40 }, stretch = true,
+local opened = ui.well "Letter" { at = "fill", active = false, gap = 16, padding = { 56, 28 }, stretch = true,
   ui.row "Head" { gap = 20, align = "left",
     ui.icon "Stamp" { size = 72, sprite = "icons/actions/mail" },
     ui.heading "From" { grow = { 1, 0 }, font_size = 36, align = "Left", wrap = false },
   },
-  ui.label "LetterText" { size = { WIDTH - 160, 260 }, font_size = 32, align = "Left", vertical_align = "Top" },
+  ui.label "LetterText" { size = { WIDTH - 160, 180 }, font_size = 30, align = "Left", vertical_align = "Top" },
   ui.row "Items" { gap = 20, padding = { 0, 8 }, align = "left", cells.resource "Item" { size = 112, active = false } },
   ui.spacer "Room" { grow = true },
-  ui.button "Done" { text = ui.key "MailDone", glyph = "tick", min_size = { 280, 0 } },
+  ui.row "Foot" { gap = 16, ui.button "Done" { text = ui.key "MailDone", glyph = "tick", min_size = { 280, 0 } } },
   LetterView { text = ref "LetterText", from = ref "From", rewardPrefab = ref "Item", close = ref "Done" },
 }
 

@@ -5,5 +5,5 @@ return {
   MailNotices = { en = "Notices", ru = "Извещения" },
   MailRead = { en = "Read", ru = "Читать" },
   MailDone = { en = "Done", ru = "Готово" },
-  From = { en = "From", ru = "От" },
+  From = { en = "From:", ru = "От:" },
 }

@@ -341,10 +341,10 @@ TEST_F(MailMenuTest, TheOpenedLetterShowsItsSenderAndItsItems) {
     std::string from;
   };
   const std::vector<Case> cases = {
-      {{"RESET_SAVE", TypeLetter::System}, "From Developers"},
-      {{"RESET_SAVE", TypeLetter::Gaming}, "From ???"},
-      {{"VERA_PARCEL", TypeLetter::Gaming, {}, "Parcel"}, "From Vera"},
-      {{"VERA_PARCEL", TypeLetter::Gaming, {}, "Nobody's"}, "From ???"},
+      {{"RESET_SAVE", TypeLetter::System}, "From: Developers"},
+      {{"RESET_SAVE", TypeLetter::Gaming}, "From: ???"},
+      {{"VERA_PARCEL", TypeLetter::Gaming, {}, "Parcel"}, "From: Vera"},
+      {{"VERA_PARCEL", TypeLetter::Gaming, {}, "Nobody's"}, "From: ???"},
   };
   for (const Case& each : cases) EXPECT_EQ(ui::LetterView::FromText(each.letter), each.from);
 
