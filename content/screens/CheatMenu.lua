@@ -57,7 +57,7 @@ local quests_page = page("Quests", { gap = 28, align = "top",
   },
   ui.spacer "Gap" { height = 24, grow = false },
   ui.well "Danger" { gap = 16, padding = { 32, 24 },
-    ui.label "DeleteHint" { text = ui.key "CheatDeleteSaveHint", font_size = 28, color = "faint", width = 900 },
+    ui.label "DeleteHint" { text = ui.key "CheatDeleteSaveHint", font_size = 28, color = "faint", width = 1040 },
     action("DeleteSave", "CheatDeleteSave", "bin", "refusal"),
   },
 })

@@ -13,7 +13,7 @@ return {
   CheatResetInventory = { en = "Empty the bag", ru = "Очистить сумку" },
   CheatDeleteSaveHint = {
     en = "Deletes the save, the settings and the account on this device, and closes the game.",
-    ru = "Удаляет сохранение, настройки и учётную запись на этом устройстве и закрывает игру.",
+    ru = "Удаляет сохранение, настройки и учётную запись и закрывает игру.",
   },
   CheatDeleteSave = { en = "Delete save", ru = "Удалить сохранение" },
   CheatGround = { en = "Ground", ru = "Земля" },
