@@ -223,15 +223,15 @@ void CheatMenu::CompleteQuest() {
 // A reset may register or drop objects, so each walks a copy of the registry.
 
 void CheatMenu::ResetPuzzles() {
-  for (const Ref<objects::InteractiveObject>& object : objects::InteractiveObject::List(
-           objects::InteractiveObject::All())) {
+  for (const Ref<objects::InteractiveObject>& object :
+       objects::InteractiveObject::List(objects::InteractiveObject::All())) {
     if (const auto puzzle = object.As<puzzles::PuzzleObject>(); puzzle) puzzle->ResetPuzzle();
   }
 }
 
 void CheatMenu::ResetOrders() {
-  for (const Ref<objects::InteractiveObject>& object : objects::InteractiveObject::List(
-           objects::InteractiveObject::All())) {
+  for (const Ref<objects::InteractiveObject>& object :
+       objects::InteractiveObject::List(objects::InteractiveObject::All())) {
     if (const auto board = object.As<objects::RandomQuestObject>()) board->ResetQuests();
   }
 }

@@ -74,7 +74,7 @@ class CheatMenu : public AbstractMenuUI {
   engine::Ref<engine::Slider> sliderGround;
   engine::Ref<engine::Slider> sliderWater;
   engine::Ref<engine::Slider> sliderAir;
-  engine::Ref<engine::Label> zoneText;  ///< The zone's name, or that there is none.
+  engine::Ref<engine::Label> zoneText;         ///< The zone's name, or that there is none.
   engine::Ref<engine::Button> locationButton;  ///< Has a label for the location's name.
   engine::Ref<engine::Node> npcRowPrefab;      ///< Has a label and a slider.
 };

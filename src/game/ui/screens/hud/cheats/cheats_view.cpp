@@ -18,8 +18,8 @@ class CheatsView : public engine::Component {
   void OnCreate() override {
     const engine::Ref<player::PlayerData> tuning = player::PlayerManager::GetPlayerData();
     GetNode().SetActive(tuning && tuning->UseCheatHUD());
-    button->onClick.Add(
-        this, [] { core::EventBus::RaiseEvent(&core::ICheatUIHandler::ShowCheatMenu); });
+    button->onClick.Add(this,
+                        [] { core::EventBus::RaiseEvent(&core::ICheatUIHandler::ShowCheatMenu); });
   }
 
   engine::Ref<engine::Button> button;
