@@ -21,20 +21,20 @@ bool IsEmpty(const Value& value) {
          (value.IsRecord() && value.AsRecord().empty());
 }
 
-const Value& Member(const Value& record, std::string_view name, const Value& fallback) {
+Value Member(const Value& record, std::string_view name, Value fallback) {
   const Value* member = record.Find(name);
   return member && !member->IsNull() ? *member : fallback;
 }
 
 std::string Text(const Value& record, std::string_view name, const Value& fallback = "") {
-  const Value& value = Member(record, name, fallback);
+  const Value value = Member(record, name, fallback);
   if (!value.IsString()) throw Error("its {} is no text", name);
   if (value.AsString().size() > kLongestText) throw Error("its {} is too long", name);
   return value.AsString();
 }
 
 std::int64_t Whole(const Value& record, std::string_view name, double lowest, double highest) {
-  const Value& value = Member(record, name, 0);
+  const Value value = Member(record, name, 0);
   if (!value.IsNumber() || value.AsNumber() != std::floor(value.AsNumber()) ||
       value.AsNumber() < lowest || value.AsNumber() > highest) {
     throw Error("its {} is no whole number from {} to {}", name, lowest, highest);
@@ -57,13 +57,13 @@ Value CheckedLetter(const Value& letter) {
   if (!letter.IsRecord()) throw Error("a letter is a record");
   if (!letter.Find("text")) throw Error("a letter needs its text");
 
-  const Value& items = Member(letter, "items", Value::List());
+  const Value items = Member(letter, "items", Value::List());
   if (!items.IsList() && !IsEmpty(items)) throw Error("its items are no list");
   if (items.AsList().size() > kMostItems) throw Error("it has more than {} items", kMostItems);
   Value::List checkedItems;
   for (const Value& item : items.AsList()) checkedItems.push_back(CheckedItem(item));
 
-  const Value& isRead = Member(letter, "isRead", false);
+  const Value isRead = Member(letter, "isRead", false);
   if (!isRead.IsBool()) throw Error("its isRead is no boolean");
   return Value::Members{{"text", Text(letter, "text")},
                         {"typeLetter", Whole(letter, "typeLetter", 0, 1)},
