@@ -29,7 +29,7 @@ local row = ui.box "Row" { height = ROW,
     ui.card "Mine" { at = "fill", layout = false, blocks = false, selected = true, active = false },
     ui.row "Line" { at = "fill", gap = 16, padding = { 24, 0 }, align = "left", columns(
       {
-        ui.picture "Medal" { at = "fill", sprite = "ui/frames/circle", color = "gold", active = false },
+        ui.picture "Medal" { size = 56, sprite = "ui/frames/circle", color = "gold", active = false },
         ui.heading "PlaceText" { at = "fill", text = "1", font_size = 32, wrap = false },
       },
       ui.label "NameText" { at = "fill", text = "", font_size = 30, align = "Left", wrap = false, markup = false },
@@ -71,10 +71,10 @@ return function(width, height)
           ui.box "Empty" { height = ROW, active = false },
         },
         -- Over the list, unclipped: where the player's own line is pinned.
-        ui.box "Pinned" { at = "fill" },
+        ui.box "Pinned" { at = "fill", margin = { 24, 0 } },
       },
     },
-    ui.icon "Loading" { size = 112, sprite = "ui/signs/wheel", active = false, WaitSign { wheel = ref "." } },
+    ui.icon "Loading" { size = 112, sprite = "ui/signs/wheel", active = false, FadeGroup {}, WaitSign { wheel = ref "." } },
     LeaderboardView {
       activeLeaderboard = ref "Ranking", leaderboardStartTime = ref "StartTime", leaderboardEndTime = ref "EndTime",
       loadbar = ref "Loading", playerViewPrefab = ref "Row", scrollRect = ref "List", viewport = ref "List",

@@ -210,8 +210,6 @@ void LeaderboardView::UnstickPlayerField(float position) {
   if (!currentPlayer) return;
   engine::Node& row = currentPlayer->GetNode();
   engine::Widget& rect = currentPlayer->RectTransform();
-  const float width = content->Size().x;
-  const float height = RowPitch() - spacing;
   if (!isPinned) {
     isPinned = true;
     const Ref<engine::Node> before = row.Parent()->Children()[row.SiblingIndex() - 1];
@@ -222,8 +220,11 @@ void LeaderboardView::UnstickPlayerField(float position) {
   }
   rect.SetAnchors({0, 1}, {0, 1});
   rect.SetPivot({0.5f, 0.5f});
-  rect.SetSizeDelta({width, height});
-  rect.SetAnchoredPosition({width / 2, position});
+  // Its own size, now that no layout gives it one: as wide as the place for it.
+  const engine::Vector2 size{contentEmpty->Size().x, RowPitch() - spacing};
+  rect.SetSizeDelta({});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition({size.x / 2, position});
 }
 
 }  // namespace ui

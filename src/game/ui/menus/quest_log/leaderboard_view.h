@@ -68,7 +68,7 @@ class LeaderboardView : public engine::Component {
   engine::Ref<engine::ScrollView> scrollRect;
   engine::Ref<engine::Widget> viewport;      ///< The visible part of the list.
   engine::Ref<engine::Widget> content;       ///< The list, which scrolls.
-  engine::Ref<engine::Widget> contentEmpty;  ///< Over the list, where the pinned line goes.
+  engine::Ref<engine::Widget> contentEmpty;  ///< Over the list, as wide as a line: where it is pinned.
   engine::Ref<engine::Node> empty;           ///< Keeps the pinned line's place in the list.
   float spacing = 20;                        ///< Between two lines, as the list lays them out.
 
