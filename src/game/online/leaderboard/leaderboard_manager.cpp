@@ -129,6 +129,12 @@ engine::Routine LeaderboardManager::IEStart() {
   co_await engine::NextFrame();
   co_await IELoadLeaderbard();
   isStarting = false;
+  const DateTime now = core::TimeTick::Now();
+  if (currentStatus != Status::None && now >= PhaseEnd()) {
+    staleUntil = now.AddSeconds(staleBackoff.Fail());
+  } else {
+    staleBackoff.Succeed();
+  }
 
   if (currentStatus == Status::InWork) {
     AddNotification(GetTimeLifeLeaderboard());
@@ -143,7 +149,8 @@ void LeaderboardManager::Update() {
   timer += engine::DeltaTime();
   if (timer < kCheckSeconds) return;
   timer = 0;
-  if (core::TimeTick::Now() >= PhaseEnd()) RunStart();
+  const DateTime now = core::TimeTick::Now();
+  if (now >= PhaseEnd() && now >= staleUntil) RunStart();
 }
 
 void LeaderboardManager::StopLeaderboard() {

@@ -7,6 +7,7 @@
 #include "engine/scene/routine.h"
 #include "game/core/singleton.h"
 #include "game/online/leaderboard/leaderboard_records.h"
+#include "game/online/server/backoff.h"
 
 namespace online {
 
@@ -83,6 +84,10 @@ class LeaderboardManager : public core::Singleton<LeaderboardManager> {
   bool isInit = false;
   bool isStarting = false;     ///< The start routine runs, and has not read its status yet.
   engine::DateTime startTime;  ///< Of the work, as the status says.
+  /// A server whose clock is behind ours still names a phase that has ended: it is asked again
+  /// ever less often, not every second.
+  Backoff staleBackoff;
+  engine::DateTime staleUntil;  ///< The phase's end is not looked at before this.
 };
 
 }  // namespace online

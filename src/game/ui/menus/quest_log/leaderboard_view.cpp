@@ -57,7 +57,8 @@ void LeaderboardView::Show() {
   GetNode().SetActive(true);
   isShown = true;
   StopAllRoutines();
-  SetShown(empty, false);
+  isPhaseOver = false;
+  StickPlayerField();  // Which also hides its placeholder.
   SetShown(activeLeaderboard, false);
   SetShown(leaderboardStartTime, false);
   leaderboardStartTime->SetText("");
@@ -127,7 +128,7 @@ engine::Routine LeaderboardView::IEShow() {
 // The countdown
 
 void LeaderboardView::Update() {
-  if (!LeaderboardManager::IsInit()) return;
+  if (isPhaseOver || !LeaderboardManager::IsInit()) return;
   timer += engine::DeltaTime();
   if (timer < kCountdownSeconds) return;
   timer = 0;
@@ -152,9 +153,12 @@ void LeaderboardView::UpdateCountdown() {
   const float shown = static_cast<float>(std::max(remaining, 0.0));
   target->SetKey(key, {"<color=orange>" + core::Utility::FloatToTimeFormat(shown) + "</color>"});
   if (remaining > 0) return;
+  // The manager reads the status anew at the end of each phase, and then the page is shown again.
+  isPhaseOver = true;
+  StopAllRoutines();
   SetShown(activeLeaderboard, false);
+  SetShown(loadbar, false);
   ShowNotStarted();
-  Show();
 }
 
 // The list

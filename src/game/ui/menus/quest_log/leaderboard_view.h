@@ -66,17 +66,19 @@ class LeaderboardView : public engine::Component {
   engine::Ref<engine::Node> loadbar;
   engine::Ref<PlayerLeaderboardView> playerViewPrefab;  ///< Copied beside itself for each line.
   engine::Ref<engine::ScrollView> scrollRect;
-  engine::Ref<engine::Widget> viewport;      ///< The visible part of the list.
-  engine::Ref<engine::Widget> content;       ///< The list, which scrolls.
-  engine::Ref<engine::Widget> contentEmpty;  ///< Over the list, as wide as a line: where it is pinned.
-  engine::Ref<engine::Node> empty;           ///< Keeps the pinned line's place in the list.
-  float spacing = 20;                        ///< Between two lines, as the list lays them out.
+  engine::Ref<engine::Widget> viewport;  ///< The visible part of the list.
+  engine::Ref<engine::Widget> content;   ///< The list, which scrolls.
+  engine::Ref<engine::Widget>
+      contentEmpty;                 ///< Over the list, as wide as a line: where it is pinned.
+  engine::Ref<engine::Node> empty;  ///< Keeps the pinned line's place in the list.
+  float spacing = 20;               ///< Between two lines, as the list lays them out.
 
   float timer = 0;  ///< Seconds since the countdown was last written.
   engine::Ref<PlayerLeaderboardView> currentPlayer;
   std::vector<engine::Ref<PlayerLeaderboardView>> players;  ///< By place, from the first.
   bool isShown = false;
   bool isPinned = false;
+  bool isPhaseOver = false;  ///< The countdown has ended, and the next status is awaited.
 };
 
 }  // namespace ui
