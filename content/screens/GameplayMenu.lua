@@ -29,6 +29,7 @@ local function lesson(key) return TutorialArea { key = key, isButton = true, but
 
 local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
   ui.icon_button "Settings" { size = 88, glyph = "gear", SettingButton {} },
+  use "screens/hud/CheatsButton",
   ui.icon_button "InventoryButton" { size = 88, sprite = "ui/hud/bag", lesson "InventoryButton" },
   ui.icon_button "MapButton" { size = 88, sprite = "ui/hud/map", MapButton {}, lesson "MapButton" },
   ui.icon_button "QuestButton" { size = 88, sprite = "ui/hud/journal",

@@ -21,7 +21,7 @@ bool IsEmpty(const Value& value) {
          (value.IsRecord() && value.AsRecord().empty());
 }
 
-Value Member(const Value& record, std::string_view name, Value fallback) {
+Value Member(const Value& record, std::string_view name, const Value& fallback) {
   const Value* member = record.Find(name);
   return member && !member->IsNull() ? *member : fallback;
 }
