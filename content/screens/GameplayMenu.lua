@@ -27,13 +27,9 @@ local buffs = ui.row "Buffs" { gap = 8,
 --- Marks a button for the lessons that point at it, which go on once it is pressed.
 local function lesson(key) return TutorialArea { key = key, isButton = true, button = ref "." } end
 
---- Not built yet: the menus that these open. Each stays hidden until its menu is there.
-local function menu_button(name, icon, parts)
-  return ui.icon_button(name) { size = 88, sprite = "ui/hud/" .. icon, active = false, parts }
-end
-
 local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
   ui.icon_button "Settings" { size = 88, glyph = "gear", SettingButton {} },
+  use "screens/hud/CheatsButton",
   ui.icon_button "InventoryButton" { size = 88, sprite = "ui/hud/bag", lesson "InventoryButton" },
   ui.icon_button "MapButton" { size = 88, sprite = "ui/hud/map", MapButton {}, lesson "MapButton" },
   ui.icon_button "QuestButton" { size = 88, sprite = "ui/hud/journal",
@@ -43,7 +39,7 @@ local menu_buttons = ui.column "Menus" { at = "top_right", margin = EDGE,
     QuestButton { dot = ref "Dot", animGo = ref "Nudge" }, lesson "QuestButton",
   },
   ui.icon_button "SocialButton" { size = 88, sprite = "ui/hud/friends", lesson "SocialButton" },
-  menu_button("LeaderboardButton", "cup"),
+  ui.icon_button "LeaderboardButton" { size = 88, sprite = "ui/hud/cup" },
 }
 
 -- The pill is thinner than a finger, so the button reaches beyond it.

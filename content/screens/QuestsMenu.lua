@@ -1,5 +1,8 @@
--- The quest log: the running quests by group on the left, the chosen one on the right.
-local LIST_WIDTH, DETAILS_WIDTH, HEIGHT = 520, 700, 600
+-- The quest log: the running quests by group on the left, the chosen one on the right. Its last tab
+-- turns to the competition's page.
+local leaderboard = require "parts/_leaderboard"
+
+local LIST_WIDTH, DETAILS_WIDTH, HEIGHT, GAP = 520, 700, 600, 24
 
 local tabs = { cells.tab "AllTab" { text = ui.key "QuestsAll", on = true } }
 local tab_refs = { ref "AllTab" }
@@ -64,8 +67,11 @@ local description = ui.well "Description" { at = "fill", gap = 16, padding = { 3
 return ui.screen "QuestsMenu" {
   ui.backdrop "Backdrop" {},
   ui.panel "Window" { title = ui.key "QuestLog", padding = { 40, 40 }, gap = 24,
-    ui.row "Tabs" { gap = 12, align = "left", tabs },
-    ui.row "Body" { gap = 24, align = "top",
+    ui.row "Tabs" { width = LIST_WIDTH + GAP + DETAILS_WIDTH, gap = 12, align = "left", tabs,
+      ui.spacer "Between" { grow = { 1, 0 } },
+      cells.tab "LeaderboardTab" { text = ui.key "LeaderboardTab", sprite = "ui/hud/cup" },
+    },
+    ui.row "Body" { gap = GAP, align = "top",
       ui.list "Groups" { size = { LIST_WIDTH, HEIGHT }, gap = 24, group },
       ui.box "Details" { size = { DETAILS_WIDTH, HEIGHT },
         ui.well "Hint" { at = "fill",
@@ -74,9 +80,11 @@ return ui.screen "QuestsMenu" {
         description,
       },
     },
+    leaderboard(LIST_WIDTH + GAP + DETAILS_WIDTH, HEIGHT),
     ui.close_button "Exit",
   },
   QuestsMenu {
     close = ref "Exit", typeButtons = tab_refs, questGroupPrefab = ref "Group", questDescription = ref "Description",
+    leaderboardTab = ref "LeaderboardTab", questsPage = ref "Body", leaderboardView = ref "Leaderboard",
   },
 }

@@ -13,6 +13,7 @@
 #include "engine/platform/window/application.h"
 #include "engine/platform/window/input.h"
 #include "game/online/server/hosts.h"
+#include "game/player/developer_options.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,7 @@ void ProvideDevice(const Options& options) {
   engine::GetSystem<engine::Input>();
   engine::GetSystem<engine::Preferences>();
   options.provideDesktop ? options.provideDesktop() : ProvideDesktop();
+  engine::GetSystem<player::DeveloperOptions>().useCheatHUD = options.useCheatHUD;
 }
 
 void UseBuiltInBackend(const Options& options) {

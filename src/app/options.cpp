@@ -31,6 +31,8 @@ void Options::AddTo(CommandLine& commandLine) {
   commandLine.Add("--size", "WxH", "The window's size in pixels (default: 1280x720)",
                   [this](const std::string& text) { window.size = ReadSize(text); });
   commandLine.AddFlag("--fullscreen", "Fill the screen", window.isFullscreen);
+  commandLine.AddFlag("--cheats", "Show the button of the developers' cheat menu on the HUD",
+                      useCheatHUD);
 }
 
 std::filesystem::path PlayersDataFolder() {

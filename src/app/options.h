@@ -21,6 +21,7 @@ struct Options {
   std::string server;                ///< Without a closing '/'. Empty for the built-in backend.
   engine::WindowOptions window{.title = "Vireluna"};
   bool hasSound = true;
+  bool useCheatHUD = false;  ///< Shows the HUD's button of the cheat menu.
   /// In the game, when the built-in backend starts. Absent for the usual one.
   std::optional<engine::TimeSpan> timeOfDay;
   /// Provides the systems that would reach the player's desktop. Empty for the real ones.

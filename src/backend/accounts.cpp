@@ -13,6 +13,7 @@ namespace {
 /// Every start of the game asks for a new token, and several clients may share an account that no
 /// device has bound.
 constexpr size_t kTokensKept = 16;
+constexpr size_t kMostWaitingLetters = 100;
 
 }  // namespace
 
@@ -38,11 +39,7 @@ std::optional<std::string> Accounts::SignIn(std::string_view login, std::string_
   const std::lock_guard lock(locks->list);
 
   Account* account = Find(login);
-  if (!account) {
-    account = &accounts.emplace_back(Account{.login = std::string(login),
-                                             .number = static_cast<int>(accounts.size()) + 1,
-                                             .createdAt = engine::DeviceNow().ToIso()});
-  }
+  if (!account) account = &Add(login);
   if (!account->secretHash.empty() && account->secretHash != secretHash) return std::nullopt;
   if (account->secretHash.empty() && !secretHash.empty()) {
     // Those who signed in before proved nothing.
@@ -70,6 +67,20 @@ std::optional<Account> Accounts::FindByLogin(std::string_view login) const {
   const std::lock_guard lock(locks->list);
   const auto found = std::ranges::find(accounts, login, &Account::login);
   return found == accounts.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<Account> Accounts::FindByNumber(int number) const {
+  const std::lock_guard lock(locks->list);
+  const auto found = std::ranges::find(accounts, number, &Account::number);
+  return found == accounts.end() ? std::nullopt : std::optional(*found);
+}
+
+Account Accounts::FindOrAdd(std::string_view login) {
+  const std::lock_guard lock(locks->list);
+  if (Account* account = Find(login)) return *account;
+  Account& added = Add(login);
+  WriteList();
+  return added;
 }
 
 void Accounts::SetNickname(const Account& account, std::string nickname) {
@@ -111,13 +122,54 @@ void Accounts::DeleteState(const Account& account) const {
   std::filesystem::remove(StateFile(account));
 }
 
+engine::Value::List Accounts::WaitingLetters(const Account& account) const {
+  const std::filesystem::path file = LettersFile(account);
+  const std::optional<std::string> text = engine::ReadFileIfPresent(file);
+  if (!text) return {};
+  try {
+    return engine::Value::Parse(*text).AsList();
+  } catch (const engine::Error& error) {
+    const std::filesystem::path aside = engine::SetAside(file);
+    engine::LogWarning("The waiting letters of account {} are damaged ({}); kept as {}",
+                       account.Id(), error.what(), aside.filename().string());
+    return {};
+  }
+}
+
+void Accounts::SetWaitingLetters(const Account& account, const engine::Value::List& letters) const {
+  if (letters.empty()) {
+    std::filesystem::remove(LettersFile(account));
+  } else {
+    engine::WriteFileAtomically(LettersFile(account), engine::Value(letters).ToJson());
+  }
+}
+
+void Accounts::AddWaitingLetter(const Account& account, engine::Value letter) {
+  const auto turn = LockState(account);
+  engine::Value::List letters = WaitingLetters(account);
+  if (letters.size() >= kMostWaitingLetters)
+    throw engine::Error("{} letters wait on account {} already", letters.size(), account.Id());
+  letters.push_back(std::move(letter));
+  SetWaitingLetters(account, letters);
+}
+
 std::filesystem::path Accounts::StateFile(const Account& account) const {
   return folder / "states" / (account.Id() + ".json");
+}
+
+std::filesystem::path Accounts::LettersFile(const Account& account) const {
+  return folder / "states" / (account.Id() + ".letters.json");
 }
 
 Account* Accounts::Find(std::string_view login) {
   const auto found = std::ranges::find(accounts, login, &Account::login);
   return found == accounts.end() ? nullptr : &*found;
+}
+
+Account& Accounts::Add(std::string_view login) {
+  return accounts.emplace_back(Account{.login = std::string(login),
+                                       .number = static_cast<int>(accounts.size()) + 1,
+                                       .createdAt = engine::DeviceNow().ToIso()});
 }
 
 void Accounts::WriteList() const {

@@ -48,6 +48,9 @@ class Accounts {
   /// Who holds the token, or who has that login, as it is now.
   std::optional<Account> FindByToken(std::string_view token) const;
   std::optional<Account> FindByLogin(std::string_view login) const;
+  std::optional<Account> FindByNumber(int number) const;
+  /// The account of that login, which is made if need be, without a token.
+  Account FindOrAdd(std::string_view login);
 
   void SetNickname(const Account& account, std::string nickname);
 
@@ -60,6 +63,14 @@ class Accounts {
   void WriteState(const Account& account, std::string_view json) const;
   void DeleteState(const Account& account) const;
 
+  /// Letters that wait to be put in the account's state, whether it has one or not, in the order
+  /// they came. A damaged list is set aside and logged, and counts as none.
+  engine::Value::List WaitingLetters(const Account& account) const;
+  void SetWaitingLetters(const Account& account, const engine::Value::List& letters) const;
+  /// Adds one to them, in the account's turn, which it takes itself. Throws `engine::Error` when
+  /// too many wait already.
+  void AddWaitingLetter(const Account& account, engine::Value letter);
+
  private:
   struct Locks {
     std::mutex list;
@@ -68,7 +79,9 @@ class Accounts {
 
   std::filesystem::path ListFile() const { return folder / "accounts.json"; }
   std::filesystem::path StateFile(const Account& account) const;
+  std::filesystem::path LettersFile(const Account& account) const;
   Account* Find(std::string_view login);
+  Account& Add(std::string_view login);
   void WriteList() const;
 
   std::filesystem::path folder;

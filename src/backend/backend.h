@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "backend/accounts.h"
+#include "backend/competitions.h"
+#include "backend/ecology.h"
 #include "engine/assets/remote_content.h"
 #include "engine/base/values/date_time.h"
 #include "engine/platform/services/http.h"
@@ -19,13 +22,20 @@ namespace backend {
 ///     GET   /api/public/states          the account's save; POST replaces it, DELETE removes it
 ///     POST  /api/public/states/parts    a patch, as patch.h describes it
 ///     GET   /api/public/users/profile   its id and nickname; PATCH sets the nickname
+///     GET   /api/public/leaderboards    the running competition; needs no token
+///     GET   /api/public/competitions    its ranking, {"statisticCompetition": [...]}; needs no
+///     token POST  /api/public/states/competitions   {"amountMoney": n}, gold earned while it works
 ///     GET   /content/catalogue.json     and each pack that it lists
 ///     GET   /fenwick-game/Assets/versionConfig.txt
 ///
-/// All under /api/public needs the header "Authorization: Bearer TOKEN". The secret of a sign-in
-/// is the device's own, which binds the account to it (see `Accounts::SignIn`); it may be left out
-/// by clients that have none. A request that is larger than an account's state may be, or that
-/// would make the state larger, gets 413.
+/// The rest under /api/public needs the header "Authorization: Bearer TOKEN". The secret of a
+/// sign-in is the device's own, which binds the account to it (see `Accounts::SignIn`); it may be
+/// left out by clients that have none. A request that is larger than an account's state may be, or
+/// that would make the state larger, gets 413.
+///
+/// Letters wait on an account (see `PlantLetter` and `Competitions`) until its state is next read:
+/// then they are put at the end of its mail, in the stored state as in the answer, so that they
+/// come once. An account without a state keeps them waiting.
 class Backend {
  public:
   /// A file of this name in the data folder is served in place of the backend's own, which accepts
@@ -48,6 +58,18 @@ class Backend {
   size_t LargestBody() const { return settings.largestState; }
   engine::HttpResponse RefuseLargeBody() const;
 
+  // For tests that play against it. Each throws `engine::Error` for what it cannot do.
+
+  /// `{"phase": "in-work" | "break" | "await-start", "endsIn": seconds}`, as `Competitions::Move`;
+  /// gives the status.
+  engine::Value MoveCompetition(const engine::Value& request);
+  /// Leaves a letter waiting on the account of that login, which is made if need be.
+  void PlantLetter(std::string_view login, const engine::Value& letter);
+  /// `[{"nickname": ..., "wealth": gold, "ecology": 0 to 100}, ...]`.
+  void AddRivals(const engine::Value& rivals);
+  /// As "public/competitions" answers now.
+  engine::Value Ranking();
+
  private:
   engine::HttpResponse Route(const engine::HttpRequest& request);
   engine::HttpResponse AnswerPlayer(std::string_view call, const Account& account,
@@ -57,13 +79,29 @@ class Backend {
   engine::HttpResponse ReadState(const Account& account);
   engine::HttpResponse ReplaceState(const Account& account, const std::string& body);
   engine::HttpResponse PatchState(const Account& account, const std::string& body);
+  engine::HttpResponse ReportAmount(const Account& account, const std::string& body);
+  /// In the account's turn: puts its waiting letters into its state.
+  void DeliverLetters(const Account& account, engine::Value& state);
   /// Throws a refusal when the state is too large.
   void WriteState(const Account& account, const engine::Value& state) const;
   engine::HttpResponse VersionFile() const;
   engine::HttpResponse ContentFile(std::string_view name) const;
 
+  /// What the data folder holds. Its parts refer to each other, so it stays in place as a backend
+  /// is moved.
+  struct Stores {
+    explicit Stores(const Settings& settings)
+        : accounts(settings.dataFolder),
+          ecology(settings.contentFolder),
+          competitions(settings.dataFolder, accounts, ecology) {}
+
+    Accounts accounts;
+    Ecology ecology;
+    Competitions competitions;
+  };
+
   Settings settings;
-  Accounts accounts;
+  std::unique_ptr<Stores> stores = std::make_unique<Stores>(settings);
   engine::DateTime startedAt = engine::DeviceNow();
 };
 

@@ -25,8 +25,15 @@ class ServerProcess {
   void Fail(const std::string& call, int times);
   void Stall(const std::string& call);
 
+  // As those of `backend::Backend`, at the server's clock.
+  engine::Value MoveCompetition(const engine::Value& request);
+  void PlantLetter(const std::string& login, const engine::Value& letter);
+  void AddRivals(const engine::Value& rivals);
+  engine::Value Ranking();
+
  private:
-  void Command(const engine::Value& command);
+  /// Gives what the server answers. Throws what it gives as an error.
+  engine::Value Command(const engine::Value& command);
 
   std::optional<tools::ChildProcess> process;
   int port = 0;

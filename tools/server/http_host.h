@@ -25,6 +25,8 @@ class HttpHost {
 
   int Port() const { return port; }
   std::string Url() const;
+  /// What it serves, for what a test asks of it besides HTTP.
+  backend::Backend& Backend() { return backend; }
 
   /// Turns down the next requests that have `call` in them, such as "POST /api/public/states".
   void Fail(const std::string& call, int times);

@@ -4,6 +4,7 @@
 #include "engine/base/fields/fields.h"
 #include "engine/base/values/random.h"
 #include "game/core/items/item.h"
+#include "game/player/developer_options.h"
 #include "game/player/inventory/player_inventory.h"
 #include "game/player/player_manager.h"
 
@@ -68,6 +69,11 @@ int PlayerData::GetInventoryPrice(int currentCount) const {
   auto result = static_cast<unsigned>(price);  // Wraps where an int would overflow.
   for (int made = 0; made < purchases; ++made) result *= static_cast<unsigned>(factor);
   return static_cast<int>(result);
+}
+
+bool PlayerData::UseCheatHUD() const {
+  const DeveloperOptions* launched = engine::FindSystem<DeveloperOptions>();
+  return useCheatHUD || (launched && launched->useCheatHUD);
 }
 
 std::string PlayerData::GetTip() const { return engine::RandomOf(tips); }

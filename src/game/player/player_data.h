@@ -66,7 +66,8 @@ class PlayerData : public engine::Asset {
 
   const std::string& DefoultSkinKey() const { return defoultSkinKey; }
   const std::vector<std::string>& Tips() const { return tips; }
-  bool UseCheatHUD() const { return useCheatHUD; }
+  /// Authored, or switched on by the launch (`DeveloperOptions`).
+  bool UseCheatHUD() const;
   bool UseDevURL() const { return useDevURL; }
 
  private:

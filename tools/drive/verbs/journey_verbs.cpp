@@ -23,7 +23,8 @@ void WriteSave(Journey& journey, const Value& save) {
       save.IsString() ? engine::ReadFile(journey.ScriptFolder() / save.AsString()) : save.ToJson());
 }
 
-/// Takes { after = seconds that pass first, save = the guest's, time_of_day = "19:00" }.
+/// Takes { after = seconds that pass first, save = the guest's, time_of_day = "19:00",
+/// cheats = true }. The time of day and the cheats hold for the later starts too.
 Value Start(Journey& journey, const Arguments& arguments) {
   const Value settings = arguments[0].IsNull() ? Value::Members{} : arguments[0];
   tools::Launch& launch = journey.NextLaunch();
@@ -34,6 +35,8 @@ Value Start(Journey& journey, const Arguments& arguments) {
       WriteSave(journey, value);
     } else if (name == "time_of_day") {
       launch.options.timeOfDay = ReadTimeOfDay(value.AsString());
+    } else if (name == "cheats") {
+      launch.options.useCheatHUD = value.AsBool();
     } else {
       throw engine::Error("there is no setting \"{}\"", name);
     }

@@ -65,6 +65,39 @@ Value Version(Journey& journey, const Arguments& arguments) {
   return {};
 }
 
+/// The server's clock, which stands still between commands, is the game's now.
+ServerProcess& InStep(Journey& journey) {
+  journey.Server().SetClock(journey.Clock());
+  return journey.Server();
+}
+
+/// server.competition { phase = "break", ends_in = 60 }: moves the running competition so that the
+/// phase is on now and ends so many seconds later, by default after its whole length. Ending the
+/// work makes its reward letters. Gives the status that the game reads.
+Value Competition(Journey& journey, const Arguments& arguments) {
+  const Value& wanted = arguments[0];
+  Value request = Value::Members{{"phase", wanted["phase"]}};
+  if (!wanted["ends_in"].IsNull()) request.Set("endsIn", wanted["ends_in"]);
+  return InStep(journey).MoveCompetition(request);
+}
+
+/// server.letter("google", { text = "KEY", items = { ... } }): leaves a letter waiting on that
+/// account, which the game finds in its mail at its next read of the state.
+Value Letter(Journey& journey, const Arguments& arguments) {
+  InStep(journey).PlantLetter(arguments.Text(0), arguments[1]);
+  return {};
+}
+
+/// server.rivals { { nickname = "Ada", wealth = 500, ecology = 80 }, ... }: other players' rows in
+/// the running competition's ranking.
+Value Rivals(Journey& journey, const Arguments& arguments) {
+  InStep(journey).AddRivals(arguments[0]);
+  return {};
+}
+
+/// The ranking as the server would answer it now.
+Value Ranking(Journey& journey, const Arguments&) { return InStep(journey).Ranking(); }
+
 const bool kIsAdded = AddScriptVerbs({
     {"server.start", Start},
     {"server.stop", Stop},
@@ -73,6 +106,10 @@ const bool kIsAdded = AddScriptVerbs({
     {"server.state", State},
     {"server.delete_state", DeleteState},
     {"server.version", Version},
+    {"server.competition", Competition},
+    {"server.letter", Letter},
+    {"server.rivals", Rivals},
+    {"server.ranking", Ranking},
 });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/host/menu_handlers.h"
 #include "game/ui/kit/widgets/button_view.h"
 #include "game/ui/kit/widgets/copies.h"
+#include "game/ui/menus/quest_log/leaderboard_view.h"
 #include "game/ui/menus/quest_log/quest_description.h"
 #include "game/ui/menus/quest_log/quest_view.h"
 
@@ -29,12 +30,34 @@ void QuestsMenu::Describe(engine::Fields<QuestsMenu>& fields) {
   fields.Required("typeButtons", &QuestsMenu::typeButtons);
   fields.Required("questGroupPrefab", &QuestsMenu::questGroupPrefab);
   fields.Required("questDescription", &QuestsMenu::questDescription);
+  fields.Optional("leaderboardTab", &QuestsMenu::leaderboardTab);
+  fields.Optional("questsPage", &QuestsMenu::questsPage);
+  fields.Optional("leaderboardView", &QuestsMenu::leaderboardView);
+}
+
+void QuestsMenu::Init(events::TypeQuestMenu typeQuestMenu) {
+  if (typeQuestMenu == events::TypeQuestMenu::Leaderboard) ShowLeaderboard();
+}
+
+void QuestsMenu::Open() {
+  if (isLeaderboard) leaderboardView->Show();
+}
+
+void QuestsMenu::Close() {
+  if (isLeaderboard) leaderboardView->Hide();
 }
 
 void QuestsMenu::OnCreate() {
   close->onClick.Add(this,
                      [] { core::EventBus::RaiseEvent(&events::IQuestsUIHandler::CloseQuests); });
   SetShown(questDescription, false);
+  // Hidden without a word to the competition's manager, which has nothing to stop yet.
+  SetShown(leaderboardView, false);
+  if (leaderboardTab && leaderboardView) {
+    leaderboardTab->GetButton()->onClick.Add(this, [this] { ShowLeaderboard(); });
+  } else {
+    SetShown(leaderboardTab, false);
+  }
 
   std::vector<quests::QuestSetting> shown;
   if (const Ref<quests::QuestsData> data = QuestsManager::GetQuestsData()) {
@@ -74,7 +97,23 @@ void QuestsMenu::OnCreate() {
   if (!typeButtons.empty()) ClickTypeButton(typeButtons.front(), "");
 }
 
+void QuestsMenu::ShowLeaderboard() {
+  if (isLeaderboard || !leaderboardView) return;
+  isLeaderboard = true;
+  if (currentTypeButton) currentTypeButton->OnShow(false);
+  if (leaderboardTab) leaderboardTab->OnShow(true);
+  SetShown(questsPage, false);
+  leaderboardView->Show();
+}
+
 void QuestsMenu::ClickTypeButton(Ref<SubButtonView> button, const std::string& type) {
+  if (isLeaderboard) {
+    isLeaderboard = false;
+    leaderboardView->Hide();
+    if (leaderboardTab) leaderboardTab->OnShow(false);
+    SetShown(questsPage, true);
+    if (button == currentTypeButton) currentTypeButton->OnShow(true);
+  }
   if (button == currentTypeButton) return;
   if (currentTypeButton) currentTypeButton->OnShow(false);
   currentTypeButton = button;

@@ -1,0 +1,28 @@
+return {
+  CheatTitle = { en = "Developer tools", ru = "Инструменты разработчика" },
+  CheatItemsTab = { en = "Items", ru = "Предметы" },
+  CheatQuestsTab = { en = "Quests", ru = "Задания" },
+  CheatZoneTab = { en = "Zone", ru = "Зона" },
+  CheatLocationsTab = { en = "Places", ru = "Места" },
+  CheatCharactersTab = { en = "People", ru = "Жители" },
+  CheatCount = { en = "How many", ru = "Сколько" },
+  CheatCompleteQuest = { en = "Complete quest", ru = "Завершить задание" },
+  CheatQuestItems = { en = "Items for the quest", ru = "Предметы для задания" },
+  CheatResetPuzzles = { en = "Reset puzzles", ru = "Сбросить головоломки" },
+  CheatResetOrders = { en = "New orders", ru = "Новые заказы" },
+  CheatResetInventory = { en = "Empty the bag", ru = "Очистить сумку" },
+  CheatDeleteSaveHint = {
+    en = "Deletes the save, the settings and the account on this device, and closes the game.",
+    ru = "Удаляет сохранение, настройки и учётную запись и закрывает игру.",
+  },
+  CheatDeleteSave = { en = "Delete save", ru = "Удалить сохранение" },
+  CheatGround = { en = "Ground", ru = "Земля" },
+  CheatWater = { en = "Water", ru = "Вода" },
+  CheatAir = { en = "Air", ru = "Воздух" },
+  CheatNoZone = { en = "You are in no zone", ru = "Вы не в зоне" },
+  CheatZoneHint = {
+    en = "Pollution of the zone you stand in, from clean on the left to its worst on the right.",
+    ru = "Загрязнение зоны, в которой вы стоите: слева чисто, справа хуже всего.",
+  },
+  CheatLocationsHint = { en = "Go to the start of a place.", ru = "Перейти к началу места." },
+}

@@ -1,0 +1,3 @@
+return {
+  OfferClaim = { en = "Claim the gift", ru = "Забрать подарок" },
+}

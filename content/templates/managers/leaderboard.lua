@@ -1,0 +1,1 @@
+return node "LeaderboardManager" { LeaderboardManager { dontDestroyOnLoad = true } }
