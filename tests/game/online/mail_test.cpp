@@ -1,10 +1,10 @@
+#include "game/core/records/mail.h"
 #include "engine/assets/assets.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/platform/window/application.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/text/label.h"
 #include "game/core/event_bus.h"
-#include "game/core/records/mail.h"
 #include "game/events/hud_handlers.h"
 #include "game/events/message_handlers.h"
 #include "game/events/object_menu_handlers.h"
@@ -30,7 +30,6 @@ using engine::Ref;
 using quests::QuestsManager;
 using session::SaveManager;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// Hears the message panel and the markers.
 struct Screens : engine::Object, events::IMessageUIHandler, events::ITargetUIHandler {
@@ -186,13 +185,14 @@ TEST_F(Mail, ALettersQuestStartsAsASideQuestWithoutALetterUnlessItHasSucceeded) 
 
 TEST_F(Mail, OnlyTheLetterOfTheRunningVersionIsSentOnceTheSaveIsReadyAndASecondHasPassed) {
   const std::string version = engine::Application::Version();
-  Add("mail_manager", fmt::format(R"("components": [{{"$type": "MailManager", "versionLetterViews": [
+  Add("mail_manager",
+      fmt::format(R"("components": [{{"$type": "MailManager", "versionLetterViews": [
       {{"version": "0.0.1", "letterView": {{"text": "Old"}}}},
       {{"version": "{0}", "letterView": {{"text": "Now", "typeLetter": "System",
         "items": [{{"resurce": "items/crystal", "minCount": 4, "maxCount": 4}}]}}}},
       {{"version": "{0}.1", "letterView": {{"text": "Newer"}}}},
       {{"version": "99.0.0", "letterView": {{"text": "Future"}}}}]}}])",
-                                  version));
+                  version));
   const Ref<MailManager> manager =
       engine::LoadAsset<engine::Node>("mail_manager")->Instantiate()->Get<MailManager>();
   Step(2);
@@ -299,14 +299,16 @@ TEST_F(MailMenuTest, RowsListTheReadLettersFirstAndReadingOneMovesIt) {
   const Ref<ui::MailMenu> menu = Show();
   ASSERT_TRUE(menu);
   EXPECT_TRUE(Box()->IsUse());
-  EXPECT_EQ(Rows(*menu), (std::vector<Row>{{"B", false, false}, {"A", true, true}, {"C", true, true}}));
+  EXPECT_EQ(Rows(*menu),
+            (std::vector<Row>{{"B", false, false}, {"A", true, true}, {"C", true, true}}));
   EXPECT_EQ(Counter(*menu, "GamingCount"), "2/3");
   EXPECT_EQ(Counter(*menu, "SystemCount"), "1/1");
 
   menu->OpenLetter(menu->Letters()[1]);
   EXPECT_EQ(menu->OpenedLetter()->Letter().TextKey(), "A");
   menu->CloseLetter(menu->OpenedLetter());
-  EXPECT_EQ(Rows(*menu), (std::vector<Row>{{"A", false, false}, {"B", false, false}, {"C", true, true}}));
+  EXPECT_EQ(Rows(*menu),
+            (std::vector<Row>{{"A", false, false}, {"B", false, false}, {"C", true, true}}));
   EXPECT_EQ(Counter(*menu, "GamingCount"), "1/3");
 
   // The other tab, and back: the tab stays across rebuilds.
@@ -348,7 +350,8 @@ TEST_F(MailMenuTest, TheOpenedLetterShowsItsSenderAndItsItems) {
   };
   for (const Case& each : cases) EXPECT_EQ(ui::LetterView::FromText(each.letter), each.from);
 
-  MailManager::SendLetter({"Three", TypeLetter::Gaming, {Stack("wood", 2), Stack("stone", 3), Stack("gold", 7)}});
+  MailManager::SendLetter(
+      {"Three", TypeLetter::Gaming, {Stack("wood", 2), Stack("stone", 3), Stack("gold", 7)}});
   MailManager::SendLetter({"One", TypeLetter::Gaming, {Stack("plank", 4)}});
   Open();
   const Ref<ui::MailMenu> menu = Show();

@@ -211,6 +211,8 @@ function M.play()
   -- And the errand: Vera hands the parcel over in Millbrook.
   M.finish_parcel()
   expect(running_quests()[errand] == nil, "the parcel errand still runs")
+  -- What was in it is the chat server's gift, which is offered then.
+  require("_mail/offer").claim()
 
   -- A full bag: the letter stays unread, and is read once there is room.
   start_with({ letter("RESET_SAVE", 1, { stone = 3 }) }, { bag = 2, items = { wood = 100 } })

@@ -18,9 +18,8 @@ bool Mail::IsContainceNonReadLetter() const {
 
 std::vector<Letter> Mail::GetLetters(TypeLetter typeLetter) const {
   std::vector<Letter> letters;
-  std::ranges::copy_if(*this, std::back_inserter(letters), [&](const Letter& letter) {
-    return letter.GetTypeLetter() == typeLetter;
-  });
+  std::ranges::copy_if(*this, std::back_inserter(letters),
+                       [&](const Letter& letter) { return letter.GetTypeLetter() == typeLetter; });
   return letters;
 }
 

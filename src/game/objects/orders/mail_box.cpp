@@ -67,8 +67,8 @@ bool MailBox::IsContainsItemOnLetters(engine::Ref<core::Item> item) const {
   const int itemID = item->ID();
   return std::ranges::any_of(
       SaveManager::GetData().Mail().GetNonReadLetters(), [&](const core::Letter& letter) {
-        return std::ranges::any_of(letter.Items(),
-                                   [&](const core::FastItem& stack) { return stack.ID() == itemID; });
+        return std::ranges::any_of(
+            letter.Items(), [&](const core::FastItem& stack) { return stack.ID() == itemID; });
       });
 }
 

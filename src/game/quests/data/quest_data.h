@@ -190,10 +190,10 @@ class QuestData : public core::QuestCondition {
   bool showCutsceneOnTalkNPC = false;
   bool showCutsceneOnEnd = false;
   std::string cutsceneKey;
-  bool sendLetter = false;        ///< At the start,
+  bool sendLetter = false;                     ///< At the start,
   online::MailManager::LetterView letterView;  ///< this one, rolled anew for each record.
-  bool useNotification = false;   ///< Reminders of the quest,
-  std::string titleNotification;  ///< with these keys.
+  bool useNotification = false;                ///< Reminders of the quest,
+  std::string titleNotification;               ///< with these keys.
   std::string textNotification;
   std::string offerKey;
 };

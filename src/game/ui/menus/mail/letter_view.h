@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/records/letter.h"
 #include "engine/scene/component.h"
+#include "game/core/records/letter.h"
 
 namespace engine {
 class Button;

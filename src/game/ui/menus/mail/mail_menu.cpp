@@ -25,9 +25,8 @@ using core::TypeLetter;
 using engine::Ref;
 
 ENGINE_REGISTER(MailMenu);
-const bool kIsAdded =
-    MenuCalls<&events::IMailUIHandler::ShowMail, &events::IMailUIHandler::CloseMail, MailMenu,
-              Controls::Off>::Add();
+const bool kIsAdded = MenuCalls<&events::IMailUIHandler::ShowMail,
+                                &events::IMailUIHandler::CloseMail, MailMenu, Controls::Off>::Add();
 
 namespace {
 
