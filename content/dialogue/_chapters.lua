@@ -23,6 +23,7 @@ local quests = {
   quest("Oskar. Home again", 33, "OskarHomeAgain"),
   quest("Vera. Order board", 35, "CallFromThePost"),
   quest("Vera. Good neighbours", 36, "GoodNeighbours"),
+  quest("Vera. The lost parcel", 38, "LostParcel"),
 
   quest("Mila. Little plots", 37, "LittlePlots"),
   quest("Mila. Say hello to Pip", 40, "HelloPip"),
@@ -105,6 +106,10 @@ local HARVEST, MARKET, CLEANER, POND = "Opening. First harvest", "Opening. Marke
 local BENCH, TELL, SEE = "Oskar. A better bench", "Oskar. The bench is ready", "Oskar. Come and see"
 local LIFT, HOME = "Oskar. A lift home", "Oskar. Home again"
 local CALL, NEIGHBOURS = "Vera. Order board", "Vera. Good neighbours"
+--- Vera's letter starts her parcel errand as an entry that the quest log numbers, such as
+--- "4. Vera. The lost parcel": the name of the one that waits to be handed in, or false.
+local PARCEL_WAITING = "(function() for n = 0, 999 do local q = n .. '. Vera. The lost parcel' "
+  .. "if has_quest(q) and quest_state(q) == 'ReturnToNPC' then return q end end return false end)()"
 local HELLO_PIP, PLANKS = "Mila. Say hello to Pip", "Oskar. Planks for the mill"
 local PLOTS = "Mila. Little plots"
 local WORKS_CALL, WORKS_YARD, WORKS_PIPES = "Ilya. A call from upriver", "Ilya. Up the road", "Ilya. The first pipes"
@@ -195,7 +200,7 @@ local conversations = {
 
   -- Vera's call comes by phone, and in person it goes just the same.
   talk("VeraQuests", "Vera", {
-    { id = 0, links = { 10, 20, 30 } },
+    { id = 0, links = { 10, 20, 40, 30 } },
     { id = 10, line = "VeraCallHello", condition = followed(CALL), links = { 11 } },
     { id = 11, speaker = "Player", line = "ReplyHello", links = { 12 } },
     { id = 12, line = "VeraCallBoard", links = { 13 } },
@@ -209,6 +214,13 @@ local conversations = {
 
     { id = 30, line = "VeraBoardTip", condition = active(NEIGHBOURS), links = { 31 } },
     { id = 31, speaker = "Player", line = "ReplyGladly" },
+
+    -- The parcel of her letter, handed over at the post office.
+    { id = 40, line = "VeraParcelHere", condition = PARCEL_WAITING .. " ~= false", links = { 41 } },
+    { id = 41, speaker = "Player", line = "VeraParcelReply", links = { 42 } },
+    { id = 42, line = "VeraParcelBye", links = { 43 },
+      script = "set_quest_state(" .. PARCEL_WAITING .. ", 'Success') Relation('Vera', 3)" },
+    { id = 43, speaker = "Player", line = "ReplyThankYou" },
   }),
   chat("Vera", { { "VeraTalkTown", about("quest_state('%s') == 'Success'", NEIGHBOURS) }, { "VeraTalkLetters" } }),
   gift "Vera",

@@ -71,13 +71,19 @@ return assets {
     nextQuestInSubgroup = "quests/chapters/call" }),
 
   -- Chapter 4: Vera calls, and the order board's offers begin; orders, talks and gifts make friends.
+  -- Each of her quests sends a letter as it begins: the first tells of a parcel, and reading it
+  -- starts the errand below; the second brings a welcome gift, and names the call that is behind the
+  -- player by then, so that reading it starts nothing.
   call = chapter("Vera", { id = 35, nameQuest = "Vera. Order board", questType = "TalkNPC", location = MILLBROOK,
     npc = person "vera", isPhoneTalk = true, reward = need { crystal = 5 },
+    sendLetter = true, letterView = { text = "VERA_PARCEL", questName = "Vera. The lost parcel" },
     nextQuestInSubgroup = "quests/chapters/neighbours" }),
 
   neighbours = chapter("Vera", { id = 36, nameQuest = "Vera. Good neighbours", questType = "RelationNPC",
     location = MILLBROOK, npcRelation = person "vera", needRelation = 15, npc = person "vera",
-    reward = need { crystal = 10, gold = 50 } }),
+    reward = need { crystal = 10, gold = 50 },
+    sendLetter = true, letterView = { text = "VERA_WELCOME", questName = "Vera. Order board",
+      items = { { resurce = "items/tomato_seeds", minCount = 3, maxCount = 3 }, { resurce = "items/tea" } } } }),
 
   -- Chapter 5: Ilya calls about the poison in the river. He has gone up to the Works ahead of the
   -- player and opened the barrier on the road (locations/millbrook/_story.lua); his home is the
@@ -162,6 +168,11 @@ return assets {
 
   hello_pip = errand("Pip", { id = 40, nameQuest = "Mila. Say hello to Pip", questType = "TalkNPC", location = MILLBROOK,
     npc = person "pip", minRelation = 5, reward = need { crystal = 3 } }),
+
+  -- Vera's letter about a parcel starts this, as a quest of its own; she hands it over at the post
+  -- office, and what is in it is the gift that the shop then offers.
+  parcel = errand("Vera", { id = 38, nameQuest = "Vera. The lost parcel", questType = "TalkNPC", location = MILLBROOK,
+    npc = person "vera", offerKey = "chat_server" }),
 
   planks = errand("Mill", { id = 41, nameQuest = "Oskar. Planks for the mill", questType = "FindItem", location = HOLLOW,
     items = need { plank = 6 }, npc = person "oskar", minRelation = 20, reward = need { crystal = 4, bread = 1 } }),

@@ -16,7 +16,7 @@ for _, name in ipairs(from("quests/side", { "berries", "lookout", "grove", "stor
   "clean_air" })) do
   table.insert(quests, name)
 end
-for _, name in ipairs(from("quests/chapters", { "bench", "tell", "see", "lift", "home", "call", "neighbours", "plots", "hello_pip",
+for _, name in ipairs(from("quests/chapters", { "bench", "tell", "see", "lift", "home", "call", "neighbours", "plots", "hello_pip", "parcel",
   "planks", "works_call", "works_yard", "works_pipes", "works_sort", "works_virus", "works_locked",
   "works_guards", "works_fuse", "works_room_two", "works_control", "works_computer", "works_goods", "works_overflow",
   "works_clear" })) do

@@ -21,6 +21,16 @@ return {
     ru = "Вы стали настоящим соседом. Миллбрук вам рад, и я тоже.",
   },
 
+  VeraParcelHere = {
+    en = "There you are! Here's your parcel, safe and sound. Someone wrapped it with a lot of care.",
+    ru = "Вот и вы! Ваша посылка, целая и невредимая. Кто-то завернул её с большой заботой.",
+  },
+  VeraParcelReply = { en = "Who could have sent it?", ru = "Кто же мог её прислать?" },
+  VeraParcelBye = {
+    en = "A friend you haven't met yet, I'd say. Go on, open it!",
+    ru = "Думаю, друг, с которым вы ещё не знакомы. Ну же, открывайте!",
+  },
+
   VeraTalkLetters = {
     en = "Letters are coming again! Last week, three. The week before, none.",
     ru = "Снова приходят письма! На прошлой неделе три. А до того ни одного.",

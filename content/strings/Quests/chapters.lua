@@ -37,6 +37,13 @@ return {
   },
   HelloPip = { en = "Say hello to Pip", ru = "Знакомство с Пипом" },
   HelloPipDescription = { en = "Mila's nephew Pip wants to meet you.", ru = "Племянник Милы, Пип, хочет с вами познакомиться." },
+  LostParcel = { en = "The lost parcel", ru = "Потерянная посылка" },
+  -- The title of the entry that Vera's letter starts, which goes by the quest's name.
+  ["Vera. The lost parcel"] = { en = "The lost parcel", ru = "Потерянная посылка" },
+  LostParcelDescription = {
+    en = "A parcel with your name on it waits at the post office. Fetch it from Vera in Millbrook.",
+    ru = "На почте вас ждёт посылка с вашим именем. Заберите её у Веры в Миллбруке.",
+  },
   PlanksForTheMill = { en = "Planks for the mill", ru = "Доски для мельницы" },
   PlanksForTheMillDescription = {
     en = "Bring Oskar six planks for the mill's steps.",

@@ -9,6 +9,7 @@
 #include "game/core/save/data.h"
 #include "game/events/menu_handlers.h"
 #include "game/events/object_menu_handlers.h"
+#include "game/objects/orders/mail_box.h"
 #include "game/online/content/bundles_manager.h"
 #include "game/online/server/server_manager.h"
 #include "game/player/customization/customization_data.h"
@@ -177,11 +178,15 @@ void PlayerManager::ShowPlayerMonologue() { StartRoutine(StartMonologueWhenFree(
 
 engine::Routine PlayerManager::StartMonologueWhenFree() {
   co_await engine::Until([] { return world::LevelManager::IsLoad(); });
-  // Not while the player is at a puzzle, whose camera and board the words would cover.
-  // Not built yet: the mailbox, which is waited for in the same way.
+  // Not while the player is at a puzzle, whose camera and board the words would cover, nor while
+  // the mail is open.
   co_await engine::Until([] {
     return std::ranges::none_of(objects::InteractiveObject::AllOf<puzzles::PuzzleObject>(),
                                 &puzzles::PuzzleObject::IsUse);
+  });
+  co_await engine::Until([] {
+    return std::ranges::none_of(objects::InteractiveObject::AllOf<objects::MailBox>(),
+                                &objects::MailBox::IsUse);
   });
   co_await engine::Until([] { return !quests::CutsceneManager::IsCutsceneActive(); });
   co_await engine::Until([] { return !quests::DialogueEvents::IsDialogue(); });

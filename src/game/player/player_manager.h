@@ -63,8 +63,8 @@ class PlayerManager : public core::Singleton<PlayerManager>,
   /// A negative amount takes energy away.
   void AddEnergy(int energy);
 
-  /// Lets the player talk to themselves, as soon as nothing else has their attention.
-  /// Not built yet: waiting for puzzle stations and mailboxes that are in use.
+  /// Lets the player talk to themselves, as soon as nothing else has their attention: no puzzle
+  /// station or mailbox in use, no cutscene, conversation or menu.
   void ShowPlayerMonologue();
 
  private:

@@ -12,7 +12,8 @@ namespace core {
 /// The tab of the mailbox that a letter is on. The numbers are saved.
 enum class TypeLetter : std::uint8_t { Gaming = 0, System = 1 };
 
-/// One letter to the player.
+/// One letter to the player. It may bring items, and name a quest of the quest log that starts
+/// when it is read.
 class Letter {
  public:
   static void Describe(engine::Fields<Letter>& fields);
@@ -25,8 +26,10 @@ class Letter {
   const std::string& TextKey() const { return text; }
   std::string Text() const;  ///< In the current language.
   TypeLetter GetTypeLetter() const { return typeLetter; }
-  const std::vector<core::FastItem>& Items() const { return items; }  ///< Granted on reading.
-  const std::string& QuestName() const { return questName; }          ///< Started on reading.
+  /// A copy of the stacks that reading it grants: changing it leaves the letter as it is.
+  std::vector<core::FastItem> Items() const { return items; }
+  bool HasItems() const { return !items.empty(); }
+  const std::string& QuestName() const { return questName; }  ///< Started on reading.
   bool QuestNameIsNull() const { return questName.empty(); }
   bool IsRead() const { return isRead; }
 

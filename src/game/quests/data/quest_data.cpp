@@ -157,7 +157,7 @@ core::QuestDataJSON QuestData::GetData() const {
   data.ShowCutsceneOnEnd = showCutsceneOnEnd;
   data.CutsceneKey = cutsceneKey;
   data.SendLetter = sendLetter;
-  data.Letter = letterView;
+  data.Letter = letterView.GetLetter();
   return data;
 }
 

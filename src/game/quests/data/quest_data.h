@@ -6,8 +6,8 @@
 
 #include "engine/base/values/math.h"
 #include "game/core/catalogue/quest_condition.h"
-#include "game/core/records/letter.h"
 #include "game/core/records/quest_data_json.h"
+#include "game/online/mail/mail_manager.h"
 
 namespace engine {
 class Sprite;
@@ -141,7 +141,7 @@ class QuestData : public core::QuestCondition {
   bool ShowCutsceneOnEnd() const { return showCutsceneOnEnd; }
   const std::string& CutsceneKey() const { return cutsceneKey; }
   bool SendLetter() const { return sendLetter; }
-  const core::Letter& LetterView() const { return letterView; }
+  const online::MailManager::LetterView& LetterView() const { return letterView; }
   bool UseNotification() const { return useNotification; }
   const std::string& TitleNotification() const { return titleNotification; }
   const std::string& TextNotification() const { return textNotification; }
@@ -190,10 +190,10 @@ class QuestData : public core::QuestCondition {
   bool showCutsceneOnTalkNPC = false;
   bool showCutsceneOnEnd = false;
   std::string cutsceneKey;
-  bool sendLetter = false;        ///< At the start,
-  core::Letter letterView;        ///< this one.
-  bool useNotification = false;   ///< Reminders of the quest,
-  std::string titleNotification;  ///< with these keys.
+  bool sendLetter = false;                     ///< At the start,
+  online::MailManager::LetterView letterView;  ///< this one, rolled anew for each record.
+  bool useNotification = false;                ///< Reminders of the quest,
+  std::string titleNotification;               ///< with these keys.
   std::string textNotification;
   std::string offerKey;
 };
