@@ -1,5 +1,17 @@
 -- The mailbox and its letters, the competitions on the game server, and the chat server's gift,
 -- each from prepared states.
+local shell = require "_shell"
+
+--- Each part ends in Russian, and the next one expects the game in English.
+local function back_in_english()
+  restart {}
+  shell.reach_menu()
+  shell.choose_language "en"
+end
+
+-- The guest's parts first: the competition's signs in for good.
 require("_mail/letters").play()
-require("_mail/competitions").play()
+back_in_english()
 require("_mail/offer").play()
+back_in_english()
+require("_mail/competitions").play()

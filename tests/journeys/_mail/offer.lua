@@ -80,21 +80,21 @@ local function expect_no_offer()
   expect(not is_open(), "the gift is not offered")
 end
 
---- A prepared save in Millbrook with every quest behind the player but `M.quest`, which runs.
-local function parcel_under_way()
-  local saved = make_save { location = "millbrook", at = { 1, 0, -2 } }
-  local done = ("{'name':'%s','state':4,'fields':{}}"):format(M.quest)
-  local running = ("{'name':'%s','state':2,'fields':{'Track':true}}"):format(M.quest)
-  local log, found = saved.quests.value:gsub(done:gsub("%p", "%%%0"), (running:gsub("%%", "%%%%")))
-  if found == 0 then log = log:gsub("%],'deleted'", "," .. running .. "],'deleted'") end
-  saved.quests.value = log
+--- A prepared save at home with every quest behind the player but `M.quest`, whose letter waits in
+--- the mailbox: reading it files the quest as a player's letter does.
+local function parcel_waiting()
+  local saved = make_save { at = { 25, 0, -12.5 } }
+  local done = ("'name':'%s','state':4"):format(M.quest)
+  saved.quests.value = saved.quests.value:gsub(done:gsub("%p", "%%%0"), (done:gsub("4$", "1")))
+  saved.mail = { data = { { text = "VERA_PARCEL", typeLetter = 0, items = {}, questName = M.quest, isRead = false } } }
   return saved
 end
 
 function M.play()
   quit()
-  start { save = parcel_under_way(), time_of_day = "13:00" }
+  start { save = parcel_waiting(), time_of_day = "13:00" }
   play.enter()
+  letters.read_mail()
   letters.finish_parcel()
   expect_offer()
   expect_equal(text "DiscordOfferMenu/Title/Text", TITLE.en)
