@@ -15,3 +15,11 @@ back_in_english()
 require("_mail/offer").play()
 back_in_english()
 require("_mail/competitions").play()
+
+-- The prize letter whose place could not be read waits in the mailbox, and is read there.
+require("_mail/letters").read_mail()
+wait_until(function()
+  for _, letter in ipairs(server.state().mail.data) do
+    if letter.text == "PRESENTS_COMPETITION_first" then return letter.isRead end
+  end
+end, 10)

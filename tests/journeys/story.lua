@@ -4,6 +4,7 @@ local chapters = require "_story/chapters"
 local factory = require "_story/factory"
 local lead = require "_story/_lead"
 local lesson = require "_lesson"
+local mail = require "_story/mail"
 local opening = require "_story/opening"
 local people = require "_people"
 local play = require "_play"
@@ -117,3 +118,7 @@ factory.past_the_guards()
 factory.room_by_room(function() come_back_in "en" end)
 factory.first_goods(function() come_back_in "en" end)
 factory.an_overflow(function() come_back_in "en" end)
+
+mail.read_veras_letters()
+mail.the_lost_parcel()
+mail.a_competition(function() come_back_in "en" end)

@@ -17,6 +17,8 @@ Value Carry(server::HttpHost& host, const Value& command) {
     host.Stall(call->AsString());
   } else if (const Value* call = command.Find("fail")) {
     host.Fail(call->AsString(), engine::ToInt(command["times"].AsNumber()));
+  } else if (const Value* call = command.Find("answer")) {
+    host.AnswerWith(call->AsString(), command["with"].ToJson());
   } else if (const Value* request = command.Find("competition")) {
     return backend.MoveCompetition(*request);
   } else if (const Value* letter = command.Find("letter")) {
@@ -70,6 +72,10 @@ void ServerProcess::Fail(const std::string& call, int times) {
 }
 
 void ServerProcess::Stall(const std::string& call) { Command(Value::Members{{"stall", call}}); }
+
+void ServerProcess::AnswerWith(const std::string& call, const Value& record) {
+  Command(Value::Members{{"answer", call}, {"with", record}});
+}
 
 Value ServerProcess::MoveCompetition(const Value& request) {
   return Command(Value::Members{{"competition", request}});

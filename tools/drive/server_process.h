@@ -24,6 +24,7 @@ class ServerProcess {
   // As those of `HttpHost`.
   void Fail(const std::string& call, int times);
   void Stall(const std::string& call);
+  void AnswerWith(const std::string& call, const engine::Value& record);
 
   // As those of `backend::Backend`, at the server's clock.
   engine::Value MoveCompetition(const engine::Value& request);

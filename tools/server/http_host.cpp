@@ -8,6 +8,7 @@ namespace server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+constexpr int kOk = 200;
 constexpr int kUnavailable = 503;
 constexpr int kTooLarge = 413;
 
@@ -74,6 +75,11 @@ void HttpHost::Stall(const std::string& call) {
   stallChanged.notify_all();
 }
 
+void HttpHost::AnswerWith(const std::string& call, std::string body) {
+  const std::lock_guard lock(mutex);
+  answersDue[call] = std::move(body);
+}
+
 engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
   std::unique_lock lock(mutex);
   const std::string call = request.method + ' ' + request.path;
@@ -87,6 +93,13 @@ engine::HttpResponse HttpHost::Answer(const httplib::Request& request) {
     return due != faults.end() && --due->second >= 0;
   };
   if (isDue(failuresLeft)) return {kUnavailable, "{}"};
+  const auto made = std::ranges::find_if(
+      answersDue, [&](const auto& answer) { return call.find(answer.first) != call.npos; });
+  if (made != answersDue.end()) {
+    engine::HttpResponse answer{kOk, std::move(made->second)};
+    answersDue.erase(made);
+    return answer;
+  }
   const bool isLost = isDue(lossesLeft);
 
   // The backend lets accounts answer side by side.

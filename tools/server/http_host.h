@@ -34,6 +34,9 @@ class HttpHost {
   void LoseAnswers(const std::string& call, int times);
   /// Leaves such requests unanswered, until it is called again. An empty `call` stalls none.
   void Stall(const std::string& call);
+  /// Answers the next such request with `body` in place of the backend, as a server that has gone
+  /// wrong might.
+  void AnswerWith(const std::string& call, std::string body);
 
  private:
   engine::HttpResponse Answer(const httplib::Request& request);
@@ -42,6 +45,7 @@ class HttpHost {
   backend::Backend backend;
   std::map<std::string, int> failuresLeft;
   std::map<std::string, int> lossesLeft;
+  std::map<std::string, std::string> answersDue;
   std::string stalledCall;
   std::condition_variable stallChanged;
 

@@ -262,9 +262,10 @@ TEST_F(LeaderboardManagerTest, EachCheckHandsOutThePrizeOfTheFirstReadableUnread
               ElementsAre(HasSubstr("\"PRESENTS_COMPETITION_\" names no place"),
                           HasSubstr("\"PRESENTS_COMPETITION_-4\" names no place")));
 
-  // Read, as the mail does with a letter whose prizes fit.
-  core::Mail& mail = session::SaveManager::GetData().Mail();
-  mail.Set(3, mail[3]->GetReadedLetter());
+  // The check reads the stored letter itself, so that its prize is not handed out again.
+  const core::Mail& mail = session::SaveManager::GetData().Mail();
+  EXPECT_TRUE(mail[3]->IsRead());
+  EXPECT_FALSE(mail[4]->IsRead());
   Manager::CheckLeaderboardReward();
   Step(2);
   EXPECT_THAT(prizes.shown, ElementsAre(2, 5));

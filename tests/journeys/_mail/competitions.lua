@@ -73,11 +73,18 @@ end
 function M.receive_reward(restart)
   server.competition { phase = "break" }
   expect_prize(restart)
-  local read = false
-  for _, letter in ipairs(server.state().mail.data) do
-    if letter.text:find("PRESENTS_COMPETITION_", 1, true) then read = letter.isRead end
+  local function prize_letters()
+    local letters = {}
+    for _, letter in ipairs(server.state().mail.data) do
+      if letter.text:find("PRESENTS_COMPETITION_", 1, true) then table.insert(letters, letter) end
+    end
+    return letters
   end
-  expect(read, "the prize letter has been read")
+  -- Reading it reaches the server with the next patch.
+  wait_until(function()
+    local letters = prize_letters()
+    return #letters == 1 and letters[1].isRead
+  end, 10)
 end
 
 function M.play()
@@ -142,6 +149,22 @@ function M.play()
   wait_until(function() return text(PAGE .. "/Idle/StartTime"):find("No contest", 1, true) end, 40)
   server.ranking()
   wait_until(PAGE .. "/Ranking", 20)
+  close_page()
+
+  -- A status whose start cannot be read counts as none: the page says that no contest is on, and
+  -- the next start of the game reads it again.
+  local status = server.competition { phase = "in-work" }
+  status.startWork = "the day after tomorrow"
+  server.answer("GET /api/public/leaderboards", status)
+  expect_error "status cannot be read"
+  play.resume {}
+  open_page()
+  wait_until(function() return text(PAGE .. "/Idle/StartTime"):find("No contest", 1, true) end, 10)
+  expect(not visible(PAGE .. "/Ranking"), "no ranking from a status that cannot be read")
+  close_page()
+  play.resume {}
+  open_page()
+  wait_until(PAGE .. "/Ranking", 10)
   close_page()
 
   -- The prizes: a letter whose place cannot be read stays in the mail, and the readable one shows

@@ -38,6 +38,13 @@ Value Stall(Journey& journey, const Arguments& arguments) {
   return {};
 }
 
+/// server.answer("GET /api/public/leaderboards", record): the next such request is answered with
+/// that record, as a server gone wrong might, and the server's own answer is not made.
+Value Answer(Journey& journey, const Arguments& arguments) {
+  journey.Server().AnswerWith(arguments.Text(0), arguments[1]);
+  return {};
+}
+
 /// The save that the server holds for a login, "google" unless one is given; nil if it has none.
 Value State(Journey& journey, const Arguments& arguments) {
   backend::Accounts accounts(ServerFolder(journey));
@@ -103,6 +110,7 @@ const bool kIsAdded = AddScriptVerbs({
     {"server.stop", Stop},
     {"server.fail", Fail},
     {"server.stall", Stall},
+    {"server.answer", Answer},
     {"server.state", State},
     {"server.delete_state", DeleteState},
     {"server.version", Version},

@@ -51,14 +51,15 @@ void Remind(std::string_view sender, int hours) {
                                           NotificationManager::GetNotificationTimeOffset(hours));
 }
 
-/// The first unread prize letter whose place can be read. Those that cannot are logged and passed.
-std::optional<std::pair<int, core::Letter>> FirstPrizeLetter() {
+/// The first unread prize letter whose place can be read, as the mail holds it, since only that one
+/// can be marked read. Those that cannot are logged and passed.
+std::optional<std::pair<int, const core::Letter*>> FirstPrizeLetter() {
   for (const core::Letter& letter : SaveManager::GetData().Mail()) {
     if (letter.IsRead() || letter.TextKey().find(kCompetitionLetter) == std::string::npos) {
       continue;
     }
     if (const std::optional<int> position = CompetitionPosition(letter.TextKey())) {
-      return std::pair{*position, letter};
+      return std::pair{*position, &letter};
     }
     engine::LogError("The prize letter \"{}\" names no place", letter.TextKey());
   }
@@ -274,10 +275,10 @@ engine::Routine LeaderboardManager::IECheckLeaderboardReward() {
 
   const auto prize = FirstPrizeLetter();
   if (!prize) co_return;
-  const auto& [position, letter] = *prize;
+  const auto [position, letter] = *prize;
   EventBus::RaiseEvent(&events::ILeaderboardRewardHandler::ShowLeaderboardReward, position,
-                       letter.Items());
-  MailManager::ReadLetter(letter);
+                       letter->Items());
+  MailManager::ReadLetter(*letter);
 }
 
 }  // namespace online
