@@ -17,7 +17,16 @@ back_in_english()
 require("_mail/competitions").play()
 
 -- The prize letter whose place could not be read waits in the mailbox, and is read there.
-require("_mail/letters").read_mail()
+local letters = require "_mail/letters"
+require("_story/_lead").take_road("RoadToWillowHollow", "WillowHollow")
+letters.open()
+tap "MailMenu/SystemTab"
+wait(0.3)
+while letters.has_unread() do
+  letters.open_first()
+  letters.done()
+end
+letters.close()
 wait_until(function()
   for _, letter in ipairs(server.state().mail.data) do
     if letter.text == "PRESENTS_COMPETITION_first" then return letter.isRead end

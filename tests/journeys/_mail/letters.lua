@@ -73,6 +73,9 @@ local function unread_rows()
   return rows
 end
 
+--- Whether the shown tab has a letter to open.
+function M.has_unread() return #unread_rows() > 0 end
+
 --- Opens the first unread letter of the shown tab, and gives what it says and whom it is from.
 function M.open_first(picture)
   local rows = unread_rows()
