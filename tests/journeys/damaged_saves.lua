@@ -58,7 +58,9 @@ expect_equal(kept.inventory.mainInventory.data[2].id, 999)
 play.enter()
 
 local saved = save()
-expect_equal(saved.player.energy.value, 0)
+-- Read as none, then a point back every five seconds since.
+expect(saved.player.energy.value >= 0 and saved.player.energy.value <= 3,
+  "the energy out of range is not read as none: " .. saved.player.energy.value)
 expect_equal(saved.inventory.countMainInventory.value, 1000)
 expect_equal(saved.inventory.mainInventory.data[1].count, 0)
 expect_equal(saved.inventory.mainInventory.data[2].id, -1)

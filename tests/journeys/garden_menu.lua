@@ -19,7 +19,7 @@ end
 
 
 quest_log.start(
-  { at = { 23, 0, -9 }, pollution = 0, items = { carrot_seeds = 10, water = 30, compost = 2, crystal = 80 } },
+  { at = { 23, 0, -7 }, pollution = 0, items = { carrot_seeds = 10, water = 30, compost = 2, crystal = 80 } },
   { ["Mila. Little plots"] = { state = "Success" } })
 
 plots.open { 23, 0, -3 }

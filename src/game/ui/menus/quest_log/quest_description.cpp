@@ -148,14 +148,19 @@ void QuestDescription::Update() {
 }
 
 void QuestDescription::OnTracking() {
-  // The list may have been rebuilt under the open description, taking its entry away.
-  if (!questView || questView->Quests().empty()) return;
+  // The list may have been rebuilt under the open description, taking its entry, or some of the
+  // entry's quests, away.
+  if (!questView) return;
+  std::vector<Ref<quests::Quest>> entry;
+  for (const Ref<quests::Quest>& each : questView->Quests()) {
+    if (each) entry.push_back(each);
+  }
+  if (entry.empty()) return;
   engine::QuestLog& log = engine::GetQuestLog();
   for (const std::string& name :
        log.Names(engine::QuestState::Active | engine::QuestState::ReturnToNPC)) {
     if (log.IsTrackingEnabled(name)) log.SetField(name, "Track", false);
   }
-  const std::vector<Ref<quests::Quest>>& entry = questView->Quests();
   for (const Ref<quests::Quest>& each : entry) log.SetField(each->Name(), "Track", true);
   quests::QuestUtility::SetTracking(entry);
 
