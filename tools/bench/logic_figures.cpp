@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <vector>
 
 #include "engine/platform/window/input.h"
 #include "game/characters/movement/npc_controller.h"
 #include "game/characters/movement/states/move_state.h"
 #include "game/characters/npc.h"
+#include "game/core/save/change_queue.h"
+#include "game/core/save/data.h"
 #include "game/objects/interactive_object.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
@@ -18,9 +22,12 @@ namespace {
 
 constexpr int kMeasuredFrames = 1200;
 constexpr float kLeastDistance = 30;  ///< Less than this, and the player was not really walking.
+/// Fewer saves than this over the frames measured, and their cost is not in the figures.
+constexpr int kLeastSaves = 5;
 
-/// The mean undrawn frame while the player walks in circles among that many objects.
-double MeasureLogic(int objectCount) {
+/// The undrawn frames, in milliseconds, while the player walks in circles among that many objects.
+/// The restored objects and the farm at work keep the save busy, so its writes fall among them.
+std::vector<double> WalkAmong(int objectCount) {
   PreparedGame game({.at = kClearing, .objects = ManyObjects(objectCount)});
   game.EnterLevel();
   if (std::ssize(objects::InteractiveObject::All()) < objectCount) {
@@ -31,16 +38,29 @@ double MeasureLogic(int objectCount) {
     engine::GetInput().Push(engine::KeyInput{key});
   }
   const engine::Node& player = player::PlayerManager::GetPlayerController()->GetNode();
-  double total = 0;
+  std::vector<double> frames;
   float walked = 0;
+  int saves = 0;
   for (int frame = 0; frame < kMeasuredFrames; ++frame) {
     const engine::Vector3 before = player.Position();
-    total += Milliseconds([&] { game.Step(); });
+    const std::size_t queued = core::Data::UploadDatas().Size();
+    frames.push_back(Milliseconds([&] { game.Step(); }));
     walked += glm::distance(before, player.Position());
+    if (core::Data::UploadDatas().Size() < queued) ++saves;  // A batch has gone to the store.
   }
   if (walked < kLeastDistance) throw engine::Error("the player has not walked");
-  return total / kMeasuredFrames;
+  if (saves < kLeastSaves) throw engine::Error("the game has saved only {} times", saves);
+  return frames;
 }
+
+/// The mean undrawn frame among that many objects.
+double MeasureLogic(int objectCount) {
+  const std::vector<double> frames = WalkAmong(objectCount);
+  return std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+}
+
+/// The worst of them.
+double MeasureWorstLogic(int objectCount) { return std::ranges::max(WalkAmong(objectCount)); }
 
 /// Where the player stands in Millbrook's square, clear of the people's homes.
 constexpr engine::Vector3 kSquare(-1, 0, -1);
@@ -97,6 +117,7 @@ double MeasureWalkingPeople() {
 const bool kIsAdded = AddFigures({
     {"logic_ms_500", [] { return MeasureLogic(500); }},
     {"logic_ms_5000", [] { return MeasureLogic(5000); }},
+    {"logic_worst_ms_5000", [] { return MeasureWorstLogic(5000); }},
     {"logic_ms_npc", MeasureWalkingPeople},
 });
 

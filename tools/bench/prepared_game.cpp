@@ -13,7 +13,7 @@ constexpr int kMostFrames = 60 * 60;
 constexpr double kLoadingScreenSeconds = 4;  ///< For which it outlasts the load, and some to spare.
 
 tools::Launch LaunchWith(const tools::SaveSketch& sketch, const std::filesystem::path& folder) {
-  tools::Launch launch{.options = {.dataFolder = folder}};
+  tools::Launch launch{.options = {.dataFolder = folder}, .writesInBackground = true};
   engine::WriteFileAtomically(tools::GuestSaveFile(folder), PrepareSave(sketch, launch.clock));
   return launch;
 }

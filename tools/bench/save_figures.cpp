@@ -41,10 +41,14 @@ struct Stage {
   engine::World world;
 };
 
+/// Each time from a tree that has just been made, for a tree keeps the text of what has not
+/// changed since it was last written.
 double MeasureSave() {
   const Stage stage;
-  const std::shared_ptr<core::Data> data = LargeSave();
-  return MedianMilliseconds(kRuns, [&] { data->ToJson(); });
+  return Median(kRuns, [] {
+    const std::shared_ptr<core::Data> data = LargeSave();
+    return Milliseconds([&] { data->ToJson(); });
+  });
 }
 
 double MeasureLoad() {

@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/values/random.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/services/device.h"
 #include "engine/platform/services/http.h"
 #include "tools/support/recording_keyring.h"
@@ -59,6 +60,8 @@ void ScriptedGame::RunFrame() {
   engine::GetSystem<engine::Http>().WaitForNews(kFrameSeconds);
   engine::SetDeviceClock(launch.clock.AddSeconds(++frames * kFrameSeconds));
   game->GetWorld().Step(kFrameSeconds);
+  if (launch.writesInBackground) return;
+  engine::FileWriter::FinishAll();
 }
 
 }  // namespace tools

@@ -16,6 +16,9 @@ struct Launch {
   std::filesystem::path outFolder;  ///< For screenshots.
   int seed = 1;
   engine::DateTime clock = *engine::DateTime::From(2026, 6, 1, 12);  ///< At the first frame.
+  /// Whether the save's writes may outlast the frame that hands them over, as in play. Otherwise
+  /// each frame waits for them, so that a script runs the same way every time.
+  bool writesInBackground = false;
 };
 
 /// The real game without display or sound, in frames of 1/60 s that run as fast as they can. The

@@ -73,21 +73,44 @@ void Preferences::Clear() {
 }
 
 void Preferences::Save() {
+  // A write on its way would land after this one.
+  writer.Finish();
+  HearOutcome();
   if (!isChanged || file.empty()) return;
   try {
     WriteFileAtomically(file, values.ToJson());
     isChanged = false;
-    if (std::exchange(hasFailed, false)) LogInfo("The preferences are saved again");
+    Saved({});
   } catch (const Error& error) {
-    if (!std::exchange(hasFailed, true))
-      LogError("The preferences were not saved: {}", error.what());
+    Saved(error.what());
   }
 }
 
+void Preferences::HearOutcome() {
+  if (ticket == 0) return;
+  const std::optional<FileWriter::Outcome> outcome = writer.LastOutcome(file);
+  if (!outcome || outcome->ticket != ticket) return;
+  ticket = 0;
+  // Whatever has changed since is written at the next turn.
+  if (outcome->failure) isChanged = true;
+  Saved(outcome->failure);
+}
+
+void Preferences::Saved(const std::optional<std::string>& failure) {
+  if (!failure) {
+    if (std::exchange(hasFailed, false)) LogInfo("The preferences are saved again");
+    return;
+  }
+  isChanged = true;
+  if (!std::exchange(hasFailed, true)) LogError("The preferences were not saved: {}", *failure);
+}
+
 void Preferences::EndFrame() {
-  if (!isChanged || RealTime() < nextSaveTime) return;
+  HearOutcome();
+  if (!isChanged || ticket != 0 || file.empty() || RealTime() < nextSaveTime) return;
   nextSaveTime = RealTime() + kSecondsBetweenSaves;
-  Save();
+  ticket = writer.Write(file, values.ToJson());
+  isChanged = false;
 }
 
 }  // namespace engine

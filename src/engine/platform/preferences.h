@@ -1,17 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/fields/value.h"
+#include "engine/platform/file_writer.h"
 #include "engine/scene/system.h"
 
 namespace engine {
 
 /// Settings and small flags, by key, in "preferences.json" of the data folder. Changes reach the
-/// file within a second, and when the world ends. A world without an `Application` keeps them in
-/// memory only.
+/// file within a second, written off the frame, and when the world ends. A world without an
+/// `Application` keeps them in memory only.
 class Preferences : public System {
  public:
   /// A damaged file is set aside, and the preferences start empty.
@@ -37,6 +40,9 @@ class Preferences : public System {
 
  private:
   void EndFrame() override;
+  /// Takes note of how the write on its way has ended, if it has.
+  void HearOutcome();
+  void Saved(const std::optional<std::string>& failure);
   void Load();
   void Set(std::string_view key, std::string_view type, Value value);
 
@@ -45,6 +51,8 @@ class Preferences : public System {
   bool isChanged = false;
   bool hasFailed = false;   ///< Whether the last write failed.
   double nextSaveTime = 0;  ///< In real seconds.
+  FileWriter writer;
+  std::uint64_t ticket = 0;  ///< Of the write on its way, if any.
 };
 
 inline Preferences& GetPreferences() { return GetSystem<Preferences>(); }

@@ -305,9 +305,7 @@ void InteractiveObject::Remove() {
   SaveManager::Save(true, true);
 }
 
-engine::DateTime InteractiveObject::TimeSpawn() const {
-  return Utility::ConvertToDateTime(timeSpawn);
-}
+engine::DateTime InteractiveObject::TimeSpawn() const { return timeSpawn.Date(); }
 
 void InteractiveObject::UpdateTimeSpawn() {
   timeSpawn = Utility::ConvertToString({});

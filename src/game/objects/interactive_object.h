@@ -8,6 +8,7 @@
 #include "engine/base/objects/signal.h"
 #include "engine/base/values/date_time.h"
 #include "engine/scene/component.h"
+#include "game/core/time/date_stamp.h"
 #include "game/objects/interactive_person.h"
 
 namespace engine {
@@ -205,7 +206,7 @@ class InteractiveObject : public engine::Component {
   bool generateNavMeshObstacle = false;                           ///< Paths go round its footprint.
   std::vector<engine::Ref<engine::Node>> upgradeViewGameObjects;  ///< A model for each level.
 
-  std::string timeSpawn;  ///< A date string.
+  core::DateStamp timeSpawn;
   int levelIndex = 0;
   bool isSpawned = false;
   bool canPlayerInteract = true;

@@ -1,5 +1,7 @@
 #include "game/session/save_manager.h"
 
+#include <limits>
+
 #include "engine/base/fields/fields.h"
 #include "engine/base/values/random.h"
 #include "engine/platform/preferences.h"
@@ -156,6 +158,15 @@ engine::Routine SaveManager::SendBatch() {
     core::Data::UploadDatas().Clear();
     isSaveDue = false;
     co_await dataStore->SetAllValue(*data);
+    co_return;
+  }
+
+  // A guest's file is written whole, and once is enough for every change that waits.
+  if (IsGuestData()) {
+    isSaveDue = false;
+    std::vector<core::UploadData> changes =
+        core::Data::UploadDatas().Take(std::numeric_limits<int>::max());
+    co_await dataStore->SetValue(*data, std::move(changes), Type::Upload);
     co_return;
   }
 

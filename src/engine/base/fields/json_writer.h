@@ -25,6 +25,8 @@ class JsonWriter {
   void Number(double value);
   void String(std::string_view value);
   void Write(const Value& value);
+  /// A whole value that is JSON already, as this writer wrote it.
+  void Raw(std::string_view json) { Token(json); }
 
   std::string Take() { return std::move(text); }
 

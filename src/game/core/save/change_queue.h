@@ -32,6 +32,7 @@ class ChangeQueue : public engine::System {
   std::vector<UploadData> Peek() const;
 
   bool IsEmpty() const { return entries.empty(); }
+  std::size_t Size() const { return entries.size(); }
   void Clear() { entries.clear(); }
 
  private:

@@ -33,6 +33,9 @@ bool LocalFileDatabase::IsEmpty() const {
 }
 
 std::shared_ptr<Data> LocalFileDatabase::Read() {
+  // The file on the disk has to be the latest.
+  writer.Finish();
+  HearOutcome();
   isFileUnreadable = false;
   try {
     const std::optional<std::string> text = engine::ReadFileIfPresent(FILE_PATH());
@@ -80,24 +83,39 @@ engine::Routine LocalFileDatabase::SetValue(const Data& data, std::vector<Upload
 }
 
 engine::Routine LocalFileDatabase::SetAllValue(const Data& data) {
-  unwritten = data.ToJson();
+  unwritten = std::make_shared<const std::string>(data.ToJson());
   WriteUnwritten();
   co_await engine::NextFrame();
 }
 
-void LocalFileDatabase::WriteUnwritten() {
-  const std::optional<std::string> failure =
-      ChangeFile([this] { engine::WriteFileAtomically(FILE_PATH(), *unwritten); });
-  if (!failure) {
-    if (isPlayerToldOfFailure) engine::LogInfo("The save is written again");
-    unwritten.reset();
-    isPlayerToldOfFailure = false;
-    return;
-  }
+void LocalFileDatabase::Update() {
+  if (isWriting) HearOutcome();
+}
 
+void LocalFileDatabase::WriteUnwritten() {
+  // An unreadable file is set aside here, and no write may be on its way meanwhile.
+  if (isFileUnreadable) writer.Finish();
+  if (const std::optional<std::string> failure = ChangeFile([] {})) return Fail(*failure);
+  ticket = writer.Write(FILE_PATH(), unwritten);
+  isWriting = true;
+}
+
+void LocalFileDatabase::HearOutcome() {
+  if (!isWriting) return;
+  const std::optional<engine::FileWriter::Outcome> outcome = writer.LastOutcome(FILE_PATH());
+  if (!outcome || outcome->ticket != ticket) return;
+  isWriting = false;
+  if (outcome->failure) return Fail(*outcome->failure);
+
+  if (isPlayerToldOfFailure) engine::LogInfo("The save is written again");
+  unwritten.reset();
+  isPlayerToldOfFailure = false;
+}
+
+void LocalFileDatabase::Fail(const std::string& failure) {
   // Each retry would fail the same way, so only the first failure is logged.
   if (!isPlayerToldOfFailure) {
-    engine::LogError("{}", *failure);
+    engine::LogError("{}", failure);
     isPlayerToldOfFailure = true;
     Tell("SaveFailed");
   }
@@ -107,12 +125,17 @@ void LocalFileDatabase::WriteUnwritten() {
 engine::Routine LocalFileDatabase::RetryWrites() {
   while (unwritten) {
     co_await engine::Seconds(kRetrySeconds);
-    if (unwritten) WriteUnwritten();
+    // A tree that is on its way already is the latest.
+    if (unwritten && !isWriting) WriteUnwritten();
   }
 }
 
 engine::Routine LocalFileDatabase::DeleteSave(std::function<void()> callback) {
+  // No write may bring the file back.
+  writer.Drop(FILE_PATH());
+  writer.Finish();
   unwritten.reset();
+  isWriting = false;
   const auto failure = ChangeFile([] { std::filesystem::remove(FILE_PATH()); });
   if (failure) engine::LogError("{}", *failure);
   co_await engine::NextFrame();

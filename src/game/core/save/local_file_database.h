@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
+#include "engine/platform/file_writer.h"
 #include "engine/scene/component.h"
 #include "game/core/save/save_database.h"
 
 namespace core {
 
 /// The store of a guest: the whole tree as one JSON file in the data folder, and the nickname in
-/// the preferences. Every write replaces the file atomically, whatever the changes name.
+/// the preferences. Every write replaces the file atomically, whatever the changes name. The tree
+/// is turned to text in the frame, and written off it.
 ///
 /// A write that fails, as on a full disk, leaves the last good file. The player is told once, and
 /// the latest tree is written again every few seconds until a write succeeds.
@@ -50,8 +53,13 @@ class LocalFileDatabase : public engine::Component, public ISaveDatabase {
   /// Runs `change`, but never while an unreadable file is still in place. Gives the failure, if
   /// any.
   std::optional<std::string> ChangeFile(const std::function<void()>& change);
-  /// Tries to write the tree that waits, and keeps trying if that fails.
+  void Update() override;
+  /// Hands the tree that waits to the writer.
   void WriteUnwritten();
+  /// Takes note of how the last write has ended.
+  void HearOutcome();
+  /// Keeps trying.
+  void Fail(const std::string& failure);
   engine::Routine RetryWrites();
   void Tell(std::string key, std::vector<std::string> arguments = {}) {
     OnTell(std::move(key), std::move(arguments));
@@ -59,9 +67,13 @@ class LocalFileDatabase : public engine::Component, public ISaveDatabase {
 
   bool isFileUnreadable = false;
   std::string keptOriginal;  ///< The text of the last mended file that has been kept aside.
-  std::optional<std::string> unwritten;  ///< The JSON of a tree that is not on the disk yet.
-  bool isPlayerToldOfFailure = false;    ///< Since the last write that succeeded.
+  /// The JSON of a tree that is not on the disk yet.
+  std::shared_ptr<const std::string> unwritten;
+  std::uint64_t ticket = 0;            ///< Of its last hand-over to the writer.
+  bool isWriting = false;              ///< Whether that has not ended yet.
+  bool isPlayerToldOfFailure = false;  ///< Since the last write that succeeded.
   engine::RoutineHandle retries;
+  engine::FileWriter writer;
 };
 
 }  // namespace core

@@ -100,7 +100,7 @@ float GrowGardenObject::StageEnd() const {
 void GrowGardenObject::Pause() {
   if (IsPaused()) return;
   currentTime = CurrentTime();
-  timeSpawn.clear();
+  timeSpawn.Clear();
   UpdateProperties();
   HideTimer();  // It would hang on the screen, as nothing moves it any more.
 }
@@ -276,7 +276,7 @@ void GrowGardenObject::Spawn(const core::LocationObject& record) {
   core::LocationObject stamped = record;
   stamped.TimeSpawn = core::Utility::ConvertToString(TimeTick::Now());
   InteractiveGameObject::Spawn(stamped);
-  timeSpawn.clear();
+  timeSpawn.Clear();
 }
 
 core::LocationObject GrowGardenObject::GetLocationObject() const {

@@ -76,7 +76,7 @@ class GrowGardenObject : public InteractiveGameObject {
   /// The `CurrentTime` at which this stage ends, with the bed's fertilizer.
   float StageEnd() const;
 
-  bool IsPaused() const { return timeSpawn.empty(); }
+  bool IsPaused() const { return timeSpawn.IsEmpty(); }
   void Pause();
   /// Sets its clock running from there.
   void GrowFrom(float seconds);

@@ -170,6 +170,23 @@ TEST_P(RandomPlayTest, SentEntriesRebuildTheTree) {
   }
 }
 
+// The file is written from the text of each object as it was last written, and none may be stale.
+TEST_P(RandomPlayTest, TheGuestFileHoldsEveryObjectAsItIsNow) {
+  SignIn(kGuest);
+  engine::SeedRandom(GetParam());
+  for (int round = 0; round < 12; ++round) {
+    for (int count = RandomRange(1, 40); count > 0; --count) ChangeAtRandom();
+    SaveAll();
+    const std::shared_ptr<Data> inFile = TreeInFile();
+    for (int location = 0; location < 12; ++location) {
+      ASSERT_EQ(engine::ToJson(inFile->Locations().GetObjects(location)),
+                engine::ToJson(Tree().Locations().GetObjects(location)))
+          << "round " << round << ", location " << location;
+    }
+    ASSERT_EQ(inFile->ToJson(), Tree().ToJson());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, 4));
 
 }  // namespace

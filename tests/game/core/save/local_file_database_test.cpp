@@ -214,9 +214,10 @@ TEST_F(LocalFileDatabaseTest, KillAtAnyMomentLeavesAFileThatLoads) {
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-      for (;;) {  // Saves until it is killed.
+      for (;;) {  // Saves until it is killed, each write replacing the last as it goes.
         session::SaveManager::Instance()->StartRoutine(
             session::SaveManager::Database().SetAllValue(Tree()));
+        if (attempt % 2 == 0) engine::FileWriter::FinishAll();
       }
     }
 
@@ -228,6 +229,7 @@ TEST_F(LocalFileDatabaseTest, KillAtAnyMomentLeavesAFileThatLoads) {
 
   session::SaveManager::Instance()->StartRoutine(
       session::SaveManager::Database().SetAllValue(Tree()));
+  engine::FileWriter::FinishAll();
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
     EXPECT_THAT(entry.path().filename(), testing::AnyOf("Game.txt", "preferences.json"));
   }

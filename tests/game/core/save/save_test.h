@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/loading.h"
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "game/core/save/change_queue.h"
 #include "game/core/save/data.h"
@@ -27,9 +28,11 @@ class SaveTest : public WorldTest {
     SaveAll();
   }
 
+  /// Waits until the changes are stored, and the guest's file is on the disk.
   void SaveAll() {
     session::SaveManager::Save(false, false);
     ASSERT_TRUE(StepUntil([] { return !session::SaveManager::IsSaving(); }));
+    engine::FileWriter::FinishAll();
     Step(5);
   }
 

@@ -14,7 +14,7 @@ int IndexIn(const std::vector<Record>& records, Member member, const Key& key) {
 }
 
 int IndexOfObject(const Location& location, std::string_view globalID) {
-  return IndexIn(location.objects, &LocationObject::GlobalID, globalID);
+  return IndexIn(location.objects.Items(), &LocationObject::GlobalID, globalID);
 }
 
 int IndexOfZone(const Location& location, std::string_view nameKey) {
@@ -27,6 +27,45 @@ bool CheckGlobalID(const LocationObject& locationObject) {
 }
 
 }  // namespace
+
+void ObjectRecords::Add(LocationObject object) {
+  items.push_back(std::move(object));
+  texts.emplace_back();
+}
+
+void ObjectRecords::Set(std::size_t place, LocationObject object, std::string json) {
+  items.at(place) = std::move(object);
+  texts.at(place) = std::move(json);
+}
+
+void ObjectRecords::Erase(std::size_t place) {
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(place));
+  texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(place));
+}
+
+void ObjectRecords::Assign(std::vector<LocationObject> objects) {
+  items = std::move(objects);
+  texts.assign(items.size(), {});
+}
+
+void ObjectRecords::Read(const engine::Value& value, engine::Reading reading) {
+  engine::Codec<std::vector<LocationObject>>::Read(items, value, reading);
+  texts.assign(items.size(), {});
+}
+
+void ObjectRecords::Write(engine::JsonWriter& writer) const {
+  writer.BeginList();
+  for (std::size_t place = 0; place < items.size(); ++place) {
+    if (texts[place].empty()) texts[place] = engine::ToJson(items[place]);
+    writer.Raw(texts[place]);
+  }
+  writer.EndList();
+}
+
+void ObjectRecords::CopyTo(ObjectRecords& to, const engine::Copies& copies) const {
+  engine::Codec<std::vector<LocationObject>>::Copy(items, to.items, copies);
+  to.texts = texts;
+}
 
 void Location::Describe(engine::Fields<Location>& fields) {
   fields.Optional("locationID", &Location::locationID);
@@ -46,7 +85,7 @@ std::vector<LocationObject> Locations::GetObjects(int locationID) const {
 std::span<const LocationObject> Locations::ViewObjects(int locationID) const {
   const int index = IndexOf(locationID);
   if (index < 0) return {};
-  return data[index].objects;
+  return data[index].objects.Items();
 }
 
 void Locations::AddObject(LocationObject locationObject, int locationID) {
@@ -54,7 +93,7 @@ void Locations::AddObject(LocationObject locationObject, int locationID) {
   const int index = IndexOrAdd(locationID);
   if (IndexOfObject(data[index], locationObject.GlobalID) >= 0) return;
 
-  data[index].objects.push_back(std::move(locationObject));
+  data[index].objects.Add(std::move(locationObject));
   RecordLocation(index);
 }
 
@@ -66,14 +105,14 @@ void Locations::UpdateObject(LocationObject locationObject, int locationID) {
     AddObject(std::move(locationObject), locationID);
     return;
   }
-  RecordUpload(fmt::format("{}.objects.{}", LocationPath(index), place),
-               engine::ToJson(locationObject));
-  data[index].objects[place] = std::move(locationObject);
+  std::string json = engine::ToJson(locationObject);
+  RecordUpload(fmt::format("{}.objects.{}", LocationPath(index), place), json);
+  data[index].objects.Set(place, std::move(locationObject), std::move(json));
 }
 
 void Locations::UpdateObjects(int locationID, std::vector<LocationObject> locationObjects) {
   const int index = IndexOrAdd(locationID);
-  data[index].objects = std::move(locationObjects);
+  data[index].objects.Assign(std::move(locationObjects));
   RecordLocation(index);
 }
 
@@ -82,7 +121,7 @@ void Locations::RemoveObject(std::string_view objectGlobalID, int locationID) {
   const int place = index < 0 ? -1 : IndexOfObject(data[index], objectGlobalID);
   if (place < 0) return;
 
-  data[index].objects.erase(data[index].objects.begin() + place);
+  data[index].objects.Erase(place);
   RecordLocation(index);
 }
 

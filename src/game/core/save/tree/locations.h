@@ -5,17 +5,40 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/fields/codecs.h"
 #include "engine/base/fields/fields_fwd.h"
 #include "game/core/save/location_object.h"
 #include "game/core/save/tree/save_data.h"
 
 namespace core::save {
 
+/// A location's objects, each with its JSON as it was last written. A farm has thousands, and a
+/// save turns only those to text that have changed since.
+class ObjectRecords {
+ public:
+  const std::vector<LocationObject>& Items() const { return items; }
+
+  void Add(LocationObject object);
+  /// `json` is the object's text, when the caller has it already.
+  void Set(std::size_t place, LocationObject object, std::string json = "");
+  void Erase(std::size_t place);
+  void Assign(std::vector<LocationObject> objects);
+
+  void Read(const engine::Value& value, engine::Reading reading);
+  void Write(engine::JsonWriter& writer) const;
+  void CopyTo(ObjectRecords& to, const engine::Copies& copies) const;
+
+ private:
+  std::vector<LocationObject> items;
+  /// In step with `items`: empty for one that has not been written since it changed.
+  mutable std::vector<std::string> texts;
+};
+
 struct Location {
   static void Describe(engine::Fields<Location>& fields);
 
   int locationID = 0;
-  std::vector<LocationObject> objects;
+  ObjectRecords objects;
   std::vector<ZoneObject> zones;
 };
 
@@ -62,3 +85,17 @@ class Locations : public SaveData {
 };
 
 }  // namespace core::save
+
+template <>
+struct engine::Codec<core::save::ObjectRecords> {
+  static void Read(core::save::ObjectRecords& to, const Value& value, Reading reading) {
+    to.Read(value, reading);
+  }
+  static void Write(const core::save::ObjectRecords& from, JsonWriter& writer) {
+    from.Write(writer);
+  }
+  static void Copy(const core::save::ObjectRecords& from, core::save::ObjectRecords& to,
+                   const Copies& copies) {
+    from.CopyTo(to, copies);
+  }
+};

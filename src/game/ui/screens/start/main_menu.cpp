@@ -1,9 +1,12 @@
 #include "game/ui/screens/start/main_menu.h"
 
 #include "engine/base/fields/fields.h"
+#include "engine/base/log.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/pointer/pointer_router.h"
 #include "engine/widgets/text/label.h"
+#include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
 #include "game/online/analytics/metrica_manager.h"
 #include "game/online/content/bundles_manager.h"
@@ -47,6 +50,16 @@ void MainMenu::OnCreate() {
 
   startView->SetActive(false);
   EventBus::Subscribe(this);
+}
+
+void MainMenu::Update() {
+  if (isReadyTold || !SaveManager::IsInitialized() || !startGame->GetNode().IsActive()) return;
+  // Nothing may lie over the button, such as the privacy policy or a message.
+  const engine::Vector2 middle = engine::WidgetOf(*startGame).ScreenRect().Center();
+  const engine::Ref<engine::Node> hit = engine::PointerRouter::WidgetAt(middle);
+  if (!hit || !hit->IsWithin(startGame->GetNode())) return;
+  isReadyTold = true;
+  engine::LogInfo("{}", kMenuReadyLine);
 }
 
 void MainMenu::SignIn(const online::AuthorizationAccount* newAccount) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+
 #include "game/core/events/shell_handlers.h"
 #include "game/online/sign_in/authorization_account.h"
 #include "game/ui/kit/abstract_menu_ui.h"
@@ -13,6 +15,9 @@ class Picture;
 
 namespace ui {
 
+/// Logged once, in the first frame in which a tap on the start button would start the game.
+inline constexpr std::string_view kMenuReadyLine = "The main menu takes a tap";
+
 /// The start screen. It is part of its scene, and no host opens it.
 class MainMenu : public AbstractMenuUI, public core::IBundleLoadHandler {
  public:
@@ -24,6 +29,7 @@ class MainMenu : public AbstractMenuUI, public core::IBundleLoadHandler {
 
  private:
   void OnCreate() override;
+  void Update() override;
   void SignIn(const online::AuthorizationAccount* newAccount);
   void SignOut();
   void StartGame();
@@ -39,6 +45,7 @@ class MainMenu : public AbstractMenuUI, public core::IBundleLoadHandler {
   engine::Ref<engine::Picture> progressFill;
   engine::Ref<engine::Button> cancelDowload;
   std::optional<online::AuthorizationAccount> account;  ///< The last sign-in's result.
+  bool isReadyTold = false;
 };
 
 }  // namespace ui
