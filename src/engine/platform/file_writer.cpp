@@ -1,5 +1,7 @@
 #include "engine/platform/file_writer.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -13,13 +15,15 @@
 
 namespace engine {
 
-struct FileWriter::State {
+struct FileWriter::State : std::enable_shared_from_this<State> {
   struct Job {
     std::filesystem::path file;
     std::shared_ptr<const std::string> text;
     std::uint64_t ticket = 0;
   };
 
+  /// Starts the thread if there is work and none runs. Holds the mutex.
+  void Start();
   /// Runs on the thread until nothing waits.
   void Work();
 
@@ -59,7 +63,31 @@ std::vector<FileWriter*> writers;  ///< Every one that lives.
 
 }  // namespace
 
+void FileWriter::State::Start() {
+  if (isRunning || jobs.empty()) return;
+  isRunning = true;
+  std::thread([shared = shared_from_this()] { shared->Work(); }).detach();
+}
+
+void FileWriter::BeforeFork() {
+  writersMutex.lock();
+  for (FileWriter* writer : writers) writer->state->mutex.lock();
+}
+
+void FileWriter::AfterFork(bool isChild) {
+  for (FileWriter* writer : writers) {
+    // A child has no thread but the one that forked, and starts its own for what waits.
+    if (isChild) writer->state->isRunning = false;
+    writer->state->mutex.unlock();
+  }
+  writersMutex.unlock();
+}
+
 FileWriter::FileWriter() : state(std::make_shared<State>()) {
+  [[maybe_unused]] static const bool kIsForkSafe = [] {
+    pthread_atfork(&BeforeFork, [] { AfterFork(false); }, [] { AfterFork(true); });
+    return true;
+  }();
   const std::scoped_lock lock(writersMutex);
   writers.push_back(this);
 }
@@ -87,10 +115,7 @@ std::uint64_t FileWriter::Write(std::filesystem::path file,
   } else {
     *waiting = {std::move(file), std::move(text), ticket};
   }
-  if (!state->isRunning) {
-    state->isRunning = true;
-    std::thread([shared = state] { shared->Work(); }).detach();
-  }
+  state->Start();
   return ticket;
 }
 
@@ -101,6 +126,7 @@ void FileWriter::Drop(const std::filesystem::path& file) {
 
 void FileWriter::Finish() {
   std::unique_lock lock(state->mutex);
+  state->Start();
   state->changed.wait(lock, [this] { return !state->isRunning; });
 }
 

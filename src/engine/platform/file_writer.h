@@ -13,8 +13,8 @@ namespace engine {
 /// the last good one. A text that is handed over while an older one for the same file still waits
 /// takes its place: only the latest matters.
 ///
-/// The thread lives while there is work, so that a process may fork once every writer is idle. A
-/// writer finishes what waits before it goes.
+/// The thread lives while there is work. A process that forks meanwhile has a child that writes
+/// what waits with a thread of its own. A writer finishes what waits before it goes.
 class FileWriter {
  public:
   /// What has become of the latest text of a file that has been written or has failed.
@@ -47,6 +47,9 @@ class FileWriter {
 
  private:
   struct State;
+  static void BeforeFork();
+  static void AfterFork(bool isChild);
+
   std::shared_ptr<State> state;  ///< Shared with the thread, which may outlive this by a moment.
 };
 
