@@ -21,7 +21,10 @@ LogRecorder::~LogRecorder() {
 WorldTest::WorldTest() { engine::SeedRandom(1); }
 
 void WorldTest::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) world.Step(kFrameSeconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    world.Step(kFrameSeconds);
+    AfterFrame();
+  }
 }
 
 void WorldTest::StepSeconds(double seconds) { Step(engine::RoundToInt(seconds / kFrameSeconds)); }

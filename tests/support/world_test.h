@@ -45,6 +45,8 @@ class WorldTest : public testing::Test {
   void StepSeconds(double seconds);
   /// Whether `condition` came true within that many game seconds.
   bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
+  /// Runs at the end of each frame that these step.
+  virtual void AfterFrame() {}
 
   /// Nodes from the JSON that `NodeReader` takes, outside the world. They can name no asset.
   static std::unique_ptr<engine::Node> Template(std::string_view json);

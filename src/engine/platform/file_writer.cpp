@@ -85,7 +85,8 @@ void FileWriter::AfterFork(bool isChild) {
 
 FileWriter::FileWriter() : state(std::make_shared<State>()) {
   [[maybe_unused]] static const bool kIsForkSafe = [] {
-    pthread_atfork(&BeforeFork, [] { AfterFork(false); }, [] { AfterFork(true); });
+    pthread_atfork(
+        &BeforeFork, [] { AfterFork(false); }, [] { AfterFork(true); });
     return true;
   }();
   const std::scoped_lock lock(writersMutex);

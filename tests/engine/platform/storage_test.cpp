@@ -1,5 +1,6 @@
 #include <future>
 
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/services/analytics.h"
@@ -106,6 +107,12 @@ class StoredPreferences : public testing::Test {
     tests::UseDataFolder(folder.Path());
   }
 
+  /// Runs a frame, and waits for what it hands to the disk.
+  void Step(double seconds) {
+    world->Step(seconds);
+    FileWriter::FinishAll();
+  }
+
   tests::LogRecorder log;
   TemporaryFolder folder;
   fs::path file = folder.Path() / "preferences.json";
@@ -134,7 +141,7 @@ TEST_F(StoredPreferences, KeepTheirValuesAndTypesOverARestart) {
 TEST_F(StoredPreferences, ReachTheDiskWithoutACleanQuit) {
   for (const char* language : {"english", "russian"}) {
     GetPreferences().SetString("Language", language);
-    world->Step(1);
+    Step(1);
     EXPECT_THAT(ReadFile(file), testing::HasSubstr(language));
   }
 }
@@ -143,11 +150,11 @@ TEST_F(StoredPreferences, ThatCannotBeWrittenAreToldOnceAndTriedAgain) {
   const fs::path blocker = file.string() + ".new";  // The name that every write goes through.
   fs::create_directory(blocker);
   GetPreferences().SetString("Language", "russian");
-  for (int second = 0; second < 3; ++second) world->Step(1.1);
+  for (int second = 0; second < 3; ++second) Step(1.1);
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("preferences.json")));
 
   fs::remove(blocker);
-  world->Step(1.1);
+  Step(1.1);
   EXPECT_THAT(ReadFile(file), testing::HasSubstr("russian"));
 }
 

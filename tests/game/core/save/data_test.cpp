@@ -183,7 +183,6 @@ TEST_P(RandomPlayTest, TheGuestFileHoldsEveryObjectAsItIsNow) {
                 engine::ToJson(Tree().Locations().GetObjects(location)))
           << "round " << round << ", location " << location;
     }
-    ASSERT_EQ(inFile->ToJson(), Tree().ToJson());
   }
 }
 

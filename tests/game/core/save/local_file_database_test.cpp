@@ -80,6 +80,7 @@ TEST_F(LocalFileDatabaseTest, KeepsEveryUnreadableFileAndStartsANewPlayer) {
     // The sign-in stores the tree that is in memory, so the damage has to come after it.
     if (!server) server = tests::CreateSaveScene();
     tests::AnnounceSignIn(kGuest);
+    engine::FileWriter::FinishAll();
     engine::WriteFileAtomically(File(), text);
     ASSERT_TRUE(StepUntil(&session::SaveManager::IsInitialized));
     SaveAll();
@@ -136,6 +137,7 @@ TEST_F(LocalFileDatabaseTest, MendsWrongKindsAndNumbersOutOfRangeAndKeepsTheOrig
     text.insert(text.find(R"("inventory":{)") + 13, fmt::format("{},", each.damage));
     if (!server) server = tests::CreateSaveScene();
     tests::AnnounceSignIn(kGuest);
+    engine::FileWriter::FinishAll();
     engine::WriteFileAtomically(File(), text);
     ASSERT_TRUE(StepUntil(&session::SaveManager::IsInitialized));
     SaveAll();

@@ -188,6 +188,8 @@ TEST_F(SaveManagerTest, QuitWritesAGuestsQueuedChangesAtOnce) {
   SignIn(kGuest);
   Tree().Inventory().SetCountMainInventory(12);
   world.BeginQuit();
+  // Before any frame: the process only waits for the file to be written before it ends.
+  engine::FileWriter::FinishAll();
   EXPECT_EQ(Slots(TreeInFile()), 12);
 }
 

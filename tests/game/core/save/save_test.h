@@ -20,6 +20,9 @@ class SaveTest : public WorldTest {
 
   SaveTest() { UseDataFolder(folder.Path()); }
 
+  /// The files that a frame hands over are on the disk by its end, as in a script.
+  void AfterFrame() override { engine::FileWriter::FinishAll(); }
+
   /// Signs in, and waits until the tree is loaded and all that the load changed is stored.
   void SignIn(online::AuthorizationType type, std::string_view settings = "") {
     if (!server) server = CreateSaveScene(settings);
@@ -28,11 +31,9 @@ class SaveTest : public WorldTest {
     SaveAll();
   }
 
-  /// Waits until the changes are stored, and the guest's file is on the disk.
   void SaveAll() {
     session::SaveManager::Save(false, false);
     ASSERT_TRUE(StepUntil([] { return !session::SaveManager::IsSaving(); }));
-    engine::FileWriter::FinishAll();
     Step(5);
   }
 
