@@ -20,7 +20,9 @@ using engine::Vector3;
 
 constexpr int kLowestQuality = 0;
 constexpr double kSettleSeconds = 3;  ///< For fades to end and particles to spread.
-constexpr int kWarmUpFrames = 3;      ///< For shaders to compile and meshes to upload.
+/// Two frames each way, a twelfth of a turn apart, for every shader to compile and every mesh to
+/// upload that the turn will show.
+constexpr int kWarmUpTurns = 12;
 constexpr int kViewsInTurn = 6;
 /// Enough for the 95th percentile to stand above the two or three slowest.
 constexpr int kFramesInView = 40;
@@ -70,7 +72,11 @@ class Turn {
     session::SettingManager::SetEnablePostEffect(true);
     game.Wait(kSettleSeconds);
     engine::GetInput().Push(engine::KeyInput{engine::Key::W});
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
+    for (int step = 0; step < 2 * kWarmUpTurns; ++step) {
+      yaw = 360.0f * static_cast<float>(step / 2) / kWarmUpTurns;
+      RunFrame();
+    }
+    yaw = 0;
   }
 
   void Measure(Cost& busiest) {
