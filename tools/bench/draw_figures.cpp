@@ -72,8 +72,9 @@ class Turn {
     session::SettingManager::SetEnablePostEffect(true);
     game.Wait(kSettleSeconds);
     engine::GetInput().Push(engine::KeyInput{engine::Key::W});
-    for (int step = 0; step < 2 * kWarmUpTurns; ++step) {
-      yaw = 360.0f * static_cast<float>(step / 2) / kWarmUpTurns;
+    for (int step = 0; step < kWarmUpTurns; ++step) {
+      yaw = 360.0f * static_cast<float>(step) / kWarmUpTurns;
+      RunFrame();
       RunFrame();
     }
     yaw = 0;

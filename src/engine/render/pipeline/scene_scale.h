@@ -15,8 +15,8 @@ class SceneScale {
   static constexpr double kLong = 1.1;    ///< Of the frame's time.
   static constexpr double kShort = 0.55;  ///< Of the frame's time.
 
-  /// Starts over at `highest` whenever the range changes, as with the quality level.
-  void SetRange(float highest, float lowest);
+  /// Starts over at `most` whenever the range changes, as with the quality level.
+  void SetRange(float most, float least);
   float Value() const { return value; }
 
   /// After each frame shown: how long it took to make, and how long it may take.
