@@ -1,5 +1,6 @@
 // Starting and ending the game, and its log.
 
+#include "app/command_line.h"
 #include "engine/base/error.h"
 #include "engine/platform/files.h"
 #include "tools/drive/journey.h"
@@ -24,7 +25,7 @@ void WriteSave(Journey& journey, const Value& save) {
 }
 
 /// Takes { after = seconds that pass first, save = the guest's, time_of_day = "19:00",
-/// cheats = true }. The time of day and the cheats hold for the later starts too.
+/// cheats = true, size = "720x1280" }. All but the first two hold for the later starts too.
 Value Start(Journey& journey, const Arguments& arguments) {
   const Value settings = arguments[0].IsNull() ? Value::Members{} : arguments[0];
   tools::Launch& launch = journey.NextLaunch();
@@ -37,6 +38,8 @@ Value Start(Journey& journey, const Arguments& arguments) {
       launch.options.timeOfDay = ReadTimeOfDay(value.AsString());
     } else if (name == "cheats") {
       launch.options.useCheatHUD = value.AsBool();
+    } else if (name == "size") {
+      launch.options.window.size = app::ReadSize(value.AsString());
     } else {
       throw engine::Error("there is no setting \"{}\"", name);
     }
