@@ -1,6 +1,9 @@
 #include "game/ui/menus/map/map_view.h"
 
+#include <algorithm>
+
 #include "engine/base/fields/fields.h"
+#include "engine/platform/window/screen.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
 #include "game/events/message_handlers.h"
@@ -53,6 +56,12 @@ void MapView::Start() {
   SetShown(messagePanel, false);
   PlayerManager::Inventory()->UpdateView();
 
+  // A screen taller or wider than the sheet, as a phone held upright, starts with the sheet over
+  // all of it.
+  const Vector2 cover = engine::ScreenSize() / mapRect->SizeDelta();
+  size = std::max({size, cover.x, cover.y});
+  mapRect->GetNode().SetLocalScale(engine::Vector3(size));
+
   if (const Ref<MapLocationView> here = ShowPlayer()) {
     offset = {0, -here->Rect().AnchoredPosition().y};
   }
@@ -103,7 +112,7 @@ void MapView::OnScroll(Vector2 scrollDelta) {
 }
 
 Vector2 MapView::WithinReach(Vector2 shift) const {
-  const Vector2 reach = mapRect->SizeDelta() * size / 2.0f;
+  const Vector2 reach = glm::abs(mapRect->SizeDelta() * size - engine::ScreenSize()) / 2.0f;
   return glm::clamp(shift, -reach, reach);
 }
 
