@@ -19,6 +19,7 @@ inline constexpr int kCharacterLayer = 10;
 /// colliders on the player's and the characters' layers. All other layers touch each other.
 inline constexpr int kUseRangeLayer = 12;
 
-inline constexpr LayerMask kDefaultCastLayers = ~(MaskOf(kIgnoreRaysLayer) | MaskOf(kFurnitureLayer));
+inline constexpr LayerMask kDefaultCastLayers =
+    ~(MaskOf(kIgnoreRaysLayer) | MaskOf(kFurnitureLayer));
 
 }  // namespace engine

@@ -44,9 +44,8 @@ void Approach(float& value, float& speed, float goal, float rate, float deltaTim
 Vector3 Lifted(Vector3 along, float degrees) {
   const Vector3 flat = engine::Flat(along);
   if (glm::length(flat) < 1e-4f) return along;
-  const float elevation =
-      std::min(glm::degrees(std::asin(engine::Clamp(along.y, -1.0f, 1.0f))) + degrees,
-               kSteepestView);
+  const float elevation = std::min(
+      glm::degrees(std::asin(engine::Clamp(along.y, -1.0f, 1.0f))) + degrees, kSteepestView);
   return engine::Normalized(flat) * std::cos(glm::radians(elevation)) +
          engine::kUp * std::sin(glm::radians(elevation));
 }

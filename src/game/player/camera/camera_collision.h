@@ -28,8 +28,6 @@ class CameraCollision : public engine::Component {
   void UpdateCollision();
   /// From the camera to the point that it looks past, above the rig.
   float CurrentDistance() const { return currentDistance; }
-  /// How far the camera has swung up over the player's head, in degrees.
-  float Lift() const { return lift; }
 
  private:
   void OnCreate() override;
@@ -55,8 +53,8 @@ class CameraCollision : public engine::Component {
   engine::Quaternion cameraRotation;  ///< The camera's own, as authored, below the arm.
   float currentDistance = 0;
   float distanceSpeed = 0;  ///< Units a second.
-  float lift = 0;
-  float liftSpeed = 0;  ///< Degrees a second.
+  float lift = 0;           ///< How far the camera has swung up over the player's head, in degrees.
+  float liftSpeed = 0;      ///< Degrees a second.
   bool isActive = false;
   bool isCrouched = false;
 };

@@ -28,10 +28,14 @@ using session::SettingManager;
 /// As the sign-in panel's buttons name the service.
 std::string_view ServiceName(online::AuthorizationType type) {
   switch (type) {
-    case online::AuthorizationType::Apple: return "Apple";
-    case online::AuthorizationType::Google: return "Google";
-    case online::AuthorizationType::Facebook: return "Facebook";
-    case online::AuthorizationType::Guest: break;
+    case online::AuthorizationType::Apple:
+      return "Apple";
+    case online::AuthorizationType::Google:
+      return "Google";
+    case online::AuthorizationType::Facebook:
+      return "Facebook";
+    case online::AuthorizationType::Guest:
+      break;
   }
   return "";
 }
