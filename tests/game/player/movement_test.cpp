@@ -136,7 +136,10 @@ TEST_F(PlayerMovementTest, WithNoRoomBehindThePlayerTheCameraRisesAndLooksDownAt
   const Vector3 head = body.Position() + Vector3(0, 1.5f, 0);
   const Vector3 eye = camera.GetNode().Position();
   EXPECT_GT(glm::distance(eye, head), 2.2f) << "in the player's face";
-  EXPECT_GT(eye.y, 2.2f) << "behind the lockers";
+  const engine::Ray sight{head, engine::Normalized(eye - head)};
+  EXPECT_FALSE(engine::CastRay(sight, glm::distance(eye, head),
+                               {.layers = engine::MaskOf(engine::kFurnitureLayer)}))
+      << "behind the lockers";
   EXPECT_GT(glm::dot(camera.GetNode().Forward(), engine::Normalized(head - eye)), 0.95f);
   EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
 
