@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/localization.h"
 #include "engine/base/fields/fields.h"
 #include "engine/platform/window/screen.h"
 #include "engine/widgets/widget.h"
@@ -126,6 +127,13 @@ void MapView::LateUpdate() {
 // Travelling
 
 void MapView::OnClickTeleport(Ref<LocationData> location, const core::LocationObject& record) {
+  // A point opens once the player has walked up to it; the map says where it stands.
+  if (!record.IsFinished) {
+    const std::vector where{engine::Translate("Locations", location->SceneDisplayName())};
+    core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanelSuccess,
+                               "TravelPointClosed", where);
+    return;
+  }
   if (PlayerManager::Inventory()->GetCountTicket() < 1) {
     core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoTickets");
     return;
