@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/command_line.h"
 #include "engine/base/error.h"
 #include "engine/platform/files.h"
 #include "tools/drive/journey.h"
@@ -37,8 +38,8 @@ void StoreQuality(const std::filesystem::path& dataFolder, int level) {
 }
 
 /// Takes { after = seconds that pass first, save = the guest's, time_of_day = "19:00",
-/// cheats = true, quality = 2 }. The time of day and the cheats hold for the later starts too; the
-/// quality, for the picture and the grass, is stored as the player's choice.
+/// cheats = true, size = "720x1280", quality = 2 }. All but the first two hold for the later starts
+/// too; the quality, for the picture and the grass, is stored as the player's choice.
 Value Start(Journey& journey, const Arguments& arguments) {
   const Value settings = arguments[0].IsNull() ? Value::Members{} : arguments[0];
   tools::Launch& launch = journey.NextLaunch();
@@ -52,6 +53,8 @@ Value Start(Journey& journey, const Arguments& arguments) {
       launch.options.timeOfDay = ReadTimeOfDay(value.AsString());
     } else if (name == "cheats") {
       launch.options.useCheatHUD = value.AsBool();
+    } else if (name == "size") {
+      launch.options.window.size = app::ReadSize(value.AsString());
     } else if (name == "quality") {
       quality = static_cast<int>(value.AsNumber());
     } else {
