@@ -1,7 +1,9 @@
 -- The layers that have a meaning, as in src/engine/physics/layers.h: `layer = layers.ground`.
 -- `with_player`, for what goes about with the player without being the player (the drone, the
 -- tracker's arrow), matters only to the cameras, which leave it out when they look at something else.
-local layers = { default = 0, ignore_rays = 2, ground = 8, player = 9, character = 10, with_player = 11, use_range = 12 }
+-- `furniture`, for what stops people indoors: casts pass it as they do `ignore_rays`, but the player's
+-- camera keeps in front of it.
+local layers = { default = 0, ignore_rays = 2, furniture = 3, ground = 8, player = 9, character = 10, with_player = 11, use_range = 12 }
 
 --- A mask of the given layers: `layers.mask(layers.default, layers.ground)`.
 function layers.mask(...)

@@ -10,7 +10,8 @@
 --       ShopMenu { exitButton = ref "Exit" },
 --     }
 --
--- The screen is 1080 high and from 1440 to 2520 wide. Every word takes these options:
+-- The screen is at least 1080 high and 1440 wide: from 1440 to 2520 wide in a landscape window, and
+-- taller than 1080 in one narrower than 4:3, as a phone held upright. Every word takes these options:
 --
 --   size = n or { w, h }, width, height    What is left out fits the content.
 --   at = place                             Anchors it, and takes it out of its parent's layout: top_left,
@@ -33,7 +34,8 @@
 --                 wrap, markup. `outline = true` is for text over the 3D picture.
 --   picture, icon sprite, glyph, texture, color, blocks, overhang, fill, amount. An icon keeps its shape.
 --   button        text, glyph or sprite, tone = "main", "plain", "refusal" or "gold", on_click,
---                 interactable [Text, Icon]                     icon_button, close_button: round ones
+--                 interactable, cancel (Escape presses it) [Text, Icon]
+--                                                               icon_button, close_button (a cancel): round
 --   tabs          a row of `tab` (a Button) or `choice` (a Toggle): text, glyph, sprite, on [Selected]
 --   toggle        on                                            slider: value, min, max, whole_numbers
 --   input         text, placeholder, max_length                 bar: amount, color, text [Fill, Text]

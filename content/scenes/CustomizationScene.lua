@@ -12,7 +12,7 @@ local eye = { feet[1] + offset[1], feet[2] + offset[2], feet[3] + offset[3] }
 
 return node "CustomizationScene" {
   use "templates/menu/backdrop" {
-    inside "Camera" { position = eye, rotation = { 7.5, HEADING, 0 }, Camera { fieldOfView = 32, nearClip = 2.7 } },
+    inside "Camera" { position = eye, rotation = { 7.5, HEADING, 0 }, Camera { fieldOfView = 32, nearClip = 1.3 } },
     inside "Sun" { rotation = { 33, HEADING + 35, 0 } },
   },
   node "Preview" { position = feet, rotation = { 0, HEADING + 156, 0 },

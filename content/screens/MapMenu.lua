@@ -49,7 +49,7 @@ return ui.screen "MapMenu" {
     ui.title "Title" { at = "top_left", margin = EDGE, text = ui.key "WorldMap" },
     ui.row "Corner" { at = "top_right", margin = EDGE, gap = 24,
       money.tickets(),
-      ui.icon_button "Exit" { size = 96, glyph = "close", tone = "refusal" },
+      ui.icon_button "Exit" { size = 96, glyph = "close", tone = "refusal", cancel = true },
     },
     ui.pill "Hint" { at = "bottom", margin = 16, color = "#2A1A0EB0",
       ui.label "Text" { text = ui.key "WorldMapHint", font_size = 28, color = "cream", wrap = false },

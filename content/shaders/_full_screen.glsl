@@ -1,4 +1,5 @@
-// The vertex stage of a shader that works on the whole picture, which it gets as "_MainTex".
+// The vertex stage of a shader that works on the whole picture, which it gets as "_MainTex", and the
+// way to read the world's picture in the last pass, which brings it to the window's size.
 
 #include "_common.glsl"
 
@@ -11,5 +12,49 @@ VARYING vec2 uv;
 void main() {
   uv = vertexUv;
   gl_Position = vec4(vertexPosition, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+uniform vec2 _SourceSize;  // Of "_MainTex", in pixels.
+
+vec3 sourceAt(vec2 texels) { return textureLod(_MainTex, uv + texels / _SourceSize, 0.0).rgb; }
+
+// The world's picture at this pixel. Scaled up, it is sharpened as much as the blending of
+// neighbouring texels has softened it, but never beyond the colours around it. With SMOOTHS_EDGES
+// it finds the way that an edge runs, and blurs a little along it.
+vec3 sceneColor() {
+#if !defined(SCALES_UP) && !defined(SMOOTHS_EDGES)
+  return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
+#else
+  // Each of these is the mean of four texels.
+  vec3 upRight = sourceAt(vec2(0.5, 0.5)), downLeft = sourceAt(vec2(-0.5, -0.5));
+  vec3 downRight = sourceAt(vec2(0.5, -0.5)), upLeft = sourceAt(vec2(-0.5, 0.5));
+  vec3 color = sourceAt(vec2(0.0));
+
+#ifdef SCALES_UP
+  const float sharpness = 0.3;
+  vec3 around = 0.25 * (upRight + downLeft + downRight + upLeft);
+  vec3 darkest = min(min(upRight, downLeft), min(downRight, upLeft));
+  vec3 brightest = max(max(upRight, downLeft), max(downRight, upLeft));
+  color = clamp(color + sharpness * (color - around), darkest, brightest);
+#endif
+#ifdef SMOOTHS_EDGES
+  const float faintestEdge = 0.012;
+  const float longestBlur = 2.0;  // In texels, each way.
+  const vec3 brightness = vec3(0.3, 0.59, 0.11);
+  float rising = dot(upRight - downLeft, brightness);
+  float falling = dot(downRight - upLeft, brightness);
+  vec2 along = vec2(falling - rising, falling + rising);
+  float edge = max(abs(along.x), abs(along.y));
+  // The nearer an edge is to level or upright, the longer its steps, and so the blur.
+  along *= 0.35 / (min(abs(along.x), abs(along.y)) + faintestEdge * 2.0);
+  along /= max(max(abs(along.x), abs(along.y)) / longestBlur, 1.0);
+  color = mix(color, 0.5 * (sourceAt(along * 0.7) + sourceAt(along * -0.7)),
+              smoothstep(faintestEdge, 4.0 * faintestEdge, edge));
+#endif
+
+  return color;
+#endif
 }
 #endif

@@ -13,7 +13,7 @@ uniform vec3 _LightTint;
 uniform vec3 _DarkTint;
 
 void main() {
-  vec3 color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
+  vec3 color = sceneColor();
   float brightness = dot(color, vec3(0.3, 0.59, 0.11));
   color = mix(vec3(brightness), color, _Saturation) * mix(_DarkTint, _LightTint, brightness);
   color = mix(color, smoothstep(0.0, 1.0, color), _Contrast);

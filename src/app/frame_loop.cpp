@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "app/game.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr int kMinimisedFrameCap = 20;
 
 std::atomic<bool> isSignalled = false;
+
+double Milliseconds(std::chrono::steady_clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 void CatchQuitSignals() {
   struct sigaction action {};
@@ -42,14 +47,30 @@ std::unique_ptr<Game> StartOrTell(const Options& options) {
 
 void FrameLoop::RunFrame() {
   engine::Window& window = engine::GetSystem<engine::Window>();
-  WaitForTurn(window.IsMinimised() ? kMinimisedFrameCap
-                                   : engine::GetSystem<engine::Application>().FrameCap());
+  const int frameCap = engine::GetSystem<engine::Application>().FrameCap();
+  WaitForTurn(window.IsMinimised() ? kMinimisedFrameCap : frameCap);
   const Clock::time_point lastStart = std::exchange(frameStart, Clock::now());
   window.PollEvents();
   world.Step(std::chrono::duration<double>(frameStart - lastStart).count());
   if (window.IsMinimised()) return;
-  engine::GetSystem<engine::Renderer>().DrawFrame();
+  auto& renderer = engine::GetSystem<engine::Renderer>();
+  renderer.DrawFrame();
   window.Present();
+  // The time spent making the frame, without the wait for its turn.
+  const double milliseconds = Milliseconds(Clock::now() - frameStart);
+  renderer.NoteFrameTime(milliseconds, frameCap > 0 ? 1000.0 / frameCap : 0);
+  if (isLoggingFrames) LogFrames();
+}
+
+/// Once a second, the mean time from one frame shown to the next.
+void FrameLoop::LogFrames() {
+  ++framesLogged;
+  const double sinceLog = Milliseconds(frameStart - lastLog);
+  if (sinceLog < 1000) return;
+  engine::LogInfo("Frame time: {:.1f} ms, {} frames, world at {:.0f}%", sinceLog / framesLogged,
+                  framesLogged, 100 * engine::GetSystem<engine::Renderer>().SceneScale());
+  lastLog = frameStart;
+  framesLogged = 0;
 }
 
 void FrameLoop::WaitForTurn(int framesPerSecond) {

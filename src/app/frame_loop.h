@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 
 #include "app/options.h"
@@ -23,10 +24,15 @@ class FrameLoop {
   using Clock = std::chrono::steady_clock;
 
   void WaitForTurn(int framesPerSecond);
+  void LogFrames();
 
   engine::World& world;
   Clock::time_point frameStart = Clock::now();
   Clock::time_point nextTurn = frameStart;
+  /// Set by the environment's VIRELUNA_LOG_FRAMES, to measure the game from outside.
+  bool isLoggingFrames = std::getenv("VIRELUNA_LOG_FRAMES") != nullptr;
+  Clock::time_point lastLog = frameStart;
+  int framesLogged = 0;
 };
 
 /// Runs the game in real time, until it quits, its window closes, or SIGTERM or SIGINT comes.

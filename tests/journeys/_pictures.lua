@@ -5,7 +5,7 @@ local play = require "_play"
 local shell = require "_shell"
 local view = require "_view"
 
-start {}
+start { quality = 2 }
 shell.reach_menu()
 wait(2)
 screenshot "main-menu"

@@ -52,6 +52,25 @@ local function in_the_bunker(language)
   wait_until "LootPanel/TakeAll"
   expect(not lesson.showing(), "the lesson went on showing after its last step")
   tap "LootPanel/TakeAll"
+
+  -- The camera keeps the player in view in the other rooms too: backing into the lockers, under
+  -- the ducts of the crawl way, and in the hall by the time machine.
+  press "Joystick"
+  move { "Joystick", 0, -150 }
+  wait(0.8)
+  release()
+  wait(0.8)
+  picture(language, "bunker-lockers")
+  walk_to { 0, 0, 5.3 }
+  wait(0.5)
+  tap "CrouchButton"
+  walk_to { 0, 0, 7 }
+  wait(0.8)
+  picture(language, "bunker-crawl-way")
+  walk_to { 0, 0, 14 }
+  walk_to { 4, 0, 20 }
+  wait(0.8)
+  picture(language, "bunker-hall")
 end
 
 --- The opening's quests up to `name`, which is followed.

@@ -52,12 +52,13 @@ tap "AuthGameplayMenu/Google"
 wait_until "MainMenu/SignOut"
 play.enter()
 
--- Millbrook's point is on the map, but closed.
+-- Millbrook's point is on the map, but closed: a tap on it says why.
 open_map()
 screenshot "map-from-home"
-local closed = position(TOWN_MARKER)
-tap { closed.x, closed.y + 60 }
-expect(not visible "MapMenu/Confirm/Yes", "a closed point takes no taps")
+tap(TOWN_MARKER)
+wait_until "MessagePanel/Ok"
+expect(not visible "MapMenu/Confirm/Yes", "a closed point offers to travel")
+tap "MessagePanel/Ok"
 tap "MapMenu/Corner/Exit"
 
 walk_to "RoadToMillbrook"

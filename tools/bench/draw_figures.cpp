@@ -1,5 +1,8 @@
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/platform/window/input.h"
 #include "engine/render/renderer.h"
 #include "game/core/event_bus.h"
@@ -17,9 +20,13 @@ using engine::Vector3;
 
 constexpr int kLowestQuality = 0;
 constexpr double kSettleSeconds = 3;  ///< For fades to end and particles to spread.
-constexpr int kWarmUpFrames = 3;      ///< For shaders to compile and meshes to upload.
+/// Two frames each way, a twelfth of a turn apart, for every shader to compile and every mesh to
+/// upload that the turn will show.
+constexpr int kWarmUpTurns = 12;
 constexpr int kViewsInTurn = 6;
-constexpr int kFramesInView = 11;
+/// Enough for the 95th percentile to stand above the two or three slowest.
+constexpr int kFramesInView = 40;
+constexpr double kPercentile = 0.95;
 constexpr Vector3 kArrival(7, 0, -21), kBehindBeds(-7, 0, -23), kGate(26, 0, -12),
     kSquare(-8, 0, 0);
 /// In the Works' yard, between the road and the hall's gate, the gantry and the river in view.
@@ -44,30 +51,43 @@ std::vector<tools::SaveSketch> BusyPlaces() {
 
 /// Of the busiest view so far.
 struct Cost {
-  double milliseconds = 0;  ///< Its median frame.
+  double milliseconds = 0;  ///< Its 95th percentile frame.
   int drawCalls = 0;
 };
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  return values.at(rank);
+}
 
 /// The player walking in a circle, with the camera swinging once all the way round.
 class Turn {
  public:
+  /// With all that the settings screen can switch on at that level.
   Turn(const tools::SaveSketch& place, int qualityLevel) : game(place) {
     session::SettingManager::SetQuality(qualityLevel);
     session::SettingManager::SetGrassQuality(qualityLevel);
     game.EnterLevel();
+    session::SettingManager::SetEnablePostEffect(true);
     game.Wait(kSettleSeconds);
     engine::GetInput().Push(engine::KeyInput{engine::Key::W});
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
+    for (int step = 0; step < kWarmUpTurns; ++step) {
+      yaw = 360.0f * static_cast<float>(step) / kWarmUpTurns;
+      RunFrame();
+      RunFrame();
+    }
+    yaw = 0;
   }
 
   void Measure(Cost& busiest) {
     for (int view = 0; view < kViewsInTurn; ++view) {
-      const double median = Median(kFramesInView, [&] {
-        const double milliseconds = Milliseconds([this] { RunFrame(); });
+      std::vector<double> frames;
+      for (int frame = 0; frame < kFramesInView; ++frame) {
+        frames.push_back(Milliseconds([this] { RunFrame(); }));
         busiest.drawCalls = std::max(busiest.drawCalls, renderer.DrawCalls());
-        return milliseconds;
-      });
-      busiest.milliseconds = std::max(busiest.milliseconds, median);
+      }
+      busiest.milliseconds = std::max(busiest.milliseconds, Percentile(frames, kPercentile));
     }
   }
 
@@ -92,7 +112,9 @@ Cost BusiestView(int qualityLevel) {
   return busiest;
 }
 
+/// With sound playing, as a player has it: a driver that plays into nothing.
 double PeakMegabytes() {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   BusiestView(Renderer::kHighestQuality);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -9,7 +9,10 @@ local TOUCH = theme.touch
 local function tone_of(o) return theme.tones[o.tone] or error(('there is no tone "%s"'):format(o.tone), 0) end
 
 local function button_of(o)
-  return Button { sound = "sounds/click", onClick = o.on_click and { o.on_click }, interactable = o.interactable }
+  return Button {
+    sound = "sounds/click", onClick = o.on_click and { o.on_click }, interactable = o.interactable,
+    isCancel = o.cancel or nil,
+  }
 end
 
 --- The icon that the option `sprite` or `glyph` asks for, if either does.
@@ -56,9 +59,11 @@ end
 
 ui.icon_button = round_button { tone = "plain", size = 96 }
 
-local close_button = round_button { tone = "refusal", glyph = "close", size = TOUCH, at = "top_right", margin = -20 }
+local close_button = round_button {
+  tone = "refusal", glyph = "close", size = TOUCH, at = "top_right", margin = -20, cancel = true,
+}
 
---- It needs no options: `ui.close_button "Exit"`.
+--- It needs no options: `ui.close_button "Exit"`. Escape presses it, as does `cancel = true` on any button.
 function ui.close_button(name)
   local plain = close_button(name) {}
   return setmetatable(plain, { __call = function(_, given) return close_button(name)(given) end })

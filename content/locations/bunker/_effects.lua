@@ -41,7 +41,7 @@ local experiment = node "Experiment" { position = { stand[1], 1, stand[3] },
 -- A screen that shows whoever walks up to the machine.
 local scanner = node "Scanner" { position = { 3.1, 0, 18 }, rotation = { 0, 195, 0 },
   model "models/bunker/monitor",
-  BoxCollider { size = { 0.6, 2.4, 0.5 }, center = { 0, 1.2, 0 } }, layer = layers.ignore_rays,
+  BoxCollider { size = { 0.6, 2.4, 0.5 }, center = { 0, 1.2, 0 } }, layer = layers.furniture,
   node "Lens" { position = { 0, 2.3, 0 }, rotation = { 15, 22, 0 },
     Camera { targetTexture = "materials/monitor/picture", cullingMask = 0, fieldOfView = 50, background = "Color", backgroundColor = "#2F7F86" },
     SetCameraMask { camera = ref ".", layerMask = layers.mask(layers.player) },

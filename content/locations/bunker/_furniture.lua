@@ -8,13 +8,13 @@ local function piece(name, position, yaw)
   return model("models/" .. name) { position = position, rotation = { 0, yaw or 0, 0 } }
 end
 
---- A box that stands on its node and stops the player, but never the camera.
+--- A box that stands on its node and stops the player, and keeps the camera in front of it.
 local function block(width, height, depth)
-  return node "Block" { layer = layers.ignore_rays, BoxCollider { size = { width, height, depth }, center = { 0, height / 2, 0 } } }
+  return node "Block" { layer = layers.furniture, BoxCollider { size = { width, height, depth }, center = { 0, height / 2, 0 } } }
 end
 
 local function post(radius, height, x, z)
-  return node "Block" { layer = layers.ignore_rays, position = { x, height / 2, z },
+  return node "Block" { layer = layers.furniture, position = { x, height / 2, z },
     CapsuleCollider { radius = radius, height = height + 2 * radius } }
 end
 

@@ -20,9 +20,9 @@ local shell = model "models/house/room" { name = "Shell",
 
 local function standing(x, z, turn) return { position = { x, 0, z }, rotation = { 0, turn, 0 } } end
 
---- Stops the player, but not the camera.
+--- Stops the player, and keeps the camera in front of it.
 local function solid(width, depth)
-  return node "Solid" { layer = layers.ignore_rays,
+  return node "Solid" { layer = layers.furniture,
     BoxCollider { size = { width, 2, depth }, center = { 0, 1, 0 } },
     NavObstacle { shape = "Box", size = { width, 2, depth } },
   }

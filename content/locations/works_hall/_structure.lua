@@ -5,9 +5,9 @@ local furnishing = require "models/works_hall/_furnishing"
 local places = require "_places"
 local plan = require "models/works_hall/_plan"
 
---- A box that stands on its node and stops the player, but never the camera.
+--- A box that stands on its node and stops the player, and keeps the camera in front of it.
 local function block(width, height, depth)
-  return node "Block" { layer = layers.ignore_rays, BoxCollider { size = { width, height, depth }, center = { 0, height / 2, 0 } } }
+  return node "Block" { layer = layers.furniture, BoxCollider { size = { width, height, depth }, center = { 0, height / 2, 0 } } }
 end
 
 local function furnished(name, pieces)

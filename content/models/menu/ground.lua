@@ -1,6 +1,7 @@
 local land = require "_land"
 
---- Spreads the unit square into a fan in front of the camera, wide enough for 21:9.
+--- Spreads the unit square into a fan in front of the camera, wide enough for 21:9. It starts
+--- from a little below, under the foot of a picture as tall as a phone held upright.
 local function fan(across, away)
   local distance = 9 * math.exp(1.6 * away + 1.2 * away ^ 4)
   return (0.7 * across + 0.3 * across ^ 3) * (0.85 * distance + 3), land.eye[3] + distance
@@ -19,5 +20,5 @@ local function color(x, z, y)
 end
 
 return shape.model { occlusion = 0, shadows = false,
-  shape.ground { from = { -1, 0 }, to = { 1, 1 }, step = 1 / 52, warp = fan, height = land.height, color = color },
+  shape.ground { from = { -1, -0.5 }, to = { 1, 1 }, step = 1 / 52, warp = fan, height = land.height, color = color },
 }

@@ -1,4 +1,6 @@
--- The choices are on the right. The scene puts the figure above the name, on the left.
+-- The choices are on the right. The scene puts the figure above the name, on the left. The 3D
+-- picture keeps its scale about the middle of the screen in every window's shape, so what goes
+-- with the figure is placed from the middle.
 local FIGURE_X = -380   -- From the middle of the screen.
 local CHOICES_WIDTH = 528
 
@@ -48,11 +50,11 @@ return ui.screen "CustomizationMenu" {
     ui.icon_button "Outfit" { at = "center", position = { FIGURE_X - 260, 40 }, sprite = "icons/overalls", size = 112,
       ui.picture "Selected" { at = "fill", margin = -8, sprite = "ui/creator/chosen", active = false },
     },
-    ui.card "Nickname" { at = "bottom", margin = 32, position = { FIGURE_X, 0 },
+    ui.card "Nickname" { at = "center", position = { FIGURE_X, -448 },
       ui.input "Input" { placeholder = ui.key "CreatorName", width = 400 },
       ui.icon_button "Keep" { glyph = "tick", tone = "main", size = 88 },
     },
-    ui.bar "Download" { at = "top", margin = 32, position = { FIGURE_X, 0 }, size = { 560, 52 }, amount = 0, text = "", active = false },
+    ui.bar "Download" { at = "center", position = { FIGURE_X, 482 }, size = { 560, 52 }, amount = 0, text = "", active = false },
   },
   CustomizationMenu {
     maleToggle = ref "Male", femaleToggle = ref "Female",

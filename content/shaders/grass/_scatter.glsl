@@ -32,10 +32,12 @@ bool isInView(vec3 center, float radius) {
   return isInside;
 }
 
-// The share of the candidates that is taken at that distance.
+// The share of the candidates that is taken at that distance. What a density above 1 adds is kept
+// near, where each blade is seen; far off, blades only pile up on the same few pixels.
 float shareAt(float reach) {
   float nearness = kFullDistance / max(reach, kFullDistance);
-  return nearness * nearness * (1.0 - smoothstep(kLastDistance * 0.75, kLastDistance, reach));
+  float kept = (1.0 + (_Density - 1.0) * nearness * nearness) / max(_Density, 1.0);
+  return nearness * nearness * kept * (1.0 - smoothstep(kLastDistance * 0.75, kLastDistance, reach));
 }
 
 // `rank` is the candidate's place in its row, from 0 to 1.

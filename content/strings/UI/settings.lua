@@ -10,4 +10,6 @@ return {
   SettingLanguage = { en = "Language", ru = "Язык" },
   SettingsBack = { en = "Back", ru = "Назад" },
   PlayersChat = { en = "Players' chat", ru = "Чат игроков" },
+  SettingAccount = { en = "Account", ru = "Аккаунт" },
+  SignedInAs = { en = "{0}, signed in with {1}", ru = "{0}, вход через {1}" },
 }

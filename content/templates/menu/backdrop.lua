@@ -93,7 +93,7 @@ local meadow = node "Meadow" {
   flowers("buttercups", 0.4, -5.8, 1, 3),
   flowers("buttercups", 0.6, 5.6, 1.4, 4),
   flowers("buttercups", -11, 0.8, 1.6, 3),
-  flowers("poppies", 5.2, -6.4, 1.1, 5),
+  flowers("poppies", 6.6, -7.4, 1.1, 5), -- beside the creator's camera, not before it
   flowers("poppies", 10, 2.6, 1.3, 4),
   flowers("lupins", -6, -6.6, 0.9, 4),
   flowers("lupins", 3.2, 8, 0.9, 3),

@@ -12,7 +12,7 @@ return node "CameraRig" {
     cameraRoot = ref "Arm", cameraTransform = ref "PlayerCamera",
     offsetY = 1.5, crouchOffsetY = 1.0,
     castType = "Spherecast", spherecastRadius = 0.18, smoothingFactor = 6,
-    layerMask = layers.mask(layers.default, layers.ground),
+    layerMask = layers.mask(layers.default, layers.ground, layers.furniture),
   },
   OcclusionSystem {},
   node "Arm" { position = read "player/profile".positionCameraPlayer,

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include "engine/base/fields/fields.h"
 #include "engine/platform/window/screen.h"
 #include "engine/render/materials/texture.h"
@@ -39,8 +41,13 @@ Matrix Camera::WorldToView() const {
 }
 
 Vector2 Camera::ViewSlope() const {
+  // A picture narrower than 4:3, as on a phone held upright, sees as far to the sides as a 4:3
+  // one would, and more above and below, as the screen's units do.
+  constexpr float kNarrowest = 4.0f / 3;
   const Vector2 size = PictureSize();
-  return Vector2(size.x / size.y, 1) * std::tan(glm::radians(fieldOfView) / 2);
+  const float shape = size.x / size.y;
+  const float across = std::max(shape, kNarrowest) * std::tan(glm::radians(fieldOfView) / 2);
+  return {across, across / shape};
 }
 
 Matrix Camera::WorldToClip() const {

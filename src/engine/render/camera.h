@@ -15,8 +15,8 @@ enum class Background {
   Keep,   ///< What the cameras of lower depth have drawn.
 };
 
-/// Draws the world as seen along its node's forward axis. Screen points are in screen space: 1080
-/// units high, from the bottom left.
+/// Draws the world as seen along its node's forward axis. Screen points are in screen space (see
+/// `Screen`), from the bottom left.
 class Camera : public Rostered<Camera> {
  public:
   static void Describe(Fields<Camera>& fields);
@@ -24,7 +24,9 @@ class Camera : public Rostered<Camera> {
   /// The enabled camera on a node tagged "MainCamera", or else the first that draws to the screen.
   static Ref<Camera> Main();
 
-  float FieldOfView() const { return fieldOfView; }  ///< Degrees from bottom to top.
+  /// Degrees from bottom to top, in a picture at least 4:3 wide. A narrower one keeps the width
+  /// of view that 4:3 would have.
+  float FieldOfView() const { return fieldOfView; }
   void SetFieldOfView(float value) { fieldOfView = value; }
   float NearClip() const { return nearClip; }
   void SetNearClip(float value) { nearClip = value; }

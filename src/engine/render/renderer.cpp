@@ -1,21 +1,49 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 #include "engine/platform/window/screen.h"
 #include "engine/platform/window/window.h"
 #include "engine/render/pipeline/frame_pipeline.h"
+#include "engine/render/pipeline/quality.h"
 
 namespace engine {
+
+bool IsSoftwareRenderer(std::string_view name) {
+  std::string lower(name);
+  for (char& letter : lower) letter = static_cast<char>(std::tolower(letter));
+  return std::ranges::any_of(
+      std::array{"llvmpipe", "softpipe", "swrast", "software", "lavapipe", "swiftshader"},
+      [&](std::string_view kind) { return lower.find(kind) != std::string::npos; });
+}
 
 Renderer::Renderer() : extras(std::make_unique<FrameExtras>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::HasGpu() { return FindSystem<Window>() != nullptr; }
 
+const std::string& Renderer::DeviceName() {
+  if (deviceName.empty() && HasGpu()) {
+    if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {
+      deviceName = name;
+    }
+  }
+  return deviceName;
+}
+
 void Renderer::DrawFrame() {
   if (!pipeline) pipeline = std::make_unique<FramePipeline>();
   onDraw();
   const FrameExtras taken = std::exchange(*extras, {});
-  drawCalls = pipeline->Draw(taken, GetSystem<Screen>().PixelSize(), qualityLevel);
+  const Quality& quality = kQualities.at(qualityLevel);
+  sceneScale.SetRange(quality.sceneScale, quality.lowestSceneScale);
+  drawCalls = pipeline->Draw(taken, GetSystem<Screen>().PixelSize(), quality, sceneScale.Value());
+}
+
+void Renderer::NoteFrameTime(double milliseconds, double budget) {
+  sceneScale.Note(milliseconds, budget);
 }
 
 void Renderer::Finish() { glFinish(); }

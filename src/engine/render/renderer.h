@@ -1,14 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/base/objects/signal.h"
 #include "engine/render/materials/image.h"
+#include "engine/render/pipeline/scene_scale.h"
 #include "engine/scene/system.h"
 
 namespace engine {
 
 class FramePipeline;
+
+/// Whether GL's renderer string names one that draws on the CPU, as Mesa's llvmpipe and softpipe
+/// do.
+bool IsSoftwareRenderer(std::string_view name);
 struct FrameExtras;
 struct IndirectDraw;
 struct Triangles;
@@ -24,10 +31,20 @@ class Renderer : public System {
 
   /// Whether there is a window to draw and run kernels with.
   static bool HasGpu();
+  /// What draws, as GL names it; empty without a window.
+  const std::string& DeviceName();
+  void SetDeviceName(std::string name) { deviceName = std::move(name); }
 
-  /// From 0 to `kHighestQuality`; others are clamped. It decides shadows and anti-aliasing.
+  /// From 0 to `kHighestQuality`; others are clamped. It decides shadows, edge smoothing and the
+  /// resolution of the world's picture.
   int QualityLevel() const { return qualityLevel; }
   void SetQualityLevel(int level) { qualityLevel = Clamp(level, 0, kHighestQuality); }
+
+  /// After a frame has been shown: how long it took, and how long it may take. Frames that keep
+  /// running long lower the world's resolution; it is the quality's own in a frame never noted.
+  void NoteFrameTime(double milliseconds, double budget);
+  /// The share of the window's size that the world is drawn at.
+  float SceneScale() const { return sceneScale.Value(); }
 
   /// Draws the world as it stands. Showing the result is the window's business.
   void DrawFrame();
@@ -53,6 +70,8 @@ class Renderer : public System {
   std::unique_ptr<FrameExtras> extras;
   int qualityLevel = kHighestQuality;
   int drawCalls = 0;
+  engine::SceneScale sceneScale;
+  std::string deviceName;
 };
 
 }  // namespace engine

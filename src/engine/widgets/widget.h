@@ -13,9 +13,9 @@ enum Axis { kHorizontal, kVertical };
 
 /// The rectangle of a node on a screen.
 ///
-/// Screen space is 1080 units high, with its origin at the bottom left, and on a screen canvas it
-/// is also world space: the node's `Position()` is where its pivot is on the screen. Moving,
-/// turning or scaling the node does the same to the rectangle.
+/// Screen space (see `Screen`) is at least 1080 units high and 1440 wide, with its origin at the
+/// bottom left, and on a screen canvas it is also world space: the node's `Position()` is where its
+/// pivot is on the screen. Moving, turning or scaling the node does the same to the rectangle.
 ///
 /// The anchors are two corners, as fractions of the parent's rectangle (or the screen's). The size
 /// is their span plus the size delta. **Where both are 0 on an axis, the widget fits its content**:

@@ -71,12 +71,15 @@ TEST_F(Drawing, CamerasDrawTheirLayersInOrderOfDepthOrIntoTextures) {
   EXPECT_THAT(Rgb(texture.TexelAt(8, 8)), Shows(kGreen));
 }
 
+/// The last pass, which brings the world's picture to the window.
+constexpr int kPresentingCalls = 1;
+
 TEST_F(Drawing, EqualMaterialsShareACallAndUnseenMeshesTakeNone) {
   for (int index = 0; index < 20; ++index) AddSquare({index * 0.1f, 0, 0}, kRed);
   AddSquare({100, 0, 0}, kBlue);
   Renderer().SetQualityLevel(0);
   Draw();
-  EXPECT_EQ(Renderer().DrawCalls(), 1);
+  EXPECT_EQ(Renderer().DrawCalls(), 1 + kPresentingCalls);
 }
 
 TEST_F(Drawing, StaticMeshesAreMergedAndStillFollowChanges) {
@@ -90,7 +93,7 @@ TEST_F(Drawing, StaticMeshesAreMergedAndStillFollowChanges) {
   }
   Renderer().SetQualityLevel(0);
   Draw();
-  EXPECT_EQ(Renderer().DrawCalls(), 1);
+  EXPECT_EQ(Renderer().DrawCalls(), 1 + kPresentingCalls);
   EXPECT_THAT(At({7, 0, 1}), Shows(kRed));
 
   squares[0]->GetNode().Destroy();
@@ -134,6 +137,30 @@ TEST_F(Drawing, ScreenTrianglesAreClippedAndSeeTexelsWrittenLater) {
   EXPECT_THAT(OnScreen({9, 3}), Shows(kBlack));
   EXPECT_THAT(OnScreen({21, 21}), Shows(kBlack));
   EXPECT_THROW(texture.Write({0, 2}, {1, 1}, std::as_bytes(std::span(green))), Error);
+}
+
+TEST_F(Drawing, TheWorldIsDrawnSmallerAndScaledUpWhileTheScreensTrianglesStaySharp) {
+  AddSquare({3, 0, 3}, kRed);
+  // One pixel of the window wide, with the world behind it drawn at half its resolution.
+  const float unitsPerPixel = 1080.0f / 180;
+  Triangles line{.material = LoadAsset<Material>("materials/particle")};
+  const Pixel white = Pixel::From(kWhite);
+  const float left = 100 * unitsPerPixel, right = 101 * unitsPerPixel;
+  const Vector2 middle(0.5f, 0.5f);  // Of the particle's round spot.
+  line.AddQuad({{left, 0, 0.5f}, middle, white}, {{right, 0, 0.5f}, middle, white},
+               {{right, 1080, 0.5f}, middle, white}, {{left, 1080, 0.5f}, middle, white});
+  Renderer().onDraw.Add(square.Get(), [&] { Renderer().DrawOnScreen(line); });
+  Renderer().SetQualityLevel(0);
+  Draw();
+
+  EXPECT_FLOAT_EQ(Renderer().SceneScale(), 0.5f);
+  EXPECT_EQ(picture.size, Vector2Int(320, 180));
+  EXPECT_THAT(At({3, 0, 3}), Shows(kRed));
+  for (const int y : {10, 90, 170}) {
+    EXPECT_THAT(Rgb(picture.At(100, y).ToColor()), Shows(kWhite)) << y;
+    EXPECT_THAT(Rgb(picture.At(99, y).ToColor()), Shows(kBlack)) << y;
+    EXPECT_THAT(Rgb(picture.At(101, y).ToColor()), Shows(kBlack)) << y;
+  }
 }
 
 TEST_F(Drawing, FollowsTheWindowsSize) {

@@ -83,6 +83,55 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersUntilAPressElsewhere) {
   EXPECT_THAT(heard, ElementsAre("Мар"));
 }
 
+TEST_F(ControlsTest, EscapePressesTheTopmostCancelButtonThatATapWouldReach) {
+  const std::string cancel = Solid(R"({"$type": "Button", "isCancel": true})");
+  Show(List(Box("Menu", At(0, 0, 800, 800), "",
+                List(Box("Close", At(700, 700, 100, 100), cancel),
+                     Box("Plain", At(0, 0, 100, 100), Solid(R"({"$type": "Button"})")),
+                     Box("Popup", At(0, 0, 400, 400), R"({"$type": "FadeGroup"})",
+                         Box("ClosePopup", At(300, 300, 100, 100), cancel)))),
+            Box("Cover", At(700, 700, 100, 100), Solid())));
+  NodeNamed("Cover")->SetActive(false);
+  Step();
+  int closes = 0;
+  Get<Button>("Close").onClick.Add(&listener, [&] { ++closes; });
+  const auto found = [&] {
+    const Ref<Button> button = FindCancelButton(*NodeNamed("Menu"));
+    return button ? button->GetNode().Name() : "none";
+  };
+  EXPECT_EQ(found(), "ClosePopup") << "the popup lies over the menu";
+
+  NodeNamed("Popup")->SetActive(false);
+  Step();
+  EXPECT_EQ(found(), "Close");
+  EXPECT_TRUE(Get<Button>("Close").Press());
+  EXPECT_EQ(closes, 1);
+
+  NodeNamed("Cover")->SetActive(true);
+  Step();
+  EXPECT_EQ(found(), "none") << "covered";
+  NodeNamed("Cover")->SetActive(false);
+  Get<Button>("Close").SetInteractable(false);
+  Step();
+  EXPECT_FALSE(Get<Button>("Close").Press());
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ControlsTest, ATextFieldKeepsTheKeyThatEndsItsEditingForItsFrame) {
+  Show(Box("Field", At(0, 0, 400, 100),
+           Solid(R"({"$type": "TextField", "label": {"$ref": "Text"}})"),
+           Box("Text", Sized(400, 100), R"({"$type": "Label"})")));
+  const TextField& field = Get<TextField>("Field");
+  EXPECT_FALSE(field.HasKeys());
+  Tap({50, 50});
+  EXPECT_TRUE(field.HasKeys());
+  GetInput().Push(KeyInput{Key::Escape});
+  Step();
+  EXPECT_TRUE(field.HasKeys()) << "Escape was its own";
+  Step();
+  EXPECT_FALSE(field.HasKeys());
+}
+
 TEST_F(ControlsTest, AScrollViewFollowsCoastsAndStopsAtItsEnds) {
   Show(Box(
       "View", At(0, 0, 200, 300), Solid(R"({"$type": "ScrollView", "content": {"$ref": "Rows"}})"),

@@ -46,6 +46,27 @@ TEST_F(SettingsTest, AFirstStartAppliesAndStoresTheDevicesDefaults) {
   EXPECT_EQ(GetPreferences().GetString("LanguageKey"), "en");
 }
 
+TEST_F(SettingsTest, AFirstStartOnASoftwareRendererTakesTheLowestWhateverTheMemory) {
+  engine::GetSystem<engine::Renderer>().SetDeviceName("llvmpipe (LLVM 15.0.6, 256 bits)");
+  StartManagers();
+  EXPECT_EQ(GetPreferences().GetInt("Quality"), 0);
+  EXPECT_EQ(engine::GetSystem<engine::Renderer>().QualityLevel(), 0);
+  EXPECT_EQ(session::SettingManager::GetGrassQualityDensity(), 3);
+}
+
+TEST(SoftwareRendererTest, IsToldByGlsRendererString) {
+  for (const auto& [name, isSoftware] : std::initializer_list<std::pair<const char*, bool>>{
+           {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+           {"softpipe", true},
+           {"Software Rasterizer", true},
+           {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+           {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+           {"", false},
+       }) {
+    EXPECT_EQ(engine::IsSoftwareRenderer(name), isSoftware) << name;
+  }
+}
+
 TEST_F(SettingsTest, StoredChoicesHoldExceptPostEffectsAndWhatNoLongerExists) {
   GetPreferences().SetFloat("Music", 0.25f);
   GetPreferences().SetInt("FPS", -4);

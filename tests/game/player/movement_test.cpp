@@ -1,3 +1,4 @@
+#include "engine/physics/layers.h"
 #include "engine/platform/window/input.h"
 #include "engine/render/camera.h"
 #include "game/core/event_bus.h"
@@ -93,6 +94,58 @@ TEST_F(PlayerMovementTest, TheCameraNeverEntersAWallAndComesBackOut) {
   wall->GetNode().Destroy();
   StepSeconds(2);
   EXPECT_NEAR(camera.GetNode().Position().x, -player->Data()->PositionCameraPlayer().z, 0.05);
+}
+
+TEST_F(PlayerMovementTest, TheCameraClosesInFrontOfFurnitureThatPassesWithoutAJump) {
+  StepSeconds(1);
+  const Vector3 head = body.Position() + Vector3(0, 1.5f, 0);
+  const float farthest = glm::distance(camera.GetNode().Position(), head);
+  // A locker carried across the line of sight, a little behind the player.
+  const auto locker = Box("Locker", {-3, 1.1f, -1.6f}, {1.2f, 2.2f, 0.6f});
+  locker->GetNode().SetLayer(engine::kFurnitureLayer);
+
+  float previous = farthest;
+  float largestStep = 0;
+  float nearest = farthest;
+  for (int frame = 0; frame <= 120; ++frame) {
+    locker->GetNode().SetPosition({-3 + 6 * static_cast<float>(frame) / 120, 1.1f, -1.6f});
+    Step();
+    const Vector3 eye = camera.GetNode().Position();
+    const float distance = glm::distance(eye, head);
+    largestStep = std::max(largestStep, std::abs(distance - previous));
+    nearest = std::min(nearest, distance);
+    previous = distance;
+    const bool isCovered = std::abs(locker->GetNode().Position().x - eye.x) < 0.6f;
+    if (isCovered && eye.y < 2.2f) {
+      ASSERT_GT(eye.z, -1.3f) << "behind the locker at frame " << frame;
+    }
+  }
+  EXPECT_LT(nearest, farthest - 1) << "it never closed in";
+  EXPECT_LT(largestStep, 0.5f) << "a jump";
+  EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
+
+  locker->GetNode().Destroy();
+  StepSeconds(3);
+  EXPECT_NEAR(glm::distance(camera.GetNode().Position(), head), farthest, 0.05);
+}
+
+TEST_F(PlayerMovementTest, WithNoRoomBehindThePlayerTheCameraRisesAndLooksDownAtThem) {
+  const auto lockers = Box("Lockers", {0, 1.1f, -1.4f}, {6, 2.2f, 0.6f});
+  lockers->GetNode().SetLayer(engine::kFurnitureLayer);
+  StepSeconds(2);
+  const Vector3 head = body.Position() + Vector3(0, 1.5f, 0);
+  const Vector3 eye = camera.GetNode().Position();
+  EXPECT_GT(glm::distance(eye, head), 2.2f) << "in the player's face";
+  const engine::Ray sight{head, engine::Normalized(eye - head)};
+  EXPECT_FALSE(engine::CastRay(sight, glm::distance(eye, head),
+                               {.layers = engine::MaskOf(engine::kFurnitureLayer)}))
+      << "behind the lockers";
+  EXPECT_GT(glm::dot(camera.GetNode().Forward(), engine::Normalized(head - eye)), 0.95f);
+  EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
+
+  lockers->GetNode().Destroy();
+  StepSeconds(3);
+  EXPECT_NEAR(camera.GetNode().Position().y, player->Data()->PositionCameraPlayer().y, 0.05);
 }
 
 TEST_F(PlayerMovementTest, AMenuBorrowsTheCameraAndGivesItBack) {

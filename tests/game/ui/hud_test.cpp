@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/pointer/pointer_handlers.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text/label.h"
 #include "engine/widgets/widget.h"
@@ -204,6 +205,61 @@ TEST_F(Hud, TheCameraHintFadesAndIsNotShownAgainAfterADrag) {
   Touch(Phase::Move, {1000, 700});
   Touch(Phase::Up, {1000, 700});
   EXPECT_FALSE(nextHudShowsHint());
+}
+
+struct TurnRecorder : engine::Object, events::IPlayerControlsHandler {
+  void SetActiveControls(bool) override {}
+  void SetActiveCameraRotation(bool) override {}
+  void ChangeCameraRotation(Vector2 turn) override { turned += turn; }
+  void ChangeCameraRotation(engine::Quaternion) override {}
+
+  Vector2 turned;  ///< Pitch and yaw, in degrees.
+};
+
+struct TapSpy : engine::Component, engine::ClickHandler {
+  void OnPointerClick(const engine::PointerEvent&) override { ++taps; }
+  int taps = 0;
+};
+
+TEST_F(Hud, ACameraDragTurnsByItsWholeWayAndAWobbleIsATap) {
+  const auto camera = Spawn(R"({"tag": "MainCamera", "components": [{"$type": "Camera"}]})");
+  const auto world = Box("World", {0, 0, 20}, {100, 100, 1});
+  TapSpy& spy = *world->GetNode().Add<TapSpy>();
+
+  const struct {
+    const char* what;
+    float way;            ///< To the left, in screen units.
+    int steps;            ///< Moves that it takes.
+    bool isWithinAFrame;  ///< Down, moves and up before the next frame.
+    float yaw;
+    int taps;
+  } cases[] = {
+      {"a slow drag", 100, 25, false, -20, 0},
+      {"a drag that has just passed the threshold", 12, 1, false, -2.4f, 0},
+      {"a flick", 60, 3, true, -12, 0},
+      {"a wobble", 6, 2, false, 0, 1},
+      {"a quick wobble", 6, 2, true, 0, 1},
+  };
+  for (const auto& each : cases) {
+    TurnRecorder recorder;
+    EventBus::Subscribe(&recorder);
+    spy.taps = 0;
+    const Vector2 press{1100, 700};
+    const auto push = [&](Phase phase, Vector2 position) {
+      engine::GetInput().Push(engine::PointerInput{phase, 0, position});
+      if (!each.isWithinAFrame) Step(2);
+    };
+    push(Phase::Down, press);
+    for (int step = 1; step <= each.steps; ++step) {
+      push(Phase::Move, press - Vector2(each.way * static_cast<float>(step) / each.steps, 0));
+    }
+    push(Phase::Up, press - Vector2(each.way, 0));
+    Step(2);
+    EXPECT_THAT(recorder.turned, IsNear(Vector2(0, each.yaw), 0.001)) << each.what;
+    EXPECT_EQ(spy.taps, each.taps) << each.what;
+    EventBus::Unsubscribe(&recorder);
+  }
+  camera->Destroy();
 }
 
 TEST_F(Hud, TheDownloadBarShowsFromItsFirstReportUntilItIsClosed) {

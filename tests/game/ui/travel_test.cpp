@@ -1,3 +1,4 @@
+#include "engine/platform/window/screen.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/controls/button.h"
 #include "engine/widgets/inspection.h"
@@ -154,8 +155,10 @@ TEST_F(TravelTest, TheMapPansByStepsAndZoomsWithinLimits) {
   const float step = Pan(map, {3, 0}).x;
   EXPECT_GT(step, 3);
   EXPECT_NEAR(Pan(map, {300, 0}).x, 2 * step, 0.01f);
-  const float halfWidth = At("MapView/Map").Get<engine::Widget>()->Size().x / 2;
-  EXPECT_NEAR(Pan(map, {1, 0}, 1000).x, halfWidth, 0.01f);
+  // No further than keeps the sheet over the whole screen.
+  const float reach =
+      (At("MapView/Map").Get<engine::Widget>()->Size().x - engine::ScreenSize().x) / 2;
+  EXPECT_NEAR(Pan(map, {1, 0}, 1000).x, reach, 0.01f);
 
   const struct {
     float notches, picture, markers;
@@ -166,7 +169,19 @@ TEST_F(TravelTest, TheMapPansByStepsAndZoomsWithinLimits) {
     EXPECT_FLOAT_EQ(At("Millbrook/TravelMarker").LocalScale().x, zoom.markers);
   }
   StepSeconds(1);
-  EXPECT_NEAR(PlaceOf("MapView/Map").x, halfWidth * 0.4f, 0.01f);
+  EXPECT_NEAR(PlaceOf("MapView/Map").x, reach * 0.4f, 0.01f);
+}
+
+TEST_F(TravelTest, OnAScreenTallerThanTheMapItStartsOverAllOfIt) {
+  engine::GetSystem<engine::Screen>().SetPixelSize({720, 1280});
+  EnterWithMenus();
+  ui::MapView& map = *OpenMap();
+  const Vector2 sheet = At("MapView/Map").Get<engine::Widget>()->Size();
+  const float scale = engine::ScreenSize().y / sheet.y;
+  EXPECT_GT(scale, 1);
+  EXPECT_FLOAT_EQ(At("MapView/Map").LocalScale().x, scale);
+  EXPECT_NEAR(Pan(map, {0, 1}, 1000).y, 0, 0.01f) << "the sheet is as high as the screen";
+  EXPECT_NEAR(Pan(map, {1, 0}, 1000).x, (sheet.x * scale - engine::ScreenSize().x) / 2, 0.01f);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(Ground, GrassGrowsInViewAndOnlyInsideItsMask) {
 
   EventBus::RaiseEvent(&events::IDetailsHandler::HideGrass);
   Draw();
-  EXPECT_EQ(Renderer().DrawCalls(), 0);
+  EXPECT_EQ(Renderer().DrawCalls(), 1) << "only the pass that brings the picture to the window";
   EventBus::RaiseEvent(&events::IDetailsHandler::ShowGrass);
   camera->GetNode().SetRotation(Euler(-90, 0, 0));
   Draw();

@@ -1,5 +1,8 @@
 // Starting and ending the game, and its log.
 
+#include <optional>
+
+#include "app/command_line.h"
 #include "engine/base/error.h"
 #include "engine/platform/files.h"
 #include "tools/drive/journey.h"
@@ -23,11 +26,24 @@ void WriteSave(Journey& journey, const Value& save) {
       save.IsString() ? engine::ReadFile(journey.ScriptFolder() / save.AsString()) : save.ToJson());
 }
 
+/// As the settings screen stores it, for the picture and the grass alike.
+void StoreQuality(const std::filesystem::path& dataFolder, int level) {
+  const std::filesystem::path file = dataFolder / "preferences.json";
+  const std::optional<std::string> text = engine::ReadFileIfPresent(file);
+  Value preferences = text ? Value::Parse(*text) : Value::Members{};
+  for (const std::string_view key : {"Quality", "GrassQuality"}) {
+    preferences.Set(key, Value::Members{{"int", Value(level)}});
+  }
+  engine::WriteFileAtomically(file, preferences.ToJson());
+}
+
 /// Takes { after = seconds that pass first, save = the guest's, time_of_day = "19:00",
-/// cheats = true }. The time of day and the cheats hold for the later starts too.
+/// cheats = true, size = "720x1280", quality = 2 }. All but the first two hold for the later starts
+/// too; the quality, for the picture and the grass, is stored as the player's choice.
 Value Start(Journey& journey, const Arguments& arguments) {
   const Value settings = arguments[0].IsNull() ? Value::Members{} : arguments[0];
   tools::Launch& launch = journey.NextLaunch();
+  std::optional<int> quality;
   for (const auto& [name, value] : settings.AsRecord()) {
     if (name == "after") {
       launch.clock = launch.clock.AddSeconds(value.AsNumber());
@@ -37,10 +53,15 @@ Value Start(Journey& journey, const Arguments& arguments) {
       launch.options.timeOfDay = ReadTimeOfDay(value.AsString());
     } else if (name == "cheats") {
       launch.options.useCheatHUD = value.AsBool();
+    } else if (name == "size") {
+      launch.options.window.size = app::ReadSize(value.AsString());
+    } else if (name == "quality") {
+      quality = static_cast<int>(value.AsNumber());
     } else {
       throw engine::Error("there is no setting \"{}\"", name);
     }
   }
+  if (quality) StoreQuality(launch.options.dataFolder, *quality);
   journey.StartGame();
   return {};
 }

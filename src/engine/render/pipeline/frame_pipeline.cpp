@@ -16,18 +16,12 @@ TextureSettings DepthSettings(Vector2Int size) {
 
 }  // namespace
 
-FramePipeline::SceneBuffers::SceneBuffers(Vector2Int size, int samples)
-    : samples(samples),
-      color(TextureSettings{.size = size}),
-      halfway(color.Settings()),
-      depth(DepthSettings(size)),
-      plain(&color, samples > 0 ? nullptr : &depth) {
-  if (samples > 0) multisampled = std::make_unique<gl::RenderTarget>(size, samples);
-}
+FramePipeline::SceneBuffers::SceneBuffers(Vector2Int size)
+    : color(TextureSettings{.size = size}), depth(DepthSettings(size)), target(&color, &depth) {}
 
-int FramePipeline::Draw(const FrameExtras& extras, Vector2Int size, int qualityLevel) {
+int FramePipeline::Draw(const FrameExtras& extras, Vector2Int size, const Quality& quality,
+                        float scale) {
   if (size.x < 1 || size.y < 1) return 0;
-  const Quality& quality = kQualities.at(qualityLevel);
   std::erase_if(views, [](const auto& entry) { return !entry.first.IsAlive(); });
   painter.BeginFrame();
 
@@ -44,7 +38,7 @@ int FramePipeline::Draw(const FrameExtras& extras, Vector2Int size, int qualityL
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   } else {
-    DrawScene(cameras, extras, window, quality);
+    DrawScene(cameras, extras, window, quality, scale);
   }
   DrawOnScreen(extras.onScreen, size);
   return painter.DrawCalls();
@@ -62,34 +56,27 @@ void FramePipeline::DrawIntoTexture(const Camera& camera, const FrameExtras& ext
 }
 
 void FramePipeline::DrawScene(const std::vector<Camera*>& cameras, const FrameExtras& extras,
-                              const gl::RenderTarget& window, const Quality& quality) {
-  if (!scene || scene->color.Size() != window.Size() || scene->samples != quality.samples) {
-    scene = std::make_unique<SceneBuffers>(window.Size(), quality.samples);
-  }
-  const gl::RenderTarget& target = scene->multisampled ? *scene->multisampled : scene->plain;
-  for (const Camera* camera : cameras) ViewOf(*camera).Draw(target, extras, quality);
-  if (scene->multisampled) target.CopyTo(scene->plain, GL_COLOR_BUFFER_BIT);
-
-  Filter(window, quality);
+                              const gl::RenderTarget& window, const Quality& quality, float scale) {
+  const Vector2Int size = glm::max(Vector2Int(glm::round(Vector2(window.Size()) * scale)), 1);
+  if (!scene || scene->color.Size() != size) scene = std::make_unique<SceneBuffers>(size);
+  for (const Camera* camera : cameras) ViewOf(*camera).Draw(scene->target, extras, quality);
+  Present(window, quality);
 }
 
-void FramePipeline::Filter(const gl::RenderTarget& window, const Quality& quality) {
-  Material smoothing(LoadAsset<Shader>("shaders/engine/smooth_edges"));
-  std::vector<Material*> filters;
-  if (quality.smoothsEdges) filters.push_back(&smoothing);
-  if (!PostEffect::Enabled().empty())
-    filters.push_back(&*PostEffect::Enabled().back()->GetMaterial());
-  if (filters.empty()) return scene->plain.CopyTo(window, GL_COLOR_BUFFER_BIT);
+/// One pass over the window that scales the picture up, smooths its edges, and gives it the post
+/// effect's look, which is written against the same sampling functions.
+void FramePipeline::Present(const gl::RenderTarget& window, const Quality& quality) {
+  const std::vector<PostEffect*>& effects = PostEffect::Enabled();
+  Material plain(LoadAsset<Shader>("shaders/engine/present"));
+  Material& material = effects.empty() ? plain : *effects.back()->GetMaterial();
 
   Painter::Pass pass;
   pass.uniforms.SetVector("_TargetSize", Vector2(window.Size()));
-  Texture* source = &scene->color;
-  if (filters.size() > 1) {
-    const gl::RenderTarget between(&scene->halfway, nullptr);
-    painter.Cover(pass, *filters.front(), std::exchange(source, &scene->halfway));
-  }
+  pass.uniforms.SetVector("_SourceSize", Vector2(scene->color.Size()));
+  if (quality.smoothsEdges) pass.defines += "#define SMOOTHS_EDGES\n";
+  if (scene->color.Size() != window.Size()) pass.defines += "#define SCALES_UP\n";
   window.Bind();
-  painter.Cover(pass, *filters.back(), source);
+  painter.Cover(pass, material, &scene->color);
 }
 
 void FramePipeline::DrawOnScreen(const std::vector<Triangles>& batches, Vector2Int size) {

@@ -11,27 +11,25 @@ namespace engine {
 /// and the screen's triangles on top.
 class FramePipeline {
  public:
-  /// Gives the number of draw calls.
-  int Draw(const FrameExtras& extras, Vector2Int size, int qualityLevel);
+  /// Gives the number of draw calls. The screen's cameras draw at `scale` of `size`, which the last
+  /// pass brings up to the window's.
+  int Draw(const FrameExtras& extras, Vector2Int size, const Quality& quality, float scale);
 
  private:
   /// Where the screen's cameras draw.
   struct SceneBuffers {
-    SceneBuffers(Vector2Int size, int samples);
+    explicit SceneBuffers(Vector2Int size);
 
-    int samples;
     Texture color;
-    Texture halfway;  ///< Between two filters.
     Texture depth;
-    gl::RenderTarget plain;
-    std::unique_ptr<gl::RenderTarget> multisampled;
+    gl::RenderTarget target;
   };
 
   CameraView& ViewOf(const Camera& camera);
   void DrawIntoTexture(const Camera& camera, const FrameExtras& extras, const Quality& quality);
   void DrawScene(const std::vector<Camera*>& cameras, const FrameExtras& extras,
-                 const gl::RenderTarget& window, const Quality& quality);
-  void Filter(const gl::RenderTarget& window, const Quality& quality);
+                 const gl::RenderTarget& window, const Quality& quality, float scale);
+  void Present(const gl::RenderTarget& window, const Quality& quality);
   void DrawOnScreen(const std::vector<Triangles>& batches, Vector2Int size);
 
   Painter painter;

@@ -21,9 +21,14 @@ void Clickable::Describe(Fields<Clickable>& fields) {
 }
 
 void Clickable::OnPointerClick(const PointerEvent& event) {
-  if (!Accepts(event)) return;
+  if (Accepts(event)) Press();
+}
+
+bool Clickable::Press() {
+  if (!IsInteractable() || !Appearance::Of(GetNode()).isInteractable) return false;
   if (sound) GetSystem<ClickSounds>().Play(sound);
   Click();
+  return true;
 }
 
 }  // namespace engine

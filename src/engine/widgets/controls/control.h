@@ -35,6 +35,9 @@ class Clickable : public Control, public ClickHandler {
 
   bool LooksPressed() const override { return isHeld; }
 
+  /// Does what a tap on it does, sound and all, if it can be used. Says whether it could.
+  bool Press();
+
  protected:
   virtual void Click() = 0;
 

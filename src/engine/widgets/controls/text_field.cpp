@@ -4,6 +4,7 @@
 
 #include "engine/base/fields/fields.h"
 #include "engine/base/values/utf8.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/pointer/pointer_router.h"
 #include "engine/widgets/text/label.h"
 
@@ -63,10 +64,15 @@ void TextField::Update() {
     const auto* key = std::get_if<KeyInput>(&event);
     if (!key || !key->isDown) continue;
     if (key->key == Key::Backspace) SetText(WithoutLastCharacter(text));
-    if (key->key == Key::Enter || key->key == Key::Escape) return EndEditing();
+    if (key->key == Key::Enter || key->key == Key::Escape) {
+      endedByKeyOn = FrameCount();
+      return EndEditing();
+    }
   }
   UpdateView();
 }
+
+bool TextField::HasKeys() const { return isEditing || endedByKeyOn == FrameCount(); }
 
 void TextField::OnPointerDown(const PointerEvent& event) { isEditing |= Accepts(event); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/objects/signal.h"
@@ -19,6 +20,10 @@ class TextField : public Control {
   /// Drops control characters and what is beyond the length limit.
   void SetText(std::string_view value);
 
+  /// Whether this frame's keys are its own: it is being edited, or a key has just ended that. Then
+  /// Escape is no one else's.
+  bool HasKeys() const;
+
   Signal<const std::string&> onValueChanged;
   Signal<const std::string&> onEndEdit;
 
@@ -37,6 +42,7 @@ class TextField : public Control {
   Ref<Node> placeholder;
   Ref<Widget> caret;  ///< Anchored to the label's left edge.
   bool isEditing = false;
+  std::int64_t endedByKeyOn = -1;  ///< The frame.
 };
 
 }  // namespace engine

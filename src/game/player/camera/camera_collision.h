@@ -10,7 +10,9 @@ class Collider;
 
 namespace player {
 
-/// Keeps the camera in front of whatever stands between it and the player. It sits on the rig.
+/// Keeps the camera where it sees the player: in front of whatever stands between them, never in
+/// a wall or a piece of furniture, and swung up over the player's head when there is no room behind
+/// them. It sits on the rig.
 class CameraCollision : public engine::Component {
  public:
   enum class CastType { Raycast, Spherecast };
@@ -21,7 +23,8 @@ class CameraCollision : public engine::Component {
   void SetActive(bool value) { isActive = value; }
   void SetCrouched(bool value) { isCrouched = value; }
 
-  /// Places the camera for this frame: at once in front of an obstacle, and gently back out.
+  /// Places the camera for this frame. It closes in ahead of an obstacle that nears the line of
+  /// sight, jumps only as far as it must not to stand behind one, and eases back out.
   void UpdateCollision();
   /// From the camera to the point that it looks past, above the rig.
   float CurrentDistance() const { return currentDistance; }
@@ -31,6 +34,10 @@ class CameraCollision : public engine::Component {
 
   /// How far the camera may go along `view`, up to `preferredDistance`.
   float GetCameraDistance(const engine::Ray& view, float preferredDistance) const;
+  /// The same, but shortened already by an obstacle that is near the line of sight beside it.
+  float GetSoftDistance(const engine::Ray& view, float preferredDistance) const;
+  /// The least swing up, in degrees, that gives the camera room to see the player from.
+  float GetWantedLift(engine::Vector3 origin, engine::Vector3 along, float preferredDistance) const;
 
   engine::Ref<engine::Node> cameraRoot;       ///< Where the camera would be without obstacles.
   engine::Ref<engine::Node> cameraTransform;  ///< The camera.
@@ -40,10 +47,14 @@ class CameraCollision : public engine::Component {
   engine::LayerMask layerMask = engine::kAllLayers;       ///< The layers that block the view.
   std::vector<engine::Ref<engine::Collider>> ignoreList;  ///< Colliders that never do.
   float minimumDistanceFromObstacles = 0.1f;              ///< The gap that a ray leaves.
-  float smoothingFactor = 25;  ///< The rate at which the distance eases, a second.
+  float smoothingFactor = 25;  ///< The rate at which the camera eases back out, a second.
   float spherecastRadius = 0.2f;
 
+  engine::Quaternion cameraRotation;  ///< The camera's own, as authored, below the arm.
   float currentDistance = 0;
+  float distanceSpeed = 0;  ///< Units a second.
+  float lift = 0;           ///< How far the camera has swung up over the player's head, in degrees.
+  float liftSpeed = 0;      ///< Degrees a second.
   bool isActive = false;
   bool isCrouched = false;
 };

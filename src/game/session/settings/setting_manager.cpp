@@ -31,7 +31,9 @@ int NearestLevel(int level, const auto& options) {
   return engine::Clamp(level, 0, LastLevel(options));
 }
 
+/// The lowest on a renderer that draws on the CPU, where any other makes frames far too long.
 int DeviceDefault(const auto& options) {
+  if (engine::IsSoftwareRenderer(engine::GetSystem<engine::Renderer>().DeviceName())) return 0;
   const int memory = engine::Application::MemoryMegabytes();
   int level = 0;
   while (level < LastLevel(options) && options[level].ram <= memory) ++level;

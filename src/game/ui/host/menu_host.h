@@ -63,6 +63,12 @@ class MenuHost : public engine::Component {
   /// How many menus are open, without tutorial overlays.
   int CountOpenMenus() const;
 
+  /// Presses the close button of the menu on top, as Escape does, so that closing it saves, sounds
+  /// and resumes the player as a tap on the button would. Does nothing while a text is being typed,
+  /// or when that menu is a tutorial or loading screen or shows no close button that a tap would
+  /// reach. Says whether it pressed one.
+  bool CloseTopMenu();
+
   engine::Ref<engine::Node> MenuRoot() const { return menuRoot; }
   /// Fades the host's whole screen layer.
   engine::Ref<engine::FadeGroup> CanvasGroup() const { return canvasGroup; }
@@ -81,6 +87,8 @@ class MenuHost : public engine::Component {
     return {};
   }
 
+  /// The visible menu that is drawn over all others, if any.
+  engine::Ref<AbstractMenuUI> TopMenu() const;
   engine::Ref<AbstractMenuUI> OpenCopyOf(engine::Ref<AbstractMenuUI> original, Menus& into);
   void CloseMenu(engine::Ref<AbstractMenuUI> menu);
   void BringToFront(MenuLayer layer);

@@ -1,6 +1,7 @@
 #include "game/ui/host/ui_manager.h"
 
 #include "engine/base/fields/fields.h"
+#include "engine/platform/window/input.h"
 #include "game/core/event_bus.h"
 #include "game/events/player_handlers.h"
 #include "game/player/input/input_manager.h"
@@ -19,6 +20,15 @@ void UIManager::OnCreate() {
   MenuHost::OnCreate();
   Open<GameplayMenu>();
   handlers = MenuHandlers::SubscribeAll(*this);
+}
+
+void UIManager::Update() {
+  for (const engine::InputEvent& event : engine::GetInput().Events()) {
+    const auto* key = std::get_if<engine::KeyInput>(&event);
+    if (!key || key->key != engine::Key::Escape) continue;
+    if (key->isDown && !isEscapeHeld) CloseTopMenu();
+    isEscapeHeld = key->isDown;
+  }
 }
 
 void UIManager::SetActiveControls(bool value, bool showQuests) {

@@ -20,11 +20,14 @@ class UIManager : public MenuHost {
 
  private:
   void OnCreate() override;
+  /// Escape closes the menu on top. A key that is held repeats, but closes only one.
+  void Update() override;
   /// Stops answering at once: the next scene's host may be asked while this one is taken down.
   void OnDestroy() override { handlers.clear(); }
 
   std::vector<std::unique_ptr<engine::Object>> handlers;
   bool gameplayMenuIsDisactive = false;
+  bool isEscapeHeld = false;
 };
 
 }  // namespace ui

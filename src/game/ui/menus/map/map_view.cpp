@@ -1,6 +1,10 @@
 #include "game/ui/menus/map/map_view.h"
 
+#include <algorithm>
+
+#include "engine/assets/localization.h"
 #include "engine/base/fields/fields.h"
+#include "engine/platform/window/screen.h"
 #include "engine/widgets/widget.h"
 #include "game/core/event_bus.h"
 #include "game/events/message_handlers.h"
@@ -53,6 +57,12 @@ void MapView::Start() {
   SetShown(messagePanel, false);
   PlayerManager::Inventory()->UpdateView();
 
+  // A screen taller or wider than the sheet, as a phone held upright, starts with the sheet over
+  // all of it.
+  const Vector2 cover = engine::ScreenSize() / mapRect->SizeDelta();
+  size = std::max({size, cover.x, cover.y});
+  mapRect->GetNode().SetLocalScale(engine::Vector3(size));
+
   if (const Ref<MapLocationView> here = ShowPlayer()) {
     offset = {0, -here->Rect().AnchoredPosition().y};
   }
@@ -103,7 +113,7 @@ void MapView::OnScroll(Vector2 scrollDelta) {
 }
 
 Vector2 MapView::WithinReach(Vector2 shift) const {
-  const Vector2 reach = mapRect->SizeDelta() * size / 2.0f;
+  const Vector2 reach = glm::abs(mapRect->SizeDelta() * size - engine::ScreenSize()) / 2.0f;
   return glm::clamp(shift, -reach, reach);
 }
 
@@ -117,6 +127,13 @@ void MapView::LateUpdate() {
 // Travelling
 
 void MapView::OnClickTeleport(Ref<LocationData> location, const core::LocationObject& record) {
+  // A point opens once the player has walked up to it; the map says where it stands.
+  if (!record.IsFinished) {
+    const std::vector where{engine::Translate("Locations", location->SceneDisplayName())};
+    core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanelSuccess,
+                               "TravelPointClosed", where);
+    return;
+  }
   if (PlayerManager::Inventory()->GetCountTicket() < 1) {
     core::EventBus::RaiseEvent(&events::IMessageUIHandler::ShowMessagePanel, "NoTickets");
     return;

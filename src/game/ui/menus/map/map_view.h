@@ -47,7 +47,8 @@ class MapView : public engine::Component, public engine::DragHandler {
   /// Gives the view that got the marker, if any did.
   engine::Ref<MapLocationView> ShowPlayer();
   engine::Ref<MapLocationView> ViewOf(const world::LocationData& location) const;
-  /// Cuts a shift of the picture down to half of its size on the screen.
+  /// Cuts a shift of the picture down to what keeps its edges beyond the screen's, or within them
+  /// while it is smaller than the screen: the table it lies on never shows beside it.
   engine::Vector2 WithinReach(engine::Vector2 shift) const;
 
   engine::Ref<engine::Widget> mapRect;

@@ -25,7 +25,6 @@ void TeleportTargetView::Init(core::LocationObject record, Select select) {
   onSelectTeleport = std::move(select);
   const engine::Ref<engine::FadeGroup> canvasGroup = GetComponent<engine::FadeGroup>();
   canvasGroup->SetAlpha(locationObject.IsFinished ? 1 : kClosedAlpha);
-  canvasGroup->SetBlocksPointer(locationObject.IsFinished);
 }
 
 }  // namespace ui

@@ -18,7 +18,7 @@ class TeleportTargetView : public engine::Component {
 
   engine::Widget& Rect() const;
 
-  /// A point that is still closed is faint, and takes no taps.
+  /// A point that is still closed is faint; a tap on it asks why.
   void Init(core::LocationObject record, Select select);
   void OnClickTeleport() { onSelectTeleport(locationObject); }
 

@@ -25,6 +25,21 @@ using core::EventBus;
 using session::SaveManager;
 using session::SettingManager;
 
+/// As the sign-in panel's buttons name the service.
+std::string_view ServiceName(online::AuthorizationType type) {
+  switch (type) {
+    case online::AuthorizationType::Apple:
+      return "Apple";
+    case online::AuthorizationType::Google:
+      return "Google";
+    case online::AuthorizationType::Facebook:
+      return "Facebook";
+    case online::AuthorizationType::Guest:
+      break;
+  }
+  return "";
+}
+
 const std::vector<engine::Language>& Languages() {
   return engine::GetSystem<engine::Localization>().Languages();
 }
@@ -80,6 +95,8 @@ void SettingsMenu::Describe(engine::Fields<SettingsMenu>& fields) {
   fields.Required("postEffects", &SettingsMenu::postEffects);
   fields.Required("logInView", &SettingsMenu::logInView);
   fields.Required("logInButton", &SettingsMenu::logInButton);
+  fields.Optional("accountView", &SettingsMenu::accountView);
+  fields.Optional("accountLabel", &SettingsMenu::accountLabel);
   fields.Required("nicknameInput", &SettingsMenu::nicknameInput);
   fields.Required("nicknameButton", &SettingsMenu::nicknameButton);
   fields.Required("close", &SettingsMenu::close);
@@ -146,6 +163,12 @@ void SettingsMenu::ShowAccount() {
   logInView->SetActive(isGuest);
   resetSaveView->SetActive(!isGuest);
   nicknameInput->SetText(SaveManager::NickName());
+
+  if (accountView) accountView->SetActive(!isGuest);
+  if (!accountLabel || isGuest) return;
+  // The name is the sign-in service's, and may hold anything.
+  accountLabel->SetMarkup(false);
+  accountLabel->SetKey("SignedInAs", {account->Name, std::string(ServiceName(account->Type))});
 }
 
 void SettingsMenu::ShowLanguagePage(bool value) {

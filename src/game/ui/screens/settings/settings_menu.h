@@ -47,6 +47,8 @@ class SettingsMenu : public AbstractMenuUI {
   engine::Ref<engine::Toggle> postEffects;
   engine::Ref<engine::Node> logInView;  ///< For a guest.
   engine::Ref<engine::Button> logInButton;
+  engine::Ref<engine::Node> accountView;    ///< For a signed-in player,
+  engine::Ref<engine::Label> accountLabel;  ///< which says whose account it is.
   engine::Ref<engine::TextField> nicknameInput;
   engine::Ref<engine::Button> nicknameButton;
   engine::Ref<engine::Button> close;

@@ -39,19 +39,22 @@ class CameraPad : public engine::Component,
     if (icon) icon->SetActive(false);
   }
 
+  // A drag turns by the whole way from where the finger went down: the stretch that it took to
+  // tell a drag from a tap counts as well.
   void OnBeginDrag(const engine::PointerEvent& event) override {
-    startPoint = event.position;
+    startPoint = event.pressPosition;
     SetDragging(true);
   }
 
   void OnDrag(const engine::PointerEvent& event) override {
     const engine::Vector2 motion = event.position - std::exchange(startPoint, event.position);
-    input = engine::Vector2(-motion.y, motion.x) / kUnitsPerDegree;
+    input += engine::Vector2(-motion.y, motion.x) / kUnitsPerDegree;
   }
 
+  // A flick may begin and end within one frame: its turn is sent before the drag lets go.
   void OnEndDrag(const engine::PointerEvent& /*event*/) override {
-    SetDragging(false);
     SendInput();
+    SetDragging(false);
     HideHint();
     engine::GetPreferences().SetInt(kHasDraggedKey, 1);
   }
