@@ -1,8 +1,9 @@
 -- Window shapes: looking at a screen in each, and checking that its controls fit.
 local shapes = {}
 
---- A phone held upright, a laptop, and a wide monitor, as `start { size = ... }` takes them.
-shapes.SIZES = { "720x1280", "1280x720", "2560x1080" }
+--- A phone held upright, a small one, an old square monitor, a laptop and a wide monitor, as
+--- `start { size = ... }` takes them.
+shapes.SIZES = { "720x1280", "500x700", "1024x768", "1280x720", "2560x1080" }
 
 local EDGE = 1 -- Units of slack, for rounding.
 
