@@ -44,6 +44,7 @@ void Renderer::DrawFrame() {
 
 void Renderer::NoteFrameTime(double milliseconds, double budget) {
   sceneScale.Note(milliseconds, budget);
+  onFrameTimed(milliseconds);
 }
 
 void Renderer::Finish() { glFinish(); }

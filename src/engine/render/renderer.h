@@ -43,6 +43,8 @@ class Renderer : public System {
   /// After a frame has been shown: how long it took, and how long it may take. Frames that keep
   /// running long lower the world's resolution; it is the quality's own in a frame never noted.
   void NoteFrameTime(double milliseconds, double budget);
+  /// Raised by `NoteFrameTime`, with how long the frame took.
+  Signal<double> onFrameTimed;
   /// The share of the window's size that the world is drawn at.
   float SceneScale() const { return sceneScale.Value(); }
 

@@ -1,7 +1,10 @@
 #include "game/session/settings/setting_manager.h"
 
+#include <algorithm>
+
 #include "engine/assets/localization.h"
 #include "engine/base/fields/fields.h"
+#include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window/application.h"
 #include "engine/render/renderer.h"
@@ -21,6 +24,13 @@ constexpr std::string_view kQualityKey = "Quality";
 constexpr std::string_view kGrassQualityKey = "GrassQuality";
 constexpr std::string_view kFpsKey = "FPS";
 constexpr std::string_view kPostEffectKey = "PostEffect";
+constexpr std::string_view kQualityTrialKey = "QualityOnTrial";
+
+/// A level whose frames in a location take longer than this is too much for the device.
+constexpr double kSlowestFrameMilliseconds = 33;
+/// The frames in a location that a level is judged by. Their median, so that the few long ones of
+/// an arrival count little.
+constexpr std::size_t kTrialFrames = 120;
 
 constexpr float kDefaultSoundVolume = 1;
 constexpr float kDefaultMusicVolume = 0.6f;
@@ -75,6 +85,7 @@ engine::Routine SettingManager::ApplyStoredSettings() {
   co_await engine::Until(
       [] { return !BundlesManager::Instance() || BundlesManager::IsInitialized(); });
 
+  if (!GetPreferences().Has(kQualityKey)) GetPreferences().SetInt(kQualityTrialKey, 1);
   SetSoundVolume(GetSoundVolume());
   SetMusicVolume(GetMusicVolume());
   SetQuality(GetQuality());
@@ -83,7 +94,34 @@ engine::Routine SettingManager::ApplyStoredSettings() {
   SetEnablePostEffect(false);
   isInit = true;
   SetLanguage(CurrentLanguage());
+  engine::GetSystem<engine::Renderer>().onFrameTimed.Add(this, &SettingManager::JudgeFrame);
 }
+
+void SettingManager::JudgeFrame(double milliseconds) {
+  if (GetPreferences().GetInt(kQualityTrialKey) == 0) return;
+  if (!world::LevelManager::IsLoad()) {
+    trialFrames.clear();
+    return;
+  }
+  trialFrames.push_back(milliseconds);
+  if (trialFrames.size() < kTrialFrames) return;
+
+  const auto middle = trialFrames.begin() + static_cast<std::ptrdiff_t>(trialFrames.size() / 2);
+  std::ranges::nth_element(trialFrames, middle);
+  const double median = *middle;
+  trialFrames.clear();
+  const int level = GetQuality();
+  if (median <= kSlowestFrameMilliseconds || level == 0) {
+    EndQualityTrial();
+    return;
+  }
+  engine::LogInfo("Frames of {:.0f} ms in play: the quality goes down to level {}", median,
+                  level - 1);
+  SetQuality(level - 1);
+  SetGrassQuality(std::max(GetGrassQuality() - 1, 0));
+}
+
+void SettingManager::EndQualityTrial() { GetPreferences().SetInt(kQualityTrialKey, 0); }
 
 bool SettingManager::IsInit() { return Instance() && Instance()->isInit; }
 
@@ -144,6 +182,16 @@ int SettingManager::GetGrassQuality() {
 
 void SettingManager::SetGrassQuality(int level) {
   GetPreferences().SetInt(kGrassQualityKey, level);
+}
+
+void SettingManager::ChooseQuality(int level) {
+  EndQualityTrial();
+  SetQuality(level);
+}
+
+void SettingManager::ChooseGrassQuality(int level) {
+  EndQualityTrial();
+  SetGrassQuality(level);
 }
 
 int SettingManager::GetGrassQualityDensity() {

@@ -57,6 +57,9 @@ class SettingManager : public core::Singleton<SettingManager> {
   static void SetQuality(int level);
   static int GetGrassQuality();
   static void SetGrassQuality(int level);
+  /// As the player sets them, which ends the first start's trial of the device's levels.
+  static void ChooseQuality(int level);
+  static void ChooseGrassQuality(int level);
   static int GetGrassQualityDensity();
   static int GetFPS();
   static void SetFPS(int level);
@@ -72,11 +75,16 @@ class SettingManager : public core::Singleton<SettingManager> {
  private:
   void Start() override;
   engine::Routine ApplyStoredSettings();
+  /// From the first start until the player chooses: a level whose frames in a location run too
+  /// long gives way to the next lower one.
+  void JudgeFrame(double milliseconds);
+  static void EndQualityTrial();
 
   std::vector<CustomQualitySetting> customQualitySettings;
   std::vector<CustomGrassQualitySetting> customGrassQualitySettings;
   std::vector<int> fps;
   bool isInit = false;
+  std::vector<double> trialFrames;
 };
 
 }  // namespace session

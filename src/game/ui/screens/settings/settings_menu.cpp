@@ -115,11 +115,11 @@ void SettingsMenu::UpdateView() {
   qualitys.Show(qualityTemplate,
                 LabelsOf(SettingManager::CustomQualitySettings(),
                          &session::CustomQualitySetting::localizationKey),
-                SettingManager::GetQuality(), &SettingManager::SetQuality);
+                SettingManager::GetQuality(), &SettingManager::ChooseQuality);
   grassQualitys.Show(grassQualityTemplate,
                      LabelsOf(SettingManager::CustomGrassQualitySettings(),
                               &session::CustomGrassQualitySetting::localizationKey),
-                     SettingManager::GetGrassQuality(), &SettingManager::SetGrassQuality);
+                     SettingManager::GetGrassQuality(), &SettingManager::ChooseGrassQuality);
   fps.Show(fpsTemplate, LabelsOf(SettingManager::FPS(), std::identity()), SettingManager::GetFPS(),
            &SettingManager::SetFPS);
   UpdateLanguages();
