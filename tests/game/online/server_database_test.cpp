@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/platform/file_writer.h"
 #include "engine/platform/services/network_http.h"
 #include "game/core/event_bus.h"
 #include "game/core/events/shell_handlers.h"
@@ -96,6 +97,7 @@ class ServerDatabaseTest : public tests::WorldTest {
 
   /// The files of unsent changes that are left.
   std::vector<std::string> UnsentFiles() const {
+    engine::FileWriter::FinishAll();
     std::vector<std::string> names;
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(

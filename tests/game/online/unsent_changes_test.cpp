@@ -1,5 +1,6 @@
 #include "game/online/server/unsent_changes.h"
 
+#include "engine/platform/file_writer.h"
 #include "engine/platform/files.h"
 #include "game/online/server/server_records.h"
 #include "tests/support/world_test.h"
@@ -16,6 +17,7 @@ class UnsentChangesTest : public tests::WorldTest {
 
   /// What the next run would send first.
   std::string FirstAfterRestart() const {
+    engine::FileWriter::FinishAll();
     UnsentChanges again(File());
     return again.HasNext() ? again.Send().body : "";
   }
@@ -56,6 +58,7 @@ TEST_F(UnsentChangesTest, HoweverLongTheyWaitChangesToAPathAreMerged) {
   }
   EXPECT_EQ(FirstAfterRestart(),
             PatchBody({{"player.energy", "199"}, {"player.position", "[1,0,2]"}}));
+  engine::FileWriter::FinishAll();
   EXPECT_LT(engine::ReadFile(File()).size(), 500u);
 }
 

@@ -96,17 +96,26 @@ void UnsentChanges::Write() {
   if (!tree && isSending) record.changes = sendingPatch;
   for (core::UploadData& change : changes.Peek()) record.changes.push_back(std::move(change));
 
-  try {
-    if (record.tree.empty() && record.changes.empty()) {
-      std::filesystem::remove(file);
-    } else {
-      engine::WriteFileAtomically(file, engine::ToJson(record));
-    }
+  HearOutcome();
+  if (record.tree.empty() && record.changes.empty()) {
+    // No write on its way may bring the file back.
+    writer->Drop(file);
+    writer->Finish();
+    std::error_code failure;
+    std::filesystem::remove(file, failure);
+    if (failure) engine::LogError("The sent changes could not be cleared: {}", failure.message());
+    return;
+  }
+  writer->Write(file, engine::ToJson(record));
+}
+
+void UnsentChanges::HearOutcome() {
+  const std::optional<engine::FileWriter::Outcome> outcome = writer->LastOutcome(file);
+  if (!outcome) return;
+  if (!outcome->failure) {
     isWriteFailing = false;
-  } catch (const std::runtime_error& error) {
-    if (!std::exchange(isWriteFailing, true)) {
-      engine::LogError("The unsent changes could not be kept: {}", error.what());
-    }
+  } else if (!std::exchange(isWriteFailing, true)) {
+    engine::LogError("The unsent changes could not be kept: {}", *outcome->failure);
   }
 }
 

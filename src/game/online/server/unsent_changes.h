@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/file_writer.h"
 #include "game/core/save/change_queue.h"
 #include "game/core/save/upload_data.h"
 
@@ -18,7 +20,8 @@ struct StateRequest {
 
 /// One account's changes that the game server has not taken yet, kept in a file of their own so
 /// that a kill or a quit loses none of them. Each change to the list replaces the file atomically,
-/// as the guest's save is replaced, and once the server has taken everything there is no file.
+/// as the guest's save is replaced, off the frame, and once the server has taken everything there
+/// is no file.
 ///
 /// A whole tree goes first, and stands for every change that was made before it. The changes after
 /// it are merged as the change queue merges them: however long the server stays away, a path that
@@ -53,8 +56,11 @@ class UnsentChanges {
 
  private:
   void Write();
+  /// Logs the first of a run of failed writes.
+  void HearOutcome();
 
   std::filesystem::path file;
+  std::unique_ptr<engine::FileWriter> writer = std::make_unique<engine::FileWriter>();
   std::optional<std::string> tree;  ///< Waits ahead of `changes`.
   core::ChangeQueue changes;
   bool isSending = false;
