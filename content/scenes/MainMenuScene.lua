@@ -13,7 +13,7 @@ return node "MainMenuScene" {
   },
   use "screens/start/LoadingCanvas",
   managers,
-  use "templates/menu/backdrop",
+  node "Scenery" { MenuBackdrop { scenery = "templates/menu/backdrop" } },
   use "screens/Title",
   use "screens/start/MainMenu",
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/remote_content.h"
 
+#include <future>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/pack.h"
 #include "engine/assets/sha256.h"
@@ -22,9 +24,19 @@ Catalogue ReadCatalogue(const fs::path& folder) {
   return Catalogue::Parse(*json);
 }
 
-void MountPack(const fs::path& folder, const PackInfo& pack) {
-  const fs::path path = folder / pack.FileName();
-  const std::string hash = Sha256OfFile(path);
+/// The hashes of the files, each read on a thread of its own: a start waits for them all.
+std::vector<std::string> HashesOf(const std::vector<fs::path>& files) {
+  std::vector<std::future<std::string>> hashing;
+  for (const fs::path& file : files) {
+    hashing.push_back(std::async(std::launch::async, [file] { return Sha256OfFile(file); }));
+  }
+  std::vector<std::string> hashes;
+  for (std::future<std::string>& hash : hashing) hashes.push_back(hash.get());
+  return hashes;
+}
+
+/// `hash` is that of the file that `path` names.
+void MountPack(const fs::path& path, const PackInfo& pack, const std::string& hash) {
   if (hash.empty()) throw Error("the content is missing: cannot read {}", path.string());
   pack.Verify(static_cast<std::int64_t>(file_size(path)), hash);
   GetSystem<Assets>().Mount(std::make_shared<Pack>(path));
@@ -38,7 +50,13 @@ fs::path ShippedContentFolder() {
 }
 
 void MountContent(const fs::path& folder) {
-  for (const PackInfo& pack : ReadCatalogue(folder).packs) MountPack(folder, pack);
+  const std::vector<PackInfo> packs = ReadCatalogue(folder).packs;
+  std::vector<fs::path> files;
+  for (const PackInfo& pack : packs) files.push_back(folder / pack.FileName());
+  const std::vector<std::string> hashes = HashesOf(files);
+  for (std::size_t index = 0; index < packs.size(); ++index) {
+    MountPack(files[index], packs[index], hashes[index]);
+  }
 }
 
 /// The download of one label, a pack at a time.
@@ -122,11 +140,18 @@ bool RemoteContent::IsMounted(const PackInfo& pack) const {
 }
 
 void RemoteContent::MountFrom(const fs::path& folder, const PackInfo& pack) {
-  MountPack(folder, pack);
+  const fs::path path = folder / pack.FileName();
+  MountPack(path, pack, Sha256OfFile(path));
   mountedHashes[pack.name] = pack.sha256;
 }
 
 void RemoteContent::MountPacksOnDevice() {
+  struct Found {
+    PackInfo pack;
+    fs::path file;
+    bool isShipped;
+  };
+  std::vector<Found> found;
   for (const PackInfo& pack : current.packs) {
     if (IsMounted(pack)) continue;
     const auto isInstalledCopy = [&](const PackInfo& own) {
@@ -134,13 +159,22 @@ void RemoteContent::MountPacksOnDevice() {
              (own.isShipped || settings.url.empty());
     };
     if (std::ranges::any_of(shipped.packs, isInstalledCopy)) {
-      MountFrom(settings.shippedFolder, pack);
-      continue;
+      found.push_back({pack, settings.shippedFolder / pack.FileName(), true});
+    } else if (std::error_code ignored; exists(settings.cacheFolder / pack.FileName(), ignored)) {
+      found.push_back({pack, settings.cacheFolder / pack.FileName(), false});
     }
-    if (std::error_code ignored; !exists(settings.cacheFolder / pack.FileName(), ignored)) continue;
+  }
+
+  std::vector<fs::path> files;
+  for (const Found& each : found) files.push_back(each.file);
+  const std::vector<std::string> hashes = HashesOf(files);
+  for (std::size_t index = 0; index < found.size(); ++index) {
+    const Found& each = found[index];
     try {
-      MountFrom(settings.cacheFolder, pack);
+      MountPack(each.file, each.pack, hashes[index]);
+      mountedHashes[each.pack.name] = each.pack.sha256;
     } catch (const Error& error) {
+      if (each.isShipped) throw;
       LogInfo("A cached pack is not used: {}", error.what());
     }
   }

@@ -24,7 +24,7 @@
 namespace session {
 namespace {
 
-constexpr double kLoadDelay = 1;  ///< Seconds for which the wait sign shows before the read.
+constexpr double kLoadDelay = 1;  ///< Real seconds for which the wait sign shows before the read.
 
 /// The quests start over, so their old text gets a file of its own. Returns whether it did.
 bool KeepUnreadableQuests(std::string_view text) {
@@ -54,7 +54,7 @@ engine::Routine SaveManager::Load() {
   co_await engine::NextFrame();
 
   core::EventBus::RaiseEvent(&core::ILoadbarUIHandler::ShowLoadbar);
-  co_await engine::Seconds(kLoadDelay);
+  co_await engine::RealSeconds(kLoadDelay);
 
   // What arrives after a later sign-in belongs to another account.
   co_await Database().GetData([this, load](std::shared_ptr<core::Data> stored) {
