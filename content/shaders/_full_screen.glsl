@@ -20,19 +20,22 @@ uniform vec2 _SourceSize;  // Of "_MainTex", in pixels.
 
 vec3 sourceAt(vec2 texels) { return textureLod(_MainTex, uv + texels / _SourceSize, 0.0).rgb; }
 
-// The world's picture at this pixel. Scaled up, it is sharpened as much as the blending of
-// neighbouring texels has softened it, but never beyond the colours around it. With SMOOTHS_EDGES
-// it finds the way that an edge runs, and blurs a little along it.
+// The world's picture at this pixel. Scaled up with SHARPENS, it is sharpened as much as the
+// blending of neighbouring texels has softened it, but never beyond the colours around it; without,
+// it is simply blended from the nearest four. With SMOOTHS_EDGES it finds the way that an edge
+// runs, and blurs a little along it.
 vec3 sceneColor() {
 #if !defined(SCALES_UP) && !defined(SMOOTHS_EDGES)
   return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
+#elif !defined(SHARPENS) && !defined(SMOOTHS_EDGES)
+  return textureLod(_MainTex, uv, 0.0).rgb;
 #else
   // Each of these is the mean of four texels.
   vec3 upRight = sourceAt(vec2(0.5, 0.5)), downLeft = sourceAt(vec2(-0.5, -0.5));
   vec3 downRight = sourceAt(vec2(0.5, -0.5)), upLeft = sourceAt(vec2(-0.5, 0.5));
   vec3 color = sourceAt(vec2(0.0));
 
-#ifdef SCALES_UP
+#if defined(SCALES_UP) && defined(SHARPENS)
   const float sharpness = 0.3;
   vec3 around = 0.25 * (upRight + downLeft + downRight + upLeft);
   vec3 darkest = min(min(upRight, downLeft), min(downRight, upLeft));

@@ -73,6 +73,7 @@ void FramePipeline::Present(const gl::RenderTarget& window, const Quality& quali
   Painter::Pass pass;
   pass.uniforms.SetVector("_TargetSize", Vector2(window.Size()));
   pass.uniforms.SetVector("_SourceSize", Vector2(scene->color.Size()));
+  if (quality.sharpens) pass.defines += "#define SHARPENS\n";
   if (quality.smoothsEdges) pass.defines += "#define SMOOTHS_EDGES\n";
   if (scene->color.Size() != window.Size()) pass.defines += "#define SCALES_UP\n";
   window.Bind();
