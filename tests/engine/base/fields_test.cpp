@@ -174,9 +174,69 @@ TEST(Fields, PolymorphicObjectsKeepTheirTypeThroughACopy) {
 TEST(Json, BadTextAndDeepNestingAreErrors) {
   EXPECT_THAT([] { Value::Parse(std::string(100'000, '[')); },
               ThrowsMessage<Error>(HasSubstr("nests deeper")));
-  for (const char* text : {"", "{\"a\":", "[1] x", "\"\xFF\""}) {
+  for (const char* text : {"",
+                           "{\"a\":",
+                           "[1] x",
+                           "\"\xFF\"",
+                           "[1,]",
+                           "{\"a\":1,}",
+                           "01",
+                           "1.",
+                           ".5",
+                           "-",
+                           "1e",
+                           "+1",
+                           "tru",
+                           "nul",
+                           "'a'",
+                           "{a:1}",
+                           "\"a",
+                           "\"\\x\"",
+                           "\"\\u12\"",
+                           "\"\\u+123\"",
+                           "\"\\uDC00\"",
+                           "\"\\uD800\"",
+                           "\"\\uD800\\u0041\"",
+                           "\"\t\"",
+                           "\"\xC0\x80\"",
+                           "\"\xED\xA0\x80\"",
+                           "\"\xF4\x90\x80\x80\"",
+                           "\"\xE2\x82\"",
+                           "[1 2]",
+                           "{\"a\" 1}",
+                           "// x\n1"}) {
     EXPECT_THROW(Value::Parse(text), Error) << text;
   }
+  EXPECT_NO_THROW(
+      Value::Parse(std::string(Value::kMaxDepth, '[') + std::string(Value::kMaxDepth, ']')));
+}
+
+TEST(Json, ReadsEveryKindOfValue) {
+  const Value value = Value::Parse(
+      " {\"a\": [1, -2, 3.5, -0.25e2, 1E3, 9223372036854775807, 9223372036854775808, "
+      "-9223372036854775809],"
+      "\n\t\"b\": {\"t\": true, \"f\": false, \"n\": null, \"e\": {}, \"l\": []},"
+      " \"s\": \"q\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\u20AC\\ud83c\\udf3b "
+      "\xD0\xBB\xF0\x9F\x8C\xBB\", \"a\": 1} ");
+  const Value::List& numbers = value["a"].AsList();
+  EXPECT_EQ(numbers[0].AsInteger(), 1);
+  EXPECT_EQ(numbers[1].AsInteger(), -2);
+  EXPECT_EQ(numbers[2].AsNumber(), 3.5);
+  EXPECT_EQ(numbers[3].AsNumber(), -25);
+  EXPECT_FALSE(numbers[4].IsInteger());
+  EXPECT_EQ(numbers[4].AsNumber(), 1000);
+  EXPECT_EQ(numbers[5].AsInteger(), 9223372036854775807);
+  EXPECT_FALSE(numbers[6].IsInteger()) << "too large to be whole";
+  EXPECT_EQ(numbers[6].AsNumber(), 9223372036854775808.0);
+  EXPECT_EQ(numbers[7].AsNumber(), -9223372036854775809.0);
+  EXPECT_TRUE(value["b"]["t"].AsBool());
+  EXPECT_FALSE(value["b"]["f"].AsBool());
+  EXPECT_TRUE(value["b"]["n"].IsNull());
+  EXPECT_TRUE(value["b"]["e"].AsRecord().empty());
+  EXPECT_TRUE(value["b"]["l"].AsList().empty());
+  EXPECT_EQ(value["s"].AsString(), "q\"\\/\b\f\n\r\t\u00e9\u20ac\U0001F33B \u043b\U0001F33B");
+  EXPECT_EQ(value.AsRecord().size(), 4u) << "a repeated name is kept, in order";
+  EXPECT_EQ(Value::Parse(value.ToJson()), value);
 }
 
 }  // namespace
