@@ -8,10 +8,11 @@ parts.stages = { "Sprout", "Young", "Budding", "Ripe" }
 
 local PLANK, POST = 0.12, 0.2
 
---- Two planks, one above the other, along X.
+--- Two planks, one above the other, along X. The lower one's edges sit on the ground and under the
+--- upper one, so only the upper one is bevelled.
 local function side(length)
   return shape.each(2, function(i)
-    return shape.box { on = { 0, 0.21 * i - 0.22, 0 }, size = { length, 0.2, PLANK }, bevel = 0.025, rough = 0.008,
+    return shape.box { on = { 0, 0.21 * i - 0.22, 0 }, size = { length, 0.2, PLANK }, bevel = i == 2 and 0.025 or nil, rough = 0.008,
       color = i == 1 and palette.wood or palette.wood_light }
   end)
 end

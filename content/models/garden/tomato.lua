@@ -7,15 +7,15 @@ local function bush(tiers)
     local y, reach = 0.24 * i, 0.42 - 0.05 * i
     return shape.group { at = { 0, y, 0 }, turn = 40 * i,
       shape.blob { size = { reach, 0.32, reach }, detail = 1, material = "crop", color = { palette.leaf_dark, palette.leaf } },
-      parts.rosette(5, 0.04, reach, 0.2),
+      parts.rosette(4, 0.04, reach, 0.24),
     }
   end)
 end
 
 local function fruit(size, color)
   return shape.each(6, function(i)
-    return shape.blob { at = curve.around(137 * i, 0.29 - 0.015 * i, 0.2 + 0.11 * i), size = { size, size * 0.9, size },
-      detail = 2, lumps = 0, smooth = 1, color = color }
+    return shape.ball { at = curve.around(137 * i, 0.29 - 0.015 * i, 0.2 + 0.11 * i), size = { size, size * 0.9, size },
+      sides = 8, color = color }
   end)
 end
 

@@ -9,5 +9,5 @@ return shape.model { material = "foliage", sway = 0.4,
       shape.tube { { 0, 0.3, 0 }, { 0, 0.2, reach * 0.5 }, { 0.1, 0.1, reach * 0.85 }, radius = { 0.07, 0 }, sides = 3 },
     }
   end),
-  shape.joint "Leaves" { trees.tiers { count = 4, bottom = 2.6, top = 7.2, radius = 1.8, sides = 9 } },
+  shape.joint "Leaves" { trees.tiers { count = 4, bottom = 2.6, top = 7.2, radius = 1.8, sides = 8 } },
 }

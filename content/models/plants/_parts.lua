@@ -18,7 +18,7 @@ function parts.flowers(count, height, head)
   return shape.model { occlusion = 0, shadows = false, sway = 0.5, material = "foliage",
     parts.blades(6, height * 0.8, 0.13),
     shape.scatter { count = count, radius = 0.34, vary = 0.25,
-      shape.tube { { 0, -0.03, 0, 0.022 }, { 0, height, 0.06, 0.012 }, sides = 3, color = palette.grass_dark, upward = 0.6 },
+      shape.tube { { 0, -0.03, 0, 0.022 }, { 0, height, 0.06, 0 }, sides = 3, color = palette.grass_dark, upward = 0.6 },
       head { at = { 0, height, 0.06 }, turn = { 24, 0, 0 } },
     },
   }
@@ -43,8 +43,8 @@ end
 function parts.bush()
   local trees = require "models/trees/_parts"
   return {
-    trees.crowns { { 0, 0.45, 0, 1.4 }, { 0.65, 0.28, 0.2, 1 } },
-    trees.crowns { detail = 1, { -0.6, 0.25, 0.25, 0.95 }, { 0, 0.2, -0.6, 0.9 } },
+    trees.crowns { { 0, 0.45, 0, 1.4 } },
+    trees.crowns { detail = 1, { 0.65, 0.28, 0.2, 1 }, { -0.6, 0.25, 0.25, 0.95 }, { 0, 0.2, -0.6, 0.9 } },
   }
 end
 

@@ -59,12 +59,12 @@ function parts.broad_tree(color)
   }
 end
 
---- The tiers of a conifer, from `bottom` to `top`.
+--- The tiers of a conifer, from `bottom` to `top`: each a shallow cone over a straight one.
 function parts.tiers(given)
   local spacing = (given.top - given.bottom) / (given.count + 0.7)
   return shape.each(given.count, function(i, roll)
     local radius = given.radius * (1 - (i - 1) / (given.count + 0.6))
-    return shape.lathe { { 0, 0.25 * spacing }, { radius, 0 }, { radius * 0.5, spacing * 0.85 }, { 0, spacing * 1.8 },
+    return shape.lathe { { 0, 0.25 * spacing }, { radius, 0 }, { 0, spacing * 1.8 },
       at = { roll(0.06), given.bottom + (i - 1) * spacing, roll(0.06) }, turn = { roll(4), roll(180), roll(4) },
       sides = given.sides, rough = radius * 0.07, material = "foliage", smooth = 0.25, jitter = 0.04,
       color = { palette.mix(palette.pine, palette.pine_light, (i - 1) / given.count * 0.6), palette.pine_light },
