@@ -50,7 +50,7 @@ class Reader {
       case '[':
         return ReadList(depth + 1);
       case '"':
-        return ReadString();
+        return ReadText();
       case 't':
         return ReadWord("true", true);
       case 'f':
@@ -67,47 +67,41 @@ class Reader {
   }
 
   Value ReadRecord(int depth) {
-    CheckDepth(depth);
-    ++at;
     Value::Members members;
-    SkipSpace();
-    if (Next() == '}') {
-      ++at;
-      return members;
-    }
-    while (true) {
-      SkipSpace();
+    ReadItems(depth, '}', [&] {
       if (Next() != '"') Fail();
       std::string name = ReadText();
       SkipSpace();
       Expect(':');
       SkipSpace();
       members.emplace_back(std::move(name), Read(depth));
-      SkipSpace();
-      if (Next() == '}') {
-        ++at;
-        return members;
-      }
-      Expect(',');
-    }
+    });
+    return members;
   }
 
   Value ReadList(int depth) {
+    Value::List list;
+    ReadItems(depth, ']', [&] { list.push_back(Read(depth)); });
+    return list;
+  }
+
+  /// From the opening bracket to `close`: the items that `readItem` reads, with commas between.
+  template <class ReadItem>
+  void ReadItems(int depth, char close, ReadItem readItem) {
     CheckDepth(depth);
     ++at;
-    Value::List list;
     SkipSpace();
-    if (Next() == ']') {
+    if (Next() == close) {
       ++at;
-      return list;
+      return;
     }
     while (true) {
       SkipSpace();
-      list.push_back(Read(depth));
+      readItem();
       SkipSpace();
-      if (Next() == ']') {
+      if (Next() == close) {
         ++at;
-        return list;
+        return;
       }
       Expect(',');
     }
@@ -118,8 +112,6 @@ class Reader {
     at += word.size();
     return value;
   }
-
-  Value ReadString() { return ReadText(); }
 
   std::string ReadText() {
     ++at;  // The opening quote.

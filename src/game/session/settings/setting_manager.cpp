@@ -86,6 +86,7 @@ engine::Routine SettingManager::ApplyStoredSettings() {
       [] { return !BundlesManager::Instance() || BundlesManager::IsInitialized(); });
 
   if (!GetPreferences().Has(kQualityKey)) GetPreferences().SetInt(kQualityTrialKey, 1);
+  isQualityOnTrial = GetPreferences().GetInt(kQualityTrialKey) != 0;
   SetSoundVolume(GetSoundVolume());
   SetMusicVolume(GetMusicVolume());
   SetQuality(GetQuality());
@@ -98,7 +99,7 @@ engine::Routine SettingManager::ApplyStoredSettings() {
 }
 
 void SettingManager::JudgeFrame(double milliseconds) {
-  if (GetPreferences().GetInt(kQualityTrialKey) == 0) return;
+  if (!isQualityOnTrial) return;
   if (!world::LevelManager::IsLoad()) {
     trialFrames.clear();
     return;
@@ -121,7 +122,10 @@ void SettingManager::JudgeFrame(double milliseconds) {
   SetGrassQuality(std::max(GetGrassQuality() - 1, 0));
 }
 
-void SettingManager::EndQualityTrial() { GetPreferences().SetInt(kQualityTrialKey, 0); }
+void SettingManager::EndQualityTrial() {
+  if (Instance()) Instance()->isQualityOnTrial = false;
+  GetPreferences().SetInt(kQualityTrialKey, 0);
+}
 
 bool SettingManager::IsInit() { return Instance() && Instance()->isInit; }
 

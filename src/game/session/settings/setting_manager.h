@@ -84,6 +84,7 @@ class SettingManager : public core::Singleton<SettingManager> {
   std::vector<CustomGrassQualitySetting> customGrassQualitySettings;
   std::vector<int> fps;
   bool isInit = false;
+  bool isQualityOnTrial = false;
   std::vector<double> trialFrames;
 };
 
