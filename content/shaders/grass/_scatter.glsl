@@ -8,6 +8,9 @@
 
 struct Tuft { float x, y, z, height, width; int flip; };
 APPEND_BUFFER(_Instances, _InstancesCounter, Tuft)
+// The tufts that bloom, once more: only these are drawn with the blossom's triangles.
+BUFFER(4, _Blossoms, Tuft, blossoms);
+layout(std430, binding = 5) buffer _BlossomsCounter { int blossomCount; };
 
 uniform mat4 _TargetTransform;
 uniform float _Density;
@@ -57,8 +60,13 @@ void plant(vec3 position, float rank, vec3 luck) {
   int blossom = blooms ? 1 + int(2.99 * patchesAt(position.xz * 0.09 + luck.x * 0.25)) : 0;
   // Far tufts are wider, to make up for being fewer.
   float width = min(height * 1.3, 1.0) * (1.0 + 0.04 * max(reach - kFullDistance, 0.0));
-  append(Tuft(position.x, position.y, position.z, height * kHeight, width * kWidth,
-              int(luck.z * float(kTurns)) + blossom * kTurns));
+  Tuft tuft = Tuft(position.x, position.y, position.z, height * kHeight, width * kWidth,
+                   int(luck.z * float(kTurns)) + blossom * kTurns);
+  append(tuft);
+  if (blooms) {
+    int index = atomicAdd(blossomCount, 1);
+    if (index < blossoms.length()) blossoms[index] = tuft;
+  }
 }
 
 void scatterOver(vec3 a, vec3 b, vec3 c, int seed) {

@@ -1,4 +1,5 @@
-// A tuft of models/plants/grass.lua at each instance that _scatter.glsl has made.
+// A tuft of models/plants/grass.lua at each instance that _scatter.glsl has made: its blades, or with
+// BLOSSOMS its blossom, which only the tufts that bloom are drawn with.
 
 #define HARD_SHADOWS  // The blades break up the edge of a shadow by themselves.
 
@@ -44,10 +45,10 @@ vec3 bladeColor(float rise) {
 }
 
 // It faces the camera, just in front of the stalk's tip.
-vec3 blossomOffset(int kind) {
+vec3 blossomOffset() {
   vec3 right = normalize(_CameraRight), up = normalize(_CameraUp);
   vec3 petal = right * vertexPosition.x + up * 0.8 * vertexPosition.y - cross(right, up) * 0.6;
-  return vec3(0.0, tuftHeight, 0.0) + petal * (kind == 0 ? 0.0 : kBlossomRadius * tuftWidth);
+  return vec3(0.0, tuftHeight, 0.0) + petal * (kBlossomRadius * tuftWidth);
 }
 
 vec3 blossomColor(int kind, float outwards) {
@@ -57,10 +58,13 @@ vec3 blossomColor(int kind, float outwards) {
 }
 
 void main() {
-  bool isBlossom = vertexUv.y > 0.5;
-  int kind = tuftFlip / kTurns;
-  vec3 offset = (isBlossom ? blossomOffset(kind) : bladeOffset()) + swayAt(isBlossom ? 1.0 : vertexUv.x);
-  vec3 color = isBlossom ? blossomColor(kind, vertexUv.x) : bladeColor(vertexUv.x);
+#ifdef BLOSSOMS
+  vec3 offset = blossomOffset() + swayAt(1.0);
+  vec3 color = blossomColor(tuftFlip / kTurns, vertexUv.x);
+#else
+  vec3 offset = bladeOffset() + swayAt(vertexUv.x);
+  vec3 color = bladeColor(vertexUv.x);
+#endif
   // Lit as level ground is, the blades melt into it.
   lightVertex(tuftPosition + offset, vec3(0.0, 1.0, 0.0), color, vec3(0.0));
 }

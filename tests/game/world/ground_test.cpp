@@ -53,12 +53,13 @@ class Ground : public RenderTest {
     return words.Result();
   }
 
-  /// The feet of the tufts that were last scattered.
-  std::vector<Vector3> Tufts(const DetailInstanceBuffer& buffer) {
+  /// The feet of the tufts that were last scattered, or of those among them that bloom.
+  std::vector<Vector3> Tufts(const DetailInstanceBuffer& buffer, bool bloom = false) {
     constexpr int kWordsInTuft = sizeof(DetailInstance) / 4;
-    const int count = Read(*buffer.CountBuffer(), 4, 1)[0];
+    const int count = Read(*(bloom ? buffer.BlossomCountBuffer() : buffer.CountBuffer()), 4, 1)[0];
     if (count == 0) return {};
-    const auto words = Read(*buffer.Buffer(), 0, count * kWordsInTuft);
+    const auto words =
+        Read(*(bloom ? buffer.BlossomBuffer() : buffer.Buffer()), 0, count * kWordsInTuft);
     std::vector<Vector3> feet;
     for (int first = 0; first < std::ssize(words); first += kWordsInTuft) {
       feet.push_back(
@@ -110,6 +111,9 @@ TEST_F(Ground, GrassGrowsInViewAndOnlyInsideItsMask) {
   EXPECT_TRUE(std::ranges::any_of(tufts, [&](Vector3 foot) {
     return camera->WorldToScreenPoint(foot).y < 1000 && foot.z > 0 && At(foot).y > 0.3f;
   }));
+  const auto blossoms = Tufts(*grass->Buffer(), true);
+  EXPECT_THAT(blossoms, testing::AllOf(Not(IsEmpty()), testing::IsSubsetOf(tufts)));
+  EXPECT_LT(blossoms.size(), tufts.size() / 2) << "few tufts bloom";
 
   EventBus::RaiseEvent(&events::IDetailsHandler::HideGrass);
   Draw();

@@ -18,23 +18,42 @@ struct DetailInstance {
 
 /// The tufts of one frame, and the arguments of the draw that shows them. Their number stays on the
 /// GPU; a copy that arrives some frames later only serves to make room for more.
+///
+/// A mesh may end in triangles that only some tufts show, their blossoms. Those that bloom are
+/// written a second time, to a list of their own, and only these are drawn with those triangles.
 class DetailInstanceBuffer : public engine::Object {
  public:
   DetailInstanceBuffer(int length, int meshIndicesCount, int startIndexLocation,
-                       int baseVertexLocation, int startInstanceLocation);
+                       int baseVertexLocation, int startInstanceLocation,
+                       int blossomIndicesCount = 0);
 
-  engine::Ref<engine::ComputeBuffer> Buffer() const { return buffer.get(); }
-  engine::Ref<engine::ComputeBuffer> CountBuffer() const { return countBuffer.get(); }
+  engine::Ref<engine::ComputeBuffer> Buffer() const { return tufts.buffer.get(); }
+  engine::Ref<engine::ComputeBuffer> CountBuffer() const { return tufts.countBuffer.get(); }
+  /// Empty, and never drawn, when the mesh has no blossoms.
+  engine::Ref<engine::ComputeBuffer> BlossomBuffer() const { return blossoms.buffer.get(); }
+  engine::Ref<engine::ComputeBuffer> BlossomCountBuffer() const {
+    return blossoms.countBuffer.get();
+  }
+  bool HasBlossoms() const { return hasBlossoms; }
 
-  /// Call it after each scattering. It hands the count to the draw, and asks for a copy.
+  /// Call it after each scattering. It hands the counts to the draws, and asks for copies.
   void Resize();
   void OnReadback(const engine::Operation<engine::ComputeBuffer::Words>& request);
   void Dispose();
 
  private:
-  std::unique_ptr<engine::ComputeBuffer> buffer;
-  std::unique_ptr<engine::ComputeBuffer> countBuffer;
-  bool isReadbackStarted = false;
+  struct List {
+    std::unique_ptr<engine::ComputeBuffer> buffer;
+    std::unique_ptr<engine::ComputeBuffer> countBuffer;
+    bool isReadbackStarted = false;
+  };
+
+  void Resize(List& list);
+  static void Grow(List& list, const engine::Operation<engine::ComputeBuffer::Words>& request);
+
+  List tufts;
+  List blossoms;
+  bool hasBlossoms;
 };
 
 }  // namespace world

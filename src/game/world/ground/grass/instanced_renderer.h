@@ -11,7 +11,8 @@ class Mesh;
 
 namespace world {
 
-/// Draws a mesh once for each record of a `DetailInstanceBuffer`.
+/// Draws a mesh once for each record of a `DetailInstanceBuffer`, and its blossoms once for each
+/// tuft that blooms.
 class InstancedRenderer {
  public:
   static void Describe(engine::Fields<InstancedRenderer>& fields);
@@ -30,6 +31,7 @@ class InstancedRenderer {
   engine::Ref<engine::Material> material;
   engine::Ref<engine::Mesh> mesh;
   std::unique_ptr<engine::Material> tmpMaterial;
+  std::unique_ptr<engine::Material> blossomMaterial;  ///< The same, with the blooming tufts.
 };
 
 }  // namespace world

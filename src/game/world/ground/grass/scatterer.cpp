@@ -9,6 +9,7 @@ namespace world {
 namespace {
 
 const engine::PropertyId kInstances = "_Instances";
+const engine::PropertyId kBlossoms = "_Blossoms";
 const engine::PropertyId kTargetTransform = "_TargetTransform";
 const engine::PropertyId kDensity = "_Density";
 const engine::PropertyId kCameraPosition = "_CameraPosition";
@@ -35,12 +36,14 @@ void Scatterer::Scatter(DetailInstanceBuffer& buffer, const engine::Matrix& tran
                         const engine::Camera& camera, engine::Vector2Int groups) {
   const auto frustumPlanes = camera.GetFrustum().planes;
   kernel.SetBuffer(kInstances, buffer.Buffer());
+  kernel.SetBuffer(kBlossoms, buffer.BlossomBuffer());
   kernel.SetMatrix(kTargetTransform, transform);
   kernel.SetFloat(kDensity, static_cast<float>(Density()));
   kernel.SetVector(kCameraPosition, camera.GetNode().Position());
   kernel.SetVectors(kCameraFrustumPlanes, {frustumPlanes.begin(), frustumPlanes.end()});
 
   buffer.Buffer()->ResetCounter();
+  buffer.BlossomBuffer()->ResetCounter();
   kernel.Dispatch(groups.x, groups.y);
   buffer.Resize();
 }
