@@ -6,10 +6,13 @@
 #include "../_noise.glsl"
 #include "_tuft.glsl"
 
-struct Tuft { float x, y, z, height, width; int flip; };
+// What each vertex of a tuft would otherwise work out again: where its root's colour lies between
+// lush and sunny, and its turn, as a cosine and a sine.
+struct Tuft { float x, y, z, height, width, patches, turnX, turnZ; };
 APPEND_BUFFER(_Instances, _InstancesCounter, Tuft)
 // The tufts that bloom, once more: only these are drawn with the blossom's triangles.
-BUFFER(4, _Blossoms, Tuft, blossoms);
+struct Blossom { float x, y, z, height, width; int kind; };
+BUFFER(4, _Blossoms, Blossom, blossoms);
 layout(std430, binding = 5) buffer _BlossomsCounter { int blossomCount; };
 
 uniform mat4 _TargetTransform;
@@ -60,12 +63,15 @@ void plant(vec3 position, float rank, vec3 luck) {
   int blossom = blooms ? 1 + int(2.99 * patchesAt(position.xz * 0.09 + luck.x * 0.25)) : 0;
   // Far tufts are wider, to make up for being fewer.
   float width = min(height * 1.3, 1.0) * (1.0 + 0.04 * max(reach - kFullDistance, 0.0));
-  Tuft tuft = Tuft(position.x, position.y, position.z, height * kHeight, width * kWidth,
-                   int(luck.z * float(kTurns)) + blossom * kTurns);
-  append(tuft);
+  float turn = floor(luck.z * float(kTurns)) * 6.2832 / float(kTurns);
+  append(Tuft(position.x, position.y, position.z, height * kHeight, width * kWidth,
+              patchesAt(position.xz * 0.17), cos(turn), sin(turn)));
   if (blooms) {
     int index = atomicAdd(blossomCount, 1);
-    if (index < blossoms.length()) blossoms[index] = tuft;
+    if (index < blossoms.length()) {
+      blossoms[index] = Blossom(position.x, position.y, position.z, height * kHeight,
+                                width * kWidth, blossom);
+    }
   }
 }
 

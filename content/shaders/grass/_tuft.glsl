@@ -1,2 +1,2 @@
-// A tuft's "flip" is its turn, of this many, plus as many times its kind of blossom (0 for none).
+// A tuft stands at one of this many turns about its foot.
 const int kTurns = 16;

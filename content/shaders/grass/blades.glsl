@@ -7,16 +7,19 @@
 #include "../_lighting.glsl"
 
 #ifdef VERTEX
-#include "../_noise.glsl"
 #include "../_pollution.glsl"
 #include "../_vertex.glsl"
 #include "../_wind.glsl"
-#include "_tuft.glsl"
 
 layout(location = 4) in vec3 tuftPosition;
 layout(location = 5) in float tuftHeight;
 layout(location = 6) in float tuftWidth;
-layout(location = 7) in int tuftFlip;
+#ifdef BLOSSOMS
+layout(location = 7) in int blossomKind;  // From 1 to 3.
+#else
+layout(location = 7) in float tuftPatches;
+layout(location = 8) in vec2 tuftTurn;  // Its cosine and sine.
+#endif
 
 // The roots vary between the first two.
 uniform vec4 _LushColor;
@@ -31,19 +34,7 @@ const float kBlossomRadius = 0.15;  // Of the tuft's width.
 
 vec3 swayAt(float rise) { return windAt(tuftPosition) * (kSway * rise * rise * tuftHeight); }
 
-vec3 bladeOffset() {
-  float turn = float(tuftFlip % kTurns) * 6.2832 / float(kTurns);
-  vec2 across = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * vertexPosition.xz * tuftWidth;
-  return vec3(across.x, vertexPosition.y * tuftHeight, across.y);
-}
-
-vec3 bladeColor(float rise) {
-  vec3 root = mix(_LushColor.rgb, _SunnyColor.rgb, patchesAt(tuftPosition.xz * 0.17));
-  vec3 color = mix(root, _TipColor.rgb, rise * 0.8) * vertexColor.rgb;
-  float dirt = dirtAt(tuftPosition);
-  return withered(color, dirt) * (1.0 + 0.25 * dirt * rise);
-}
-
+#ifdef BLOSSOMS
 // It faces the camera, just in front of the stalk's tip.
 vec3 blossomOffset() {
   vec3 right = normalize(_CameraRight), up = normalize(_CameraUp);
@@ -56,11 +47,24 @@ vec3 blossomColor(int kind, float outwards) {
   vec3 petal = kind == 1 ? vec3(1.0, 1.0, 1.05) : kind == 2 ? vec3(1.0, 0.9, 0.3) : vec3(1.0, 0.66, 0.84);
   return mix(heart, petal, outwards);
 }
+#else
+vec3 bladeOffset() {
+  vec2 across = mat2(tuftTurn, -tuftTurn.y, tuftTurn.x) * vertexPosition.xz * tuftWidth;
+  return vec3(across.x, vertexPosition.y * tuftHeight, across.y);
+}
+
+vec3 bladeColor(float rise) {
+  vec3 root = mix(_LushColor.rgb, _SunnyColor.rgb, tuftPatches);
+  vec3 color = mix(root, _TipColor.rgb, rise * 0.8) * vertexColor.rgb;
+  float dirt = dirtAt(tuftPosition);
+  return withered(color, dirt) * (1.0 + 0.25 * dirt * rise);
+}
+#endif
 
 void main() {
 #ifdef BLOSSOMS
   vec3 offset = blossomOffset() + swayAt(1.0);
-  vec3 color = blossomColor(tuftFlip / kTurns, vertexUv.x);
+  vec3 color = blossomColor(blossomKind, vertexUv.x);
 #else
   vec3 offset = bladeOffset() + swayAt(vertexUv.x);
   vec3 color = bladeColor(vertexUv.x);

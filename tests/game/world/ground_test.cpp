@@ -55,13 +55,13 @@ class Ground : public RenderTest {
 
   /// The feet of the tufts that were last scattered, or of those among them that bloom.
   std::vector<Vector3> Tufts(const DetailInstanceBuffer& buffer, bool bloom = false) {
-    constexpr int kWordsInTuft = sizeof(DetailInstance) / 4;
+    const int wordsInTuft = (bloom ? sizeof(BlossomInstance) : sizeof(DetailInstance)) / 4;
     const int count = Read(*(bloom ? buffer.BlossomCountBuffer() : buffer.CountBuffer()), 4, 1)[0];
     if (count == 0) return {};
     const auto words =
-        Read(*(bloom ? buffer.BlossomBuffer() : buffer.Buffer()), 0, count * kWordsInTuft);
+        Read(*(bloom ? buffer.BlossomBuffer() : buffer.Buffer()), 0, count * wordsInTuft);
     std::vector<Vector3> feet;
-    for (int first = 0; first < std::ssize(words); first += kWordsInTuft) {
+    for (int first = 0; first < std::ssize(words); first += wordsInTuft) {
       feet.push_back(
           glm::intBitsToFloat(glm::ivec3(words[first], words[first + 1], words[first + 2])));
     }

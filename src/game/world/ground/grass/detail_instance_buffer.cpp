@@ -12,7 +12,8 @@ constexpr float kHeadroom = 1.1f;
 /// Blossoms start with room for this share of the tufts; few tufts bloom.
 constexpr int kTuftsToABlossom = 4;
 
-static_assert(sizeof(DetailInstance) == 24);
+static_assert(sizeof(DetailInstance) == 32);
+static_assert(sizeof(BlossomInstance) == 24);
 
 }  // namespace
 
@@ -25,7 +26,7 @@ DetailInstanceBuffer::DetailInstanceBuffer(int length, int meshIndicesCount, int
                                      startInstanceLocation})},
       blossoms{std::make_unique<ComputeBuffer>(
                    blossomIndicesCount > 0 ? std::max(length / kTuftsToABlossom, 1) : 1,
-                   sizeof(DetailInstance)),
+                   sizeof(BlossomInstance)),
                std::make_unique<ComputeBuffer>(ComputeBuffer::Words{
                    blossomIndicesCount, 0, startIndexLocation + meshIndicesCount,
                    baseVertexLocation, startInstanceLocation})},
@@ -57,7 +58,7 @@ void DetailInstanceBuffer::Grow(List& list,
   const int count = request.Result().at(0);
   if (count <= list.buffer->Count()) return;
   list.buffer =
-      std::make_unique<ComputeBuffer>(engine::ToInt(count * kHeadroom), sizeof(DetailInstance));
+      std::make_unique<ComputeBuffer>(engine::ToInt(count * kHeadroom), list.buffer->Stride());
 }
 
 void DetailInstanceBuffer::Dispose() {

@@ -13,7 +13,16 @@ struct DetailInstance {
   engine::Vector3 Position;  ///< Of its foot, in the world.
   float Height = 0;
   float Widht = 0;
-  std::int32_t Flip = 0;  ///< Its turn and its blossom: see content/shaders/grass/_tuft.glsl.
+  float Patches = 0;     ///< Where its colour lies between the lush and the sunny, from 0 to 1.
+  engine::Vector2 Turn;  ///< Its cosine and sine.
+};
+
+/// The blossom of a tuft that blooms.
+struct BlossomInstance {
+  engine::Vector3 Position;  ///< Of its tuft's foot.
+  float Height = 0;
+  float Widht = 0;
+  std::int32_t Kind = 0;  ///< From 1 to 3.
 };
 
 /// The tufts of one frame, and the arguments of the draw that shows them. Their number stays on the
