@@ -25,4 +25,21 @@ void Mesh::SetGeometry(Geometry value) {
   ++version;
 }
 
+const DetailLevels& Mesh::Details() const {
+  // A mesh is made with a version of 1 and given its first triangles at once.
+  constexpr int kFirstVersion = 2;
+  static const DetailLevels kNone;
+  if (version != detailsVersion) {
+    details = version <= kFirstVersion ? std::make_shared<DetailLevels>(DetailLevels::Of(geometry))
+                                       : nullptr;
+    detailsVersion = version;
+  }
+  return details ? *details : kNone;
+}
+
+void Mesh::SetDetails(DetailLevels value) {
+  details = std::make_shared<DetailLevels>(std::move(value));
+  detailsVersion = version;
+}
+
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/asset.h"
 #include "engine/base/fields/fields_fwd.h"
+#include "engine/models/detail_levels.h"
 #include "engine/models/geometry.h"
 
 namespace engine {
@@ -30,6 +32,12 @@ class Mesh : public Asset {
   /// Changes whenever the triangles do, so that copies of them know when they are stale.
   int Version() const { return version; }
 
+  /// Coarser copies of the parts, made the first time that they are asked for. A mesh whose
+  /// triangles have been replaced since it was made has none: it may well be replaced again.
+  const DetailLevels& Details() const;
+  /// For a mesh that code makes out of others, which have their own.
+  void SetDetails(DetailLevels value);
+
  protected:
   void OnLoaded() override;
 
@@ -40,6 +48,8 @@ class Mesh : public Asset {
   Geometry geometry;
   Bounds bounds;
   int version = 1;
+  mutable std::shared_ptr<const DetailLevels> details;
+  mutable int detailsVersion = 0;
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ const Mesh& Outline::HullOf(const Mesh& mesh) {
   Hull& hull = hulls[mesh.GetIdentity()];
   if (hull.version != mesh.Version()) {
     hull = {std::make_unique<Mesh>(Welded(mesh.GetGeometry())), mesh.Version()};
+    hull.mesh->SetDetails({});  // An outline keeps every corner, near or far.
   }
   return *hull.mesh;
 }

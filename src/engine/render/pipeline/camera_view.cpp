@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/camera_view.h"
 
 #include "engine/assets/assets.h"
+#include "engine/models/mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/outline.h"
 #include "engine/render/hash.h"
@@ -13,6 +14,18 @@
 
 namespace engine {
 namespace {
+
+/// Meshes are drawn at the coarsest of their detail levels that strays from them by at most this
+/// many pixels at their nearest.
+constexpr float kMostErrorPixels = 1;
+/// Each change of level shows in the shading of flat faces, and so a level is drawn only where the
+/// mesh looks at most this many pixels in radius, too.
+constexpr std::array<float, DetailLevels::kMost> kLargestRadii = {24, 12};
+/// What lies this near the camera's pivot keeps its detail, as the eye rests there: the player's
+/// figure is made of pieces that each look small.
+constexpr float kFocusReach = 3;
+/// How far the distance has to go past where the level changes, as a ratio, for it to change back.
+constexpr float kLevelMargin = 1.25f;
 
 /// Draws can share a call when they have the same material, and no baked light of their own.
 std::size_t LookOf(const MeshDraw& draw) {
@@ -32,7 +45,7 @@ float HorizonOf(const Camera& camera) {
 
 void CameraView::Draw(const gl::RenderTarget& target, const FrameExtras& extras,
                       const Quality& quality) {
-  Collect(extras);
+  Collect(extras, target.Size().y);
   pass = {ViewUniforms(camera, Environment::Current()), camera.WorldToClip()};
   pass.uniforms.SetVector("_TargetSize", Vector2(target.Size()));
   glEnable(GL_DEPTH_TEST);
@@ -54,7 +67,7 @@ bool CameraView::ShowsSky() const {
   return Environment::Current().sky && camera.GetBackground() == Background::Sky;
 }
 
-void CameraView::Collect(const FrameExtras& extras) {
+void CameraView::Collect(const FrameExtras& extras, int rows) {
   list.meshes.clear();
   list.triangles.clear();
   list.indirect.clear();
@@ -64,8 +77,43 @@ void CameraView::Collect(const FrameExtras& extras) {
   for (const IndirectDraw& draw : extras.indirect) {
     if (Sees(draw.layer) && camera.GetFrustum().Touches(draw.bounds)) list.indirect.push_back(draw);
   }
+  PickLevels(rows);
+  list.unmerged = list.meshes;
   batcher.Merge(list.meshes);
   batcher.ForgetUnused();
+}
+
+void CameraView::PickLevels(int rows) {
+  const Vector3 viewer = camera.GetNode().Position();
+  const std::optional<Vector3> focus =
+      camera.Pivot() ? std::optional(camera.Pivot()->Position()) : std::nullopt;
+  // The width of a pixel at a distance of 1.
+  const float pixel = 2 * camera.ViewSlope().y / static_cast<float>(std::max(rows, 1));
+  std::unordered_map<std::size_t, int> levels;
+  for (MeshDraw& draw : list.meshes) {
+    const DetailLevels& details = draw.mesh->Details();
+    if (draw.part >= std::ssize(details.parts)) continue;
+    const float radius = glm::length(draw.bounds.Size()) / 2;
+    if (focus && glm::distance(draw.bounds.Center(), *focus) - radius < kFocusReach) continue;
+    const float distance = glm::distance(draw.bounds.Center(), viewer);
+    const float scale = LargestScale(draw.matrix);
+    // The level for the mesh seen from `share` of its distance.
+    const auto levelAt = [&](float share) {
+      const float allowed = kMostErrorPixels * pixel * (distance * share - radius) / scale;
+      int level = details.Pick(draw.part, allowed);
+      while (level > 0 && radius > kLargestRadii[level - 1] * pixel * distance * share) --level;
+      return level;
+    };
+    draw.level = levelAt(1);
+    // Near where it changes, the level stays as it was, so that it does not flicker back and forth.
+    const auto last = lastLevels.find(draw.shape);
+    if (last != lastLevels.end() && levelAt(1 / kLevelMargin) <= last->second &&
+        last->second <= levelAt(kLevelMargin)) {
+      draw.level = last->second;
+    }
+    levels.emplace(draw.shape, draw.level);
+  }
+  lastLevels = std::move(levels);
 }
 
 void CameraView::DrawShadows(const Quality& quality) {

@@ -19,7 +19,10 @@ class CameraView {
  private:
   bool Sees(int layer) const;
   bool ShowsSky() const;
-  void Collect(const FrameExtras& extras);
+  /// Gathers what the camera may see, for a picture of `rows`.
+  void Collect(const FrameExtras& extras, int rows);
+  /// Chooses the detail level of each mesh by how large it looks.
+  void PickLevels(int rows);
   void DrawShadows(const Quality& quality);
   void Clear() const;
   void DrawOpaque();
@@ -35,6 +38,7 @@ class CameraView {
   StaticBatcher batcher;
   std::unique_ptr<ShadowMap> shadowMap;
   std::unique_ptr<Texture> depthCopy;
+  std::unordered_map<std::size_t, int> lastLevels;  ///< Of the meshes drawn, by their shapes.
 
   // Of the frame that is being drawn.
   DrawList list;

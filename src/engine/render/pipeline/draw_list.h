@@ -12,6 +12,7 @@ namespace engine {
 struct MeshDraw {
   const Mesh* mesh = nullptr;
   int part = 0;
+  int level = 0;  ///< Of the mesh's detail levels, with 0 for the part itself.
   const Material* material = nullptr;
   Matrix matrix;
   Bounds bounds;          ///< In the world.
@@ -32,6 +33,8 @@ struct TrianglesDraw {
 class DrawList {
  public:
   std::vector<MeshDraw> meshes;
+  /// The meshes as they were handed in, before those that stand still were merged.
+  std::vector<MeshDraw> unmerged;
   std::vector<TrianglesDraw> triangles;
   std::vector<IndirectDraw> indirect;
 };

@@ -20,8 +20,10 @@ struct GpuMesh {
     Vector2 uv;
   };
 
-  gl::Handle vertices;
-  std::vector<TriangleSieve> parts;  ///< Each draw sends only the indices that it needs.
+  gl::Handle vertices;  ///< The mesh's own, and after them those of its coarser levels.
+  /// For each part, a sieve for each of its detail levels, from the part itself on. Each draw sends
+  /// only the indices that it needs.
+  std::vector<std::vector<TriangleSieve>> parts;
   int version = 0;
 };
 
@@ -29,6 +31,8 @@ struct GpuMesh {
 class MeshCache {
  public:
   const GpuMesh& Get(const Mesh& mesh);
+  /// The sieve of a part at a detail level, or at the coarsest that it has.
+  const TriangleSieve& Sieve(const Mesh& mesh, int part, int level);
   void ForgetDestroyed();
 
  private:

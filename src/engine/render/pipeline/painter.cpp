@@ -69,7 +69,8 @@ std::vector<Instances> GroupInstances(std::span<const MeshDraw* const> draws,
   std::vector<Instances> groups;
   std::unordered_map<std::size_t, std::size_t> groupIndices;
   for (const MeshDraw* draw : draws) {
-    const std::size_t key = HashOf(draw->mesh, draw->part, IsMirrored(*draw), keyOf(*draw));
+    const std::size_t key =
+        HashOf(draw->mesh, draw->part, draw->level, IsMirrored(*draw), keyOf(*draw));
     const auto [entry, isNew] = groupIndices.try_emplace(key, groups.size());
     if (isNew) groups.emplace_back();
     groups[entry->second].push_back(draw);
@@ -115,7 +116,7 @@ void Painter::Draw(const Pass& pass, const Instances& instances, const Material&
   std::vector<Matrix> localToClips;
   for (const MeshDraw* draw : instances) localToClips.push_back(pass.worldToClip * draw->matrix);
   const Geometry::Indices indices =
-      meshes.Get(*first.mesh).parts[first.part].Sift(localToClips, material.IsTwoSided());
+      meshes.Sieve(*first.mesh, first.part, first.level).Sift(localToClips, material.IsTwoSided());
   if (indices.empty() || !Apply(pass, material, own)) return;
   BindMesh(*first.mesh, indices);
   if (IsMirrored(first)) glFrontFace(GL_CCW);
@@ -147,14 +148,18 @@ void Painter::Draw(const Pass& pass, const Triangles& triangles) {
   glDrawElements(GL_TRIANGLES, triangles.indices.size(), GL_UNSIGNED_INT, nullptr);
 }
 
-void Painter::DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws) {
+void Painter::DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws,
+                        float allowedError) {
   std::vector<Vector3> corners;
   for (const MeshDraw* draw : draws) {
-    const TriangleSieve& sieve = meshes.Get(*draw->mesh).parts[draw->part];
-    const std::vector<Vector3>& positions = draw->mesh->GetGeometry().positions;
+    const Mesh& mesh = *draw->mesh;
+    const DetailLevels& details = mesh.Details();
+    const int level = details.Pick(draw->part, allowedError / LargestScale(draw->matrix));
+    const TriangleSieve& sieve = meshes.Sieve(mesh, draw->part, level);
     const std::array localToClip = {pass.worldToClip * draw->matrix};
     for (const std::uint32_t index : sieve.Sift(localToClip, draw->material->IsTwoSided())) {
-      corners.emplace_back(draw->matrix * Vector4(positions[index], 1));
+      corners.emplace_back(draw->matrix *
+                           Vector4(details.PositionOf(mesh.GetGeometry(), index), 1));
     }
   }
 

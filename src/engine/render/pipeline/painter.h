@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// Draws of the same part of the same mesh, which one call can make.
+/// Draws of the same part of the same mesh at the same detail level, which one call can make.
 using Instances = std::vector<const MeshDraw*>;
 
 /// Gathers the draws that can be instanced, keeping the order of each group's first. They also have
@@ -39,8 +39,9 @@ class Painter {
   void Draw(const Pass& pass, const Triangles& triangles);
   void Draw(const Pass& pass, const IndirectDraw& draw);
 
-  /// Draws only the depth of any number of meshes, in one call.
-  void DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws);
+  /// Draws only the depth of any number of meshes, in one call. Each is drawn at the coarsest of
+  /// its detail levels that strays at most `allowedError` in the world.
+  void DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws, float allowedError = 0);
 
   /// Covers the target at the far plane. The shader's positions are already in clip space.
   void Cover(const Pass& pass, Material& material, Ref<Texture> texture = {});

@@ -17,6 +17,8 @@ constexpr float kSlopeBias = 2, kConstantBias = 4;
 constexpr float kFallBelow = 4;
 /// The lowest that the sun counts as standing, which keeps a shadow's length finite.
 constexpr float kLowestSun = 0.15f;
+/// Casters are drawn at detail levels that stray from them by up to this many texels.
+constexpr float kMostErrorTexels = 1;
 
 TextureSettings SettingsFor(int size, TextureFormat format) {
   return {.size = Vector2Int(size), .format = format};
@@ -65,7 +67,9 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
   std::vector<const MeshDraw*> standing, moving;
   std::vector<Vector4> movingAreas;
   std::size_t hash = HashOf(worldToClip);
-  for (const MeshDraw& draw : list.meshes) {
+  // Merging saves nothing here, as all is drawn in one call, and its members' detail levels are
+  // chosen for the view.
+  for (const MeshDraw& draw : list.unmerged) {
     if (!draw.castsShadows || !frustum.Touches(draw.bounds)) continue;
     if (draw.isMoving) {
       if (!IsInView(draw.bounds)) continue;
@@ -89,7 +93,7 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    painter.DrawDepth(pass, standing);
+    painter.DrawDepth(pass, standing, kMostErrorTexels * texelWidth);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
   // The copy is taken again when the still map changes. Otherwise what moved last frame is wiped
@@ -101,7 +105,7 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
   }
   if (!movingAreas.empty()) {
     glEnable(GL_POLYGON_OFFSET_FILL);
-    painter.DrawDepth(pass, moving);
+    painter.DrawDepth(pass, moving, kMostErrorTexels * texelWidth);
     for (const IndirectDraw& draw : indirect) painter.Draw(pass, draw);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }

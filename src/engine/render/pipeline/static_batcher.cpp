@@ -27,19 +27,25 @@ std::size_t GroupOf(const MeshDraw& draw) {
                 draw.castsShadows, draw.isStatic);
 }
 
-/// One part of `whole`, with only the vertices that it uses.
-Geometry PartOf(const Geometry& whole, int part) {
+/// One part of a member's mesh at its detail level, with only the vertices that it uses.
+Geometry PartOf(const MeshDraw& member) {
+  const Geometry& whole = member.mesh->GetGeometry();
+  const DetailLevels& details = member.mesh->Details();
+  const Geometry::Indices& wanted = details.IndicesOf(whole, member.part, member.level);
+  const std::size_t own = whole.positions.size();
   constexpr std::uint32_t kNotTaken = ~0u;
-  std::vector<std::uint32_t> taken(whole.positions.size(), kNotTaken);
+  std::vector<std::uint32_t> taken(own + details.vertices.positions.size(), kNotTaken);
   Geometry result;
   Geometry::Indices& indices = result.parts.emplace_back();
-  for (const std::uint32_t index : whole.parts[part]) {
+  for (const std::uint32_t index : wanted) {
     if (taken[index] == kNotTaken) {
       taken[index] = result.positions.size();
-      result.positions.push_back(whole.positions[index]);
-      result.normals.push_back(whole.normals[index]);
-      result.colors.push_back(whole.colors[index]);
-      result.uvs.push_back(whole.uvs[index]);
+      const Geometry& source = index < own ? whole : details.vertices;
+      const std::size_t at = index < own ? index : index - own;
+      result.positions.push_back(source.positions[at]);
+      result.normals.push_back(source.normals[at]);
+      result.colors.push_back(source.colors[at]);
+      result.uvs.push_back(source.uvs[at]);
     }
     indices.push_back(taken[index]);
   }
@@ -76,16 +82,15 @@ void StaticBatcher::Merge(std::vector<MeshDraw>& draws) {
 
 MeshDraw StaticBatcher::Merged(const std::vector<const MeshDraw*>& members) {
   std::size_t shape = 0;
-  for (const MeshDraw* member : members) shape += member->shape;
+  for (const MeshDraw* member : members) shape += HashOf(member->shape, member->level);
 
   Batch& batch = batches[shape];
   batch.isUsed = true;
   if (!batch.mesh) {
     Geometry geometry;
-    for (const MeshDraw* member : members) {
-      geometry.Append(PartOf(member->mesh->GetGeometry(), member->part), member->matrix);
-    }
+    for (const MeshDraw* member : members) geometry.Append(PartOf(*member), member->matrix);
     batch.mesh = std::make_unique<Mesh>(std::move(geometry));
+    batch.mesh->SetDetails({});  // Its members come at their own levels already.
   }
   return {.mesh = batch.mesh.get(),
           .material = members.front()->material,

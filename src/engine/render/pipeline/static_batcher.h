@@ -10,8 +10,8 @@
 namespace engine {
 
 /// Merges meshes that stand still near each other and draw alike: the static ones, and loose ones
-/// of which there are few. A merged mesh is known by a hash of its members, so a change to any of
-/// them simply asks for another.
+/// of which there are few. Each member comes at its detail level. A merged mesh is known by a hash
+/// of its members, so a change to any of them simply asks for another.
 class StaticBatcher {
  public:
   /// Replaces those that it merges among `draws`.
