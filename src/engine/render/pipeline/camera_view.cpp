@@ -89,7 +89,7 @@ void CameraView::PickLevels(int rows) {
       camera.Pivot() ? std::optional(camera.Pivot()->Position()) : std::nullopt;
   // The width of a pixel at a distance of 1.
   const float pixel = 2 * camera.ViewSlope().y / static_cast<float>(std::max(rows, 1));
-  std::unordered_map<std::size_t, int> levels;
+  levels.clear();
   for (MeshDraw& draw : list.meshes) {
     const DetailLevels& details = draw.mesh->Details();
     if (draw.part >= std::ssize(details.parts)) continue;
@@ -113,7 +113,7 @@ void CameraView::PickLevels(int rows) {
     }
     levels.emplace(draw.shape, draw.level);
   }
-  lastLevels = std::move(levels);
+  std::swap(lastLevels, levels);  // Both keep their room for the next frame.
 }
 
 void CameraView::DrawShadows(const Quality& quality) {

@@ -39,6 +39,7 @@ class CameraView {
   std::unique_ptr<ShadowMap> shadowMap;
   std::unique_ptr<Texture> depthCopy;
   std::unordered_map<std::size_t, int> lastLevels;  ///< Of the meshes drawn, by their shapes.
+  std::unordered_map<std::size_t, int> levels;      ///< The same, as they are being picked.
 
   // Of the frame that is being drawn.
   DrawList list;
