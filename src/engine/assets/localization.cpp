@@ -77,9 +77,9 @@ std::string FillPlaceholders(std::string_view text, std::span<const std::string>
 std::string Translate(std::string_view table, std::string_view key,
                       const std::vector<std::string>& arguments) {
   auto& localization = GetSystem<Localization>();
-  if (const std::string* text = localization.Find(table, key)) return FillPlaceholders(*text, arguments);
-  localization.NoteMissing(table, key);
-  return std::string(key);
+  const std::string* text = localization.Find(table, key);
+  if (!text) localization.NoteMissing(table, key);
+  return text ? FillPlaceholders(*text, arguments) : std::string(key);
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ bool IsWordByte(char byte) {
 /// Whether `text` holds `key` as a word of its own. A key without a letter, such as a number that a
 /// text was asked for, shows nothing amiss.
 bool ShowsKey(std::string_view text, std::string_view key) {
-  if (std::ranges::none_of(key, [](char byte) { return std::isalpha(static_cast<unsigned char>(byte)); })) {
+  if (std::ranges::none_of(
+          key, [](char byte) { return std::isalpha(static_cast<unsigned char>(byte)); })) {
     return false;
   }
   for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
@@ -71,9 +72,9 @@ std::vector<std::string> FindShownKeys() {
     const std::string shown = label->ShownText();
     for (const MissingText& text : missing) {
       if (!ShowsKey(shown, text.key)) continue;
-      found.push_back(fmt::format("{}: \"{}\" shows the key \"{}\" of the table {}, which has no text in \"{}\"",
-                                  label->GetNode().Path(), shown, text.key, text.table,
-                                  text.language));
+      found.push_back(fmt::format(
+          "{}: \"{}\" shows the key \"{}\" of the table {}, which has no text in \"{}\"",
+          label->GetNode().Path(), shown, text.key, text.table, text.language));
     }
   });
   return found;

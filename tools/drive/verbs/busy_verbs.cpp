@@ -44,8 +44,10 @@ class IdleWatch {
     idle = IsIdle() ? idle + kFramesBetweenLooks * ScriptedGame::kFrameSeconds : 0;
     if (idle <= limit) return;
     idle = 0;
-    throw engine::Error("the player has had nothing to do for {:.0f} s in {}: the controls are theirs and the quest box leads nowhere",
-                        limit, engine::World::Current().SceneName());
+    throw engine::Error(
+        "the player has had nothing to do for {:.0f} s in {}: the controls are theirs and the "
+        "quest box leads nowhere",
+        limit, engine::World::Current().SceneName());
   }
 
  private:

@@ -38,8 +38,8 @@ Value Position(ScriptedGame&, const Arguments& arguments) {
   return Value::Members{{"x", position.x}, {"y", position.y}, {"z", position.z}};
 }
 
-/// `translate(table, text)`: the text in the chosen language of the table's entry whose key, or else
-/// whose English text, that is.
+/// `translate(table, text)`: the text in the chosen language of the table's entry whose key, or
+/// else whose English text, that is.
 Value Translate(ScriptedGame&, const Arguments& arguments) {
   const std::string table = arguments.Text(0);
   const std::string wanted = arguments.Text(1);
@@ -56,9 +56,11 @@ Value Translate(ScriptedGame&, const Arguments& arguments) {
     });
   }
   if (entry == entries.end()) throw engine::Error("the table {} has no \"{}\"", table, wanted);
-  const auto text = entry->second.find(engine::GetSystem<engine::Localization>().SelectedLanguage());
+  const auto text =
+      entry->second.find(engine::GetSystem<engine::Localization>().SelectedLanguage());
   if (text == entry->second.end()) {
-    throw engine::Error("\"{}\" of the table {} has no text in the chosen language", entry->first, table);
+    throw engine::Error("\"{}\" of the table {} has no text in the chosen language", entry->first,
+                        table);
   }
   return text->second;
 }

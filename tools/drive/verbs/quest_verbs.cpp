@@ -17,8 +17,8 @@ using engine::Value;
 
 /// By `core::QuestType`.
 constexpr std::array<const char*, 12> kKinds = {
-    "FindItem", "Build",   "Destruction", "Trigger",        "Foundation",         "Upgrade",
-    "Interact", "Puzzle",  "TalkNPC",     "RelationNPC",    "UpgradeToBuild",     "RemoveItemFromBuild"};
+    "FindItem", "Build",  "Destruction", "Trigger",     "Foundation",     "Upgrade",
+    "Interact", "Puzzle", "TalkNPC",     "RelationNPC", "UpgradeToBuild", "RemoveItemFromBuild"};
 
 /// Its own record for a quest made in play, else the authored one.
 std::optional<core::QuestDataJSON> DataOf(const std::string& name) {
@@ -34,7 +34,8 @@ std::optional<core::QuestDataJSON> DataOf(const std::string& name) {
 }
 
 /// `quests()`: each quest that the log has taken up, with its `name`, `state` (as the log numbers
-/// it), `kind`, how it closes (`closing`: "person", "monologue" or "itself") and whether by `phone`.
+/// it), `kind`, how it closes (`closing`: "person", "monologue" or "itself") and whether by
+/// `phone`.
 Value Quests(tools::ScriptedGame&, const Arguments&) {
   const engine::QuestLog& log = engine::GetQuestLog();
   const auto taken = engine::QuestState::Active | engine::QuestState::ReturnToNPC |
@@ -47,8 +48,8 @@ Value Quests(tools::ScriptedGame&, const Arguments&) {
       const auto kind = static_cast<std::size_t>(data->QuestType);
       quest.Set("kind", kind < kKinds.size() ? kKinds[kind] : "unknown");
       quest.Set("closing", !data->ConversantName.empty() ? "person"
-                           : data->PlayerMonologue        ? "monologue"
-                                                          : "itself");
+                           : data->PlayerMonologue       ? "monologue"
+                                                         : "itself");
       quest.Set("phone", data->IsPhoneTalk);
     }
     found.push_back(std::move(quest));

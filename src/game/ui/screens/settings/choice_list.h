@@ -15,7 +15,7 @@ namespace ui {
 class ChoiceList : public engine::Object {
  public:
   /// Shows a toggle for each label, a key of the string table "UI" unless they `areTexts`, and
-  /// switches the one at `current` on. `onChoose` gets the index of each that comes on, from now on.
+  /// switches the one at `current` on. `onChoose` gets the index of each that comes on.
   void Show(engine::Ref<engine::Toggle> original, const std::vector<std::string>& labels,
             int current, const std::function<void(int)>& onChoose, bool areTexts = false);
 
