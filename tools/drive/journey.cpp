@@ -9,12 +9,12 @@ void Journey::StartGame() {
   if (server.IsRunning()) server.SetClock(next.clock);
   game.emplace(next, std::bind_front(&Journey::Hear, this));
   ThrowUnexpectedError();
-  if (busySeconds > 0) Call("expect_busy", {{busySeconds}});
+  if (busySeconds > 0) Call("expect_busy", {.values = {busySeconds}});
 }
 
 void Journey::ExpectBusy(double seconds) {
   busySeconds = seconds;
-  if (game) Call("expect_busy", {{seconds}});
+  if (game) Call("expect_busy", {.values = {seconds}});
 }
 
 void Journey::QuitGame() {
