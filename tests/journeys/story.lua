@@ -146,14 +146,26 @@ local function road(language)
   mail.a_competition(come_back)
 end
 
+--- What the road does not meet yet: the store room's errand of a chest, which a building upgraded
+--- lets be built, waits for the room's next level, and the road never upgrades the room.
+local NOT_ON_THE_ROAD = { UpgradeToBuild = true }
+
+--- The road meets every kind of quest, every way that one closes, and the phone.
+local function expect_every_kind()
+  local missing = {}
+  for _, name in ipairs(survey.missing()) do
+    if not NOT_ON_THE_ROAD[name] then table.insert(missing, name) end
+  end
+  expect(#missing == 0, "the road never meets " .. table.concat(missing, ", "))
+end
+
 expect_busy(IDLE_SECONDS)
 road "en"
--- What the road has not met of the quests' kinds, their closings and the phone.
-local missing = survey.missing()
-log("the road meets every kind of quest, closing and the phone but: " .. (#missing > 0 and table.concat(missing, ", ") or "none"))
+expect_every_kind()
 
 -- Once more in Russian, from a new install, with a picture of every screen it passes.
 quit()
 local shot = screenshot
 screenshot = function(name) return shot("ru-" .. name) end
 road "ru"
+expect_every_kind()

@@ -10,5 +10,5 @@ return {
   GiftNPCQuest = { en = "Bring a gift", ru = "Сделать подарок" },
   TakeNPCQuest = { en = "Ask for an errand", ru = "Взять поручение" },
   Available = { en = "Available", ru = "Доступно" },
-  AllUseActivities = { en = "That is all for now: come back a little later", ru = "Пока всё: загляните чуть позже" },
+  AllUseActivities = { en = "Come back a little later", ru = "Загляните чуть позже" },
 }

@@ -322,7 +322,7 @@ function chapters.deliver(order)
   for id, count in pairs(ready and {} or order.items) do
     expect(RECIPES[id], "an order asks for an item that is not made by hand: " .. id)
     make(RECIPES[id], (count + BATCH[RECIPES[id]] - 1) // BATCH[RECIPES[id]])
-    craft.close()
+    if visible "CraftMenu/Exit" then craft.close() end
   end
   lead.settle(1)
   if scene() ~= "Millbrook" and order.person ~= "Oskar" then lead.take_road("RoadToMillbrook", "Millbrook") end

@@ -50,7 +50,7 @@ function survey.chapter_done(name)
   began, skipped = now(), 0
 end
 
---- What the road has not met: kinds of quest, ways of closing, and the phone.
+--- What the road has not met: kinds of quest, ways of closing, and the phone. It is logged.
 function survey.missing()
   look()
   local missing = {}
@@ -61,6 +61,8 @@ function survey.missing()
     if not seen[name] then table.insert(missing, "closing " .. name) end
   end
   if not seen.phone then table.insert(missing, "phone") end
+  log("the road has met every kind of quest, way of closing and the phone but: "
+    .. (#missing > 0 and table.concat(missing, ", ") or "none"))
   return missing
 end
 
