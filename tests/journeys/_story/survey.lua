@@ -19,10 +19,14 @@ end
 --- The counter's number, or "-" while the HUD does not show it.
 local function count(path) return visible(path) and text(path) or "-" end
 
---- The money of the HUD's counters: coins, in gold, silver and bronze, crystals and tickets.
+--- A number of the HUD's counters, 0 for one that it hides.
+local function amount(path) return tonumber(visible(path) and text(path):match "%d+" or 0) end
+
+--- The money of the HUD's counters: the coins, which it shows in gold, silver and bronze of a
+--- hundred to the next, the crystals and the tickets.
 function survey.money()
-  return ("coins %s/%s/%s, crystals %s, tickets %s"):format(count "Coins/Gold/Count", count "Coins/Silver/Count",
-    count "Coins/Bronze/Count", count "Crystals/Count", count "Tickets/Count")
+  local coins = (amount "Coins/Gold/Count" * 100 + amount "Coins/Silver/Count") * 100 + amount "Coins/Bronze/Count"
+  return ("coins %d, crystals %s, tickets %s"):format(coins, count "Crystals/Count", count "Tickets/Count")
 end
 
 --- Takes note of the quests that the log has taken up, which a quest made in play leaves once done.
