@@ -82,7 +82,7 @@ function factory.past_the_guards()
   lead.expect_quest(factory.titles.guards, "box-guards")
   guards.get_caught "caught-by-the-patrol"
   lead.settle(1)
-  expect_equal(lead.quest(), factory.titles.guards)
+  expect_equal(lead.quest(), lead.say(factory.titles.guards))
   guards.sneak_past()
   lead.settle(1)
   lead.expect_quest(factory.titles.fuse, "box-fuse")
