@@ -10,15 +10,16 @@ local shell = require "_shell"
 
 -- Every screen and panel that a player can open, by the name of its node. Left out: the cheat menu,
 -- which only a developer's start shows, the offers, prizes and errors that only the server sends,
--- and the loading screens, which have nothing to press.
+-- the loading screens, which have nothing to press, and two panels that nothing opens: the one that
+-- picks a number and the list of travel points, whose place the map has taken.
 local MENUS = { "AuthGameplayMenu", "AskDrone", "BuildMenu", "CamView", "ClearBuildMenu", "CraftMenu",
   "CustomizationMenu", "CutsceneMenu", "DialogueMenu", "FactoryObjectMenu", "FactoryProductionMenu",
-  "FactoryStorageMenu", "FastTravelMenu", "FoundationMenu", "GameplayMenu", "GarbageSortMenu", "GardenBedMenu",
+  "FactoryStorageMenu", "FoundationMenu", "GameplayMenu", "GarbageSortMenu", "GardenBedMenu",
   "GardenMenu", "GiftMenu", "InventoryMenu", "ItemPopup", "LootPanel", "MailMenu", "MainMenu", "MapMenu",
   "MessagePanel", "MiningMenu", "NPCMenu", "PhoneButton", "PipePuzzleMenu", "PrivacyPolicyMenu",
-  "QuestsMenu", "RandomQuestsMenu", "RewardMenu", "SelectValuePanel", "SettingsMenu", "ShopMenu", "SocialMenu",
+  "QuestLog", "QuestsMenu", "RandomQuestsMenu", "RewardMenu", "SettingsMenu", "ShopMenu", "SocialMenu",
   "SocialNPCMenu", "StorageMenu", "TimeShiftingMenu", "TraderMenu", "TutorialMenu", "UpgradeMenu",
-  "VirusGameScreen", "VirusTutorialMenu" }
+  "VirusGameScreen", "VirusGameScreen/Tutorial" }
 local PLACES = { "1_0_BunkerScene_v2_Future", "WillowHollow", "Millbrook", "WorksYard", "WorksHall" }
 -- Each kind of usable thing that is more than a tree, a stone or rubbish to clear.
 local STATIONS = { "Locker", "TimeShift", -- The bunker's;
@@ -64,7 +65,7 @@ errands.travel()
 errands.romp(100)
 
 take_over(saves.worker())
-errands.romp(300)
+errands.romp(450)
 errands.travel()
 errands.romp(150)
 

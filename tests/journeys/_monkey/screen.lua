@@ -15,9 +15,15 @@ local HOLD_SECONDS = 3
 
 local shown = {}
 
+--- Screens with nothing to press, which a look notes when they show.
+local UNTOUCHABLE = { "TimeShiftingMenu/Timer", "QuestLog/Text" }
+
 --- The widgets that can be pressed: all, or those that `fits` accepts.
 function screen.look(fits)
   local found = {}
+  for _, path in ipairs(UNTOUCHABLE) do
+    if visible(path) then shown[path] = true end
+  end
   for _, widget in ipairs(widgets()) do
     shown[widget.path] = true
     if not fits or fits(widget) then table.insert(found, widget) end
@@ -25,12 +31,12 @@ function screen.look(fits)
   return found
 end
 
---- Whether any look has met a widget of that name, or one below a node of that name.
+--- Whether any look has met a widget of that name, or one below a node of that name. "A/B" is a node B
+--- at any depth below a node A.
 function screen.has_shown(name)
-  local node = "/" .. name
+  local pattern = "/" .. name:gsub("/", "/.*/") .. "/"
   for path in pairs(shown) do
-    local rooted = "/" .. path
-    if rooted:find(node .. "/", 1, true) or rooted:sub(-#node) == node then return true end
+    if ("/" .. path .. "/"):find(pattern) then return true end
   end
 end
 
