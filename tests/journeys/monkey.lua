@@ -17,7 +17,7 @@ local MENUS = { "AuthGameplayMenu", "AskDrone", "BuildMenu", "CamView", "ClearBu
   "FactoryStorageMenu", "FoundationMenu", "GameplayMenu", "GarbageSortMenu", "GardenBedMenu",
   "GardenMenu", "GiftMenu", "InventoryMenu", "ItemPopup", "LootPanel", "MailMenu", "MainMenu", "MapMenu",
   "MessagePanel", "MiningMenu", "NPCMenu", "PhoneButton", "PipePuzzleMenu", "PrivacyPolicyMenu",
-  "QuestLog", "QuestsMenu", "RandomQuestsMenu", "RewardMenu", "SettingsMenu", "ShopMenu", "SocialMenu",
+  "QuestsMenu", "RandomQuestsMenu", "RewardMenu", "SettingsMenu", "ShopMenu", "SocialMenu",
   "SocialNPCMenu", "StorageMenu", "TimeShiftingMenu", "TraderMenu", "TutorialMenu", "UpgradeMenu",
   "VirusGameScreen", "VirusGameScreen/Tutorial" }
 local PLACES = { "1_0_BunkerScene_v2_Future", "WillowHollow", "Millbrook", "WorksYard", "WorksHall" }

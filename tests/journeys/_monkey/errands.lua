@@ -62,6 +62,7 @@ local function act(kind)
   errands.stations[kind] = true
   press(button.point, WORKING_FINGER)
   wait(0.3)
+  screen.look()
   local has_menu = not screen.has_controls()
   if not has_menu then wait(dice.any(WORK_SECONDS)) end
   if dice.chance(0.2) then fiddle() end

@@ -16,7 +16,7 @@ local HOLD_SECONDS = 3
 local shown = {}
 
 --- Screens with nothing to press, which a look notes when they show.
-local UNTOUCHABLE = { "TimeShiftingMenu/Timer", "QuestLog/Text" }
+local UNTOUCHABLE = { "TimeShiftingMenu/Timer" }
 
 --- The widgets that can be pressed: all, or those that `fits` accepts.
 function screen.look(fits)
