@@ -1,5 +1,6 @@
 -- Thousands of gestures at random, across locations, accounts and restarts. Nothing may crash or log an
--- error, and the player always gets the controls back. Each `--seed` plays another game.
+-- error, the player always gets the controls back, and the game's screens, locations and stations are
+-- nearly all reached. Each `--seed` plays another game.
 local dice = require "_monkey/dice"
 local errands = require "_monkey/errands"
 local hands = require "_monkey/hands"
@@ -103,6 +104,6 @@ local unplayed = never(PLACES, function(place) return errands.places[place] end)
 local unused = never(STATIONS, function(kind) return errands.stations[kind] end)
 log(("%d gestures; never opened: %s; never played in: %s; never used: %s"):format(hands.steps,
   table.concat(missed, ", "), table.concat(unplayed, ", "), table.concat(unused, ", ")))
-expect(#missed <= #MENUS // 4, "the monkey no longer gets round the game's screens")
+expect(#missed <= #MENUS // 5, "the monkey no longer gets round the game's screens")
 expect(#unplayed == 0, "the monkey no longer gets round the game's places")
-expect(#unused <= #STATIONS // 4, "the monkey no longer gets round the game's stations")
+expect(#unused <= #STATIONS // 5, "the monkey no longer gets round the game's stations")
