@@ -59,9 +59,10 @@ function saves.caller_quests()
     ["Ilya. A call from upriver"] = { state = "Active", Track = true } }
 end
 
---- In the Works' hall, among its puzzles, with rubbish to sort.
+--- In the middle of the Works' hall, among its puzzles and far enough from the gate that a stray step
+--- does not take the player out, with rubbish to sort.
 function saves.worker()
-  return { location = "works_hall", at = { 0, 0, 4 }, bag = 32, items = wealth(), equipment = GEAR }
+  return { location = "works_hall", at = { 0, 0, 16 }, bag = 32, items = wealth(), equipment = GEAR }
 end
 
 --- Tired, with no money and no room in the bag, so that most things are refused.
