@@ -53,7 +53,13 @@ void Animator::OnCreate() {
 
 void Animator::OnDisable() {
   SetAnimating(false);
-  LeaveState();
+  // A figure that is being destroyed leaves its state unannounced: the game's code that would hear
+  // of it acts on a world that may be going too, as a scene is torn down.
+  if (GetNode().IsDying()) {
+    isInState = false;
+  } else {
+    LeaveState();
+  }
   playbacks.clear();
 }
 

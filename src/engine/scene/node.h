@@ -61,6 +61,8 @@ class Node final : public Object {
   void SetActive(bool value);
   /// Whether it is in the world, with its own flag and all its parents' set.
   bool IsActive() const { return isActive; }
+  /// From the start of `DestroyNow` on: its components' hooks run as the node goes.
+  bool IsDying() const { return isDying; }
 
   // The tree
 

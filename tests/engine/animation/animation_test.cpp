@@ -17,9 +17,13 @@ struct Diary : Component {
   }
 
   void Step() { Note("step"); }
-  void Note(const std::string& word) { text += word + " "; }
+  void Note(const std::string& word) {
+    text += word + " ";
+    if (copy) *copy += word + " ";
+  }
 
   std::string text;
+  std::string* copy = nullptr;  ///< Also written, for a figure that is destroyed.
 };
 ENGINE_REGISTER(Diary);
 
@@ -104,6 +108,15 @@ TEST_F(AnimationTest, ATriggerCrossFadesOnceAndTellsTheStatesBehaviours) {
   Step();
   figure->SetActive(false);
   EXPECT_EQ(TakeDiary(), "enter exit ");
+
+  // A figure destroyed in the middle of a state leaves it without a word.
+  figure->SetActive(true);
+  animator->SetTrigger(Animator::Hash("Wave"));
+  Step();
+  std::string lastWords;
+  figure->Get<Diary>()->copy = &lastWords;
+  figure->DestroyNow();
+  EXPECT_EQ(lastWords, "");
 }
 
 TEST_F(AnimationTest, APlacedFootReachesItsGoalWithTheKneeForward) {

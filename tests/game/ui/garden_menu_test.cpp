@@ -15,6 +15,7 @@
 #include "game/player/input/input_manager.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_manager.h"
+#include "game/ui/kit/cells/fuel_view.h"
 #include "game/ui/world_menus/garden/garden_tools.h"
 #include "game/ui/world_menus/garden/movepad_double_click.h"
 #include "game/ui/world_menus/garden/shovel_garden_button.h"
@@ -360,6 +361,47 @@ TEST_F(GardenMenuTest, TheToolsSowWaterFeedRipenHarvestAndClearAPlot) {
   EXPECT_EQ(Text("Plots/Count"), "0/2");
   EXPECT_TRUE(StepUntil([&] { return !plot; }, 5));
   EXPECT_EQ(SavedIDs().size(), records - 1);
+}
+
+TEST_F(GardenMenuTest, ThePanelShowsTheFertilizerOfThePlotOpenNowEvenAfterAnotherHasGone) {
+  Carried().AddItem(Stack("compost", 1));
+  Open();
+  Press("Shovel/Button");
+  for (const Vector3& at : {Vector3(3, 0, 3), Vector3(-3, 0, -3)}) {
+    TouchGround(at);
+    Lift();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("SetDown"); }, 2));
+    Press("SetDown/Keep");
+  }
+  ASSERT_EQ(Plots().size(), 2u);
+  const Ref<MiniGardendedObject> fed = Plots()[Plots()[0]->GetNode().Position().x < 0 ? 0 : 1];
+  Press("Fertilizer/Button");
+  TouchGround({-3, 0, -3});
+  Lift();
+  ASSERT_EQ(fed->FertilizerInentory().GetCount(Stack("compost").ID()), 1);
+  const int room = fed->FertilizerInentory().Slots()[0]->MaxCount();
+
+  // The other plot's panel first; then it goes, and the fed one's panel shows its own compost.
+  const auto cell = [&] {
+    return Part("PlotPanel/PlotFertilizer/Cells/Cell1")->Get<ui::FuelView>();
+  };
+  Press("Info/Button");
+  TouchGround({3, 0, 3});
+  Lift();
+  ASSERT_TRUE(IsShown("PlotPanel/Remove"));
+  EXPECT_EQ(Text("PlotPanel/PlotFertilizer/Cells/Cell1/CountText"), fmt::format("0/{}", room));
+  Press("PlotPanel/Remove");
+  ASSERT_TRUE(StepUntil([&] { return Plots().size() == 1; }, 5));
+  TouchGround({-3, 0, -3});
+  Lift();
+  ASSERT_TRUE(IsShown("PlotPanel"));
+  EXPECT_EQ(Text("PlotPanel/PlotFertilizer/Cells/Cell1/CountText"), fmt::format("1/{}", room));
+
+  // A tap hands the compost back, rather than reaching for the slot of the plot that has gone.
+  cell()->OnPointerClick({});
+  Step(3);
+  EXPECT_EQ(fed->FertilizerInentory().GetCount(Stack("compost").ID()), 0);
+  EXPECT_EQ(CountOf("compost"), 1);
 }
 
 TEST_F(GardenMenuTest, ThePanelBoostsPlantByPlantAndClosesWhenNoneGrows) {

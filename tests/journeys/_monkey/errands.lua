@@ -15,6 +15,9 @@ local WORK_SECONDS = { 0, 0.5, 1.5, 1.5, 6 }
 
 local visits = {}
 
+--- The locations that the monkey has played in, and the kinds of usable thing that it has used, by name.
+errands.places, errands.stations = {}, {}
+
 --- Gives up where the way is blocked, or where something has come over the stick.
 local function stroll_to(place, within)
   local has_arrived, problem = pcall(walk_to, place, within)
@@ -52,12 +55,14 @@ local function some_usable()
 end
 
 --- Holds the action button for a while. Tells whether that has opened a menu.
-local function act()
+local function act(kind)
   local button = screen.find "ActionButton"
   if not button then return false end
 
+  errands.stations[kind] = true
   press(button.point, WORKING_FINGER)
   wait(0.3)
+  screen.look()
   local has_menu = not screen.has_controls()
   if not has_menu then wait(dice.any(WORK_SECONDS)) end
   if dice.chance(0.2) then fiddle() end
@@ -72,7 +77,7 @@ local function use_something()
   wait(0.3)
   -- What a menu has begun often goes on by hand, so one that has closed is followed up.
   for _ = 1, 3 do
-    local has_menu = act()
+    local has_menu = act(thing.kind)
     visits[thing.kind] = (visits[thing.kind] or 0) + (has_menu and 0.5 or 3)
     if not has_menu then break end
     rummage(math.random(10, 40))
@@ -107,6 +112,7 @@ function errands.romp(steps)
   local last_step = hands.steps + steps
   while hands.steps < last_step do
     screen.regain_controls()
+    errands.places[scene()] = true
     dice.run_one(ERRANDS)
   end
 end

@@ -39,9 +39,30 @@ function saves.visitor()
   return { location = "millbrook", pollution = 0.1, bag = 32, items = wealth(), equipment = GEAR }
 end
 
---- In the Works' hall, among its puzzles, with rubbish to sort.
+--- Letters waiting in the mailbox at home: a gift, one that starts a quest, and the server's.
+function saves.letters()
+  local function letter(text, type_letter, items, quest_name)
+    return { text = text, typeLetter = type_letter, items = items, questName = quest_name or "", isRead = false }
+  end
+  return { letter("VERA_WELCOME", 0, { { id = 42, count = 3 }, { id = 23, count = 1 } }, "Vera. Order board"),
+    letter("VERA_PARCEL", 0, {}, "Vera. The lost parcel"), letter("RESET_SAVE", 1, { { id = 61, count = 2 } }) }
+end
+
+--- In Millbrook by the post office, as Ilya's call about the river comes in.
+function saves.caller()
+  return { location = "millbrook", at = { -7, 0, -2 }, turn = 160, bag = 32, items = wealth(), equipment = GEAR }
+end
+
+function saves.caller_quests()
+  return { ["Opening. Tools"] = { state = "Success", Track = false },
+    ["Vera. Good neighbours"] = { state = "Success", Track = false },
+    ["Ilya. A call from upriver"] = { state = "Active", Track = true } }
+end
+
+--- In the middle of the Works' hall, among its puzzles and far enough from the gate that a stray step
+--- does not take the player out, with rubbish to sort.
 function saves.worker()
-  return { location = "works_hall", at = { 0, 0, 4 }, bag = 32, items = wealth(), equipment = GEAR }
+  return { location = "works_hall", at = { 0, 0, 16 }, bag = 32, items = wealth(), equipment = GEAR }
 end
 
 --- Tired, with no money and no room in the bag, so that most things are refused.

@@ -11,12 +11,19 @@ local WAYS_OUT = { Ok = true, No = true, Exit = true, Close = true, ClosePopup =
   Collect = true, ExitSort = true, BoardClose = true, CamClose = true, Read = true, Done = true }
 local PATIENCE_SECONDS = 120 -- The opening film has to fit in.
 local GLANCE_SECONDS = 0.25
+local HOLD_SECONDS = 3
 
 local shown = {}
+
+--- Screens with nothing to press, which a look notes when they show.
+local UNTOUCHABLE = { "TimeShiftingMenu/Timer" }
 
 --- The widgets that can be pressed: all, or those that `fits` accepts.
 function screen.look(fits)
   local found = {}
+  for _, path in ipairs(UNTOUCHABLE) do
+    if visible(path) then shown[path] = true end
+  end
   for _, widget in ipairs(widgets()) do
     shown[widget.path] = true
     if not fits or fits(widget) then table.insert(found, widget) end
@@ -24,10 +31,12 @@ function screen.look(fits)
   return found
 end
 
---- Whether any look has met a widget below a node of that name.
+--- Whether any look has met a widget of that name, or one below a node of that name. "A/B" is a node B
+--- at any depth below a node A.
 function screen.has_shown(name)
+  local pattern = "/" .. name:gsub("/", "/.*/") .. "/"
   for path in pairs(shown) do
-    if path:find("/" .. name .. "/") then return true end
+    if ("/" .. path .. "/"):find(pattern) then return true end
   end
 end
 
@@ -53,12 +62,20 @@ local function can_walk()
   end
 end
 
+--- Holds down what a lesson lights up, as one on the action button asks for a hold rather than a tap.
+local function hold_lesson()
+  local middle = position "TutorialMenu/Window"
+  press { middle.x, middle.y }
+  wait(HOLD_SECONDS)
+  release()
+end
+
 --- Does what a sensible player would, until the HUD shows and the player walks. Fails if it never does.
---- A lesson that holds back every other touch is followed.
+--- A lesson that holds back every other touch is followed, by a tap and then by a hold.
 function screen.regain_controls()
-  for _ = 1, PATIENCE_SECONDS / GLANCE_SECONDS do
+  for glance = 1, PATIENCE_SECONDS / GLANCE_SECONDS do
     if lesson.holds_back() then
-      lesson.answer()
+      if glance % 2 == 0 then hold_lesson() else lesson.answer() end
     elseif screen.has_controls() and can_walk() then
       return
     else

@@ -22,6 +22,11 @@ void GardenFertilizerView::Describe(engine::Fields<GardenFertilizerView>& fields
 
 void GardenFertilizerView::Init(Ref<player::PlayerController> player,
                                 Ref<objects::InteractiveGameObject> gardenToFeed) {
+  // A pick begun for another garden is not this one's to finish.
+  if (gardenToFeed != garden && selectedFertilizer) {
+    selectedFertilizer->Select(false);
+    selectedFertilizer = {};
+  }
   playerController = player;
   garden = gardenToFeed;
   Update();
@@ -33,9 +38,13 @@ void GardenFertilizerView::Update() {
   const core::Inventory& held = supplies.FertilizerInentory();
   ResizeCopies(fertilizerCells, fertilizerCellViewsPrefab, held.Slots().size(),
                [&](Ref<FuelView> cell) {
-                 cell->Init(held.Slots()[fertilizerCells.size() - 1].get(), &GetNode());
                  cell->OnClickCell.Add(this, &GardenFertilizerView::SelectFertilizer);
                });
+  // The cells stay from one garden to the next, and each shows the slot of the garden now open.
+  for (std::size_t index = 0; index < fertilizerCells.size(); ++index) {
+    const Ref<core::Slot> slot = held.Slots()[index].get();
+    if (fertilizerCells[index]->GetSlot() != slot) fertilizerCells[index]->Init(slot, &GetNode());
+  }
 
   const float used = supplies.FertilizerCount();
   for (const Ref<FuelView>& cell : fertilizerCells) {
