@@ -122,3 +122,6 @@ factory.an_overflow(function() come_back_in "en" end)
 mail.read_veras_letters()
 mail.the_lost_parcel()
 mail.a_competition(function() come_back_in "en" end)
+
+-- The last chapter, and the end of the story: the river runs clear.
+factory.the_river_runs_clear()
