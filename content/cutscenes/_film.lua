@@ -22,6 +22,13 @@ function film.look(eye, at)
   return { eye[1], eye[2], eye[3], pitch, yaw }
 end
 
+--- A point { x, y, z } `distance` away from a spot { x, z } toward the yaw `bearing`, `height` above
+--- `ground`. People are shot from a little above, so that neither of two who talk hides the other.
+function film.around(spot, bearing, distance, height, ground)
+  local turn = math.rad(bearing)
+  return { spot[1] + distance * math.sin(turn), (ground or 0) + height, spot[2] + distance * math.cos(turn) }
+end
+
 local function pose(time, place)
   return { time = time, position = { place[1], place[2], place[3] }, rotation = { place[4], place[5], 0 }, isEased = false }
 end

@@ -9,8 +9,8 @@ local COMPUTER, LINE, HALL = { computer[1], 1.3, computer[2] }, { line[1], 1.2, 
 
 return film.chapter "ComputerFilm" { key = "COMPUTER", length = 4.2,
   shots = {
-    { caption = "ComputerWakes", from = look({ computer[1] - 3.4, 2, computer[2] + 1.6 }, COMPUTER),
-      to = look({ computer[1] - 2.6, 1.7, computer[2] + 0.6 }, COMPUTER) },
+    { caption = "ComputerWakes", from = look({ computer[1] - 4.6, 2.3, computer[2] + 1.8 }, COMPUTER),
+      to = look({ computer[1] - 3.8, 2, computer[2] + 1 }, COMPUTER) },
     { caption = "ComputerGoods", from = look({ line[1] + 6.5, 3.6, line[2] - 8 }, LINE), to = look({ line[1] + 5, 3.2, line[2] - 7 }, LINE) },
     { caption = "ComputerOurs", from = look({ 0, 4.5, 3 }, HALL), to = look({ 0, 3.5, 8 }, HALL) },
   },

@@ -3,19 +3,24 @@
 local film = require "cutscenes/_film"
 local land = require "locations/willow_hollow/_land"
 local spot = require("locations/willow_hollow/_places").oskar
-local look = film.look
+local look, around = film.look, film.around
 
 local function above(x, z, lift) return { x, land.height(x, z) + lift, z } end
 
 local x, z = spot.at[1], spot.at[2]
-local OSKAR = above(x, z, 1.3)
+-- Between his spot and his doorstep, where the ride ends and he is handed his thanks.
+local door = require("locations/willow_hollow/_places").oskars_doorstep.at
+local HOME = { (x + door[1]) / 2, (z + door[2]) / 2 }
+local AT_HOME = above(HOME[1], HOME[2], 1)
 local YARD, MILL = { 6, 0.5, -8 }, above(land.mill_hill[1], land.mill_hill[2], 5)
 
 return film.chapter "HomeFilm" { key = "HOME", length = 4.2,
   shots = {
-    { caption = "HomeOskar", from = look(above(x + 2.6, z - 2.2, 1.6), OSKAR), to = look(above(x + 2.1, z - 1.7, 1.5), OSKAR) },
+    -- Low, under the willow that shades his doorstep, with the mill's hill behind.
+    { caption = "HomeOskar", from = look(around(HOME, 195, 6.5, 2.3, land.height(HOME[1], HOME[2])), AT_HOME),
+      to = look(around(HOME, 205, 5.5, 2, land.height(HOME[1], HOME[2])), AT_HOME) },
     { caption = "HomeView", from = look(above(x - 1.5, z + 2, 2.6), YARD), to = look(above(x - 2.5, z + 3, 3.4), YARD) },
-    { caption = "HomeFriend", from = look(above(x + 6, z - 7, 2), MILL), to = look(above(x + 4, z - 9, 3), MILL) },
+    { caption = "HomeFriend", from = look(above(x - 2, z + 8, 4), MILL), to = look(above(x - 3, z + 11, 5), MILL) },
   },
   sounds = { { shot = 1, sound = "sounds/chapter_close" } },
 }

@@ -2,18 +2,15 @@
 -- Millbrook as "Vera. Good neighbours" closes, over Vera at the post office's door.
 local film = require "cutscenes/_film"
 local spot = require("locations/millbrook/_places").vera
-local look = film.look
+local look, around = film.look, film.around
 
-local VERA = { spot.at[1], 1.3, spot.at[2] }
-local ahead = math.rad(spot.turn)
-local function before(distance, height)
-  return { spot.at[1] + distance * math.sin(ahead), height, spot.at[2] + distance * math.cos(ahead) }
-end
+local VERA = { spot.at[1], 1, spot.at[2] + 0.6 }
 local SQUARE = { -0.5, 1, 2 }
 
 return film.chapter "NeighboursFilm" { key = "NEIGHBOURS", length = 4.2,
   shots = {
-    { caption = "NeighboursFriend", from = look(before(3.6, 1.7), VERA), to = look(before(2.8, 1.6), VERA) },
+    { caption = "NeighboursFriend", from = look(around(spot.at, spot.turn - 12, 7, 3.4), VERA),
+      to = look(around(spot.at, spot.turn - 2, 6, 3), VERA) },
     { caption = "NeighboursLetters", from = look({ spot.at[1] + 3.5, 2.4, spot.at[2] + 4 }, { spot.at[1], 2, spot.at[2] - 1.5 }),
       to = look({ spot.at[1] + 2.5, 2.8, spot.at[2] + 4.5 }, { spot.at[1], 2.2, spot.at[2] - 1.5 }) },
     { caption = "NeighboursTown", from = look({ 12, 4, -12 }, SQUARE), to = look({ 14, 6.5, -15 }, SQUARE) },

@@ -9,7 +9,7 @@ return film.chapter "YardFilm" { key = "YARD", length = 4.2,
   shots = {
     { caption = "YardBreathes", from = look({ 9, 2.4, -25 }, HOUSE), to = look({ 8, 3.2, -19 }, HOUSE) },
     { caption = "YardPixel", from = look({ 21, 2, -16 }, WELCOME), to = look({ 19.5, 1.7, -13.5 }, WELCOME) },
-    { caption = "YardAhead", from = look({ 22, 6, -24 }, POND), to = look({ 24, 10, -27 }, POND) },
+    { caption = "YardAhead", from = look({ 12, 6.5, -26 }, POND), to = look({ 13, 9.5, -28.5 }, POND) },
   },
   sounds = { { shot = 1, sound = "sounds/chapter_close" } },
 }

@@ -118,9 +118,9 @@ local function use(node, menu)
 end
 
 local function close(menu)
-  -- Or a chapter's closing film plays over it.
+  -- What was taken may close a quest, whose reward comes over the screen once the chapter's
+  -- closing film, if the quest has one, has played.
   films.watch()
-  -- What was taken may close a quest, whose reward comes over the screen.
   if visible "RewardMenu/Collect" then
     tap "RewardMenu/Collect"
     wait_until(function() return not visible "RewardMenu" end, 3)
