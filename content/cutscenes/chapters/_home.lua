@@ -8,9 +8,9 @@ local look, around = film.look, film.around
 local function above(x, z, lift) return { x, land.height(x, z) + lift, z } end
 
 local x, z = spot.at[1], spot.at[2]
--- Between his spot and his doorstep, where the ride ends and he is handed his thanks.
+-- His doorstep, where the ride ends and he is handed his thanks.
 local door = require("locations/willow_hollow/_places").oskars_doorstep.at
-local HOME = { (x + door[1]) / 2, (z + door[2]) / 2 }
+local HOME = { door[1] + 0.5, door[2] - 0.3 }
 local AT_HOME = above(HOME[1], HOME[2], 1)
 local YARD, MILL = { 6, 0.5, -8 }, above(land.mill_hill[1], land.mill_hill[2], 5)
 
