@@ -6,9 +6,9 @@ local shell = require "_shell"
 local bunker = {}
 
 --- From an empty data folder, with the character that is offered, in English or in the language
---- of that code, up to the first lesson.
-function bunker.arrive(language)
-  start {}
+--- of that code, up to the first lesson. `settings` are those of `start`.
+function bunker.arrive(language, settings)
+  start(settings or {})
   if language then
     shell.reach_menu()
     shell.choose_language(language)

@@ -181,9 +181,10 @@ wait_until(function() return is_done(BOTH) end, 5)
 -- A quest in Millbrook points the way to the road from the hollow, and does so again after the
 -- player has been there and come back: the way is looked for anew in each scene.
 local ORE = "2. Ember stone"
-quest_log.start({ at = { -8, 0, 2 }, equipment = TOOLS }, log_with { [ORE] = generated("Break the ember stone",
+-- Its title is a key of the quests' texts, as those that the game makes have.
+quest_log.start({ at = { -8, 0, 2 }, equipment = TOOLS }, log_with { [ORE] = generated("Break",
   { QuestGroup = 0, Subgroup = ORE, QuestType = 2, LocationID = 2, DestructionsGlobalID = { "STATIC_DESTRUCTION_0" } }) })
-lead.expect_quest("Break the ember stone", "other-location")
+lead.expect_quest("Clear away", "other-location")
 wait_until(marker_distance, 5)
 expect(math.abs(marker_distance() - distance_to "RoadToMillbrook") < 3, "the marker does not lead to the road")
 walk_to "RoadToMillbrook"

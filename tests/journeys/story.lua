@@ -1,5 +1,7 @@
 -- The story as a new player meets it: from an empty data folder, by touch alone, led by the quest
--- box. Each chapter is a file of _story/, and later chapters go on from where this one ends.
+-- box, in English; then all over again in Russian, with a picture of every screen on the way. Each
+-- chapter is a file of _story/, and later chapters go on from where this one ends. Throughout, the
+-- player always has something to do, and no screen shows a key in place of its text.
 local chapters = require "_story/chapters"
 local factory = require "_story/factory"
 local lead = require "_story/_lead"
@@ -10,6 +12,7 @@ local people = require "_people"
 local play = require "_play"
 local shell = require "_shell"
 local store = require "_store"
+local survey = require "_story/survey"
 local works = require "_story/works"
 
 local LOOKOUT = { 28, 0, 8 }
@@ -17,9 +20,14 @@ local LOOKOUT = { 28, 0, 8 }
 --- The quest log and the script variables, as the save holds them.
 local function saved_quests() return save().quests.value end
 
+--- Longest that the player may stand with the controls and nothing in the quest box, in seconds.
+local IDLE_SECONDS = 30
+
 --- Quits, and comes back in that language, `after` seconds later.
 local function come_back_in(language, after)
   restart { after = after }
+  if after then survey.skip(after) end
+  lead.language = language
   shell.reach_menu()
   shell.choose_language(language)
   tap "MainMenu/Start"
@@ -31,97 +39,136 @@ local function come_back_in(language, after)
   lesson.look_in_bag()
 end
 
-opening.take_the_tools()
-opening.walk_into_the_hollow "arrival"
-opening.clear_the_yard "yard-monologue"
-opening.follow_an_errand "quest-log"
-opening.find_what_is_missing()
+--- The whole road, from an empty data folder, in that language, into which each restart comes back;
+--- a few come back in the other one for a while.
+local function road(language)
+  local other = language == "en" and "ru" or "en"
+  lead.language = language
+  survey.begin()
+  local function come_back() come_back_in(language) end
+  opening.take_the_tools(language ~= "en" and language or nil)
+  opening.walk_into_the_hollow "arrival"
+  opening.clear_the_yard "yard-monologue"
+  opening.follow_an_errand "quest-log"
+  opening.find_what_is_missing()
 
--- A restart in the middle of the chapter keeps every quest state and variable. The player waits by
--- the house, clear of the zones that count visits, and comes back in Russian.
-walk_to "HouseDoor"
-wait(2)
-local before = saved_quests()
-come_back_in "ru"
-wait(2)
-expect_equal(saved_quests(), before)
-lead.expect_quest("Сухие деревья", "box-ru")
-lead.open_log()
-screenshot "quest-log-ru"
-lead.close_log()
--- The lookout over the hills, an errand of its own, in the player's words and with its reward.
-walk_to(LOOKOUT, 1)
-wait_until("DialogueMenu/Line", 5)
-screenshot "conversation-ru"
-lead.listen()
-lead.collect "reward-ru"
-come_back_in "en"
-lead.expect_quest(opening.titles.tree)
+  -- A restart in the middle of the chapter keeps every quest state and variable. The player waits by
+  -- the house, clear of the zones that count visits, and comes back in the other language.
+  walk_to "HouseDoor"
+  wait(2)
+  local before = saved_quests()
+  come_back_in(other)
+  wait(2)
+  expect_equal(saved_quests(), before)
+  lead.expect_quest(opening.titles.tree, "box-" .. other)
+  lead.open_log()
+  screenshot("quest-log-" .. other)
+  lead.close_log()
+  -- The lookout over the hills, an errand of its own, in the player's words and with its reward.
+  walk_to(LOOKOUT, 1)
+  wait_until("DialogueMenu/Line", 5)
+  screenshot("conversation-" .. other)
+  lead.listen()
+  lead.collect("reward-" .. other)
+  come_back()
+  lead.expect_quest(opening.titles.tree)
 
-opening.fell_the_dead_trees()
-opening.grow_carrots()
-lead.take_road("RoadToMillbrook", "Millbrook")
-chapters.hand_in_the_harvest()
-opening.sell_them()
-chapters.meet_the_town()
-lead.take_road("RoadToWillowHollow", "WillowHollow")
-chapters.dig_little_plots()
-opening.clean_the_pond "box-pond-oskar"
+  opening.fell_the_dead_trees()
+  opening.grow_carrots()
+  survey.chapter_done "1, the hollow"
+  lead.take_road("RoadToMillbrook", "Millbrook")
+  chapters.hand_in_the_harvest()
+  opening.sell_them()
+  chapters.meet_the_town()
+  lead.take_road("RoadToWillowHollow", "WillowHollow")
+  chapters.dig_little_plots()
+  opening.clean_the_pond "box-pond-oskar"
+  survey.chapter_done "2, Millbrook"
 
-chapters.tell_oskar_of_the_pond()
-chapters.upgrade_the_bench()
-chapters.oskar_follows()
--- A restart while Oskar follows keeps the relations and the cool-down of Mila's chat, and Oskar
--- stands where his record put him, and follows again.
-local relations = { Mila = people.relation "Mila", Oskar = people.relation "Oskar" }
-local talked = people.record("Mila").TimeLastTalkSpawn
-chapters.expect_follower_after(function() come_back_in "en" end)
-expect_equal(people.relation "Mila", relations.Mila)
-expect_equal(people.relation "Oskar", relations.Oskar)
-expect_equal(people.record("Mila").TimeLastTalkSpawn, talked)
-chapters.show_the_bench()
-chapters.ride_oskar_home()
-chapters.answer_veras_call()
--- The board posts its first offers as the level loads, not yet as soon as it opens.
-come_back_in "en"
+  chapters.tell_oskar_of_the_pond()
+  chapters.upgrade_the_bench()
+  chapters.oskar_follows()
+  -- A restart while Oskar follows keeps the relations and the cool-down of Mila's chat, and Oskar
+  -- stands where his record put him, and follows again.
+  local relations = { Mila = people.relation "Mila", Oskar = people.relation "Oskar" }
+  local talked = people.record("Mila").TimeLastTalkSpawn
+  chapters.expect_follower_after(come_back)
+  expect_equal(people.relation "Mila", relations.Mila)
+  expect_equal(people.relation "Oskar", relations.Oskar)
+  expect_equal(people.record("Mila").TimeLastTalkSpawn, talked)
+  chapters.show_the_bench()
+  chapters.ride_oskar_home()
+  survey.chapter_done "3, Oskar"
+  chapters.answer_veras_call()
+  -- The board posts its first offers as the level loads, not yet as soon as it opens.
+  come_back()
 
--- Orders from the board by the house: one delivered, one kept over a restart and let expire while
--- the game is closed, at a cost in friendship.
-local first = chapters.take_an_order "order-board"
-chapters.deliver(first)
-local second = chapters.take_an_order()
-if scene() == "Millbrook" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
-local orders = #chapters.orders()
-come_back_in "ru"
-wait(2)
-screenshot "order-board-ru"
-expect_equal(#chapters.orders(), orders)
-local friendship = people.relation(second.person)
-come_back_in("en", 2 * 24 * 3600)
-wait_until(function() return #chapters.orders() == orders - 1 end, 5)
-expect(people.relation(second.person) <= math.max(0, friendship - 3), "the expired order cost no friendship")
+  -- Orders from the board by the house: one delivered, one kept over a restart and let expire while
+  -- the game is closed, at a cost in friendship.
+  local first = chapters.take_an_order "order-board"
+  chapters.deliver(first)
+  local second = chapters.take_an_order()
+  if scene() == "Millbrook" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
+  local orders = #chapters.orders()
+  come_back_in(other)
+  wait(2)
+  screenshot("order-board-" .. other)
+  expect_equal(#chapters.orders(), orders)
+  local friendship = people.relation(second.person)
+  come_back_in(language, 2 * 24 * 3600)
+  wait_until(function() return #chapters.orders() == orders - 1 end, 5)
+  expect(people.relation(second.person) <= math.max(0, friendship - 3), "the expired order cost no friendship")
 
--- Pip's secret: the casket in the grove holds tea, which Vera likes best.
-store.look_into "Treasure2"
-tap "LootPanel/TakeAll"
-lead.settle(1)
-lead.take_road("RoadToMillbrook", "Millbrook")
-chapters.befriend_vera()
+  -- Pip's secret: the casket in the grove holds tea, which Vera likes best.
+  store.look_into "Treasure2"
+  tap "LootPanel/TakeAll"
+  lead.settle(1)
+  lead.take_road("RoadToMillbrook", "Millbrook")
+  chapters.befriend_vera()
+  survey.chapter_done "4, Vera"
 
-works.answer_ilyas_call()
-works.up_the_road()
-works.first_pipes(function() come_back_in "en" end)
-works.sort_the_rubbish(function() come_back_in "en" end)
-works.hack_the_terminal(function() come_back_in "en" end)
+  works.answer_ilyas_call()
+  works.up_the_road()
+  works.first_pipes(come_back)
+  works.sort_the_rubbish(come_back)
+  works.hack_the_terminal(come_back)
+  survey.chapter_done "5, the Works"
 
-factory.past_the_guards()
-factory.room_by_room(function() come_back_in "en" end)
-factory.first_goods(function() come_back_in "en" end)
-factory.an_overflow(function() come_back_in "en" end)
+  factory.past_the_guards()
+  factory.room_by_room(come_back)
+  factory.first_goods(come_back)
+  factory.an_overflow(come_back)
+  survey.chapter_done "6, the factory"
 
-mail.read_veras_letters()
-mail.the_lost_parcel()
-mail.a_competition(function() come_back_in "en" end)
+  mail.read_veras_letters()
+  mail.the_lost_parcel()
+  survey.chapter_done "7, the mail"
+  mail.a_competition(come_back)
 
--- The last chapter, and the end of the story: the river runs clear.
-factory.the_river_runs_clear()
+  -- The last chapter, and the end of the story: the river runs clear.
+  factory.the_river_runs_clear()
+end
+
+--- What the road does not meet yet: the store room's errand of a chest, which a building upgraded
+--- lets be built, waits for the room's next level, and the road never upgrades the room.
+local NOT_ON_THE_ROAD = { UpgradeToBuild = true }
+
+--- The road meets every kind of quest, every way that one closes, and the phone.
+local function expect_every_kind()
+  local missing = {}
+  for _, name in ipairs(survey.missing()) do
+    if not NOT_ON_THE_ROAD[name] then table.insert(missing, name) end
+  end
+  expect(#missing == 0, "the road never meets " .. table.concat(missing, ", "))
+end
+
+expect_busy(IDLE_SECONDS)
+road "en"
+expect_every_kind()
+
+-- Once more in Russian, from a new install, with a picture of every screen it passes.
+quit()
+local shot = screenshot
+screenshot = function(name) return shot("ru-" .. name) end
+road "ru"
+expect_every_kind()

@@ -9,6 +9,12 @@ void Journey::StartGame() {
   if (server.IsRunning()) server.SetClock(next.clock);
   game.emplace(next, std::bind_front(&Journey::Hear, this));
   ThrowUnexpectedError();
+  if (busySeconds > 0) Call("expect_busy", {.values = {busySeconds}});
+}
+
+void Journey::ExpectBusy(double seconds) {
+  busySeconds = seconds;
+  if (game) Call("expect_busy", {.values = {seconds}});
 }
 
 void Journey::QuitGame() {
@@ -38,6 +44,8 @@ engine::Value Journey::Call(const std::string& verb, const Arguments& arguments)
 }
 
 void Journey::Finish() {
+  // What the player was left looking at shows no key in place of a text either.
+  if (game) Call("check_keys", {});
   QuitGame();
   ThrowUnexpectedError();
   for (const auto& [text, hasCome] : expectedErrors) {

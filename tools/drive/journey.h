@@ -35,6 +35,10 @@ class Journey {
   /// From now on, error lines that contain `text` do not fail the journey. One has to come.
   void ExpectError(const std::string& text) { expectedErrors[text] = false; }
 
+  /// From now on, in this run and the next, the journey fails when the player has nothing to do for
+  /// longer than that many seconds; 0 for never.
+  void ExpectBusy(double seconds);
+
   /// All that the game has logged, a line each.
   const std::string& Log() const { return log; }
 
@@ -52,6 +56,7 @@ class Journey {
   ServerProcess server;
   std::optional<GameProcess> game;
   std::string log;
+  double busySeconds = 0;
   std::map<std::string, bool> expectedErrors;  ///< And whether each has come.
   std::optional<std::string> unexpectedError;  ///< The first.
 };

@@ -29,7 +29,9 @@ ScriptedGame::ScriptedGame(Launch wanted) : launch(std::move(wanted)) {
 }
 
 void ScriptedGame::Step() {
-  if (!HasQuit()) RunFrame();
+  if (HasQuit()) return;
+  RunFrame();
+  if (afterStep) afterStep();
 }
 
 void ScriptedGame::Wait(double seconds) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/game.h"
@@ -31,10 +32,14 @@ class ScriptedGame {
 
   const Launch& GetLaunch() const { return launch; }
 
-  /// Runs one undrawn frame, unless the game has asked to quit.
+  /// Runs one undrawn frame, unless the game has asked to quit, and then the hook, which may throw.
   void Step();
   /// Runs that many seconds of frames, and at least one.
   void Wait(double seconds);
+
+  /// What runs after each frame that `Step` runs, in place of any before; frames of quitting run
+  /// without it.
+  void AfterEachStep(std::function<void()> hook) { afterStep = std::move(hook); }
 
   /// Moves the device clock on without any frame, as while the game is in the background.
   void Sleep(double seconds) { frames += std::llround(seconds / kFrameSeconds); }
@@ -53,6 +58,7 @@ class ScriptedGame {
   Launch launch;
   std::int64_t frames = 0;
   bool isClosed = false;
+  std::function<void()> afterStep;
   std::optional<app::Game> game;
 };
 

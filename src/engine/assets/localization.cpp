@@ -50,6 +50,12 @@ const std::string* Localization::Find(std::string_view table, std::string_view k
   return text == entry->second.end() ? nullptr : &text->second;
 }
 
+void Localization::NoteMissing(std::string_view table, std::string_view key) {
+  if (key.empty()) return;
+  MissingText text{std::string(table), std::string(key), SelectedLanguage()};
+  if (!missing.contains(text)) missing.insert(std::move(text));
+}
+
 std::string FillPlaceholders(std::string_view text, std::span<const std::string> arguments) {
   std::string result;
   const char* const end = text.data() + text.size();
@@ -70,7 +76,9 @@ std::string FillPlaceholders(std::string_view text, std::span<const std::string>
 
 std::string Translate(std::string_view table, std::string_view key,
                       const std::vector<std::string>& arguments) {
-  const std::string* text = GetSystem<Localization>().Find(table, key);
+  auto& localization = GetSystem<Localization>();
+  const std::string* text = localization.Find(table, key);
+  if (!text) localization.NoteMissing(table, key);
   return text ? FillPlaceholders(*text, arguments) : std::string(key);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +41,15 @@ struct StringTable : Asset {
   std::map<std::string, Texts, std::less<>> entries;  ///< By key.
 };
 
+/// A lookup that found no text, and so showed its key.
+struct MissingText {
+  auto operator<=>(const MissingText&) const = default;
+
+  std::string table;
+  std::string key;
+  std::string language;
+};
+
 /// The selected language, and the texts in it. Without content there is only English.
 class Localization : public System {
  public:
@@ -52,17 +63,22 @@ class Localization : public System {
   /// The entry's text in the selected language, or none.
   const std::string* Find(std::string_view table, std::string_view key) const;
 
+  /// Each key that `Translate` has shown as itself, for want of a text in the language then.
+  const std::set<MissingText>& Missing() const { return missing; }
+  void NoteMissing(std::string_view table, std::string_view key);
+
   Signal<> onLanguageChanged;
 
  private:
   std::string selected;  ///< Empty for the default.
+  std::set<MissingText> missing;
 };
 
 /// `text` with each `{0}`, `{1}` replaced. A placeholder without an argument stays as it is.
 std::string FillPlaceholders(std::string_view text, std::span<const std::string> arguments);
 
 /// The text of `key` in the selected language, with its placeholders filled. A key without an entry
-/// shows as itself.
+/// shows as itself, and is noted among the `Missing`.
 std::string Translate(std::string_view table, std::string_view key,
                       const std::vector<std::string>& arguments = {});
 

@@ -19,4 +19,8 @@ std::string ShownText(const Node& node);
 /// One line for each visible label whose text does not fit its rectangle, even when shrunk.
 std::vector<std::string> FindOverflowingText();
 
+/// One line for each visible label that shows a key, as a word of its text, for want of the key's
+/// text: it names the table, the key and the language that lacks it.
+std::vector<std::string> FindShownKeys();
+
 }  // namespace engine

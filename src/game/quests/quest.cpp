@@ -200,8 +200,18 @@ std::string Quest::GetNameDisplay() const { return Compose(nameDisplay, true); }
 std::string Quest::GetDescription() const { return Compose(description, false); }
 
 std::string Quest::Compose(const std::string& key, bool isTitle) const {
-  std::string text = engine::Translate("Quests", key);
   const core::QuestDataJSON& data = *questData;
+  if (data.QuestGroup == core::QuestGroup::OrderNPC) {
+    // An order is named after whoever asked, in the language of the moment, whatever texts its
+    // record was given when it was taken.
+    const engine::Ref<core::AllNPCData> characters = core::ItemManager::NPCData();
+    const engine::Ref<core::NPCData> npc =
+        characters ? characters->GetNPCByKeyName(data.ConversantName) : nullptr;
+    const std::string name = npc ? npc->ConversantName() : data.ConversantName;
+    return isTitle ? fmt::format("{} {}", engine::Translate("Quests", "Order"), name)
+                   : engine::Translate("Quests", "OrderDesc", name);
+  }
+  std::string text = engine::Translate("Quests", key);
   if (data.QuestGroup != core::QuestGroup::Global) return text;
   const auto kindOfTarget = [&data] {
     return data.BuildsGlobalID.empty()

@@ -81,5 +81,34 @@ TEST_F(TextTest, AKeyFollowsTheLanguageUntilATextIsSet) {
   EXPECT_EQ(label.Text(), "Mine");
 }
 
+TEST_F(TextTest, AKeyShownForWantOfItsTextIsReported) {
+  GetSystem<Assets>().AddJson("strings/languages", R"({"$type": "LanguageList", "languages": [
+      {"code": "en", "name": "English"}, {"code": "ru", "name": "Русский"}]})");
+  GetSystem<Assets>().AddJson("strings/UI", R"({"$type": "StringTable", "entries": {
+      "Day": {"en": "Day {0}", "ru": "День {0}"}, "Night": {"en": "Night"}}})");
+  Label& label = ShowLabel(400, 100);
+  label.SetKey("Night");
+  EXPECT_THAT(FindShownKeys(), testing::IsEmpty());
+
+  GetSystem<Localization>().SelectLanguage("ru");
+  EXPECT_EQ(label.Text(), "Night");
+  EXPECT_THAT(FindShownKeys(),
+              testing::ElementsAre(testing::AllOf(testing::StartsWith("Canvas/Text"),
+                                                  testing::HasSubstr("\"Night\" of the table UI"),
+                                                  testing::HasSubstr("\"ru\""))));
+  // Among other words it shows too; but not as a part of a word, and a number is no key.
+  label.SetText("Good Night!");
+  EXPECT_THAT(FindShownKeys(), testing::SizeIs(1));
+  label.SetText("Nightly, Nightсь");
+  EXPECT_THAT(FindShownKeys(), testing::IsEmpty());
+  EXPECT_EQ(Translate("UI", "30"), "30");
+  label.SetText("30 s");
+  EXPECT_THAT(FindShownKeys(), testing::IsEmpty());
+  // Once it no longer shows, it is no fault, though the lookup is still remembered.
+  label.SetKey("Day", {"3"});
+  EXPECT_THAT(FindShownKeys(), testing::IsEmpty());
+  EXPECT_EQ(GetSystem<Localization>().Missing().size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -152,7 +152,7 @@ function M.finish_parcel()
   local lines = people.quest_talk()
   expect(#lines >= 2, "Vera hands the parcel over in " .. #lines .. " lines")
   people.leave()
-  wait_until(function() return lead.quest() ~= M.titles.parcel end, 5)
+  wait_until(function() return lead.quest() ~= lead.say(M.titles.parcel) end, 5)
 end
 
 function M.play()

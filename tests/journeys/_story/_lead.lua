@@ -5,6 +5,28 @@ local play = require "_play"
 
 local lead = {}
 
+--- The language that the story is played in, as the player chose it last.
+lead.language = "en"
+
+local said = {}
+
+--- A text of the game, given in English, as it shows in the chosen language: by the entry of that
+--- English text in the table, the quests' by default. A recipe's or a building's quest is its verb
+--- and the goods' name.
+function lead.say(english, table_name)
+  if lead.language == "en" then return english end
+  local id = lead.language .. "/" .. (table_name or "Quests") .. "/" .. english
+  if not said[id] then
+    local verb, goods = english:match "^(%a+:) (.+)$"
+    if verb and (verb == "Make:" or verb == "Build:") then
+      said[id] = translate("Quests", verb) .. " " .. translate("Items", goods)
+    else
+      said[id] = translate(table_name or "Quests", english)
+    end
+  end
+  return said[id]
+end
+
 --- The title of the quest in the HUD's quest box, or nil while none shows.
 function lead.quest()
   if not visible "QuestsView/Name" then return nil end
@@ -14,6 +36,7 @@ end
 --- Waits until the quest box shows that title, and takes a picture of it if asked.
 function lead.expect_quest(title, picture, seconds)
   films.watch()
+  title = lead.say(title)
   wait_until(function() return lead.quest() == title end, seconds or 10)
   if picture then
     wait(0.5)
@@ -48,6 +71,7 @@ end
 
 --- The quest log's entry of that title, scrolled into sight, or nil.
 function lead.entry(title)
+  title = lead.say(title)
   local function find()
     for _, entry in ipairs(entries()) do
       if text(entry .. "/Title") == title then return entry end
@@ -74,7 +98,7 @@ end
 --- of Pixel's.
 function lead.follow(title)
   wait(0.5)
-  if lead.quest() == title then return end
+  if lead.quest() == lead.say(title) then return end
   lead.open_log()
   lead.track(title)
   lead.close_log()
@@ -100,9 +124,9 @@ end
 --- In the open quest log: shows a quest's details, and has the quest box follow it.
 function lead.track(title, picture)
   local entry = lead.entry(title)
-  expect(entry, "the quest log lists no \"" .. title .. "\"")
+  expect(entry, "the quest log lists no \"" .. lead.say(title) .. "\"")
   tap(entry)
-  wait_until(function() return text "QuestsMenu/QuestName" == title end, 2)
+  wait_until(function() return text "QuestsMenu/QuestName" == lead.say(title) end, 2)
   if visible "QuestsMenu/Track" then tap "QuestsMenu/Track" end
   wait(0.3)
   if picture then screenshot(picture) end

@@ -309,7 +309,7 @@ end
 function chapters.deliver(order)
   -- What the bag holds already counts; the quest box asks for the talk once all of it is there.
   wait(1.5)
-  local ready = (lead.stage() or ""):find "Talk to"
+  local ready = (lead.stage() or ""):find(lead.say "Talk to", 1, true)
   -- Planks and compost want wood, and compost berries too: the grove's pines and the pond's
   -- bushes give them.
   local wants_wood = not ready and (order.items[80] or order.items[51])
@@ -322,7 +322,7 @@ function chapters.deliver(order)
   for id, count in pairs(ready and {} or order.items) do
     expect(RECIPES[id], "an order asks for an item that is not made by hand: " .. id)
     make(RECIPES[id], (count + BATCH[RECIPES[id]] - 1) // BATCH[RECIPES[id]])
-    craft.close()
+    if visible "CraftMenu/Exit" then craft.close() end
   end
   lead.settle(1)
   if scene() ~= "Millbrook" and order.person ~= "Oskar" then lead.take_road("RoadToMillbrook", "Millbrook") end
@@ -344,7 +344,7 @@ function chapters.befriend_vera()
     wait(0.5)
     local shown
     for _, card in ipairs(widgets()) do
-      if card.name:match "^Card%d+$" and text(card.path .. "/Name") == "Vera" then shown = text(card.path .. "/LevelName") end
+      if card.name:match "^Card%d+$" and text(card.path .. "/Name") == lead.say("Vera", "Dialogue") then shown = text(card.path .. "/LevelName") end
     end
     return shown
   end
@@ -354,7 +354,7 @@ function chapters.befriend_vera()
   wait(0.5)
   expect_equal(people.use "Vera", "NPCMenu")
   people.chat()
-  people.give("Berry tea", "gifts")
+  people.give(lead.say("Berry tea", "Items"), "gifts")
   wait(1)
   lead.settle(1)
   if visible "NPCMenu/Leave" then people.leave() end

@@ -84,7 +84,7 @@ function factory.past_the_guards()
   lead.expect_quest(factory.titles.guards, "box-guards")
   guards.get_caught "caught-by-the-patrol"
   lead.settle(1)
-  expect_equal(lead.quest(), factory.titles.guards)
+  expect_equal(lead.quest(), lead.say(factory.titles.guards))
   guards.sneak_past()
   lead.settle(1)
   lead.expect_quest(factory.titles.fuse, "box-fuse")
@@ -191,8 +191,10 @@ function factory.the_river_runs_clear()
   people.leave()
   wait(1)
   expect(visible "Joystick", "the game does not go on after the ending")
-  expect(lead.quest() ~= factory.titles.clear, "the last quest is still followed")
+  expect(lead.quest() ~= lead.say(factory.titles.clear), "the last quest is still followed")
+  -- Each film once, in the story's order, since the story began.
   expect_equal(table.concat(films.seen, " "), table.concat(CHAPTER_FILMS, " "))
+  films.seen = {}
   screenshot "after-the-ending"
 end
 

@@ -42,8 +42,9 @@ local function first_lessons()
   expect(steps >= 3, "the first lessons have " .. steps .. " steps")
 end
 
-function opening.take_the_tools()
-  bunker.arrive()
+--- From an empty data folder, in English or in the language of that code.
+function opening.take_the_tools(language)
+  bunker.arrive(language, { fresh = true })
   first_lessons()
   lead.expect_quest(opening.titles.tools, "box-tools")
   for number = 1, 3 do store.loot("Locker" .. number) end
@@ -60,12 +61,12 @@ function opening.walk_into_the_hollow(picture)
   if picture then screenshot(picture) end
   -- The player's first words, and then Pixel, the drone, which wakes to meet them.
   local lines, speakers = lead.listen()
-  local said = 0
+  local pixel, said = lead.say("Pixel", "Dialogue"), 0
   for _, speaker in ipairs(speakers) do
-    if speaker ~= "Pixel" then said = said + 1 end
+    if speaker ~= pixel then said = said + 1 end
   end
   expect(said == 2, "the player says " .. said .. " lines on the way in")
-  expect(#lines - said >= 2 and speakers[#speakers] == "Pixel", "Pixel does not meet the player")
+  expect(#lines - said >= 2 and speakers[#speakers] == pixel, "Pixel does not meet the player")
   expect(visible "Dron/Body", "the drone has not woken")
   lead.collect "arrival-reward"
   lead.expect_quest(opening.titles.yard, "box-yard")
@@ -80,12 +81,12 @@ function opening.ask_the_drone(picture)
   wait_until("DialogueMenu/Line", 5)
   if picture then screenshot(picture) end
   local _, speakers = lead.listen()
-  expect(speakers[1] == "Pixel", "Pixel does not answer")
+  expect(speakers[1] == lead.say("Pixel", "Dialogue"), "Pixel does not answer")
   lead.settle(1)
   -- The errands come one after another; the newest, a cleaner to build, is shown first.
   local titles = lead.open_log()
-  local named = false
-  for _, title in ipairs(titles) do named = named or title:find("^Build: ") ~= nil end
+  local named, build = false, lead.say "Build:" .. " "
+  for _, title in ipairs(titles) do named = named or title:sub(1, #build) == build end
   expect(named, "Pixel names no cleaner to build")
   lead.track(opening.titles.yard)
   lead.close_log()
@@ -200,7 +201,8 @@ function opening.grow_carrots()
   -- Mila, in Millbrook, wants to see them; the quest box points the way.
   lead.settle()
   lead.expect_quest(opening.titles.harvest)
-  wait_until(function() return (lead.stage() or ""):find "Mila" end, 5)
+  local mila = lead.say("Mila", "Dialogue")
+  wait_until(function() return (lead.stage() or ""):find(mila, 1, true) end, 5)
 end
 
 --- At the trader's, in Millbrook.

@@ -79,6 +79,29 @@ TEST(Script, MayStartFromASaveBesideIt) {
             "");
 }
 
+TEST(Script, FailsWhenThePlayerHasNothingToDoOverRestarts) {
+  // Nothing leads the player in a prepared town: with the controls theirs, they only wait.
+  const std::string town = "package.path = [[" JOURNEY_FOLDER
+                           "/?.lua]]\n"
+                           "local play = require '_play'\n"
+                           "play.start { location = 'millbrook' }\n";
+  EXPECT_EQ(Play(town + "expect_busy(5); wait(4); expect_busy(0); wait(10)"), "");
+  EXPECT_THAT(Play(town + "expect_busy(5); restart {}; require('_shell').enter(); wait(20)"),
+              HasSubstr("wait: the player has had nothing to do for 5 s in Millbrook"));
+}
+
+TEST(Script, MayStartFromAnEmptyDataFolder) {
+  EXPECT_EQ(Play(R"(
+    start {}
+    write_text("note.txt", "kept")
+    restart {}
+    expect_equal(read_text "note.txt", "kept")
+    restart { fresh = true }
+    expect_equal(read_text "note.txt", nil)
+  )"),
+            "");
+}
+
 TEST(Script, TheSameSeedAndClockGiveTheSameSave) {
   const auto play = [] {
     const tests::TemporaryFolder folder;

@@ -26,6 +26,14 @@ void WriteSave(Journey& journey, const Value& save) {
       save.IsString() ? engine::ReadFile(journey.ScriptFolder() / save.AsString()) : save.ToJson());
 }
 
+/// As on a new install: every file of the data folder goes, before a save may be written there.
+void EmptyFolder(const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(folder)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::filesystem::remove_all(entry.path());
+  }
+}
+
 /// As the settings screen stores it, for the picture and the grass alike.
 void StoreQuality(const std::filesystem::path& dataFolder, int level) {
   const std::filesystem::path file = dataFolder / "preferences.json";
@@ -37,16 +45,25 @@ void StoreQuality(const std::filesystem::path& dataFolder, int level) {
   engine::WriteFileAtomically(file, preferences.ToJson());
 }
 
-/// Takes { after = seconds that pass first, save = the guest's, time_of_day = "19:00",
+/// Takes { after = seconds that pass first, fresh = true for an empty data folder and no server of
+/// the journey's, save = the guest's, time_of_day = "19:00",
 /// cheats = true, size = "720x1280", quality = 2 }. All but the first two hold for the later starts
 /// too; the quality, for the picture and the grass, is stored as the player's choice.
 Value Start(Journey& journey, const Arguments& arguments) {
   const Value settings = arguments[0].IsNull() ? Value::Members{} : arguments[0];
   tools::Launch& launch = journey.NextLaunch();
   std::optional<int> quality;
+  if (const Value* fresh = settings.Find("fresh"); fresh && fresh->AsBool()) {
+    // The journey's server keeps its accounts there too: the game starts as the journey did.
+    journey.Server().Stop();
+    launch.options.server.clear();
+    EmptyFolder(launch.options.dataFolder);
+  }
   for (const auto& [name, value] : settings.AsRecord()) {
     if (name == "after") {
       launch.clock = launch.clock.AddSeconds(value.AsNumber());
+    } else if (name == "fresh") {
+      continue;  // Before all else.
     } else if (name == "save") {
       WriteSave(journey, value);
     } else if (name == "time_of_day") {
@@ -94,6 +111,9 @@ Value DataFolder(Journey& journey, const Arguments&) {
 
 Value Seed(Journey& journey, const Arguments&) { return journey.NextLaunch().seed; }
 
+/// The device clock, also while the game does not run.
+Value Clock(Journey& journey, const Arguments&) { return journey.Clock().ToIso(); }
+
 const bool kIsAdded = AddScriptVerbs({
     {"start", Start},
     {"quit", Quit},
@@ -102,6 +122,7 @@ const bool kIsAdded = AddScriptVerbs({
     {"expect_error", ExpectError},
     {"data_folder", DataFolder},
     {"seed", Seed},
+    {"clock", Clock},
 });
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace ui {
 
 void ChoiceList::Show(engine::Ref<engine::Toggle> original, const std::vector<std::string>& labels,
-                      int current, const std::function<void(int)>& onChoose) {
+                      int current, const std::function<void(int)>& onChoose, bool areTexts) {
   original->GetNode().SetActive(false);
   for (int index = 0; index < std::ssize(labels); ++index) {
     if (index == std::ssize(toggles)) {
@@ -19,7 +19,12 @@ void ChoiceList::Show(engine::Ref<engine::Toggle> original, const std::vector<st
       if (isOn) onChoose(index);
     });
     toggle.GetNode().SetName(fmt::format("Choice{}", index));
-    toggle.GetNode().GetInChildren<engine::Label>(engine::Search::All)->SetKey(labels[index]);
+    auto& label = *toggle.GetNode().GetInChildren<engine::Label>(engine::Search::All);
+    if (areTexts) {
+      label.SetText(labels[index]);
+    } else {
+      label.SetKey(labels[index]);
+    }
     toggle.GetNode().SetActive(true);
   }
   if (current >= 0 && current < std::ssize(toggles)) toggles[current]->SetOn(true);

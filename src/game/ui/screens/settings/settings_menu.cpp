@@ -135,8 +135,9 @@ void SettingsMenu::UpdateLanguages() {
       std::ranges::find(all, SettingManager::CurrentLanguage(), &engine::Language::code);
   const int current = found == all.end() ? 0 : static_cast<int>(found - all.begin());
   languageText->SetText(all.at(current).name);
+  // Each language is named in itself, whichever is chosen.
   languages.Show(languageTemplate, LabelsOf(all, &engine::Language::name), current,
-                 &OnChangeLanguage);
+                 &OnChangeLanguage, true);
 }
 
 void SettingsMenu::WireControls() {
