@@ -67,7 +67,7 @@ return assets {
 
   home = chapter("Oskar", { id = 33, nameQuest = "Oskar. Home again", questType = "TalkNPC", location = HOLLOW,
     npc = person "oskar", npcSitPlayer = person "oskar", npcSit = false,
-    reward = need { crystal = 10 }, energy = 20,
+    reward = need { crystal = 10 }, energy = 20, showCutsceneOnEnd = true, cutsceneKey = "HOME",
     nextQuestInSubgroup = "quests/chapters/call" }),
 
   -- Chapter 4: Vera calls, and the order board's offers begin; orders, talks and gifts make friends.
@@ -81,7 +81,7 @@ return assets {
 
   neighbours = chapter("Vera", { id = 36, nameQuest = "Vera. Good neighbours", questType = "RelationNPC",
     location = MILLBROOK, npcRelation = person "vera", needRelation = 15, npc = person "vera",
-    reward = need { crystal = 10, gold = 50 },
+    reward = need { crystal = 10, gold = 50 }, showCutsceneOnEnd = true, cutsceneKey = "NEIGHBOURS",
     sendLetter = true, letterView = { text = "VERA_WELCOME", questName = "Vera. Order board",
       items = { { resurce = "items/tomato_seeds", minCount = 3, maxCount = 3 }, { resurce = "items/tea" } } } }),
 
@@ -142,6 +142,7 @@ return assets {
   -- goods in the bag closes this (or a filter that the player made at the workbench).
   works_computer = chapter("Ilya", { id = 60, nameQuest = "Ilya. The main computer", questType = "FindItem", location = HALL,
     items = need { [FACTORY.goods] = 1 }, reward = need { crystal = 5 }, energy = 10,
+    showCutsceneOnEnd = true, cutsceneKey = "COMPUTER",
     nextQuestInSubgroup = "quests/chapters/works_goods" }),
 
   -- More goods, and a storage emptied, shown to Ilya in the yard; he starts what follows.
@@ -158,7 +159,7 @@ return assets {
   -- lends his pass card for good to one who has none yet.
   works_clear = chapter("Ilya", { id = 63, nameQuest = "Ilya. The river runs clear", questType = "Destruction",
     location = YARD, destructionsGlobalID = YARD_RUBBISH, npc = person "ilya",
-    reward = need { crystal = 20, gold = 100 }, energy = 30 }),
+    reward = need { crystal = 20, gold = 100 }, energy = 30, showCutsceneOnEnd = true, cutsceneKey = "RIVER" }),
 
   -- Mila's chapter goes on from the first harvest: she opens the corner of the yard where the player
   -- digs little plots, an errand beside the market that the story leads on to. It closes by itself,

@@ -76,7 +76,7 @@ return assets {
   yard = step { id = 3, nameQuest = "Opening. The yard", questType = "Destruction", location = HOLLOW,
     destructionsGlobalID = yard_rubbish(), playerMonologue = true,
     isTutorial = true, tutorialQuestUIStages = lessons.yard,
-    reward = need { crystal = 5 }, energy = 20,
+    reward = need { crystal = 5 }, energy = 20, showCutsceneOnEnd = true, cutsceneKey = "YARD",
     nextQuestInSubgroup = "quests/opening/tree" },
 
   tree = step { id = 4, nameQuest = "Opening. A tree", questType = "Destruction", location = HOLLOW,
@@ -88,7 +88,7 @@ return assets {
   harvest = step { id = 5, nameQuest = "Opening. First harvest", questType = "FindItem", location = HOLLOW,
     items = need { carrot = 12 }, npc = "characters/mila",
     isTutorial = true, tutorialQuestUIStages = lessons.harvest,
-    reward = need { carrot_seeds = 4 },
+    reward = need { carrot_seeds = 4 }, showCutsceneOnEnd = true, cutsceneKey = "HARVEST",
     nextQuestInSubgroup = "quests/opening/market" },
 
   market = step { id = 6, nameQuest = "Opening. Market day", questType = "FindItem", location = MILLBROOK,

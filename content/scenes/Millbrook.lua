@@ -20,6 +20,9 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
   require "locations/millbrook/_road",
   require "locations/millbrook/_story",
   require "locations/millbrook/_people",
+  -- The films that close the chapters which end here.
+  require "cutscenes/chapters/_harvest",
+  require "cutscenes/chapters/_neighbours",
 
   location.zone "Town" { data = "locations/millbrook/zones/town", from = from, to = to,
     look = "TownLook", water = "Waters", fog = { "TownSmog" },

@@ -25,6 +25,9 @@ return location.scene "WillowHollow" { data = "locations/willow_hollow/location"
   require "locations/willow_hollow/_crafting",
   require "locations/willow_hollow/_orders",
   require "locations/willow_hollow/_people",
+  -- The films that close the chapters which end here.
+  require "cutscenes/chapters/_yard",
+  require "cutscenes/chapters/_home",
 
   location.exit "RoadToMillbrook" { to = "locations/millbrook/location",
     position = { road_out[1], -1, road_out[2] }, size = { places.road_out.size[1], 5, places.road_out.size[2] } },

@@ -24,6 +24,8 @@ return location.scene "WorksYard" { data = "locations/works_yard/location", size
   require "locations/works_yard/_factory",
   -- The guards before the hall, and the robot that talks at the gate.
   require "locations/works_yard/_guards",
+  -- The end of the story.
+  require "cutscenes/chapters/_ending",
 
   location.zone "Riverside" { data = "locations/works_yard/zones/riverside", from = from, to = to,
     look = "RiversideLook", water = "RiverWater", fog = { "RiversideSmog" },

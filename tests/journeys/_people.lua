@@ -1,5 +1,6 @@
 -- Meeting the people of the story: their menu, their talks and gifts. People go by their node
 -- names: "Mila", "Oskar", "Vera", "Ilya", "Pip".
+local films = require "_films"
 local lead = require "_story/_lead"
 
 local people = {}
@@ -78,8 +79,11 @@ function people.give(name, picture)
   return people.converse()
 end
 
---- Leaves the person's menu, and lets the reward of a handed-in quest come.
+--- Leaves the person's menu, and lets the reward of a handed-in quest come, after the chapter's
+--- closing film that a hand-in may bring.
 function people.leave()
+  -- The reward of the hand-in waits behind the film.
+  if films.watch(0.3) and visible "RewardMenu/Collect" then lead.collect() end
   wait_until("NPCMenu/Leave", 5)
   tap "NPCMenu/Leave"
   wait_until(function() return not visible "NPCMenu" end, 3)

@@ -144,6 +144,9 @@ local function road(language)
   mail.the_lost_parcel()
   survey.chapter_done "7, the mail"
   mail.a_competition(come_back)
+
+  -- The last chapter, and the end of the story: the river runs clear.
+  factory.the_river_runs_clear()
 end
 
 --- What the road does not meet yet: the store room's errand of a chest, which a building upgraded

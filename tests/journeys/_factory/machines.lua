@@ -1,6 +1,7 @@
 -- The factory's machine and its storages, each from a prepared save: the filters collected, a
 -- storage emptied and an upgrade paid for in the hall; production caught up after an hour in
 -- Millbrook; and an overflow into a yard at its maximum, which resets the factory.
+local films = require "_films"
 local play = require "_play"
 local quest_log = require "_quest_log"
 local shell = require "_shell"
@@ -117,7 +118,9 @@ local function use(node, menu)
 end
 
 local function close(menu)
-  -- What was taken may close a quest, whose reward comes over the screen.
+  -- What was taken may close a quest, whose reward comes over the screen once the chapter's
+  -- closing film, if the quest has one, has played.
+  films.watch()
   if visible "RewardMenu/Collect" then
     tap "RewardMenu/Collect"
     wait_until(function() return not visible "RewardMenu" end, 3)

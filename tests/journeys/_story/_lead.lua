@@ -1,4 +1,6 @@
--- How the story leads: the quest box, the player's own words, and the rewards that come between.
+-- How the story leads: the quest box, the player's own words, and the rewards and the chapters'
+-- closing films that come between.
+local films = require "_films"
 local play = require "_play"
 
 local lead = {}
@@ -33,6 +35,7 @@ end
 
 --- Waits until the quest box shows that title, and takes a picture of it if asked.
 function lead.expect_quest(title, picture, seconds)
+  films.watch()
   title = lead.say(title)
   wait_until(function() return lead.quest() == title end, seconds or 10)
   if picture then
@@ -50,6 +53,7 @@ end
 
 --- Takes a road out of the location, and waits until the next one has loaded.
 function lead.take_road(road, to)
+  films.watch()
   walk_to(road)
   wait_until(function() return scene() == to end)
   play.wait_for_level()
@@ -138,11 +142,13 @@ function lead.listen(seconds)
     tap "DialogueMenu/Next"
     wait(0.3)
   end
+  films.watch(0.3)
   return lines, speakers
 end
 
 --- Takes what a reward pop-up shows, after a look at it.
 function lead.collect(picture, seconds)
+  films.watch(0.3)
   wait_until("RewardMenu/Collect", seconds or 5)
   expect(visible "RewardMenu/Entries", "the reward pop-up shows nothing")
   if picture then screenshot(picture) end
@@ -156,7 +162,9 @@ function lead.settle(quiet)
   quiet = quiet or 2.5
   local still = 0
   while still < quiet do
-    if visible "DialogueMenu/Next" then
+    if films.watch() then
+      still = 0
+    elseif visible "DialogueMenu/Next" then
       tap "DialogueMenu/Next"
       still = 0
     elseif visible "RewardMenu/Collect" then

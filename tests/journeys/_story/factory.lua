@@ -1,8 +1,9 @@
 -- Chapter 5 goes on, in the factory: past the guards that the hack has woken, room by room to the
 -- main computer, the first goods and waste, a storage that overflows while the player is in the
 -- yard, the robots that tip its waste, and the clean-up after them. Goes on from Ilya's talk of the
--- locked hall, in the yard.
+-- locked hall, in the yard. Then the last chapter: the yard cleared, the river clear, and the end.
 local bag = require "_bag"
+local films = require "_films"
 local guards = require "_factory/guards"
 local lead = require "_story/_lead"
 local machines = require "_factory/machines"
@@ -22,6 +23,7 @@ factory.titles = {
 local MAIN_ROOM, MACHINE, TANK = "STATIC_SCENE_30", "STATIC_SCENE_40", "STATIC_SCENE_41"
 local SLAG_SKIP = 2  -- The storage whose waste is the ground's, so that its overflow sends robots.
 local ROBOTS = 3     -- The yard's `countRobots`.
+local CHAPTER_FILMS = { "yard", "harvest", "home", "neighbours", "computer", "ending" }
 
 --- Ilya's quest talk, read through, and its reward taken if one comes.
 local function talk_to_ilya(picture)
@@ -161,6 +163,39 @@ function factory.an_overflow(come_back)
   screenshot "yard-cleared"
   talk_to_ilya()
   lead.expect_quest(factory.titles.clear)
+end
+
+--- The story's end. Up in the yard, Ilya lends the pass card that the guards let by, and the yard's
+--- own rubbish is cleared to the last drum, by the facade too; Ilya sees the river clear, and the
+--- ending plays, after which the game goes on. By then every chapter has closed with its film.
+--- The player is signed in by now, so the guest's save tells nothing.
+function factory.the_river_runs_clear()
+  if scene() == "WillowHollow" then lead.take_road("RoadToMillbrook", "Millbrook") end
+  if scene() == "Millbrook" then lead.take_road("RoadToTheWorks", "WorksYard") end
+  if scene() == "WorksHall" then leave_hall() end
+  expect_equal(scene(), "WorksYard")
+  lead.follow(factory.titles.clear)
+  talk_to_ilya "ilya-lends-pass"
+
+  for number = 1, 12 do
+    if visible("Rubbish" .. number) then work.clear("Rubbish" .. number) end
+  end
+  lead.settle(2)
+  expect(not visible "Rubbish3" and not visible "Rubbish9", "rubbish is left in the yard")
+  screenshot "river-clear"
+
+  expect_equal(people.use "Ilya", "NPCMenu")
+  people.quest_talk "ilya-river-clear"
+  expect_equal(films.watch(1), "ending")
+  lead.collect "ending-reward"
+  people.leave()
+  wait(1)
+  expect(visible "Joystick", "the game does not go on after the ending")
+  expect(lead.quest() ~= lead.say(factory.titles.clear), "the last quest is still followed")
+  -- Each film once, in the story's order, since the story began.
+  expect_equal(table.concat(films.seen, " "), table.concat(CHAPTER_FILMS, " "))
+  films.seen = {}
+  screenshot "after-the-ending"
 end
 
 return factory

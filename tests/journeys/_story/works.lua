@@ -11,7 +11,7 @@ local work = require "_work"
 
 local works = {}
 
-local YARD_MACHINE, RUBBISH_BAG, UNDO_PRICE = "STATIC_SCENE_10", 90, 2
+local YARD_MACHINE, RUBBISH_BAG, UNDO_PRICE, CARROT = "STATIC_SCENE_10", 90, 2, 30
 
 works.titles = {
   call = "A call from upriver", up = "Up the road", pipes = "The first pipes", sort = "Sorting the rubbish",
@@ -29,9 +29,10 @@ function works.answer_ilyas_call()
   people.converse()
   lead.collect()
   lead.expect_quest(works.titles.up)
+  -- Eleven, or as many as the harvests have left.
+  local carrots = math.min(play.held(CARROT), 11)
   craft.open "Trader"
-  craft.trade("buys_carrot", 10)
-  craft.trade("buys_carrot", 1)
+  if carrots > 0 then craft.trade("buys_carrot", carrots) end
   craft.close()
 end
 
