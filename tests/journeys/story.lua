@@ -147,6 +147,7 @@ local function road(language)
 
   -- The last chapter, and the end of the story: the river runs clear.
   factory.the_river_runs_clear()
+  survey.chapter_done "8, a contest and the river"
 end
 
 --- What the road does not meet yet: the store room's errand of a chest, which a building upgraded
