@@ -35,6 +35,30 @@ end
 
 local function lid(time, scale) return { time = time, scale = { 1, scale, 1 } } end
 
+--- Shots of `length` seconds each, one after another, each { caption, from, to }: the camera's keys,
+--- the lids' keys, the captions (hidden), and the tracks that show each caption during its shot.
+function film.shots(shots, length)
+  local camera_keys, lid_keys, captions, caption_tracks = {}, {}, {}, {}
+  for index, shot in ipairs(shots) do
+    local first, last = (index - 1) * length, index * length
+    table.insert(camera_keys, pose(first, shot.from))
+    table.insert(camera_keys, pose(last, shot.to))
+    -- The bars close like eyelids over each cut.
+    for _, key in ipairs { lid(first, SHUT), lid(first + BLINK, 1), lid(last - BLINK, 1), lid(last - 0.05, SHUT) } do
+      table.insert(lid_keys, key)
+    end
+    captions[index] = ui.label(shot.caption) {
+      at = "bottom_edge", height = LID, margin = { 40, 0 }, text = ui.key(shot.caption), font_size = 42, color = "cream", active = false,
+    }
+    caption_tracks[index] = ActivationTrack { target = ref(shot.caption),
+      keys = { { time = first, active = true }, { time = last, active = false } } }
+  end
+  return camera_keys, lid_keys, captions, caption_tracks
+end
+
+--- One of the black bars, at "top_edge" or "bottom_edge".
+function film.bar(name, at) return ui.picture(name) { at = at, height = LID, color = "#0E0B09" } end
+
 function film.chapter(name)
   return function(given)
     local length = given.length or 4
@@ -42,20 +66,7 @@ function film.chapter(name)
     local camera, frame = name .. "Camera", name .. "Frame"
     local upper, lower = name .. "UpperLid", name .. "LowerLid"
 
-    local camera_keys, lid_keys, captions, tracks = {}, {}, {}, {}
-    for index, shot in ipairs(given.shots) do
-      local first, last = start_of(index), start_of(index + 1)
-      table.insert(camera_keys, pose(first, shot.from))
-      table.insert(camera_keys, pose(last, shot.to))
-      for _, key in ipairs { lid(first, SHUT), lid(first + BLINK, 1), lid(last - BLINK, 1), lid(last - 0.05, SHUT) } do
-        table.insert(lid_keys, key)
-      end
-      captions[index] = ui.label(shot.caption) {
-        at = "bottom_edge", height = LID, margin = { 40, 0 }, text = ui.key(shot.caption), font_size = 42, color = "cream", active = false,
-      }
-      table.insert(tracks, ActivationTrack { target = ref(shot.caption),
-        keys = { { time = first, active = true }, { time = last, active = false } } })
-    end
+    local camera_keys, lid_keys, captions, tracks = film.shots(given.shots, length)
     table.insert(tracks, TransformTrack { target = ref(camera), keys = camera_keys })
     table.insert(tracks, TransformTrack { target = ref(upper), keys = lid_keys })
     table.insert(tracks, TransformTrack { target = ref(lower), keys = lid_keys })
@@ -67,10 +78,9 @@ function film.chapter(name)
       table.insert(tracks, SoundTrack { target = ref ".", keys = keys })
     end
 
-    local function bar(bar_name, at) return ui.picture(bar_name) { at = at, height = LID, color = "#0E0B09" } end
     return node(name) {
       node(camera) { Camera { fieldOfView = given.field_of_view or 46, nearClip = 0.3 } },
-      ui.screen(frame) { order = 20, active = false, bar(upper, "top_edge"), bar(lower, "bottom_edge"), captions },
+      ui.screen(frame) { order = 20, active = false, film.bar(upper, "top_edge"), film.bar(lower, "bottom_edge"), captions },
       SoundSource {},
       Timeline { tracks = tracks },
       Cutscene { key = given.key, playableDirector = ref ".", cutsceneCamera = ref(camera),

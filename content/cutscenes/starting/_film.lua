@@ -1,10 +1,10 @@
 -- The opening, "STARTING". It belongs to the character creator's scene: it begins on that scene's
 -- "Backdrop", and takes the new figure, "Preview", into the bunker.
+local film = require "cutscenes/_film"
 local shelter = require "_shelter"
 local wasteland = require "_wasteland"
 
-local SHOT, BLINK = 4.5, 0.45 -- Seconds.
-local LID, SHUT = 130, 4.3 -- The height of a black bar, and the scale at which the two meet.
+local SHOT = 4.5 -- Seconds.
 
 -- The camera goes `from` one place `to` another, each { x, y, z, pitch, yaw }.
 local shots = {
@@ -21,32 +21,11 @@ local function shown(name, first, last)
   return ActivationTrack { target = ref(name), keys = keys }
 end
 
-local function pose(time, place)
-  return { time = time, position = { place[1], place[2], place[3] }, rotation = { place[4], place[5], 0 }, isEased = false }
-end
-
-local function lid(time, scale) return { time = time, scale = { 1, scale, 1 } } end
-
-local camera_keys, lid_keys, captions, caption_tracks = {}, {}, {}, {}
-for index, shot in ipairs(shots) do
-  local first, last = start_of(index), start_of(index + 1)
-  table.insert(camera_keys, pose(first, shot.from))
-  table.insert(camera_keys, pose(last, shot.to))
-  -- The bars close like eyelids over each cut.
-  for _, key in ipairs { lid(first, SHUT), lid(first + BLINK, 1), lid(last - BLINK, 1), lid(last - 0.05, SHUT) } do
-    table.insert(lid_keys, key)
-  end
-  captions[index] = ui.label(shot.caption) {
-    at = "bottom_edge", height = LID, margin = { 40, 0 }, text = ui.key(shot.caption), font_size = 42, color = "cream", active = false,
-  }
-  caption_tracks[index] = shown(shot.caption, index, index)
-end
-
-local function bar(name, at) return ui.picture(name) { at = at, height = LID, color = "#0E0B09" } end
+local camera_keys, lid_keys, captions, caption_tracks = film.shots(shots, SHOT)
 
 return node "Opening" {
   node "OpeningCamera" { tag = "MainCamera", Camera { fieldOfView = 46, nearClip = 0.5 }, PostEffect { material = "materials/grade" } },
-  ui.screen "Frame" { order = 20, active = false, bar("UpperLid", "top_edge"), bar("LowerLid", "bottom_edge"), captions },
+  ui.screen "Frame" { order = 20, active = false, film.bar("UpperLid", "top_edge"), film.bar("LowerLid", "bottom_edge"), captions },
   wasteland,
   shelter,
   SoundSource {},
