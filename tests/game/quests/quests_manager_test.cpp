@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/dialogue/dialogue.h"
+#include "engine/platform/file_writer.h"
 #include "game/core/event_bus.h"
 #include "game/core/save/data.h"
 #include "game/core/time/time_tick.h"
@@ -271,6 +272,7 @@ TEST_F(QuestsManagerTest, AnEmptyLogHidesTheArrowAndStillSaves) {
   EXPECT_NE(session::SaveManager::GetData().Quests().Value().find("Lamps lit"), std::string::npos);
   // And written out, a second later.
   const auto written = [&] {
+    engine::FileWriter::FinishAll();  // The file is written off the frame, however slow the disk.
     std::ifstream file(folder.Path() / "Game.txt");
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     return text.find("Lamps lit") != std::string::npos;
