@@ -1,7 +1,5 @@
 return {
   DownloadProgress = { en = "{0}% ({1} MB / {2} MB)", ru = "{0}% ({1} МБ / {2} МБ)" },
-  -- Beside the version, for a signed-in player: the account's id, which support asks for.
-  PlayerID = { en = "ID {0}", ru = "ID {0}" },
   StartGame = { en = "Play", ru = "Играть" },
   PleaseWait = { en = "One moment", ru = "Минутку" },
   Downloading = { en = "Fetching new places", ru = "Загружаем новые места" },

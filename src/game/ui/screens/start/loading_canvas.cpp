@@ -1,6 +1,5 @@
 #include "game/ui/screens/start/loading_canvas.h"
 
-#include "engine/assets/localization.h"
 #include "engine/base/fields/fields.h"
 #include "engine/platform/window/application.h"
 #include "engine/widgets/text/label.h"
@@ -67,10 +66,8 @@ engine::Routine LoadingCanvas::ShowPlayerIDAfter(engine::Wait wait) {
   ShowPlayerID(session::SaveManager::UserID());
 }
 
-void LoadingCanvas::ShowPlayerID(const std::string& id) {
-  // Named as an id, so that it does not pass for a stray number beside the version.
-  if (playerID)
-    playerID->SetText(id.empty() ? std::string() : engine::Translate("UI", "PlayerID", id));
+void LoadingCanvas::ShowPlayerID(std::string id) {
+  if (playerID) playerID->SetText(std::move(id));
 }
 
 }  // namespace ui

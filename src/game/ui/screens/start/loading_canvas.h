@@ -30,7 +30,7 @@ class LoadingCanvas : public MenuHost,
   void OnCreate() override;
   void Start() override;
   engine::Routine ShowPlayerIDAfter(engine::Wait wait);
-  void ShowPlayerID(const std::string& id);
+  void ShowPlayerID(std::string id);
 
   // Each may be left out.
   engine::Ref<engine::Node> miniLoadbar;
