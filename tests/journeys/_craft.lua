@@ -9,7 +9,7 @@ local CARDS = {
     plank = 1, filter = 2, compost = 3, carrot_seeds = 4, axe = 5, pickaxe = 6,
     charcoal = 1, brick = 2, tea = 3, bread = 4, ingot = 5, soup = 6, biofuel = 7,
   },
-  TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, sells_carrot_seeds = 13, sells_hoverboard = 21 },
+  TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, buys_bread = 8, sells_carrot_seeds = 13, sells_hoverboard = 21 },
 }
 
 local function shown_menu() return visible "TraderMenu" and "TraderMenu" or "CraftMenu" end
