@@ -87,8 +87,8 @@ local function fire_bricks()
 end
 
 --- From Vera's door in Millbrook, with the storeroom's first errand under way since the arrival,
---- to the hollow's building plot, where the chest's site is laid; the quest box then follows Ilya's
---- call again.
+--- to the hollow's building plot, where the chest's site is laid, and back; the quest box then
+--- follows Ilya's call again.
 function storeroom.a_chest()
   expect_equal(state "Side. Store", 2)
   store.look_into "Treasure"
@@ -110,7 +110,8 @@ function storeroom.a_chest()
   expect_equal(play.saved_object(STOCK).Level, 2)
   build.place("chest", CHEST)
   expect_done "Side. Chest"
-  -- Back to the story, which Ilya's call goes on with.
+  -- Back to town and to the story, which Ilya's call goes on with.
+  lead.take_road("RoadToMillbrook", "Millbrook")
   lead.follow(CALL)
 end
 
