@@ -71,6 +71,13 @@ local function fire_bricks()
   tap "CraftMenu/Create"
   -- The bench's planks, meanwhile: what the stock wants, and two more for the Works' fuse box.
   craft.by_hand("plank", PLANKS - play.held(PLANK) + 2)
+  -- Whatever is still left on the bench is taken, until the bench's menu comes up again.
+  for _ = 1, 8 do
+    if visible "CraftMenu/Exit" then break end
+    wait(0.5)
+    tap "ActionButton"
+    wait(1.2)
+  end
   if visible "CraftMenu/Exit" then craft.close() end
   craft.open "Kiln"
   -- The boost button stays while bricks are still firing.
