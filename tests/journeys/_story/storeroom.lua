@@ -15,7 +15,7 @@ local storeroom = {}
 
 local STOCK = "STATIC_SCENE_82"
 local KILN, CHEST = { -5, -10 }, { -11, -16 }
-local PLANK, BRICK = 80, 81
+local WOOD, PLANK, BRICK = 60, 80, 81
 local BRICKS, PLANKS = 4, 10
 -- The fuse box of the Works wants a few pieces of scrap later on.
 local SCRAP_SOLD = 12
@@ -69,8 +69,10 @@ local function fire_bricks()
   -- The order comes to the four bricks that the errand asks for by itself.
   craft.choose "brick"
   tap "CraftMenu/Create"
-  -- The bench's planks, meanwhile: what the stock wants, and two more for the Works' fuse box.
-  craft.by_hand("plank", PLANKS - play.held(PLANK) + 2)
+  -- The bench's planks, meanwhile: what the stock wants, and two more for the Works' fuse box if
+  -- the wood goes that far.
+  local wanted = PLANKS - play.held(PLANK)
+  craft.by_hand("plank", math.max(wanted, math.min(wanted + 2, play.held(WOOD))))
   -- Whatever is still left on the bench is taken, until the bench's menu comes up again.
   for _ = 1, 8 do
     if visible "CraftMenu/Exit" then break end
