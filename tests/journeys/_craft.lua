@@ -23,7 +23,15 @@ end
 
 function craft.close() tap(shown_menu() .. "/Exit") end
 
---- Scrolls to a recipe, selects it and counts up from 1. Gives the path of its card.
+--- Whether the menu's button takes a tap: one that is not available lets it through.
+local function available(menu, button)
+  for _, widget in ipairs(widgets(button)) do
+    if widget.path:find("/" .. menu .. "/", 1, true) then return true end
+  end
+  return false
+end
+
+--- Scrolls to a recipe, selects it and orders so many, 1 by default. Gives the path of its card.
 function craft.choose(recipe, count)
   local menu = shown_menu()
   local list, card = menu .. "/Recipes", menu .. "/Card" .. CARDS[menu][recipe]
@@ -34,6 +42,8 @@ function craft.choose(recipe, count)
     wait(0.1)
   end
   tap(card)
+  -- The menu may have counted the card up already, to what the followed quest lacks.
+  while available(menu, "Minus") do tap(menu .. "/Order/Minus") end
   for _ = 2, count or 1 do tap(menu .. "/Order/Plus") end
   return card
 end
