@@ -17,6 +17,8 @@ local STOCK = "STATIC_SCENE_82"
 local KILN, CHEST = { -5, -10 }, { -11, -16 }
 local WOOD, PLANK, BRICK = 60, 80, 81
 local BRICKS, PLANKS = 4, 10
+-- Pieces of wood that fire the bricks: each burns for 30 s, and a brick takes 20.
+local FUEL = 3
 -- The fuse box of the Works wants a few pieces of scrap later on.
 local SCRAP_SOLD = 12
 local CALL = "A call from upriver"
@@ -64,23 +66,20 @@ local function fire_bricks()
   tap "CraftMenu/Fuel1"
   tap "FuelPicker/Cell1"
   wait_until "FuelPicker/HowMany/Add"
+  -- The picker offers all the wood that the cell takes, but the bricks want no more than their
+  -- time: the rest makes planks, and goes to the trader later on.
+  for _ = 1, 10 do
+    if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= FUEL then break end
+    tap "FuelPicker/HowMany/Minus"
+  end
   tap "FuelPicker/HowMany/Add"
   wait(0.3)
-  -- The order comes to the four bricks that the errand asks for by itself.
-  craft.choose "brick"
+  craft.choose("brick", BRICKS)
   tap "CraftMenu/Create"
   -- The bench's planks, meanwhile: what the stock wants, and two more for the Works' fuse box if
   -- the wood goes that far.
   local wanted = PLANKS - play.held(PLANK)
   craft.by_hand("plank", math.max(wanted, math.min(wanted + 2, play.held(WOOD))))
-  -- Whatever is still left on the bench is taken, until the bench's menu comes up again.
-  for _ = 1, 8 do
-    if visible "CraftMenu/Exit" then break end
-    wait(0.5)
-    tap "ActionButton"
-    wait(1.2)
-  end
-  if visible "CraftMenu/Exit" then craft.close() end
   craft.open "Kiln"
   -- The boost button stays while bricks are still firing.
   for _ = 1, 12 do
