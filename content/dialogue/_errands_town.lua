@@ -15,7 +15,7 @@ end
 local SEEDS, CARROTS, HERBS = "Mila. Seeds to share", "Mila. Carrots for the soup", "Mila. Herbs for Vera"
 local LETTER, SHELF, UPRIVER = "Vera. A letter for Pip", "Vera. A sorting shelf", "Vera. Post upriver"
 local SQUARE, SORTING, KITE = "Pip. A tidy square", "Pip. The sorting game", "Pip. A kite"
-local HELLO_PIP = "Mila. Say hello to Pip"
+local HELLO_PIP, POND = "Mila. Say hello to Pip", "Opening. The pond"
 
 errands.quests = {
   quest(SEEDS, 100, "SeedsToShare"),
@@ -62,9 +62,9 @@ end
 local joins = {
   MilaQuests = { after = 2, exchanges = {
     { "MilaSeedsThanks", waiting(SEEDS), more = "MilaCarrotsAsk", reply = "ReplyGladly",
-      script = paid(SEEDS, 100) .. "ChangeItem('CarrotSeeds', -4) " .. close(SEEDS) .. " Relation('Mila', 5)" },
+      script = paid(SEEDS, 100) .. "ChangeItem('CarrotSeeds', -6) " .. close(SEEDS) .. " Relation('Mila', 5)" },
     { "MilaCarrotsThanks", waiting(CARROTS), more = "MilaHerbsAsk", reply = "ReplyOnMyWay",
-      script = paid(CARROTS, 101) .. "ChangeItem('Carrot', -6) " .. close(CARROTS) .. " Relation('Mila', 5)" },
+      script = paid(CARROTS, 101) .. "ChangeItem('Carrot', -10) " .. close(CARROTS) .. " Relation('Mila', 5)" },
     { "MilaSeedsAsk", active(SEEDS), reply = "ReplyGladly" },
     { "MilaCarrotsAsk", active(CARROTS), reply = "ReplyGladly" },
     { "MilaHerbsTip", waiting(HERBS), reply = "ReplyOnMyWay" },
@@ -82,15 +82,18 @@ local joins = {
       reply = "ReplyGladly", script = about("set_quest_state('%s', 'Active')", SQUARE) },
     { "PipSquareTip", active(SQUARE), reply = "ReplyOnMyWay" },
     { "PipSortingTip", active(SORTING), reply = "ReplyOnMyWay" },
-    -- The sort closes by itself, and starts the kite.
-    { "PipKiteAsk", active(KITE), reply = "ReplyOnMyWay" },
+    -- The sort closes by itself; the kite is for the pond, once it is clean.
+    { "PipKiteAsk", about("quest_state('%s') == 'Success'; ", SORTING) .. about("quest_state('%s') == 'Success'; ", POND)
+      .. about("quest_state('%s') == 'Unassigned'", KITE), reply = "ReplyGladly",
+      script = about("set_quest_state('%s', 'Active')", KITE) },
+    { "PipKiteTip", active(KITE), reply = "ReplyOnMyWay" },
   } },
 
   VeraQuests = { exchanges = {
     { "VeraHerbsThanks", waiting(HERBS),
       script = paid(HERBS, 102) .. close(HERBS) .. " Relation('Mila', 5) Relation('Vera', 3)" },
     { "VeraShelfThanks", waiting(SHELF), more = "VeraUpriverAsk", reply = "ReplyOnMyWay",
-      script = paid(SHELF, 104) .. "ChangeItem('Plank', -4) " .. close(SHELF) .. " Relation('Vera', 5)" },
+      script = paid(SHELF, 104) .. "ChangeItem('Plank', -6) " .. close(SHELF) .. " Relation('Vera', 5)" },
     { "VeraLetterAsk", waiting(LETTER), reply = "ReplyOnMyWay" },
     { "VeraShelfAsk", active(SHELF), reply = "ReplyGladly" },
     { "VeraUpriverTip", active(UPRIVER), reply = "ReplyOnMyWay" },

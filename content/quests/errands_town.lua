@@ -34,12 +34,12 @@ return assets {
   -- Mila, the herbalist: seeds from the first carrots, a basket of carrots from the next, and a
   -- bundle of her herbs for Vera.
   seeds = errand("MilaErrands", { id = 100, nameQuest = "Mila. Seeds to share", questType = "FindItem",
-    location = HOLLOW, items = need { carrot_seeds = 4 }, npc = person "mila", minRelation = 10,
-    reward = need { gold = 25, crystal = 3 } }),
+    location = HOLLOW, items = need { carrot_seeds = 6 }, npc = person "mila", minRelation = 10,
+    reward = need { gold = 30, crystal = 3 } }),
 
   carrots = errand("MilaErrands", { id = 101, nameQuest = "Mila. Carrots for the soup", questType = "FindItem",
-    location = HOLLOW, items = need { carrot = 6 }, npc = person "mila", minRelation = 15,
-    reward = need { gold = 40, crystal = 4, soup = 1 }, energy = 10 }),
+    location = HOLLOW, items = need { carrot = 10 }, npc = person "mila", minRelation = 15,
+    reward = need { gold = 60, crystal = 5, soup = 1 }, energy = 10 }),
 
   herbs = errand("MilaErrands", { id = 102, nameQuest = "Mila. Herbs for Vera", questType = "TalkNPC",
     location = MILLBROOK, npc = person "vera", minRelation = 20, reward = need { gold = 20, crystal = 3 } }),
@@ -50,7 +50,7 @@ return assets {
     location = MILLBROOK, npc = person "pip", minRelation = 20, reward = need { gold = 15, crystal = 3 } }),
 
   shelf = errand("VeraErrands", { id = 104, nameQuest = "Vera. A sorting shelf", questType = "FindItem",
-    location = HOLLOW, items = need { plank = 4 }, npc = person "vera", minRelation = 25,
+    location = HOLLOW, items = need { plank = 6 }, npc = person "vera", minRelation = 25,
     reward = need { gold = 50, crystal = 4 } }),
 
   upriver = errand("VeraErrands", { id = 105, nameQuest = "Vera. Post upriver", questType = "Trigger",
@@ -59,13 +59,13 @@ return assets {
 
   -- Pip: the square cleared, the town's recycling machine tried, and a kite of planks and plastic.
   -- The sort closes by itself as it begins, for the machine's job is gone once its goods are taken.
+  -- Pip asks for the kite once the pond in the hollow is clean, to fly it there.
   square = errand("PipErrands", { id = 106, nameQuest = "Pip. A tidy square", questType = "Destruction",
     location = MILLBROOK, destructionsGlobalID = town_rubbish(), npc = person "pip",
     reward = need { crystal = 4 }, energy = 15 }),
 
   sorting = errand("PipErrands", { id = 107, nameQuest = "Pip. The sorting game", questType = "Puzzle",
-    location = MILLBROOK, buildsGlobalID = { RECYCLING }, reward = need { crystal = 3, gold = 10 },
-    nextQuestInSubgroup = "quests/errands_town/kite" }),
+    location = MILLBROOK, buildsGlobalID = { RECYCLING }, reward = need { crystal = 3, gold = 10 } }),
 
   kite = errand("PipErrands", { id = 108, nameQuest = "Pip. A kite", questType = "FindItem",
     location = HOLLOW, items = need { plank = 2, plastic = 2 }, npc = person "pip",

@@ -126,7 +126,6 @@ local function road(language)
   store.look_into "Treasure2"
   tap "LootPanel/TakeAll"
   lead.settle(1)
-  errands_town.kite_for_pip()
   lead.take_road("RoadToMillbrook", "Millbrook")
   errands_town.in_town()
   chapters.befriend_vera()
@@ -147,8 +146,8 @@ local function road(language)
   survey.chapter_done "6, the factory"
 
   mail.read_veras_letters()
-  errands_town.grow_for_mila()
   mail.the_lost_parcel()
+  errands_town.grow_for_mila()
   errands_town.back_in_town()
   survey.chapter_done "7, the mail"
   mail.a_competition(come_back)

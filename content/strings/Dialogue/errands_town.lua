@@ -1,20 +1,20 @@
 -- The errands of Mila, Vera and Pip: how each asks, and how each thanks.
 return {
   MilaSeedsAsk = {
-    en = "Half the gardens in town stand bare. Make me four carrot seeds at your bench, and I'll share them out.",
-    ru = "В городе пустует полсада. Сделайте на верстаке четыре семечка моркови, а я их раздам.",
+    en = "Half the gardens in town stand bare. Make me six carrot seeds at your bench, and I'll share them out.",
+    ru = "В городе пустует полсада. Сделайте на верстаке шесть семечек моркови, а я их раздам.",
   },
   MilaSeedsThanks = {
     en = "Plump little seeds! The Millers' garden will have carrots by summer.",
     ru = "Какие пухлые семечки! У Мельниковых к лету будет морковь.",
   },
   MilaCarrotsAsk = {
-    en = "Now I'm making soup for the whole square. Grow me six carrots, would you?",
-    ru = "А теперь я варю суп на всю площадь. Вырастите мне шесть морковок?",
+    en = "Now I'm making soup for the whole square. Grow me ten carrots, would you?",
+    ru = "А теперь я варю суп на всю площадь. Вырастите мне десять морковок?",
   },
   MilaCarrotsThanks = {
-    en = "Six carrots, and not a worm among them! Take a bowl of the first soup.",
-    ru = "Шесть морковок, и ни одного червячка! Возьмите миску первого супа.",
+    en = "Ten carrots, and not a worm among them! Take a bowl of the first soup.",
+    ru = "Десять морковок, и ни одного червячка! Возьмите миску первого супа.",
   },
   MilaHerbsAsk = {
     en = "And one more kindness: take this chamomile to Vera. She's been coughing over her letters.",
@@ -34,8 +34,8 @@ return {
     ru = "Письмо! Мне? Это от сестрёнки! Она видела настоящего кита!",
   },
   VeraShelfAsk = {
-    en = "Letters pile up on my counter. Four planks would make a shelf of pigeonholes.",
-    ru = "Письма громоздятся на прилавке. Из четырёх досок выйдет полка с ячейками.",
+    en = "Letters pile up on my counter. Six planks would make a shelf of pigeonholes.",
+    ru = "Письма громоздятся на прилавке. Из шести досок выйдет полка с ячейками.",
   },
   VeraShelfThanks = {
     en = "A hole for every street! The post has never looked so tidy.",
@@ -75,8 +75,12 @@ return {
     ru = "Мешки лежат прямо у машины. Положите один и разложите всё по цветам!",
   },
   PipKiteAsk = {
-    en = "You beat the machine! Now, can you make me a kite? Two planks and two bits of plastic is all it takes.",
-    ru = "Вы победили машину! А сделаете мне воздушного змея? Нужно всего две доски и два куска пластика.",
+    en = "Your pond is clean now, so I want to fly a kite there! Can you make me one? Two planks, two bits of plastic.",
+    ru = "Ваш пруд теперь чистый, и я хочу запустить там змея! Сделаете мне? Две доски и два куска пластика.",
+  },
+  PipKiteTip = {
+    en = "A kite needs two planks and two bits of plastic. Then it flies!",
+    ru = "Для змея нужны две доски и два куска пластика. И он полетит!",
   },
   PipKiteThanks = {
     en = "My own kite! I'll fly it over the hollow, so you'll see it from your house.",

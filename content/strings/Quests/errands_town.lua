@@ -2,13 +2,13 @@
 return {
   SeedsToShare = { en = "Seeds to share", ru = "Семена для всех" },
   SeedsToShareDescription = {
-    en = "Make four carrot seeds at the workbench from carrots, and bring them to Mila.",
-    ru = "Сделайте на верстаке из моркови четыре семечка и принесите их Миле.",
+    en = "Make six carrot seeds at the workbench from carrots, and bring them to Mila.",
+    ru = "Сделайте на верстаке из моркови шесть семечек и принесите их Миле.",
   },
   CarrotsForTheSoup = { en = "Carrots for the soup", ru = "Морковь для супа" },
   CarrotsForTheSoupDescription = {
-    en = "Grow six carrots for Mila's soup, and bring them to her by the square.",
-    ru = "Вырастите шесть морковок для супа Милы и принесите ей на площадь.",
+    en = "Grow ten carrots for Mila's soup, and bring them to her by the square.",
+    ru = "Вырастите десять морковок для супа Милы и принесите ей на площадь.",
   },
   HerbsForVera = { en = "Herbs for Vera", ru = "Травы для Веры" },
   HerbsForVeraDescription = {
@@ -22,8 +22,8 @@ return {
   },
   SortingShelf = { en = "A sorting shelf", ru = "Полка для писем" },
   SortingShelfDescription = {
-    en = "Bring Vera four planks for a shelf of pigeonholes.",
-    ru = "Принесите Вере четыре доски для полки с ячейками.",
+    en = "Bring Vera six planks for a shelf of pigeonholes.",
+    ru = "Принесите Вере шесть досок для полки с ячейками.",
   },
   PostUpriver = { en = "Post upriver", ru = "Почта вверх по реке" },
   PostUpriverDescription = {
