@@ -201,8 +201,10 @@ function errands.pip_and_mila(come_back)
   lead.follow(opening.titles.cleaner)
 end
 
---- Back home after the little plots: two of their carrots make seeds for Mila.
+--- Back home after the little plots: their carrots make seeds for Mila. What the town's rubbish and
+--- its machine gave takes room in the bag, and a little more is bought, for what the grove holds.
 function errands.seeds_for_mila()
+  make_room(2)
   for _ = 1, 3 do
     if held(CARROT_SEEDS) >= 6 or held(CARROT) < 1 then break end
     make("carrot_seeds", 1)
