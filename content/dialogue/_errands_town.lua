@@ -32,15 +32,20 @@ errands.quests = {
 local function about(text, name) return (text:gsub("%%s", name)) end
 local function waiting(name) return about("quest_state('%s') == 'ReturnToNPC'", name) end
 local function active(name) return about("quest_state('%s') == 'Active'", name) end
+local function done(name) return about("quest_state('%s') == 'Success'", name) end
+local function unassigned(name) return about("quest_state('%s') == 'Unassigned'", name) end
 
 --- The person pays the reward of the followed quest as its talk begins; any other is paid here.
-local function paid(name, id) return about("if quest_field('%s', 'Track') ~= true then Reward(", name) .. id .. ") end " end
+local function paid(name, id)
+  return about("if quest_field('%s', 'Track') ~= true then Reward(", name) .. id .. ") end "
+end
 
 --- Hands a quest in and starts the next one, unless it has started already.
 local function close(name, next_quest)
   local script = about("set_quest_state('%s', 'Success')", name)
   if next_quest then
-    script = script .. about(" if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", next_quest)
+    script = script
+      .. about(" if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", next_quest)
   end
   return script
 end
@@ -78,13 +83,12 @@ local joins = {
     { "PipKiteThanks", waiting(KITE), reply = "ReplyHereYouGo",
       script = paid(KITE, 108) .. "ChangeItem('Plank', -2) ChangeItem('Plastic', -2) " .. close(KITE) },
     -- His first errand, once he has told his secret; also for one who met him before he had any.
-    { "PipSquareAsk", about("quest_state('%s') == 'Success'; ", HELLO_PIP) .. about("quest_state('%s') == 'Unassigned'", SQUARE),
+    { "PipSquareAsk", done(HELLO_PIP) .. "; " .. unassigned(SQUARE),
       reply = "ReplyGladly", script = about("set_quest_state('%s', 'Active')", SQUARE) },
     { "PipSquareTip", active(SQUARE), reply = "ReplyOnMyWay" },
     { "PipSortingTip", active(SORTING), reply = "ReplyOnMyWay" },
     -- The sort closes by itself; the kite is for the pond, once it is clean.
-    { "PipKiteAsk", about("quest_state('%s') == 'Success'; ", SORTING) .. about("quest_state('%s') == 'Success'; ", POND)
-      .. about("quest_state('%s') == 'Unassigned'", KITE), reply = "ReplyGladly",
+    { "PipKiteAsk", done(SORTING) .. "; " .. done(POND) .. "; " .. unassigned(KITE), reply = "ReplyGladly",
       script = about("set_quest_state('%s', 'Active')", KITE) },
     { "PipKiteTip", active(KITE), reply = "ReplyOnMyWay" },
   } },

@@ -24,8 +24,12 @@ local UNASSIGNED, ACTIVE, SUCCESS, WAITING = "Unassigned", "Active", "Success", 
 -- Items by their ids.
 local CARROT, CARROT_SEEDS, WOOD, PLASTIC, PLANK = 30, 40, 60, 64, 80
 local BED, CARROT_CROP, RIPENING_SECONDS = "FirstBed", 1, 60
---- Trees of the grove that the chapters leave standing, felled for wood when the bag has too little.
-local SPARE_TREES = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree2", "GroveTree3", "GroveTree4", "GroveTree6" }
+--- Trees of the grove that the chapters leave standing, and its broken pallets, cleared for wood
+--- when the bag has too little.
+local SPARE_WOOD = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree2", "GroveTree3", "GroveTree4", "GroveTree6",
+  "GroveRubbish2", "GroveRubbish8" }
+--- The wood that the week's contest sells at the stall, after the errands.
+local CONTEST_WOOD = 10
 
 --- The quest's state in the saved quest log.
 local function state(name) return quest_log.state(name) or UNASSIGNED end
@@ -84,6 +88,18 @@ end
 
 --- Makes so many by hand at the workbench, and takes whatever is still left on it.
 local function make(recipe, count)
+  -- Whatever is still on the bench is taken first, and then its menu opens.
+  for _ = 1, 4 do
+    work.use "Workbench"
+    for _ = 1, 12 do
+      if visible "CraftMenu/Exit" then break end
+      wait(0.25)
+    end
+    if visible "CraftMenu/Exit" then break end
+    lead.settle(1)
+  end
+  if visible "CraftMenu/Exit" then craft.close() end
+  wait(0.5)
   craft.by_hand(recipe, count)
   for _ = 1, 8 do
     wait(0.5)
@@ -97,7 +113,7 @@ end
 
 --- Fells trees of the grove until the bag holds that much wood.
 local function wood_for(count)
-  for _, tree in ipairs(SPARE_TREES) do
+  for _, tree in ipairs(SPARE_WOOD) do
     if play.held(WOOD) >= count then return end
     if visible(tree) then work.clear(tree) end
   end
@@ -194,17 +210,16 @@ function errands.pip_and_mila(come_back)
   wait_until(function() return visible "Joystick" or visible "RewardMenu/Collect" end, 5)
   lead.collect "reward-pip-sorting"
   expect_state(SORTING, SUCCESS)
-  sort.use()
-  wait(1.5)
+  -- What it made waits in the machine: the bag has little room to spare before the Works.
   lead.settle(1)
   expect_equal(state(KITE), UNASSIGNED)
   lead.follow(opening.titles.cleaner)
 end
 
---- Back home after the little plots: their carrots make seeds for Mila. What the town's rubbish and
---- its machine gave takes room in the bag, and a little more is bought, for what the grove holds.
+--- Back home after the little plots: their carrots make seeds for Mila. What the town's rubbish gave
+--- may have filled the bag, and then a little room is bought, for what the grove's casket holds.
 function errands.seeds_for_mila()
-  make_room(2)
+  make_room(1)
   for _ = 1, 3 do
     if held(CARROT_SEEDS) >= 6 or held(CARROT) < 1 then break end
     make("carrot_seeds", 1)
@@ -247,7 +262,7 @@ local function planks()
   local wanted = 6 + (state(KITE) ~= SUCCESS and 2 or 0)
   local more = math.max(0, wanted - held(PLANK))
   if more > 0 then
-    wood_for(more)
+    wood_for(more + CONTEST_WOOD)
     make("plank", more)
   end
   if state(KITE) ~= SUCCESS and held(PLASTIC) < 2 then
