@@ -1,5 +1,6 @@
 -- Everyone who speaks, and what they say. The lines are keys of strings/Dialogue.
 local chapters = require "_chapters"
+local errands_town = require "_errands_town"
 local opening = require "_opening"
 local people = require "_people"
 local pixel = require "_pixel"
@@ -25,10 +26,11 @@ local conversations = {
   } },
 }
 local quests = {}
-for _, part in ipairs { opening, chapters, pixel, robots } do
+for _, part in ipairs { opening, chapters, pixel, robots, errands_town } do
   for _, conversation in ipairs(part.conversations) do table.insert(conversations, conversation) end
   for _, quest in ipairs(part.quests or {}) do table.insert(quests, quest) end
 end
+errands_town.join(conversations)
 
 local actors = { { name = "Player", isPlayer = true } }
 for _, part in ipairs { people, pixel, robots } do

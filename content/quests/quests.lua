@@ -22,6 +22,7 @@ for _, name in ipairs(from("quests/chapters", { "bench", "tell", "see", "lift", 
   "works_clear" })) do
   table.insert(quests, name)
 end
+for _, name in ipairs(from("quests/errands_town", { "seeds", "carrots", "herbs", "letter", "shelf", "upriver", "square", "sorting", "kite" })) do table.insert(quests, name) end
 
 return QuestsData {
   questSettings = {

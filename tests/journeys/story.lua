@@ -3,6 +3,7 @@
 -- chapter is a file of _story/, and later chapters go on from where this one ends. Throughout, the
 -- player always has something to do, and no screen shows a key in place of its text.
 local chapters = require "_story/chapters"
+local errands_town = require "_story/errands_town"
 local factory = require "_story/factory"
 local lead = require "_story/_lead"
 local lesson = require "_lesson"
@@ -81,8 +82,10 @@ local function road(language)
   chapters.hand_in_the_harvest()
   opening.sell_them()
   chapters.meet_the_town()
+  errands_town.pip_and_mila(come_back)
   lead.take_road("RoadToWillowHollow", "WillowHollow")
   chapters.dig_little_plots()
+  errands_town.seeds_for_mila()
   opening.clean_the_pond "box-pond-oskar"
   survey.chapter_done "2, Millbrook"
 
@@ -125,7 +128,9 @@ local function road(language)
   tap "LootPanel/TakeAll"
   lead.settle(1)
   lead.take_road("RoadToMillbrook", "Millbrook")
+  errands_town.in_town()
   chapters.befriend_vera()
+  errands_town.veras_letter()
   survey.chapter_done "4, Vera"
   storeroom.a_chest()
 
@@ -144,6 +149,8 @@ local function road(language)
 
   mail.read_veras_letters()
   mail.the_lost_parcel()
+  errands_town.grow_for_mila()
+  errands_town.back_in_town()
   survey.chapter_done "7, the mail"
   mail.a_competition(come_back)
 
