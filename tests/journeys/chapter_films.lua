@@ -7,9 +7,9 @@ local people = require "_people"
 local play = require "_play"
 local quest_log = require "_quest_log"
 
-local content = package.path:match("^(.-)/%?%.lua") .. "/../../content/"
-local hollow = dofile(content .. "locations/willow_hollow/_places.lua")
-local yard = dofile(content .. "locations/works_yard/_places.lua")
+local content = require "_content"
+local hollow = content.places "willow_hollow"
+local yard = content.places "works_yard"
 
 local HOLLOW, WORKS = 1, 3
 

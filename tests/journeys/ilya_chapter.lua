@@ -90,9 +90,8 @@ local factory = {
   guards = require "_factory/guards",
 }
 
---- A plain table of the content's, such as a location's places.
-local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
-local ilyas_spot = content("locations/works_yard/_places").ilya
+local content = require "_content"
+local ilyas_spot = content.places("works_yard").ilya
 
 local LOCKED, GUARDS, FUSE = "Ilya. Locked doors", "Ilya. Past the guards", "Ilya. The fuse box"
 local ROOM_TWO, CONTROL, COMPUTER = "Ilya. The second room", "Ilya. The control room", "Ilya. The main computer"
@@ -103,7 +102,7 @@ local SLAG_SKIP = 2 -- The storage whose overflow brings the robots, whose waste
 --- How many of an item the player holds, in any of the save's inventories (a quest item keeps to one
 --- of its own); the item by its name in content/items.lua.
 local function held(name)
-  local file = assert(io.open(package.path:match("^(.-)/%?%.lua") .. "/../../content/items.lua"))
+  local file = assert(io.open(content.path "items.lua"))
   local id = tonumber(file:read("a"):match('add%("' .. name .. '", %w+ { id = (%d+)'))
   file:close()
   local count = 0

@@ -2,10 +2,8 @@
 -- end, looking about, and out through the gate again.
 local play = require "_play"
 
---- A plain table of the content's, such as a location's places.
-local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
-
-local places = content "locations/works_hall/_places"
+local content = require "_content"
+local places = content.places "works_hall"
 
 local FRONT = 1.2 -- Where a station's player stands, in front of it.
 
@@ -54,5 +52,5 @@ walk_and_look({ -4, 9 }, 215, "hall-stair")
 pcall(walk_to, { places.exit.at[1], 0, places.exit.at[2] + 0.6 }, 0.3)
 wait_until(function() return scene() == "WorksYard" end, 10)
 play.wait_for_level()
-local yard = content("locations/works_yard/_places").from_hall
+local yard = content.places("works_yard").from_hall
 expect(distance(position "Player", yard.at[1], yard.at[2]) < 1, "one comes out in front of the hall's gate")

@@ -4,7 +4,7 @@ local play = require "_play"
 local quest_log = require "_quest_log"
 local work = require "_work"
 
-local places = dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/locations/works_yard/_places.lua")
+local places = require("_content").places "works_yard"
 
 local TOWN_FROM_WORKS, YARD_ARRIVAL, FROM_HALL, HALL_ENTRANCE = { 20.5, 0 }, { -31, -7 }, { 5, 10.5 }, { 0, 2.6 }
 local BARRIER_X = 28 -- Millbrook's road block, which stands across the road upriver.

@@ -7,8 +7,7 @@ local quest_log = require "_quest_log"
 local shell = require "_shell"
 local work = require "_work"
 
-local content = package.path:match("^(.-)/%?%.lua") .. "/../../content/"
-local hall = dofile(content .. "locations/works_hall/_places.lua")
+local hall = require("_content").places "works_hall"
 
 local M = {}
 

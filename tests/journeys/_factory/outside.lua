@@ -5,9 +5,7 @@
 local play = require "_play"
 local machines = require "_factory/machines"
 
-local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
-
-local places = content "locations/works_yard/_places"
+local places = require("_content").places "works_yard"
 
 local M = {}
 

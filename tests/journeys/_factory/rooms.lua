@@ -15,10 +15,7 @@ local shell = require "_shell"
 
 local M = {}
 
---- A plain table of the content's, such as a location's places.
-local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
-
-local places = content "locations/works_hall/_places"
+local places = require("_content").places "works_hall"
 
 local SCRAP, PLANK = 63, 80
 local FUSE_COST = { scrap = 3, plank = 2 }

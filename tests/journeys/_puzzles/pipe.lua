@@ -6,10 +6,7 @@ local pipe = {}
 
 local FRONT = 1.2
 
---- A plain table of the content's, such as a location's places.
-local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
-
-local places = content "locations/works_hall/_places"
+local places = require("_content").places "works_hall"
 
 pipe.boards = {
   { name = "PipeSmall", place = "pipe_small", id = "STATIC_SCENE_11" },

@@ -6,10 +6,7 @@ local shell = require "_shell"
 
 local virus = {}
 
---- A plain table of the content's, such as a location's places.
-local function content(name) return dofile(package.path:match("^(.-)/%?%.lua") .. "/../../content/" .. name .. ".lua") end
-
-local places = content "locations/works_hall/_places"
+local places = require("_content").places "works_hall"
 
 local FRONT = 1.6 -- Where the player stops in front of a terminal, before using it.
 local COLUMNS, ROWS = 7, 5
