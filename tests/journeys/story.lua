@@ -13,6 +13,7 @@ local play = require "_play"
 local shell = require "_shell"
 local store = require "_store"
 local survey = require "_story/survey"
+local upriver = require "_story/errands_upriver"
 local works = require "_story/works"
 
 local LOOKOUT = { 28, 0, 8 }
@@ -98,6 +99,7 @@ local function road(language)
   expect_equal(people.record("Mila").TimeLastTalkSpawn, talked)
   chapters.show_the_bench()
   chapters.ride_oskar_home()
+  upriver.oskars_errands(chapters.titles.call)
   survey.chapter_done "3, Oskar"
   chapters.answer_veras_call()
   -- The board posts its first offers as the level loads, not yet as soon as it opens.
@@ -123,12 +125,14 @@ local function road(language)
   store.look_into "Treasure2"
   tap "LootPanel/TakeAll"
   lead.settle(1)
+  upriver.planks_in_hand()
   lead.take_road("RoadToMillbrook", "Millbrook")
   chapters.befriend_vera()
   survey.chapter_done "4, Vera"
 
   works.answer_ilyas_call()
   works.up_the_road()
+  upriver.planks_for_the_works(works.titles.pipes)
   works.first_pipes(come_back)
   works.sort_the_rubbish(come_back)
   works.hack_the_terminal(come_back)
@@ -138,6 +142,7 @@ local function road(language)
   factory.room_by_room(come_back)
   factory.first_goods(come_back)
   factory.an_overflow(come_back)
+  upriver.ilyas_errands(factory.titles.clear)
   survey.chapter_done "6, the factory"
 
   mail.read_veras_letters()
@@ -146,6 +151,7 @@ local function road(language)
   mail.a_competition(come_back)
 
   -- The last chapter, and the end of the story: the river runs clear.
+  upriver.bricks_for_the_furnace(factory.titles.clear)
   factory.the_river_runs_clear()
   survey.chapter_done "8, a contest and the river"
 end
