@@ -27,6 +27,8 @@ local BOULDERS = { "Stone2", "Stone4", "Stone5" }
 --- Trees that the road leaves standing until here, and the pines that grow again after it.
 local TREES = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree3", "GroveTree4", "GroveTree6", "GroveTree8" }
 local KILN_SPOT = { -11, -15 }
+--- The wood that the road sells later, in the week's contest: five lots of two.
+local WOOD_TO_SELL = 10
 local WHEAT_SECONDS = 200 -- Three stages of 40 s, and the bed's soil is not yet at its best.
 
 --- The quest log's state of one of these, by its name there: 2 under way, 4 done, 64 to hand in.
@@ -250,7 +252,7 @@ function upriver.ilyas_errands(chapter_title)
   lead.expect_quest(upriver.titles.kiln, "box-kiln")
 
   -- The kiln: its stone came from Oskar's track. The wood that it takes is felled again after,
-  -- for what the road sells later.
+  -- with what the road sells later.
   local logs = play.held(IDS.wood)
   wood(6)
   expect(play.held(IDS.stone) >= 14, "the bag holds too little stone for a kiln and its bricks")
@@ -292,22 +294,19 @@ function upriver.ilyas_errands(chapter_title)
   end
   expect(play.held(IDS.brick) >= 2, "the kiln has fired no two bricks")
   expect_equal(state "Ilya. Bricks for the furnace", 64)
-  for _, tree in ipairs(TREES) do
-    if play.held(IDS.wood) >= logs then break end
-    if visible(tree .. "/Solid") then work.clear(tree) end
-  end
-  lead.settle(1)
+  wood(math.max(logs, WOOD_TO_SELL))
   lead.follow(chapter_title)
 end
 
---- Before the river runs clear: the bricks, handed to Ilya in the yard.
+--- Before the river runs clear: the bricks, handed to Ilya in the yard. The player is signed in
+--- by now, so the guest's save tells nothing of the bag; a restart has come between, and the quest
+--- still waits for the hand-in.
 function upriver.bricks_for_the_furnace(chapter_title)
   go "WorksYard"
   expect_equal(state "Ilya. Bricks for the furnace", 64)
-  local bricks = play.held(IDS.brick)
   follow(upriver.titles.bricks)
-  talk("Ilya", "conversation-ilya-bricks", true)
-  expect_equal(play.held(IDS.brick), bricks - 2)
+  local lines = talk("Ilya", "conversation-ilya-bricks", true)
+  expect(#lines >= 2, "Ilya says " .. #lines .. " lines at the bricks")
   expect_equal(state "Ilya. Bricks for the furnace", 4)
   lead.follow(chapter_title)
 end
