@@ -24,7 +24,7 @@
 --   blob { size, lumps, detail, cut }     a ball bent by noise; `cut` flattens that share of it from
 --                                         below (detail 1: 20, 2: 80, 3: 180)
 --   ball { size, sides }                  smooth and even, for heads and fruit (80)
---   leaf { from, to, width, arch }        a two-sided blade with a fold (8)
+--   leaf { from, to, width, arch }        a two-sided blade, arched from end to end (4)
 --   faces { points, faces, colors, uvs, twoSided }     polygons, clockwise from the front
 --   ground { ... }, water { ... }         height fields: see shape/fields.lua
 -- A `size` or `scale` is { x, y, z } or one number. A beam or leaf is placed by its two ends alone.
@@ -260,9 +260,9 @@ shape.leaf = define("faces", function(own)
   local length = curve.distance(from, to)
   local middle, rise = length * 0.5, arch or length * 0.15
   own.at, own.turn, own.twoSided = from, curve.aim(from, to), true
-  own.points = { { 0, 0, 0 }, { -width / 2, rise, middle }, { 0, 0, length }, { width / 2, rise, middle },
-    { 0, rise - width * 0.2, middle } }
-  own.faces = { { 5, 1, 2, 3 }, { 5, 3, 4, 1 } }
+  -- Folded across its middle, so that it arches from its stalk to its tip in two triangles a side.
+  own.points = { { 0, 0, 0 }, { -width / 2, rise, middle }, { 0, 0, length }, { width / 2, rise, middle } }
+  own.faces = { { 1, 2, 4 }, { 2, 3, 4 } }
 end)
 
 shape.ground = function(given) return shape.faces(fields.ground(given)) end

@@ -29,6 +29,13 @@ end
 --- A person of the story, by their asset.
 local function person(name) return "characters/" .. name end
 
+--- Oskar, climbed down at the end of his ride, steps onto his doorstep, where his film finds him.
+local function oskar_at_home()
+  local spot = require("locations/willow_hollow/_places").oskar_at_home
+  local height = require("locations/willow_hollow/_land").height(spot.at[1], spot.at[2])
+  return { NPC = person "oskar", locationData = HOLLOW, position = { spot.at[1], height, spot.at[2] }, rotation = { 0, spot.turn, 0 } }
+end
+
 local function chapter(subgroup, fields)
   fields.group, fields.subgroup, fields.priority = "Main", subgroup, fields.id
   return QuestData(fields)
@@ -66,7 +73,7 @@ return assets {
     nextQuestInSubgroup = "quests/chapters/home" }),
 
   home = chapter("Oskar", { id = 33, nameQuest = "Oskar. Home again", questType = "TalkNPC", location = HOLLOW,
-    npc = person "oskar", npcSitPlayer = person "oskar", npcSit = false,
+    npc = person "oskar", npcSitPlayer = person "oskar", npcSit = false, npcMovement = { oskar_at_home() },
     reward = need { crystal = 10 }, energy = 20, showCutsceneOnEnd = true, cutsceneKey = "HOME",
     nextQuestInSubgroup = "quests/chapters/call" }),
 

@@ -9,7 +9,7 @@ local CARDS = {
     plank = 1, filter = 2, compost = 3, carrot_seeds = 4, axe = 5, pickaxe = 6, wheat_seeds = 7,
     charcoal = 1, brick = 2, tea = 3, bread = 4, ingot = 5, soup = 6, biofuel = 7,
   },
-  TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, sells_carrot_seeds = 13, sells_hoverboard = 21 },
+  TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, buys_bread = 8, sells_carrot_seeds = 13, sells_hoverboard = 21 },
 }
 
 local function shown_menu() return visible "TraderMenu" and "TraderMenu" or "CraftMenu" end
@@ -23,7 +23,15 @@ end
 
 function craft.close() tap(shown_menu() .. "/Exit") end
 
---- Scrolls to a recipe, selects it and counts up from 1. Gives the path of its card.
+--- Whether the menu's button takes a tap: one that is not available lets it through.
+local function available(menu, button)
+  for _, widget in ipairs(widgets(button)) do
+    if widget.path:find("/" .. menu .. "/", 1, true) then return true end
+  end
+  return false
+end
+
+--- Scrolls to a recipe, selects it and orders so many, 1 by default. Gives the path of its card.
 function craft.choose(recipe, count)
   local menu = shown_menu()
   local list, card = menu .. "/Recipes", menu .. "/Card" .. CARDS[menu][recipe]
@@ -34,6 +42,8 @@ function craft.choose(recipe, count)
     wait(0.1)
   end
   tap(card)
+  -- The menu may have counted the card up already, to what the followed quest lacks.
+  while available(menu, "Minus") do tap(menu .. "/Order/Minus") end
   for _ = 2, count or 1 do tap(menu .. "/Order/Plus") end
   return card
 end

@@ -12,6 +12,7 @@ local people = require "_people"
 local play = require "_play"
 local shell = require "_shell"
 local store = require "_store"
+local storeroom = require "_story/storeroom"
 local survey = require "_story/survey"
 local upriver = require "_story/errands_upriver"
 local works = require "_story/works"
@@ -129,6 +130,7 @@ local function road(language)
   lead.take_road("RoadToMillbrook", "Millbrook")
   chapters.befriend_vera()
   survey.chapter_done "4, Vera"
+  storeroom.a_chest()
 
   works.answer_ilyas_call()
   works.up_the_road()
@@ -156,16 +158,9 @@ local function road(language)
   survey.chapter_done "8, a contest and the river"
 end
 
---- What the road does not meet yet: the store room's errand of a chest, which a building upgraded
---- lets be built, waits for the room's next level, and the road never upgrades the room.
-local NOT_ON_THE_ROAD = { UpgradeToBuild = true }
-
 --- The road meets every kind of quest, every way that one closes, and the phone.
 local function expect_every_kind()
-  local missing = {}
-  for _, name in ipairs(survey.missing()) do
-    if not NOT_ON_THE_ROAD[name] then table.insert(missing, name) end
-  end
+  local missing = survey.missing()
   expect(#missing == 0, "the road never meets " .. table.concat(missing, ", "))
 end
 

@@ -8,9 +8,8 @@ local look, around = film.look, film.around
 local function above(x, z, lift) return { x, land.height(x, z) + lift, z } end
 
 local x, z = spot.at[1], spot.at[2]
--- His doorstep, where the ride ends and he is handed his thanks.
-local door = require("locations/willow_hollow/_places").oskars_doorstep.at
-local HOME = { door[1] + 0.5, door[2] - 0.3 }
+-- His doorstep, where he goes as the ride ends, and is handed his thanks.
+local HOME = require("locations/willow_hollow/_places").oskar_at_home.at
 local AT_HOME = above(HOME[1], HOME[2], 1)
 local YARD, MILL = { 6, 0.5, -8 }, above(land.mill_hill[1], land.mill_hill[2], 5)
 

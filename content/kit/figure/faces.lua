@@ -81,7 +81,7 @@ faces.styles = { "Sunny", "Freckled", "Daring", "Bookish" }
 function faces.head(style, tones)
   local rosy = tint(tones.skin, "#FFE0D8")
   return shape.group { smooth = true,
-    shape.ball { at = skull.center, size = curve.between({ 0, 0, 0 }, skull.radii, 2), sides = 20, color = tones.skin },
+    shape.ball { at = skull.center, size = curve.between({ 0, 0, 0 }, skull.radii, 2), sides = 16, color = tones.skin },
     shape.ball { at = skull.face_point(0, -0.058, 0), size = { 0.04, 0.03, 0.036 }, sides = 8, color = rosy },
     shape.mirror { shape.ball { at = skull.point(90, 102, 0.004), turn = -20, size = { 0.05, 0.085, 0.06 }, sides = 8, color = rosy } },
     expressions[style](tones),

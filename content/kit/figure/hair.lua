@@ -27,7 +27,7 @@ end
 
 --- A plump lock that ends in a point, `tip` above the scalp.
 local function lock(from, to, radius, tip)
-  local tube = { sides = 6, steps = 2 }
+  local tube = { sides = 5 }
   for i, girth in ipairs { 0.6, 1, 0.8, 0.04 } do
     local share = (i - 1) / 3
     local place = curve.between(from, to, share)

@@ -7,7 +7,7 @@ local builds = { male = { waist = 0.15, chest = 0.172 }, female = { waist = 0.12
 
 --- A part of the trunk, which is wider than it is deep.
 local function trunk(profile)
-  profile.sides, profile.scale = 12, { 1, 1, 0.78 }
+  profile.sides, profile.scale = 10, { 1, 1, 0.78 }
   return shape.lathe(profile)
 end
 

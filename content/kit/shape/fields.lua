@@ -1,5 +1,6 @@
 -- Height fields. Both kinds cover the rectangle between the points { x, z } `from` and `to`, with
--- cells `step` wide, and follow `height`, a function of x and z.
+-- cells `step` wide, or { across, along } to have them longer along X or along Z, and follow
+-- `height`, a function of x and z.
 --
 --   shape.ground { from, to, step, height, color, warp }
 --       `color` is a function of x, z and the height. `warp` may move each corner of the grid to
@@ -12,7 +13,8 @@ local fields = {}
 --- Calls `add_point(x, z, u, v)` for each corner, and returns the cells as four indices each.
 local function lay_grid(given, add_point)
   local width, length = given.to[1] - given.from[1], given.to[2] - given.from[2]
-  local columns, rows = math.ceil(width / given.step), math.ceil(length / given.step)
+  local step = type(given.step) == "table" and given.step or { given.step, given.step }
+  local columns, rows = math.ceil(width / step[1]), math.ceil(length / step[2])
   local cells = {}
   for row = 0, rows do
     for column = 0, columns do

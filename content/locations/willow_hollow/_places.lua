@@ -40,6 +40,8 @@ local places = {
   oskar = { at = { -22, 16 }, turn = 135, size = { 2, 2 } },
   --- In front of Oskar's spot below the windmill, where his visitors arrive.
   oskars_doorstep = { at = { -20, 13.5 }, size = { 3, 3 } },
+  --- Where Oskar stands once the ride home is over, at the front of his doorstep.
+  oskar_at_home = { at = { -19.5, 13.2 }, turn = 195 },
   --- What the yard gains once it is clean.
   welcome = { at = { 14.5, -10.5 }, turn = 200, size = { 3, 2 } },
 }

@@ -36,8 +36,8 @@ end
 --- A round badge that faces +Z, with an outline for its emblem.
 function parts.badge(outline, color)
   return shape.group {
-    shape.cylinder { turn = { 90, 0, 0 }, radius = 0.27, height = 0.05, sides = 10, color = palette.brass },
-    shape.cylinder { turn = { 90, 0, 0 }, radius = 0.22, height = 0.06, sides = 10, color = palette.white },
+    shape.cylinder { turn = { 90, 0, 0 }, radius = 0.27, height = 0.05, sides = 8, color = palette.brass },
+    shape.cylinder { turn = { 90, 0, 0 }, radius = 0.22, height = 0.06, sides = 8, color = palette.white },
     shape.extrusion { at = { 0, 0, 0.065 }, depth = 0.02, color = color, table.unpack(outline) },
   }
 end

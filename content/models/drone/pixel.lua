@@ -13,7 +13,7 @@ local ROTOR_X, ROTOR_Y, FRONT_Z, BACK_Z = 0.19, 0.035, 0.055, -0.095
 local DUCT = 0.056
 
 --- The shell: cream above, a band of paint round the middle and a darker belly.
-local shell = shape.lathe { sides = 14, smooth = true, scale = { 1, 1, 0.94 },
+local shell = shape.lathe { sides = 12, smooth = true, scale = { 1, 1, 0.94 },
   { 0, -0.125, PAINT_DARK }, { 0.07, -0.118 }, { 0.118, -0.088 }, { 0.145, -0.05, PAINT },
   { 0.156, -0.02, SHELL_SHADE }, { 0.158, 0.01, SHELL }, { 0.148, 0.06 }, { 0.12, 0.1 }, { 0.07, 0.128 },
   { 0, 0.136 },
@@ -57,16 +57,16 @@ local function rotor(name, z)
   local centre = { ROTOR_X, ROTOR_Y, z }
   return shape.group {
     shape.tube { { 0.12, 0.0, z * 0.55 }, { 0.16, 0.02, z * 0.8 }, { ROTOR_X - DUCT, ROTOR_Y, z },
-      radius = { 0.02, 0.014 }, steps = 2, sides = 6, color = PAINT },
+      radius = { 0.02, 0.014 }, sides = 4, color = PAINT },
     shape.group { at = centre,
-      shape.lathe { sides = 10, color = PAINT,
+      shape.lathe { sides = 8, color = PAINT,
         { DUCT - 0.008, -0.022, SHELL_SHADE }, { DUCT + 0.012, -0.018, PAINT }, { DUCT + 0.018, 0 },
         { DUCT + 0.012, 0.02, palette.brass }, { DUCT - 0.004, 0.024 }, { DUCT - 0.01, 0.01, PAINT_DARK },
         { DUCT - 0.01, -0.016 }, { DUCT - 0.008, -0.022 },
       },
       -- Two struts hold the hub across the duct.
       shape.beam { from = { -DUCT + 0.008, -0.01, 0 }, to = { DUCT - 0.008, -0.01, 0 }, size = { 0.01, 0.008 }, color = PAINT_DARK },
-      shape.cylinder { at = { 0, -0.016, 0 }, radius = 0.016, height = 0.02, sides = 8, color = palette.iron },
+      shape.cylinder { at = { 0, -0.016, 0 }, radius = 0.016, height = 0.02, sides = 6, color = palette.iron },
     },
     shape.joint(name) { at = { centre[1], centre[2] + 0.006, centre[3] },
       shape.cylinder { radius = 0.012, height = 0.012, sides = 6, color = palette.brass },

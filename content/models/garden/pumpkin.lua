@@ -7,7 +7,7 @@ end
 local function gourd(scale, color)
   return shape.group { scale = scale,
     shape.radial { count = 7,
-      shape.ball { at = { 0, 0.22, 0.16 }, size = { 0.3, 0.5, 0.4 }, sides = 8, smooth = 0.9, color = color },
+      shape.ball { at = { 0, 0.22, 0.16 }, size = { 0.3, 0.5, 0.4 }, sides = 7, smooth = 0.9, color = color },
     },
     shape.tube { { 0, 0.36, 0 }, { 0.01, 0.52, 0 }, { 0.09, 0.6, 0 }, radius = { 0.06, 0.03 }, sides = 5, color = palette.leaf_dark },
   }

@@ -15,7 +15,7 @@ end
 local function fruit(size, color)
   return shape.each(6, function(i)
     return shape.ball { at = curve.around(137 * i, 0.29 - 0.015 * i, 0.2 + 0.11 * i), size = { size, size * 0.9, size },
-      sides = 8, color = color }
+      sides = 7, color = color }
   end)
 end
 

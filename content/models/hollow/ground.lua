@@ -1,11 +1,11 @@
 local land = require "locations/willow_hollow/_land"
 
-local CELLS = 72
+local CELLS = 50
 local NUDGE = 0.2
 --- Corners this near to a path become part of it, so that no cell reaches across it from the grass.
 local MARGIN = 0.55
 
---- From -1..1 to the world: cells are about 1 wide where people walk, and wider on the rim.
+--- From -1..1 to the world: cells are about 1.6 wide where people walk, and wider on the rim.
 local function spread(share)
   return land.half_size * (0.84 * share + 0.16 * share ^ 7)
 end

@@ -20,5 +20,5 @@ local function color(x, z, y)
 end
 
 return shape.model { occlusion = 0, shadows = false,
-  shape.ground { from = { -1, -0.5 }, to = { 1, 1 }, step = 1 / 52, warp = fan, height = land.height, color = color },
+  shape.ground { from = { -1, -0.5 }, to = { 1, 1 }, step = { 1 / 26, 1 / 34 }, warp = fan, height = land.height, color = color },
 }

@@ -27,15 +27,15 @@ end
 --- A flower that is open to the sky.
 function parts.blossom(color, heart)
   local points, faces = { { 0, -0.02, 0 } }, {}
+  -- Each petal is one triangle, which widens from the heart.
   for petal = 0, 4 do
-    table.insert(points, curve.around(petal * 72 - 27, 0.1, 0.02))
-    table.insert(points, curve.around(petal * 72, 0.13, 0.035))
-    table.insert(points, curve.around(petal * 72 + 27, 0.1, 0.02))
-    table.insert(faces, { 1, #points - 2, #points - 1, #points })
+    table.insert(points, curve.around(petal * 72 - 24, 0.125, 0.03))
+    table.insert(points, curve.around(petal * 72 + 24, 0.125, 0.03))
+    table.insert(faces, { 1, #points - 1, #points })
   end
   return shape.group { upward = 0.7,
     shape.faces { points = points, faces = faces, twoSided = true, color = color },
-    shape.cone { radius = 0.05, height = 0.04, sides = 4, color = heart },
+    shape.cone { radius = 0.05, height = 0.04, sides = 3, color = heart },
   }
 end
 

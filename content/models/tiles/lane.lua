@@ -17,4 +17,5 @@ local function color(x, z)
   return palette.shade(palette.path, math.abs(z) == RUT and 0.92 or 1)
 end
 
-return parts.model(parts.sheet(STEP, color, warp))
+-- The edges wave along X once in each tile's length, which corners a step apart follow well enough.
+return parts.model(parts.sheet({ 2 * STEP, STEP }, color, warp))

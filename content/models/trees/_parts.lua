@@ -21,7 +21,7 @@ end
 function parts.roots(radius)
   return shape.radial { count = 5, color = palette.bark, function(_, roll)
     return shape.tube { { 0, radius * 1.7, radius * 0.3 }, { 0, radius * 0.4, radius * 1.2 }, { roll(0.1), -0.12, radius * roll(2, 2.6) },
-      radius = { radius * 0.6, radius * 0.2 }, sides = 4 }
+      radius = { radius * 0.6, radius * 0.2 }, sides = 3 }
   end }
 end
 

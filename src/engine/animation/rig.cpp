@@ -1,5 +1,6 @@
 #include "engine/animation/rig.h"
 
+#include "engine/animation/animator.h"
 #include "engine/base/fields/action_call.h"
 #include "engine/models/clip.h"
 #include "engine/scene/component.h"
@@ -8,6 +9,15 @@ namespace engine {
 namespace {
 
 constexpr int kNoTrack = -1;
+
+/// Whether `node` is a joint of `root`'s own figure, and not of another that it carries, as the
+/// player does a rider on the seat: that one has an animator of its own.
+bool IsOwnJoint(const Node& node, const Node& root) {
+  for (const Node* at = &node; at != nullptr && at != &root; at = at->Parent().Get()) {
+    if (at->Get<Animator>()) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -18,6 +28,7 @@ const std::vector<int>& Rig::TracksOf(Node& root, const Clip& clip) {
   for (int index = 0; isNew && index < std::ssize(clip.Tracks()); ++index) {
     const JointTrack& track = clip.Tracks()[index];
     for (const Ref<Node>& node : root.FindAll(track.joint)) {
+      if (!IsOwnJoint(*node, root)) continue;
       auto joint = std::ranges::find(joints, node, &Joint::node);
       if (joint == joints.end()) {
         const Pose rest{node->LocalPosition(), node->LocalRotation(), node->LocalScale()};

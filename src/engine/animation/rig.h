@@ -10,8 +10,9 @@ namespace engine {
 class Clip;
 
 /// Poses the joints below a node from a mix of clips. A track moves every node that has its joint's
-/// name, so that several outfits or figures can share one rig. A joint that one clip of the mix has
-/// no keys for takes, from that clip, the pose it had when it was first met.
+/// name, so that several outfits or figures can share one rig; but not those of a figure with an
+/// animator of its own that lies below, as a rider carried on a seat. A joint that one clip of the
+/// mix has no keys for takes, from that clip, the pose it had when it was first met.
 class Rig {
  public:
   /// Mixes a moment of `clip` into the next pose. Only the proportions of the weights matter.

@@ -129,6 +129,24 @@ TEST_F(AnimationTest, APlacedFootReachesItsGoalWithTheKneeForward) {
   EXPECT_GT(figure->Find("Shin")->Position().z, 0.5f);
 }
 
+// As a rider on the player's seat is: the carrier's clips, first played while it is aboard, would
+// find its joints by their names too, and pose them for as long as the carrier lived.
+TEST_F(AnimationTest, AFigurePosesOnlyItsOwnJointsAndNotThoseOfOneThatItCarries) {
+  const Ref<Node> rider = Figure(R"({"$type":"Animator","graph":"graph"})");
+  const Ref<Animator> carrier = Walker();
+  rider->SetParent(figure->Find("Lamp"));
+  carrier->SetTrigger(Animator::Hash("Wave"));
+  StepSeconds(0.25);
+  ASSERT_NEAR(ArmHeight(), 5, 0.01);
+  EXPECT_FLOAT_EQ(rider->Find("Arm")->LocalPosition().y, 0) << "carried";
+
+  rider->SetParent(nullptr);
+  StepSeconds(3);
+  carrier->SetTrigger(Animator::Hash("Wave"));
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(rider->Find("Arm")->LocalPosition().y, 0) << "set down";
+}
+
 TEST_F(AnimationTest, ATimelinePlaysPausesAndSeeksPastItsCues) {
   const Ref<Timeline> timeline = Figure(R"({"$type":"Timeline","tracks":[
     {"$type":"TransformTrack","target":{"$ref":"Lamp"},"keys":[

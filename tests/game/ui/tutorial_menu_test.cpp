@@ -10,6 +10,7 @@
 #include "game/player/input/input_manager.h"
 #include "game/quests/tutorial/tutorial_area.h"
 #include "game/ui/host/ui_manager.h"
+#include "game/ui/screens/panels/loadbar.h"
 #include "game/ui/screens/tutorial/hand_animation.h"
 #include "tests/support/widget_test.h"
 
@@ -33,16 +34,26 @@ Lesson StepOn(std::string key, Type type = Type::AreaClickable, std::string text
 
 /// Three buttons that lessons point at, A, B and C, under a host with the real overlay.
 struct TutorialMenuTest : WidgetTest {
+  static constexpr std::string_view kFill = R"("anchorMin": [0, 0], "anchorMax": [1, 1])";
+
   TutorialMenuTest() {
     engine::MountContent();
     Spawn(R"({"name": "Input", "components": [{"$type": "InputManager"}]})");
     Show(List(Button("A", 100), Button("B", 400), Button("C", 700),
               Box("Group", At(1000, 100, 200, 200),
                   R"({"$type": "FadeGroup", "blocksPointer": false})", Button("Hidden", 0))));
+    // Two plain menus besides the overlay: one in the HUD's place, with a button of its own, and a
+    // wait sign, which leaves the HUD up as the settings do.
+    engine::GetSystem<engine::Assets>().AddJson(
+        "hud", Box("Hud", kFill, R"({"$type": "MiniLoadbar"})", Button("OnHud", 1300)));
+    engine::GetSystem<engine::Assets>().AddJson(
+        "cover",
+        Box("Cover", kFill, R"({"$type": "Loadbar"}, {"$type": "Picture", "blocksPointer": true})",
+            Box("Close", At(1700, 900, 100, 100), Solid(R"({"$type": "Button"})"))));
     engine::GetSystem<engine::Assets>().AddJson(
         "host",
-        Box("Host", R"("anchorMin": [0, 0], "anchorMax": [1, 1])",
-            R"({"$type": "Canvas"}, {"$type": "UIManager", "menus": ["screens/TutorialMenu"]})"));
+        Box("Host", kFill,
+            R"({"$type": "Canvas"}, {"$type": "UIManager", "menus": ["screens/TutorialMenu", "hud", "cover"]})"));
     host = engine::Instantiate(engine::LoadAsset<ui::UIManager>("host"));
   }
 
@@ -214,6 +225,38 @@ TEST_F(TutorialMenuTest, OnlyTheRegularOverlayLetsGoOfTheControls) {
   EventBus::RaiseEvent(&ITutorialHandler::CloseHandTutorial);
   Step(3);
   EXPECT_EQ(host->MenuRoot()->Children().size(), 1) << "only the regular overlay is left";
+}
+
+TEST_F(TutorialMenuTest, AStepWaitsWhileAMenuLiesOverItsElementThatLeavesItUp) {
+  host->Open<ui::MiniLoadbar>();
+  const auto cover = [&] {
+    host->Open<ui::Loadbar>()->GetNode().Find("Close")->Get<engine::Button>()->onClick.Add(
+        &world.Root(), [this] { host->Close<ui::Loadbar>(); });
+    Step(3);
+  };
+  const auto closeCover = [&] {
+    TapOn("Cover/Close");
+    Step(3);
+    return !host->IsActiveMenu<ui::Loadbar>();
+  };
+
+  cover();
+  Teach({StepOn("OnHud"), StepOn("OnHud")});
+  Step(5);
+  EXPECT_FALSE(Menu()->IsActive()) << "the lesson does not open over the menu";
+  EXPECT_TRUE(closeCover()) << "the menu's close button is in reach";
+  EXPECT_TRUE(Shown()) << "and then the step shows";
+
+  cover();
+  EXPECT_FALSE(Menu()->IsActive()) << "a menu opened over a step that shows puts it away";
+  EXPECT_TRUE(closeCover());
+  ASSERT_TRUE(Shown());
+  TapOn("OnHud");
+  EXPECT_EQ(Stage(), 1);
+
+  Teach({StepOn("A")});
+  cover();
+  EXPECT_TRUE(Shown()) << "an element in no menu is not covered by one";
 }
 
 TEST_F(TutorialMenuTest, AStepThatHoldsNothingBackLeavesThePlayerWalking) {

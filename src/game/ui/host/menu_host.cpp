@@ -28,22 +28,44 @@ int MenuHost::CountOpenMenus() const {
       activeMenus, [](const auto& menu) { return menu && menu->Layer() != MenuLayer::Tutorial; }));
 }
 
+namespace {
+
+int SortOrderOf(const AbstractMenuUI& menu) {
+  const Ref<engine::Canvas> canvas = menu.GetNode().Get<engine::Canvas>();
+  return canvas ? canvas->SortOrder().value_or(0) : 0;
+}
+
+}  // namespace
+
+bool MenuHost::IsDrawnOver(const AbstractMenuUI& upper, const AbstractMenuUI& lower) {
+  // Later menus lie over earlier ones, unless a canvas of their own sorts them higher.
+  const int upperOrder = SortOrderOf(upper);
+  const int lowerOrder = SortOrderOf(lower);
+  return upperOrder > lowerOrder ||
+         (upperOrder == lowerOrder &&
+          upper.GetNode().SiblingIndex() > lower.GetNode().SiblingIndex());
+}
+
 Ref<AbstractMenuUI> MenuHost::TopMenu() const {
   Ref<AbstractMenuUI> top;
-  int topOrder = 0;
-  // Later menus lie over earlier ones, unless a canvas of their own sorts them higher.
   for (const Menus* list : {&activeMenus, &apartMenus}) {
     for (const Ref<AbstractMenuUI>& menu : *list) {
       if (!menu || !engine::IsWidgetVisible(menu->GetNode())) continue;
-      const Ref<engine::Canvas> canvas = menu->GetNode().Get<engine::Canvas>();
-      const int order = canvas ? canvas->SortOrder().value_or(0) : 0;
-      const bool isAbove =
-          !top || order > topOrder ||
-          (order == topOrder && menu->GetNode().SiblingIndex() > top->GetNode().SiblingIndex());
-      if (isAbove) std::tie(top, topOrder) = std::pair(menu, order);
+      if (!top || IsDrawnOver(*menu, *top)) top = menu;
     }
   }
   return top;
+}
+
+bool MenuHost::IsCovered(const engine::Node& node) const {
+  const auto holder = std::ranges::find_if(activeMenus, [&](const Ref<AbstractMenuUI>& menu) {
+    return menu && menu->Layer() == MenuLayer::Ordinary && node.IsWithin(menu->GetNode());
+  });
+  if (holder == activeMenus.end()) return false;
+  return std::ranges::any_of(activeMenus, [&](const Ref<AbstractMenuUI>& menu) {
+    return menu && menu != *holder && menu->Layer() == MenuLayer::Ordinary &&
+           engine::IsWidgetVisible(menu->GetNode()) && IsDrawnOver(*menu, **holder);
+  });
 }
 
 bool MenuHost::CloseTopMenu() {

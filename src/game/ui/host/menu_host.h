@@ -63,6 +63,11 @@ class MenuHost : public engine::Component {
   /// How many menus are open, without tutorial overlays.
   int CountOpenMenus() const;
 
+  /// Whether a shown menu lies over the one that holds `node`, as the settings lie over the HUD,
+  /// which they leave up. Only ordinary menus count; a node in none of them, such as a thing in the
+  /// world, is never covered.
+  bool IsCovered(const engine::Node& node) const;
+
   /// Presses the close button of the menu on top, as Escape does, so that closing it saves, sounds
   /// and resumes the player as a tap on the button would. Does nothing while a text is being typed,
   /// or when that menu is a tutorial or loading screen or shows no close button that a tap would
@@ -89,6 +94,8 @@ class MenuHost : public engine::Component {
 
   /// The visible menu that is drawn over all others, if any.
   engine::Ref<AbstractMenuUI> TopMenu() const;
+  /// Whether `upper` is drawn over `lower`.
+  static bool IsDrawnOver(const AbstractMenuUI& upper, const AbstractMenuUI& lower);
   engine::Ref<AbstractMenuUI> OpenCopyOf(engine::Ref<AbstractMenuUI> original, Menus& into);
   void CloseMenu(engine::Ref<AbstractMenuUI> menu);
   void BringToFront(MenuLayer layer);

@@ -13,6 +13,7 @@
 #include "game/events/quest_handlers.h"
 #include "game/player/input/input_manager.h"
 #include "game/quests/tutorial/tutorial_area.h"
+#include "game/ui/host/menu_host.h"
 #include "game/ui/screens/tutorial/hand_animation.h"
 
 namespace ui {
@@ -133,7 +134,7 @@ engine::Routine TutorialMenu::Show(Ref<TutorialArea> area, std::string key) {
     co_await engine::NextFrame();
   }
   // An area that goes meanwhile moves the lesson on, which stops this routine.
-  while (area && !area->IsActive()) co_await engine::NextFrame();
+  while (area && !CanPointAt(*area)) co_await engine::NextFrame();
   if (area && area->AwaitShow() > 0) co_await engine::Seconds(area->AwaitShow());
   if (area) Display(area);
 }
@@ -167,6 +168,13 @@ void TutorialMenu::Display(Ref<TutorialArea> area) {
   Open();
 }
 
+bool TutorialMenu::CanPointAt(const TutorialArea& area) const {
+  // A menu that leaves the HUD up, as the settings do, covers it all the same: a lesson on the HUD
+  // would lie over that menu and keep the player from closing it.
+  const Ref<MenuHost> host = GetNode().GetInParents<MenuHost>();
+  return area.IsActive() && !(host && host->IsCovered(area.GetNode()));
+}
+
 void TutorialMenu::LetGoOfTheControls() {
   // A held action button stays held: a step that comes up while the player works something, as
   // one on that very thing does, would otherwise break off the work in hand.
@@ -189,7 +197,7 @@ void TutorialMenu::LateUpdate() {
   if (!shownArea || !IsStepShown()) return;
   // A menu has come over the element, or the HUD has gone: the step waits until it is back, and
   // does not hold that menu back meanwhile.
-  if (!shownArea->IsActive()) return UpdateArea(shownArea, shownArea->Key());
+  if (!CanPointAt(*shownArea)) return UpdateArea(shownArea, shownArea->Key());
   Follow();
 }
 

@@ -64,6 +64,8 @@ class TutorialMenu : public AbstractMenuUI {
   engine::Routine Show(engine::Ref<quests::TutorialArea> area, std::string key);
   void Display(engine::Ref<quests::TutorialArea> area);
   void UpdateAreaType(Step::Type type);
+  /// Whether the step can show on `area` now: it can be used, and no menu lies over it.
+  bool CanPointAt(const quests::TutorialArea& area) const;
   /// Lets go of the stick, sprint and the hoverboard's drive.
   void LetGoOfTheControls();
   /// Keeps the window on the element, which may move, and the hint beside it.
