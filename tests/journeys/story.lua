@@ -126,11 +126,11 @@ local function road(language)
   store.look_into "Treasure2"
   tap "LootPanel/TakeAll"
   lead.settle(1)
-  upriver.planks_in_hand()
   lead.take_road("RoadToMillbrook", "Millbrook")
   chapters.befriend_vera()
   survey.chapter_done "4, Vera"
   storeroom.a_chest()
+  upriver.planks_in_hand()
 
   works.answer_ilyas_call()
   works.up_the_road()

@@ -4,13 +4,11 @@
 -- and its first bricks, which go up to him before the river runs clear. Each is followed in the
 -- quest box while it is done, and the chapter's own quest is followed again after it.
 local bag = require "_bag"
-local build = require "_build"
 local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
 local people = require "_people"
 local play = require "_play"
-local site = require "_site"
 local work = require "_work"
 
 local upriver = {}
@@ -26,7 +24,6 @@ local BED, WHEAT = "FirstBed", 2
 local BOULDERS = { "Stone2", "Stone4", "Stone5" }
 --- Trees that the road leaves standing until here, and the pines that grow again after it.
 local TREES = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree3", "GroveTree4", "GroveTree6", "GroveTree8" }
-local KILN_SPOT = { -11, -15 }
 --- The wood that the road sells later, in the week's contest: five lots of two.
 local WOOD_TO_SELL = 10
 local WHEAT_SECONDS = 200 -- Three stages of 40 s, and the bed's soil is not yet at its best.
@@ -214,15 +211,18 @@ function upriver.oskars_errands(call_title)
   lead.follow(call_title)
 end
 
---- Before the road upriver: four planks for Ilya, from Oskar, made at the bench by the house, over
---- the two that the Works' fuse box wants later.
+--- Before the road upriver, once the store room has had its planks: four for Ilya, from Oskar,
+--- made at the bench by the house, over the two that the Works' fuse box wants later. Back to
+--- where the player was, after.
 function upriver.planks_in_hand()
+  local from = scene()
   go "WillowHollow"
   local planks = play.held(IDS.plank)
   local count = math.max(4, 6 - planks)
   wood(count)
   make("plank", count)
   expect(play.held(IDS.plank) >= 6, "the bench made no planks for Ilya and the fuse box")
+  go(from)
 end
 
 --- In the Works' yard, with the chapter's pipes ahead: Oskar's planks, handed to Ilya.
@@ -237,7 +237,8 @@ function upriver.planks_for_the_works(chapter_title)
 end
 
 --- Ilya, once the factory runs: a filter for Oskar's well, then a kiln at home, whose first two
---- bricks are for the Works' furnace. The filter and the kiln are done at home straight away.
+--- bricks are for the Works' furnace. The filter is made at home straight away, and the kiln that
+--- the store room wanted stands there already.
 function upriver.ilyas_errands(chapter_title)
   go "WorksYard"
   expect_opened "Ilya. A filter for the mill"
@@ -249,36 +250,39 @@ function upriver.ilyas_errands(chapter_title)
   lead.settle(1)
   expect_equal(state "Ilya. A filter for the mill", 64)
   talk("Oskar", "conversation-oskar-filter", true)
-  lead.expect_quest(upriver.titles.kiln, "box-kiln")
-
-  -- The kiln: its stone came from Oskar's track. The wood that it takes is felled again after,
-  -- with what the road sells later.
-  local logs = play.held(IDS.wood)
-  wood(6)
-  expect(play.held(IDS.stone) >= 14, "the bag holds too little stone for a kiln and its bricks")
-  build.place("kiln", KILN_SPOT)
-  site.supply "Kiln"
-  site.raise "Kiln"
-  lead.collect "kiln-reward"
+  -- The kiln: the one that the store room's bricks came from stands by the house already, and the
+  -- errand closes with it as it opens, its reward with Oskar's. No second one is built.
   lead.settle(1)
+  wait_until(function() return state "Ilya. A kiln at home" == 4 end, 5)
   expect_equal(state "Ilya. A kiln at home", 4)
   lead.expect_quest(upriver.titles.bricks, "box-bricks")
 
-  -- Two bricks, fired with wood; a cold kiln asks for fuel first. The job goes on with the menu
-  -- closed, and the bricks are taken from the kiln when they are done.
+  -- Stone for the bricks: what the store room left, and the grove's boulders that have grown again.
+  local logs = play.held(IDS.wood)
+  for number = 1, 5 do
+    if play.held(IDS.stone) >= 4 then break end
+    if visible("Stone" .. number .. "/Solid") then work.clear("Stone" .. number) end
+  end
+  lead.settle(1)
+  expect(play.held(IDS.stone) >= 4, "the bag holds too little stone for two bricks: " .. play.held(IDS.stone))
+  wood(2)
+  -- Two bricks, fired with wood. What the store room's bricks left in the fire burns out before
+  -- them, so two more pieces go in first, as many as the two bricks' time wants; the rest of the
+  -- wood is for the trader. The job goes on with the menu closed, and the bricks are taken from
+  -- the kiln when they are done.
   craft.open "Kiln"
+  tap "CraftMenu/Fuel1"
+  tap "FuelPicker/Cell1"
+  wait_until "FuelPicker/HowMany/Add"
+  for _ = 1, 10 do
+    if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= 2 then break end
+    tap "FuelPicker/HowMany/Minus"
+  end
+  tap "FuelPicker/HowMany/Add"
+  wait(0.3)
   craft.choose("brick", 2)
   tap "CraftMenu/Create"
   wait(0.5)
-  if visible "MessagePanel/Ok" then
-    tap "MessagePanel/Ok"
-    tap "CraftMenu/Fuel1"
-    tap "FuelPicker/Cell1"
-    wait_until "FuelPicker/HowMany/Add"
-    tap "FuelPicker/HowMany/Add"
-    tap "CraftMenu/Create"
-    wait(0.5)
-  end
   screenshot "kiln-bricks"
   if visible "CraftMenu/Exit" then craft.close() end
   lead.settle(1)
