@@ -21,6 +21,7 @@
 #include "game/quests/quests_manager.h"
 #include "game/session/save_manager.h"
 #include "game/world/locations/level_manager.h"
+#include "game/world/locations/location_data.h"
 
 namespace objects {
 namespace {
@@ -230,6 +231,13 @@ std::string InteractiveObject::CalculateGlobalID(
   // A saved object whose template is late, or has failed to load, still owns its id.
   for (const core::LocationObject& record : SavedLocations().ViewObjects(LevelManager::LevelID())) {
     highest = std::max(highest, NumberIn(record.GlobalID, prefix));
+  }
+  // Nor is the id of one that the scene was made with ever given again once it has gone: quests
+  // name those, and a new pile under a cleared one's id would bring the cleared one back.
+  if (const Ref<world::LocationData> level = LevelManager::CurrentLevel()) {
+    for (const core::LocationObject& record : level->ObjectsOnScene()) {
+      highest = std::max(highest, NumberIn(record.GlobalID, prefix));
+    }
   }
   return fmt::format("{}{}", prefix, std::int64_t{highest} + 1);
 }

@@ -84,6 +84,18 @@ TEST_F(RestoreTest, TheSaveDecidesWhatStandsAndBadRecordsAreSkipped) {
       << "the unrestored record's id is kept";
 }
 
+TEST_F(RestoreTest, TheIdOfAnAuthoredObjectThatHasGoneIsNeverGivenAgain) {
+  // A quest counts the scene's rubbish as cleared while no record bears its id.
+  Place()->UpdateObjectsOnLocations({Record("TRASH_1", kDrum, 1), Record("TRASH_2", kDrum, 2)}, {});
+  Enter(Drum("TRASH_1", 1) + "," + Drum("TRASH_2", 2));
+  ASSERT_TRUE(Find("TRASH_2"));
+  Locations().RemoveObject("TRASH_2", kPlace);
+  Find("TRASH_2")->GetNode().Destroy();
+  Step();
+  ASSERT_FALSE(Find("TRASH_2"));
+  EXPECT_EQ(Find("TRASH_1")->CalculateGlobalID(), "TRASH_3");
+}
+
 TEST_F(RestoreTest, HandlesTenRecordsAFrame) {
   std::vector<LocationObject> records(25, Record("", 0));
   Locations().UpdateObjects(kPlace, records);

@@ -109,6 +109,20 @@ TEST_F(TrashRobotTest, AConversationHoldsItsWalkButNotItsDrop) {
   EXPECT_EQ(Piles().size(), 1);
 }
 
+TEST_F(TrashRobotTest, OneWhosePointIsTakenTipsAsNearAsItGetsAndGoesBack) {
+  // Something solid stands on "Near", as a pile of an earlier robot that was sent there does.
+  EnterYard(R"({"name": "Heap", "position": [26, 0, 0],
+      "components": [{"$type": "BoxCollider", "size": [2, 2, 2], "center": [0, 1, 0]}]})");
+  const Ref<engine::Node> start = Spawner()->GetNode().Find("Start");
+  robot = engine::Instantiate(engine::LoadAsset<TrashRobot>("templates/robots/trash_robot"), kStart,
+                              engine::Euler({}));
+  robot->ChangeState<MoveTrashState>(MoveTrashTransition(start, Point("Near"), {}));
+
+  ASSERT_TRUE(StepUntil([&] { return IsIn<DropTrashState>(); }, 10));
+  EXPECT_LE(glm::distance(Where(), kNear), 2.05f);
+  EXPECT_TRUE(StepUntil([&] { return !robot; }, 15)) << "it is back in";
+}
+
 TEST_F(TrashRobotTest, TwoThatMeetHeadOnGetByEachOther) {
   // One rolls from the start to "Near" while the other comes the opposite way, on the same line.
   EnterYard();

@@ -28,6 +28,9 @@ constexpr double kPauseAfterDrop = 1.0;  ///< Seconds it stands by its pile befo
 constexpr float kBlockedShare = 0.3f;
 constexpr float kBlockedTime = 0.3f;
 constexpr float kDodgeTime = 0.8f;
+/// Held up this near to its last point, along the ground, it has got as near as it can: a pile or
+/// another robot stands on the point, and it would push against it for good.
+constexpr float kHeldReach = 2.0f;
 
 engine::Routine LeaveAfterDrop(Ref<TrashRobot> robot, Ref<engine::Node> endPoint) {
   co_await engine::Seconds(kPauseAfterDrop);
@@ -44,6 +47,7 @@ void TrashRobotState::UpdatePath(const engine::Node& point) {
   path = AIPath::GetPath(agentController->GetNode().Position(), point.Position());
   currentPointOnAIPath = path.size() > 1 ? 1 : 0;
   wanted = blockedFor = dodgeFor = 0;
+  isHeldUp = false;
 }
 
 void TrashRobotState::FollowPath() {
@@ -59,6 +63,12 @@ void TrashRobotState::FollowPath() {
   const Vector3 direction =
       distance <= kStandingStill || isDialogue ? Vector3() : toPoint / distance;
   const Vector3 heading = Around(direction);
+  const bool isLastPoint = currentPointOnAIPath == std::ssize(path) - 1;
+  if (isHeldUp && isLastPoint && glm::length(engine::Flat(toPoint)) <= kHeldReach) {
+    currentPointOnAIPath = static_cast<int>(path.size());
+    OnPathEnd();
+    return;
+  }
   Movement(heading);
   Rotation(heading, true);
 }
@@ -71,7 +81,8 @@ Vector3 TrashRobotState::Around(Vector3 direction) {
   // Held up while it meant to roll: the last frame's way, against what it asked for.
   const bool isHeld = wanted > 0 && moved < kBlockedShare * wanted;
   blockedFor = isHeld ? blockedFor + frame : 0;
-  if (blockedFor >= kBlockedTime) {
+  isHeldUp = blockedFor >= kBlockedTime;
+  if (isHeldUp) {
     blockedFor = 0;
     dodgeFor = kDodgeTime;
   }

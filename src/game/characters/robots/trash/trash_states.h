@@ -64,8 +64,8 @@ class TrashRobotState : public core::AbstractState {
  protected:
   /// A path from the robot to the point, and the first of its points to make for.
   void UpdatePath(const engine::Node& point);
-  /// Walks the path one frame further: `OnPathEnd` once the last point is reached. A conversation
-  /// holds the robot where it is.
+  /// Walks the path one frame further: `OnPathEnd` once the last point is reached, or once the
+  /// robot is held up near it. A conversation holds the robot where it is.
   void FollowPath();
   /// Rolls along `direction`, whose length is the share of its speed, and keeps to the ground.
   void Movement(engine::Vector3 direction);
@@ -79,13 +79,14 @@ class TrashRobotState : public core::AbstractState {
 
  private:
   /// The way to roll this frame: `direction`, or to the right of it for a while once someone has
-  /// held the robot up.
+  /// held the robot up, which `isHeldUp` tells on the frame that it finds it out.
   engine::Vector3 Around(engine::Vector3 direction);
 
   engine::Vector3 lastPosition;  ///< Along the ground, at the last frame.
   float wanted = 0;              ///< How far it asked to roll at the last frame.
   float blockedFor = 0;          ///< Seconds it has been held up.
   float dodgeFor = 0;            ///< Seconds left of keeping to its right.
+  bool isHeldUp = false;
 };
 
 /// Rolls to the drop point.
