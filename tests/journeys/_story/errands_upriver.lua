@@ -22,8 +22,14 @@ upriver.titles = {
 local IDS = { wood = 60, stone = 61, wheat = 31, plank = 80, filter = 83, brick = 81 }
 local BED, WHEAT = "FirstBed", 2
 local BOULDERS = { "Stone2", "Stone4", "Stone5" }
---- Trees that the road leaves standing until here, and the pines that grow again after it.
-local TREES = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree3", "GroveTree4", "GroveTree6", "GroveTree8" }
+--- Trees of the scene that the road leaves standing until here.
+local TREES = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree3", "GroveTree4", "GroveTree6" }
+--- What grows back in the clean grove and yard, by the kind that `usables` gives: the trees, young
+--- or grown, and the branches that a dead sapling leaves; what withers of them too.
+local REGROWN = { Pine = true, Birch = true, Oak = true, DeadTree = true, Branches = true }
+--- Longest that the road waits in the grove for a sapling to grow, in seconds: a new one comes
+--- every minute, and the slowest, an oak, is young a minute and a half later.
+local REGROWTH_SECONDS = 240
 --- The wood that the road sells later, in the week's contest: five lots of two.
 local WOOD_TO_SELL = 10
 local WHEAT_SECONDS = 200 -- Three stages of 40 s, and the bed's soil is not yet at its best.
@@ -126,11 +132,73 @@ local function go(to)
   expect_equal(scene(), to)
 end
 
---- Fells trees of the hollow until the bag holds so much wood.
+--- Where one of `regrown` stands, as a key.
+local function spot(thing) return ("%.1f %.1f"):format(thing.x, thing.z) end
+
+--- What has grown back in the hollow and can be felled or picked up now, the nearest first; none
+--- of the spots in `tried`.
+local function regrown(tried)
+  local here, found = position "Player", {}
+  for _, usable in ipairs(usables()) do
+    if REGROWN[usable.kind] and not tried[spot(usable)] then table.insert(found, usable) end
+  end
+  local function away(thing) return math.abs(thing.x - here.x) + math.abs(thing.z - here.z) end
+  table.sort(found, function(a, b) return away(a) < away(b) end)
+  return found
+end
+
+--- Whether that one of `regrown` still stands where it stood.
+local function stands(thing)
+  for _, usable in ipairs(usables()) do
+    if usable.kind == thing.kind and math.abs(usable.x - thing.x) < 0.3 and math.abs(usable.z - thing.z) < 0.3 then
+      return true
+    end
+  end
+  return false
+end
+
+--- Walks up to one of `regrown`, and holds the action button until it is felled or picked up.
+local function fell(thing)
+  if visible "RewardMenu/Collect" then lead.collect() end
+  walk_to({ thing.x, thing.y, thing.z }, 1.6)
+  wait(0.5)
+  if not visible "ActionButton" then return end
+  press "ActionButton"
+  wait_until(function() return not stands(thing) end, 12)
+  release()
+  wait(0.3)
+end
+
+--- Fells trees of the hollow until the bag holds so much wood: the scene's own first, then what
+--- has grown back since, and if that is not yet enough, the road waits in the grove for the
+--- saplings there to grow.
 local function wood(wanted)
   for _, tree in ipairs(TREES) do
     if play.held(IDS.wood) >= wanted then return end
     if visible(tree .. "/Solid") then work.clear(tree) end
+  end
+  -- A thing that is still there after a try, out of reach, is not tried again.
+  local waited, felled, tried = 0, {}, {}
+  while play.held(IDS.wood) < wanted do
+    local things = regrown(tried)
+    if #things > 0 then
+      fell(things[1])
+      if stands(things[1]) then
+        tried[spot(things[1])] = true
+      else
+        table.insert(felled, things[1].kind)
+      end
+    elseif waited < REGROWTH_SECONDS then
+      if waited == 0 then walk_to("GroveTrees/Spot1", 3) end
+      wait(10)
+      waited = waited + 10
+    else
+      break
+    end
+  end
+  if #felled > 0 or waited > 0 then
+    local grown = table.concat(felled, ", ")
+    log(("wood for %d from what has grown back: %s, after %d s in the grove"):format(wanted, grown, waited))
   end
   lead.settle(1)
   expect(play.held(IDS.wood) >= wanted, "the hollow has no wood left for " .. wanted)
@@ -258,7 +326,6 @@ function upriver.ilyas_errands(chapter_title)
   lead.expect_quest(upriver.titles.bricks, "box-bricks")
 
   -- Stone for the bricks: what the store room left, and the grove's boulders that have grown again.
-  local logs = play.held(IDS.wood)
   for number = 1, 5 do
     if play.held(IDS.stone) >= 4 then break end
     if visible("Stone" .. number .. "/Solid") then work.clear("Stone" .. number) end
@@ -298,7 +365,8 @@ function upriver.ilyas_errands(chapter_title)
   end
   expect(play.held(IDS.brick) >= 2, "the kiln has fired no two bricks")
   expect_equal(state "Ilya. Bricks for the furnace", 64)
-  wood(math.max(logs, WOOD_TO_SELL))
+  -- The fire took some of the wood that the week's contest sells: the hollow gives it again.
+  wood(WOOD_TO_SELL)
   lead.follow(chapter_title)
 end
 
