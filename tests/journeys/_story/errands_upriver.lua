@@ -348,9 +348,9 @@ function upriver.ilyas_errands(chapter_title)
   tap "FuelPicker/HowMany/Add"
   wait(0.3)
   craft.choose("brick", 2)
+  screenshot "kiln-ilyas-bricks"
   tap "CraftMenu/Create"
   wait(0.5)
-  screenshot "kiln-bricks"
   if visible "CraftMenu/Exit" then craft.close() end
   lead.settle(1)
   for _ = 1, 12 do
