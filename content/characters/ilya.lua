@@ -6,5 +6,7 @@ return NPCData {
   conversantName = "Ilya", conversantDesc = "IlyaDescription", element = "Fire",
   prefab = "templates/people/ilya", interactiveSprite = "icons/actions/talk",
   location = "locations/works_yard/location", startLocation = "locations/millbrook/location",
+  -- Opened by the friendship.
+  quests = { "quests/errands_upriver/mill_filter" },
   categoryGifts = gifts.of("Fire", "Air"),
 }

@@ -1,6 +1,7 @@
 -- Everyone who speaks, and what they say. The lines are keys of strings/Dialogue.
 local chapters = require "_chapters"
 local errands_town = require "_errands_town"
+local errands_upriver = require "_errands_upriver"
 local opening = require "_opening"
 local people = require "_people"
 local pixel = require "_pixel"
@@ -26,11 +27,33 @@ local conversations = {
   } },
 }
 local quests = {}
-for _, part in ipairs { opening, chapters, pixel, robots, errands_town } do
+for _, part in ipairs { opening, chapters, pixel, robots, errands_town, errands_upriver } do
   for _, conversation in ipairs(part.conversations) do table.insert(conversations, conversation) end
   for _, quest in ipairs(part.quests or {}) do table.insert(quests, quest) end
 end
 errands_town.join(conversations)
+
+--- A part's `talks` add lines to a conversation of another: their entries, and groups of ids that
+--- it may open with, each put in among its first links right after the link that `after` names.
+for _, part in ipairs { errands_upriver } do
+  for title, added in pairs(part.talks or {}) do
+    local found
+    for _, conversation in ipairs(conversations) do
+      if conversation.title == title then found = conversation end
+    end
+    assert(found, "no conversation " .. title .. " to add lines to")
+    local links = found.entries[1].links
+    for _, group in ipairs(added.opening) do
+      local at
+      for index, link in ipairs(links) do
+        if link == group.after then at = index + 1 end
+      end
+      assert(at, title .. " opens with no link " .. group.after)
+      for offset, link in ipairs(group.ids) do table.insert(links, at + offset - 1, link) end
+    end
+    for _, entry in ipairs(added.entries) do table.insert(found.entries, entry) end
+  end
+end
 
 local actors = { { name = "Player", isPlayer = true } }
 for _, part in ipairs { people, pixel, robots } do

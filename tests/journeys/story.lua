@@ -15,6 +15,7 @@ local shell = require "_shell"
 local store = require "_store"
 local storeroom = require "_story/storeroom"
 local survey = require "_story/survey"
+local upriver = require "_story/errands_upriver"
 local works = require "_story/works"
 
 local LOOKOUT = { 28, 0, 8 }
@@ -102,6 +103,7 @@ local function road(language)
   expect_equal(people.record("Mila").TimeLastTalkSpawn, talked)
   chapters.show_the_bench()
   chapters.ride_oskar_home()
+  upriver.oskars_errands(chapters.titles.call)
   survey.chapter_done "3, Oskar"
   chapters.answer_veras_call()
   -- The board posts its first offers as the level loads, not yet as soon as it opens.
@@ -133,9 +135,11 @@ local function road(language)
   errands_town.veras_letter()
   survey.chapter_done "4, Vera"
   storeroom.a_chest()
+  upriver.planks_in_hand()
 
   works.answer_ilyas_call()
   works.up_the_road()
+  upriver.planks_for_the_works(works.titles.pipes)
   works.first_pipes(come_back)
   works.sort_the_rubbish(come_back)
   works.hack_the_terminal(come_back)
@@ -145,6 +149,7 @@ local function road(language)
   factory.room_by_room(come_back)
   factory.first_goods(come_back)
   factory.an_overflow(come_back)
+  upriver.ilyas_errands(factory.titles.clear)
   survey.chapter_done "6, the factory"
 
   mail.read_veras_letters()
@@ -155,6 +160,7 @@ local function road(language)
   mail.a_competition(come_back)
 
   -- The last chapter, and the end of the story: the river runs clear.
+  upriver.bricks_for_the_furnace(factory.titles.clear)
   factory.the_river_runs_clear()
   survey.chapter_done "8, a contest and the river"
 end

@@ -20,6 +20,7 @@
 #include "game/quests/quest_utility.h"
 #include "game/quests/stages/stage_quest.h"
 #include "game/session/save_manager.h"
+#include "game/ui/menus/quest_log/quest_view.h"
 #include "game/ui/world_menus/upgrade/upgrade_button.h"
 #include "game/world/locations/location_manager.h"
 #include "tests/game/quests/quest_level_test.h"
@@ -371,6 +372,30 @@ TEST_F(QuestsManagerTest, OnlyTheObjectThatTheCurrentQuestUpgradesHasAPulsingBut
   ASSERT_EQ(Current(), "Better drum");
   EXPECT_TRUE(ui::UpgradeButton::IsActiveUpgradeQuest(drum("DRUM_1")));
   EXPECT_FALSE(ui::UpgradeButton::IsActiveUpgradeQuest(drum("DRUM_2")));
+}
+
+TEST_F(QuestsManagerTest, TheQuestLogListsTheQuestsAfterTheFollowedOneInItsGroup) {
+  Add("side_quests", R"("$type": "QuestsData",
+      "questSettings": [{"name": "Side", "group": "Side", "show": true}])");
+  QuestsManager::SetQuestsData(engine::LoadAsset<QuestsData>("side_quests"));
+  Enlist("1. Mill", Waiting(QuestGroup::Side, "mill", 1));
+  Enlist("2. Pond", Waiting(QuestGroup::Side, "pond", 2), true);
+  Enlist("3. Well", Waiting(QuestGroup::Side, "well", 3));
+  Begin();
+  ASSERT_EQ(Current(), "2. Pond");
+  ASSERT_THAT(Active(), ElementsAre("1. Mill", "2. Pond", "3. Well"));
+
+  const Ref<engine::Node> screen =
+      engine::LoadAsset<engine::Node>("templates/menu_host")->Instantiate();
+  core::EventBus::RaiseEvent(&events::IQuestsUIHandler::ShowQuests, events::TypeQuestMenu::Quest);
+  Step(2);
+  const Ref<engine::Node> group = screen->Find("QuestsMenu/Group1");
+  ASSERT_TRUE(group);
+  std::vector<std::string> listed;
+  for (const Ref<ui::QuestView>& view : group->Get<ui::QuestGroup>()->QuestViews()) {
+    listed.push_back(view->CurrentQuest() ? view->CurrentQuest()->Name() : "");
+  }
+  EXPECT_THAT(listed, ElementsAre("1. Mill", "2. Pond", "3. Well"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 --   open_room_two()        after the fuse box; solves room 2's board, and ends at it
 --   solve_control_room()   after room 2; solves the large board and the control terminal in time
 --   switch_computer(on)    after the control room; ends in front of the computer
+local films = require "_films"
 local play = require "_play"
 local pipe = require "_puzzles/pipe"
 local virus = require "_puzzles/virus"
@@ -67,12 +68,20 @@ local function hack_plain(terminal)
   tap(terminal.name .. "Screen/Main/Hack")
   wait_until(terminal.name .. "Screen/Won/Done", 8)
   tap(terminal.name .. "Screen/Won/Done")
-  -- A quest that the hack closes brings its reward first.
-  wait_until(function() return visible "Joystick" or visible "RewardMenu/Collect" end, 5)
-  if visible "RewardMenu/Collect" then
-    tap "RewardMenu/Collect"
-    wait_until("Joystick", 5)
+  -- A quest that the hack closes brings its reward first. The one after the control room's, the
+  -- main computer's, closes at once if the bag holds a filter already, and its film plays then.
+  local function back() return visible "Joystick" or visible "RewardMenu/Collect" or films.playing() ~= nil end
+  for _ = 1, 4 do
+    wait_until(back, 5)
+    if visible "RewardMenu/Collect" then
+      tap "RewardMenu/Collect"
+      wait(0.5)
+    elseif not films.watch() then
+      break
+    end
   end
+  wait_until("Joystick", 5)
+  expect(visible "Joystick", "the controls are not back after the hack")
 end
 
 function M.solve_control_room()

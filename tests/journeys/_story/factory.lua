@@ -25,6 +25,13 @@ local SLAG_SKIP = 2  -- The storage whose waste is the ground's, so that its ove
 local ROBOTS = 3     -- The yard's `countRobots`.
 local CHAPTER_FILMS = { "yard", "harvest", "home", "neighbours", "computer", "ending" }
 
+--- The state of a quest in the log, by its name: 2 under way, 4 done.
+local function state(name)
+  for _, quest in ipairs(quests()) do
+    if quest.name == name then return quest.state end
+  end
+end
+
 --- Ilya's quest talk, read through, and its reward taken if one comes.
 local function talk_to_ilya(picture)
   expect_equal(people.use "Ilya", "NPCMenu")
@@ -103,7 +110,8 @@ function factory.room_by_room(come_back)
   expect_equal(scene(), "WorksHall")
   rooms.solve_control_room()
   lead.settle(1)
-  lead.expect_quest(factory.titles.computer)
+  -- A filter already in the bag, as from an order's batch, has closed the main computer's quest.
+  if state "Ilya. The main computer" ~= 4 then lead.expect_quest(factory.titles.computer) end
 end
 
 --- The computer switched on, the first goods collected, and more with the tank's waste, shown to

@@ -116,6 +116,9 @@ void QuestGroup::UpdateView() {
   const std::vector<Ref<Quest>>& active = QuestsManager::AllActiveQuests();
   for (std::size_t index = questViews.size(); index-- > 0;) {
     const Ref<Quest> quest = questViews[index]->CurrentQuest();
+    // An entry that has no quest yet is still being drawn: the followed quest's entry, drawn
+    // before it, opens its description, which brings the group here.
+    if (!quest) continue;
     const bool runs = quest && quest->QuestData().QuestGroup == data.Group() &&
                       std::ranges::find(active, quest) != active.end();
     if (runs) continue;

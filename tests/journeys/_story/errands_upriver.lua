@@ -1,0 +1,386 @@
+-- The errands of Oskar and Ilya, and Pixel's, as the road meets them: Oskar's open once he is home
+-- again, and are done before Vera's call is answered, but for the planks, which go up to the Works
+-- with the player; Ilya's open as the factory runs, and take the player home for a filter, a kiln
+-- and its first bricks, which go up to him before the river runs clear. Each is followed in the
+-- quest box while it is done, and the chapter's own quest is followed again after it.
+local bag = require "_bag"
+local craft = require "_craft"
+local garden = require "_garden"
+local lead = require "_story/_lead"
+local people = require "_people"
+local play = require "_play"
+local work = require "_work"
+
+local upriver = {}
+
+upriver.titles = {
+  cart_track = "The cart track", grain = "Grain for the mill", planks = "Planks for the Works",
+  seeds = "Seeds to keep", filter = "A filter for the mill", kiln = "A kiln at home",
+  bricks = "Bricks for the furnace",
+}
+
+local IDS = { wood = 60, stone = 61, wheat = 31, plank = 80, filter = 83, brick = 81 }
+local BED, WHEAT = "FirstBed", 2
+local BOULDERS = { "Stone2", "Stone4", "Stone5" }
+--- Trees of the scene that the road leaves standing until here.
+local TREES = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree3", "GroveTree4", "GroveTree6" }
+--- What grows back in the clean grove and yard, by the kind that `usables` gives: the trees, young
+--- or grown, and the branches that a dead sapling leaves; what withers of them too.
+local REGROWN = { Pine = true, Birch = true, Oak = true, DeadTree = true, Branches = true }
+--- Longest that the road waits in the grove for a sapling to grow, in seconds: a new one comes
+--- every minute, and the slowest, an oak, is young a minute and a half later.
+local REGROWTH_SECONDS = 240
+--- The wood that the road sells later, in the week's contest: five lots of two.
+local WOOD_TO_SELL = 10
+local WHEAT_SECONDS = 200 -- Three stages of 40 s, and the bed's soil is not yet at its best.
+
+--- The quest log's state of one of these, by its name there: 2 under way, 4 done, 64 to hand in.
+local function state(name)
+  for _, quest in ipairs(quests()) do
+    if quest.name == name then return quest.state end
+  end
+end
+
+--- Waits until the log has taken the quest up, as the friendship opens it.
+local function expect_opened(name)
+  wait_until(function() return state(name) ~= nil end, 5)
+  expect(state(name) ~= nil, "\"" .. name .. "\" has not opened")
+end
+
+--- Has the quest box follow one of these errands, from the quest log's page of side quests, which
+--- is shorter than the whole log by now.
+local function follow(title, picture)
+  wait(0.5)
+  if lead.quest() ~= lead.say(title) then
+    lead.open_log()
+    tap "QuestsMenu/GroupTab3"
+    wait(0.3)
+    lead.track(title)
+    lead.close_log()
+  end
+  lead.expect_quest(title, picture)
+end
+
+--- The person's quest talk, read through, with the reward of the followed errand taken if it
+--- hands one in.
+local function talk(name, picture, rewarded)
+  expect_equal(people.use(name), "NPCMenu")
+  local lines = people.quest_talk(picture)
+  if rewarded then lead.collect() end
+  people.leave()
+  return lines
+end
+
+--- As `talk`, but read line by line, with a picture of the first line that Pixel puts in.
+local function talk_with_pixel(name, picture, pixel_picture)
+  expect_equal(people.use(name), "NPCMenu")
+  tap "NPCMenu/Quest"
+  wait_until("DialogueMenu/Line", 5)
+  screenshot(picture)
+  local lines, pixel = {}, false
+  while visible "DialogueMenu" do
+    if visible "DialogueMenu/Line" then
+      local line = text "DialogueMenu/Line"
+      if lines[#lines] ~= line then table.insert(lines, line) end
+      if not pixel and text "DialogueMenu/Window/Words/Name" == lead.say("Pixel", "Dialogue") then
+        pixel = true
+        wait(0.3)
+        screenshot(pixel_picture)
+      end
+    end
+    if visible "DialogueMenu/Reply" then
+      tap "DialogueMenu/Reply"
+    elseif visible "DialogueMenu/Next" then
+      tap "DialogueMenu/Next"
+    end
+    wait(0.3)
+  end
+  expect(pixel, "Pixel says nothing in " .. name .. "'s talk")
+  lead.collect()
+  people.leave()
+  return lines
+end
+
+--- Makes so many by hand at the workbench, and takes whatever is still left on it; the menu is
+--- closed after.
+local function make(recipe, count)
+  craft.by_hand(recipe, count)
+  for _ = 1, 8 do
+    wait(0.5)
+    if visible "RewardMenu/Collect" then lead.collect() end
+    if visible "CraftMenu/Exit" then break end
+    if visible "ActionButton" then tap "ActionButton" end
+    wait(1.2)
+    if visible "CraftMenu/Exit" then break end
+  end
+  if visible "CraftMenu/Exit" then craft.close() end
+  lead.settle(1)
+end
+
+--- Travels to that location along the story's roads.
+local function go(to)
+  local function take(road, next_scene) lead.take_road(road, next_scene) end
+  if scene() == to then return end
+  if scene() == "WorksHall" then take("GateToYard", "WorksYard") end
+  if to == "WillowHollow" then
+    if scene() == "WorksYard" then take("RoadToMillbrook", "Millbrook") end
+    if scene() == "Millbrook" then take("RoadToWillowHollow", "WillowHollow") end
+  else
+    if scene() == "WillowHollow" then take("RoadToMillbrook", "Millbrook") end
+    if to == "WorksYard" and scene() == "Millbrook" then take("RoadToTheWorks", "WorksYard") end
+  end
+  expect_equal(scene(), to)
+end
+
+--- Where one of `regrown` stands, as a key.
+local function spot(thing) return ("%.1f %.1f"):format(thing.x, thing.z) end
+
+--- What has grown back in the hollow and can be felled or picked up now, the nearest first; none
+--- of the spots in `tried`.
+local function regrown(tried)
+  local here, found = position "Player", {}
+  for _, usable in ipairs(usables()) do
+    if REGROWN[usable.kind] and not tried[spot(usable)] then table.insert(found, usable) end
+  end
+  local function away(thing) return math.abs(thing.x - here.x) + math.abs(thing.z - here.z) end
+  table.sort(found, function(a, b) return away(a) < away(b) end)
+  return found
+end
+
+--- Whether that one of `regrown` still stands where it stood.
+local function stands(thing)
+  for _, usable in ipairs(usables()) do
+    if usable.kind == thing.kind and math.abs(usable.x - thing.x) < 0.3 and math.abs(usable.z - thing.z) < 0.3 then
+      return true
+    end
+  end
+  return false
+end
+
+--- Walks up to one of `regrown`, and holds the action button until it is felled or picked up.
+local function fell(thing)
+  if visible "RewardMenu/Collect" then lead.collect() end
+  walk_to({ thing.x, thing.y, thing.z }, 1.6)
+  wait(0.5)
+  if not visible "ActionButton" then return end
+  press "ActionButton"
+  wait_until(function() return not stands(thing) end, 12)
+  release()
+  wait(0.3)
+end
+
+--- Fells trees of the hollow until the bag holds so much wood: the scene's own first, then what
+--- has grown back since, and if that is not yet enough, the road waits in the grove for the
+--- saplings there to grow.
+local function wood(wanted)
+  for _, tree in ipairs(TREES) do
+    if play.held(IDS.wood) >= wanted then return end
+    if visible(tree .. "/Solid") then work.clear(tree) end
+  end
+  -- A thing that is still there after a try, out of reach, is not tried again.
+  local waited, felled, tried = 0, {}, {}
+  while play.held(IDS.wood) < wanted do
+    local things = regrown(tried)
+    if #things > 0 then
+      fell(things[1])
+      if stands(things[1]) then
+        tried[spot(things[1])] = true
+      else
+        table.insert(felled, things[1].kind)
+      end
+    elseif waited < REGROWTH_SECONDS then
+      if waited == 0 then walk_to("GroveTrees/Spot1", 3) end
+      wait(10)
+      waited = waited + 10
+    else
+      break
+    end
+  end
+  if #felled > 0 or waited > 0 then
+    local grown = table.concat(felled, ", ")
+    log(("wood for %d from what has grown back: %s, after %d s in the grove"):format(wanted, grown, waited))
+  end
+  lead.settle(1)
+  expect(play.held(IDS.wood) >= wanted, "the hollow has no wood left for " .. wanted)
+end
+
+--- Free cells of the bag, so many, bought with crystals if need be.
+local function room(wanted)
+  bag.open()
+  for _ = 1, 4 do
+    local free = 0
+    for index = 1, 99 do
+      local cell = "InventoryMenu/Bag/Cell" .. index
+      if not visible(cell) then break end
+      if not visible(cell .. "/Busy") then free = free + 1 end
+    end
+    if free >= wanted then break end
+    tap "InventoryMenu/BuyCells"
+    wait(1)
+  end
+  bag.close()
+end
+
+--- Oskar, once home again, asks for his cart track to be cleared, then for wheat, and Pixel for
+--- seeds from it; all of it at home, before Vera's call is answered, which is followed again after.
+function upriver.oskars_errands(call_title)
+  expect_opened "Oskar. The cart track"
+  local lines = talk("Oskar", "conversation-oskar-cart-track")
+  expect(#lines >= 1, "Oskar does not ask for his cart track")
+  follow(upriver.titles.cart_track, "box-cart-track")
+  for _, boulder in ipairs(BOULDERS) do work.clear(boulder) end
+  lead.settle(1)
+  expect_equal(state "Oskar. The cart track", 64)
+
+  talk("Oskar", "conversation-oskar-grain", true)
+  lead.expect_quest(upriver.titles.grain, "box-grain")
+  room(3)
+  garden.draw_water(2)
+  garden.open(BED)
+  garden.pour(6)
+  if visible("GardenBedMenu/Crop" .. WHEAT) then
+    garden.choose(WHEAT, 2)
+  else
+    -- The quest has chosen wheat already, for as many plots as the bed has: two seeds fill two.
+    for _ = 1, 4 do
+      if visible "GardenBedMenu/Grow" then break end
+      tap "GardenBedMenu/Fewer"
+      wait(0.1)
+    end
+  end
+  screenshot "bed-wheat"
+  garden.plant()
+  walk_to(BED)
+  wait_until("Wheat/Ripe", WHEAT_SECONDS)
+  for _ = 1, 4 do
+    wait(0.5)
+    if not visible "ActionButton" or not visible "Wheat/Ripe" then break end
+    tap "ActionButton"
+    wait(1.6)
+  end
+  lead.settle(1)
+  expect(play.held(IDS.wheat) >= 7, "two sheaves of wheat give no seven")
+  expect_equal(state "Oskar. Grain for the mill", 64)
+
+  local wheat = play.held(IDS.wheat)
+  lines = talk_with_pixel("Oskar", "conversation-oskar-wheat", "conversation-pixel-seeds")
+  expect_equal(play.held(IDS.wheat), wheat - 6)
+  expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines at the wheat")
+  expect(state "Pixel. Seeds to keep" ~= nil, "Pixel suggests nothing")
+
+  -- Pixel's: seeds from the sheaves that are left, at the sturdier bench, two a sheaf. Seeds in
+  -- the chests at home count too. It closes by itself.
+  follow(upriver.titles.seeds, "box-seeds")
+  for _ = 1, 2 do
+    if state "Pixel. Seeds to keep" == 4 then break end
+    make("wheat_seeds", 1)
+  end
+  expect_equal(state "Pixel. Seeds to keep", 4)
+  lead.follow(call_title)
+end
+
+--- Before the road upriver, once the store room has had its planks: four for Ilya, from Oskar,
+--- made at the bench by the house, over the two that the Works' fuse box wants later. Back to
+--- where the player was, after.
+function upriver.planks_in_hand()
+  local from = scene()
+  go "WillowHollow"
+  local planks = play.held(IDS.plank)
+  local count = math.max(4, 6 - planks)
+  wood(count)
+  make("plank", count)
+  expect(play.held(IDS.plank) >= 6, "the bench made no planks for Ilya and the fuse box")
+  go(from)
+end
+
+--- In the Works' yard, with the chapter's pipes ahead: Oskar's planks, handed to Ilya.
+function upriver.planks_for_the_works(chapter_title)
+  expect_equal(state "Oskar. Planks for the Works", 64)
+  local planks = play.held(IDS.plank)
+  follow(upriver.titles.planks)
+  talk("Ilya", "conversation-ilya-planks", true)
+  expect_equal(play.held(IDS.plank), planks - 4)
+  expect_equal(state "Oskar. Planks for the Works", 4)
+  lead.follow(chapter_title)
+end
+
+--- Ilya, once the factory runs: a filter for Oskar's well, then a kiln at home, whose first two
+--- bricks are for the Works' furnace. The filter is made at home straight away, and the kiln that
+--- the store room wanted stands there already.
+function upriver.ilyas_errands(chapter_title)
+  go "WorksYard"
+  expect_opened "Ilya. A filter for the mill"
+  local lines = talk("Ilya", "conversation-ilya-filter")
+  expect(#lines >= 1, "Ilya does not ask for a filter")
+  go "WillowHollow"
+  follow(upriver.titles.filter, "box-filter")
+  if play.held(IDS.filter) < 1 then make("filter", 1) end
+  lead.settle(1)
+  expect_equal(state "Ilya. A filter for the mill", 64)
+  talk("Oskar", "conversation-oskar-filter", true)
+  -- The kiln: the one that the store room's bricks came from stands by the house already, and the
+  -- errand closes with it as it opens, its reward with Oskar's. No second one is built.
+  lead.settle(1)
+  wait_until(function() return state "Ilya. A kiln at home" == 4 end, 5)
+  expect_equal(state "Ilya. A kiln at home", 4)
+  lead.expect_quest(upriver.titles.bricks, "box-bricks")
+
+  -- Stone for the bricks: what the store room left, and the grove's boulders that have grown again.
+  for number = 1, 5 do
+    if play.held(IDS.stone) >= 4 then break end
+    if visible("Stone" .. number .. "/Solid") then work.clear("Stone" .. number) end
+  end
+  lead.settle(1)
+  expect(play.held(IDS.stone) >= 4, "the bag holds too little stone for two bricks: " .. play.held(IDS.stone))
+  wood(2)
+  -- Two bricks, fired with wood. What the store room's bricks left in the fire burns out before
+  -- them, so two more pieces go in first, as many as the two bricks' time wants; the rest of the
+  -- wood is for the trader. The job goes on with the menu closed, and the bricks are taken from
+  -- the kiln when they are done.
+  craft.open "Kiln"
+  tap "CraftMenu/Fuel1"
+  tap "FuelPicker/Cell1"
+  wait_until "FuelPicker/HowMany/Add"
+  for _ = 1, 10 do
+    if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= 2 then break end
+    tap "FuelPicker/HowMany/Minus"
+  end
+  tap "FuelPicker/HowMany/Add"
+  wait(0.3)
+  craft.choose("brick", 2)
+  screenshot "kiln-ilyas-bricks"
+  tap "CraftMenu/Create"
+  wait(0.5)
+  if visible "CraftMenu/Exit" then craft.close() end
+  lead.settle(1)
+  for _ = 1, 12 do
+    if play.held(IDS.brick) >= 2 then break end
+    wait(5)
+    walk_to("Kiln", 1.6)
+    if visible "ActionButton" then tap "ActionButton" end
+    wait(1.5)
+    if visible "CraftMenu/Take" then tap "CraftMenu/Take" end
+    if visible "CraftMenu/Exit" then craft.close() end
+    lead.settle(1)
+  end
+  expect(play.held(IDS.brick) >= 2, "the kiln has fired no two bricks")
+  expect_equal(state "Ilya. Bricks for the furnace", 64)
+  -- The fire took some of the wood that the week's contest sells: the hollow gives it again.
+  wood(WOOD_TO_SELL)
+  lead.follow(chapter_title)
+end
+
+--- Before the river runs clear: the bricks, handed to Ilya in the yard. The player is signed in
+--- by now, so the guest's save tells nothing of the bag; a restart has come between, and the quest
+--- still waits for the hand-in.
+function upriver.bricks_for_the_furnace(chapter_title)
+  go "WorksYard"
+  expect_equal(state "Ilya. Bricks for the furnace", 64)
+  follow(upriver.titles.bricks)
+  local lines = talk("Ilya", "conversation-ilya-bricks", true)
+  expect(#lines >= 2, "Ilya says " .. #lines .. " lines at the bricks")
+  expect_equal(state "Ilya. Bricks for the furnace", 4)
+  lead.follow(chapter_title)
+end
+
+return upriver
