@@ -31,6 +31,21 @@ constexpr float kDodgeTime = 0.8f;
 /// Held up this near to its last point, along the ground, it has got as near as it can: a pile or
 /// another robot stands on the point, and it would push against it for good.
 constexpr float kHeldReach = 2.0f;
+/// Held up further than this off the stretch of its path that it is on, along the ground, it has
+/// been pushed aside, as two robots that dodge each other by a container do: the way straight to
+/// its next point may then run into what it was pushed behind, and it finds a new one from there.
+constexpr float kOffPath = 1.0f;
+
+/// How far `point` lies from the stretch between `from` and `to`, along the ground.
+float DistanceFromStretch(Vector3 point, Vector3 from, Vector3 to) {
+  const Vector3 flatPoint = engine::Flat(point);
+  const Vector3 start = engine::Flat(from);
+  const Vector3 stretch = engine::Flat(to) - start;
+  const float length = glm::dot(stretch, stretch);
+  const float along =
+      length > 0 ? glm::clamp(glm::dot(flatPoint - start, stretch) / length, 0.0f, 1.0f) : 0.0f;
+  return glm::distance(flatPoint, start + along * stretch);
+}
 
 engine::Routine LeaveAfterDrop(Ref<TrashRobot> robot, Ref<engine::Node> endPoint) {
   co_await engine::Seconds(kPauseAfterDrop);
@@ -44,10 +59,20 @@ Ref<TrashRobot> TrashRobotState::RobotController() const {
 }
 
 void TrashRobotState::UpdatePath(const engine::Node& point) {
-  path = AIPath::GetPath(agentController->GetNode().Position(), point.Position());
-  currentPointOnAIPath = path.size() > 1 ? 1 : 0;
+  FindPath(point.Position());
   wanted = blockedFor = dodgeFor = 0;
   isHeldUp = false;
+}
+
+void TrashRobotState::FindPath(Vector3 end) {
+  path = AIPath::GetPath(agentController->GetNode().Position(), end);
+  currentPointOnAIPath = path.size() > 1 ? 1 : 0;
+}
+
+bool TrashRobotState::IsOffPath() const {
+  if (currentPointOnAIPath < 1 || currentPointOnAIPath >= std::ssize(path)) return false;
+  return DistanceFromStretch(agentController->GetNode().Position(), path[currentPointOnAIPath - 1],
+                             path[currentPointOnAIPath]) > kOffPath;
 }
 
 void TrashRobotState::FollowPath() {
@@ -67,6 +92,11 @@ void TrashRobotState::FollowPath() {
   if (isHeldUp && isLastPoint && glm::length(engine::Flat(toPoint)) <= kHeldReach) {
     currentPointOnAIPath = static_cast<int>(path.size());
     OnPathEnd();
+    return;
+  }
+  if (isHeldUp && IsOffPath()) {
+    // It still keeps to its right for a while, as it would have along the old path.
+    FindPath(path.back());
     return;
   }
   Movement(heading);
