@@ -135,8 +135,8 @@ TEST_F(TrashRobotTest, OneWhosePointIsTakenTipsAsNearAsItGetsAndGoesBack) {
 }
 
 TEST_F(TrashRobotTest, OnePushedBehindAContainerFindsAWayFromThere) {
-  // A container east of "Near", and a pile by its north-east corner: the yard by the loading bay,
-  // where one robot dodging another that came the other way was pushed round the container.
+  // A container east of "Near", and a pile by its north-east corner, as in the Works' loading
+  // yard, where a robot that dodged another coming the other way was pushed round the container.
   EnterYard(R"({"name": "Container", "position": [27.8, 0, -1.5],
       "components": [{"$type": "BoxCollider", "size": [2.5, 2.6, 6.1], "center": [0, 1.3, 0]}]},
     {"name": "Pile", "position": [28.6, 0, 2.5],
@@ -150,13 +150,33 @@ TEST_F(TrashRobotTest, OnePushedBehindAContainerFindsAWayFromThere) {
   Step(30);
   ASSERT_TRUE(IsIn<MoveTrashState>());
 
-  // Between the two, the way straight to its point runs into the container's corner.
+  // Pushed in between the corner and the pile, its way straight to the point runs into the corner.
   robot->Mover()->SetEnabled(false);
   robot->GetNode().SetPosition({29.31f, 0, 1.86f});
   robot->Mover()->SetEnabled(true);
   ASSERT_TRUE(StepUntil([&] { return IsIn<DropTrashState>(); }, 15));
   EXPECT_LE(glm::distance(Where(), kNear), 2.05f);
   EXPECT_TRUE(StepUntil([&] { return !robot; }, 15)) << "it is back in";
+}
+
+TEST_F(TrashRobotTest, OneThatCutsTheCornerOfAContainerSlidesRoundIt) {
+  // It rolls west along the container's south side and then north past it to "Far": once near the
+  // corner it makes for "Far", into the container's side, and slides along it, to its left.
+  EnterYard(R"({"name": "Container", "position": [22, 0, -0.5],
+      "components": [{"$type": "BoxCollider", "size": [2.5, 2.6, 6.1], "center": [0, 1.3, 0]}]})");
+  BakeGround();
+  robot = engine::Instantiate(engine::LoadAsset<TrashRobot>("templates/robots/trash_robot"),
+                              Vector3(21.6f, 0, -4.1f), engine::Euler({}));
+  robot->ChangeState<MoveToExitState>(MoveToExitTransition(Point("Far")));
+  Vector3 last = Where();
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        if (!robot) return true;
+        last = Where();
+        return false;
+      },
+      15));
+  EXPECT_LE(glm::distance(last, kFar), 1.05f);
 }
 
 TEST_F(TrashRobotTest, TwoThatMeetHeadOnGetByEachOther) {

@@ -24,10 +24,12 @@ constexpr float kStillTurn = 1e-10f;     ///< A squared length below which there
 const Vector3 kGroundPush{0, -100, 0};
 constexpr double kPauseAfterDrop = 1.0;  ///< Seconds it stands by its pile before it leaves.
 /// Getting less than this share of its way for `kBlockedTime` s, it is held up by someone in its
-/// way, such as another robot coming the other way: it then keeps to its right for `kDodgeTime` s.
+/// way, such as another robot coming the other way: it then keeps to one side for `kDodgeTime` s.
 constexpr float kBlockedShare = 0.3f;
 constexpr float kBlockedTime = 0.3f;
 constexpr float kDodgeTime = 0.8f;
+/// The share of its slow way that has to lie to its left for it to dodge that way.
+constexpr float kSlip = 0.5f;
 /// Held up this near to its last point, along the ground, it has got as near as it can: a pile or
 /// another robot stands on the point, and it would push against it for good.
 constexpr float kHeldReach = 2.0f;
@@ -95,8 +97,9 @@ void TrashRobotState::FollowPath() {
     return;
   }
   if (isHeldUp && IsOffPath()) {
-    // It still keeps to its right for a while, as it would have along the old path.
+    // The new path leads round what held it up, and a dodge would take it off again.
     FindPath(path.back());
+    dodgeFor = 0;
     return;
   }
   Movement(heading);
@@ -106,7 +109,8 @@ void TrashRobotState::FollowPath() {
 Vector3 TrashRobotState::Around(Vector3 direction) {
   const float frame = engine::DeltaTime();
   const Vector3 here = engine::Flat(agentController->GetNode().Position());
-  const float moved = glm::distance(here, lastPosition);
+  const Vector3 step = here - lastPosition;
+  const float moved = glm::length(step);
   lastPosition = here;
   // Held up while it meant to roll: the last frame's way, against what it asked for.
   const bool isHeld = wanted > 0 && moved < kBlockedShare * wanted;
@@ -115,14 +119,19 @@ Vector3 TrashRobotState::Around(Vector3 direction) {
   if (isHeldUp) {
     blockedFor = 0;
     dodgeFor = kDodgeTime;
+    // Sliding slowly along a wall that it has cut a corner into, it keeps on the way it slides,
+    // which leads round the corner. Else both of two that meet head-on turn to their own right,
+    // and so pass each other.
+    const Vector3 lastRight{lastWay.z, 0, -lastWay.x};
+    dodgeSide = glm::dot(step, lastRight) < -kSlip * moved ? -1.0f : 1.0f;
   }
   const Vector3 flat = engine::Flat(direction);
   wanted = glm::length(flat) * movementData.Speed() * frame;
+  lastWay = flat;
   if (dodgeFor <= 0 || glm::dot(flat, flat) < kStillTurn) return direction;
   dodgeFor -= frame;
-  // Both of two that meet head-on turn to their own right, and so pass each other.
   const Vector3 right{flat.z, 0, -flat.x};
-  return glm::normalize(flat + right);
+  return glm::normalize(flat + dodgeSide * right);
 }
 
 void TrashRobotState::Movement(Vector3 direction) {
