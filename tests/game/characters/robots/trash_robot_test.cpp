@@ -5,6 +5,7 @@
 #include "game/characters/robots/trash/trash_states.h"
 #include "game/player/animation_hashes.h"
 #include "tests/game/objects/factory/trash_robots_test.h"
+#include "tools/content/navigation/grid_bake.h"
 
 namespace characters::robots {
 namespace {
@@ -39,6 +40,16 @@ class TrashRobotTest : public tests::TrashRobotsTest {
     } else {
       events->onConversationEnd(nullptr);
     }
+  }
+
+  /// The navigation mesh of the yard as it stands.
+  void BakeGround() const {
+    auto& assets = engine::GetSystem<engine::Assets>();
+    const auto scenery = content::CollectScenery(world.Root(), engine::kAllLayers);
+    assets.AddFile("grid", content::BakeNavGrid(scenery, {}).ToBytes());
+    assets.AddJson("mesh", R"({"$type": "NavMesh", "file": "grid"})");
+    assets.AddJson("surface", R"({"components": [{"$type": "NavMeshSurface", "mesh": "mesh"}]})");
+    engine::LoadAsset<engine::Node>("surface")->Instantiate();
   }
 
   Ref<TrashRobot> robot;
@@ -121,6 +132,51 @@ TEST_F(TrashRobotTest, OneWhosePointIsTakenTipsAsNearAsItGetsAndGoesBack) {
   ASSERT_TRUE(StepUntil([&] { return IsIn<DropTrashState>(); }, 10));
   EXPECT_LE(glm::distance(Where(), kNear), 2.05f);
   EXPECT_TRUE(StepUntil([&] { return !robot; }, 15)) << "it is back in";
+}
+
+TEST_F(TrashRobotTest, OnePushedBehindAContainerFindsAWayFromThere) {
+  // A container east of "Near", and a pile by its north-east corner, as in the Works' loading
+  // yard, where a robot that dodged another coming the other way was pushed round the container.
+  EnterYard(R"({"name": "Container", "position": [27.8, 0, -1.5],
+      "components": [{"$type": "BoxCollider", "size": [2.5, 2.6, 6.1], "center": [0, 1.3, 0]}]},
+    {"name": "Pile", "position": [28.6, 0, 2.5],
+      "components": [{"$type": "CapsuleCollider", "radius": 0.5, "height": 3, "center": [0, 0.6, 0]},
+                     {"$type": "NavObstacle", "shape": "Capsule", "radius": 0.5, "height": 2}]})");
+  BakeGround();
+  const Ref<engine::Node> start = Spawner()->GetNode().Find("Start");
+  robot = engine::Instantiate(engine::LoadAsset<TrashRobot>("templates/robots/trash_robot"), kStart,
+                              engine::Euler({}));
+  robot->ChangeState<MoveTrashState>(MoveTrashTransition(start, Point("Near"), {}));
+  Step(30);
+  ASSERT_TRUE(IsIn<MoveTrashState>());
+
+  // Pushed in between the corner and the pile, its way straight to the point runs into the corner.
+  robot->Mover()->SetEnabled(false);
+  robot->GetNode().SetPosition({29.31f, 0, 1.86f});
+  robot->Mover()->SetEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return IsIn<DropTrashState>(); }, 15));
+  EXPECT_LE(glm::distance(Where(), kNear), 2.05f);
+  EXPECT_TRUE(StepUntil([&] { return !robot; }, 15)) << "it is back in";
+}
+
+TEST_F(TrashRobotTest, OneThatCutsTheCornerOfAContainerSlidesRoundIt) {
+  // It rolls west along the container's south side and then north past it to "Far": once near the
+  // corner it makes for "Far", into the container's side, and slides along it, to its left.
+  EnterYard(R"({"name": "Container", "position": [22, 0, -0.5],
+      "components": [{"$type": "BoxCollider", "size": [2.5, 2.6, 6.1], "center": [0, 1.3, 0]}]})");
+  BakeGround();
+  robot = engine::Instantiate(engine::LoadAsset<TrashRobot>("templates/robots/trash_robot"),
+                              Vector3(21.6f, 0, -4.1f), engine::Euler({}));
+  robot->ChangeState<MoveToExitState>(MoveToExitTransition(Point("Far")));
+  Vector3 last = Where();
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        if (!robot) return true;
+        last = Where();
+        return false;
+      },
+      15));
+  EXPECT_LE(glm::distance(last, kFar), 1.05f);
 }
 
 TEST_F(TrashRobotTest, TwoThatMeetHeadOnGetByEachOther) {

@@ -24,13 +24,30 @@ constexpr float kStillTurn = 1e-10f;     ///< A squared length below which there
 const Vector3 kGroundPush{0, -100, 0};
 constexpr double kPauseAfterDrop = 1.0;  ///< Seconds it stands by its pile before it leaves.
 /// Getting less than this share of its way for `kBlockedTime` s, it is held up by someone in its
-/// way, such as another robot coming the other way: it then keeps to its right for `kDodgeTime` s.
+/// way, such as another robot coming the other way: it then keeps to one side for `kDodgeTime` s.
 constexpr float kBlockedShare = 0.3f;
 constexpr float kBlockedTime = 0.3f;
 constexpr float kDodgeTime = 0.8f;
+/// The share of its slow way that has to lie to its left for it to dodge that way.
+constexpr float kSlip = 0.5f;
 /// Held up this near to its last point, along the ground, it has got as near as it can: a pile or
 /// another robot stands on the point, and it would push against it for good.
 constexpr float kHeldReach = 2.0f;
+/// Held up further than this off the stretch of its path that it is on, along the ground, it has
+/// been pushed aside, as two robots that dodge each other by a container do: the way straight to
+/// its next point may then run into what it was pushed behind, and it finds a new one from there.
+constexpr float kOffPath = 1.0f;
+
+/// How far `point` lies from the stretch between `from` and `to`, along the ground.
+float DistanceFromStretch(Vector3 point, Vector3 from, Vector3 to) {
+  const Vector3 flatPoint = engine::Flat(point);
+  const Vector3 start = engine::Flat(from);
+  const Vector3 stretch = engine::Flat(to) - start;
+  const float length = glm::dot(stretch, stretch);
+  const float along =
+      length > 0 ? glm::clamp(glm::dot(flatPoint - start, stretch) / length, 0.0f, 1.0f) : 0.0f;
+  return glm::distance(flatPoint, start + along * stretch);
+}
 
 engine::Routine LeaveAfterDrop(Ref<TrashRobot> robot, Ref<engine::Node> endPoint) {
   co_await engine::Seconds(kPauseAfterDrop);
@@ -44,10 +61,20 @@ Ref<TrashRobot> TrashRobotState::RobotController() const {
 }
 
 void TrashRobotState::UpdatePath(const engine::Node& point) {
-  path = AIPath::GetPath(agentController->GetNode().Position(), point.Position());
-  currentPointOnAIPath = path.size() > 1 ? 1 : 0;
+  FindPath(point.Position());
   wanted = blockedFor = dodgeFor = 0;
   isHeldUp = false;
+}
+
+void TrashRobotState::FindPath(Vector3 end) {
+  path = AIPath::GetPath(agentController->GetNode().Position(), end);
+  currentPointOnAIPath = path.size() > 1 ? 1 : 0;
+}
+
+bool TrashRobotState::IsOffPath() const {
+  if (currentPointOnAIPath < 1 || currentPointOnAIPath >= std::ssize(path)) return false;
+  return DistanceFromStretch(agentController->GetNode().Position(), path[currentPointOnAIPath - 1],
+                             path[currentPointOnAIPath]) > kOffPath;
 }
 
 void TrashRobotState::FollowPath() {
@@ -69,6 +96,12 @@ void TrashRobotState::FollowPath() {
     OnPathEnd();
     return;
   }
+  if (isHeldUp && IsOffPath()) {
+    // The new path leads round what held it up, and a dodge would take it off again.
+    FindPath(path.back());
+    dodgeFor = 0;
+    return;
+  }
   Movement(heading);
   Rotation(heading, true);
 }
@@ -76,7 +109,8 @@ void TrashRobotState::FollowPath() {
 Vector3 TrashRobotState::Around(Vector3 direction) {
   const float frame = engine::DeltaTime();
   const Vector3 here = engine::Flat(agentController->GetNode().Position());
-  const float moved = glm::distance(here, lastPosition);
+  const Vector3 step = here - lastPosition;
+  const float moved = glm::length(step);
   lastPosition = here;
   // Held up while it meant to roll: the last frame's way, against what it asked for.
   const bool isHeld = wanted > 0 && moved < kBlockedShare * wanted;
@@ -85,14 +119,19 @@ Vector3 TrashRobotState::Around(Vector3 direction) {
   if (isHeldUp) {
     blockedFor = 0;
     dodgeFor = kDodgeTime;
+    // Sliding slowly along a wall that it has cut a corner into, it keeps on the way it slides,
+    // which leads round the corner. Else both of two that meet head-on turn to their own right,
+    // and so pass each other.
+    const Vector3 lastRight{lastWay.z, 0, -lastWay.x};
+    dodgeSide = glm::dot(step, lastRight) < -kSlip * moved ? -1.0f : 1.0f;
   }
   const Vector3 flat = engine::Flat(direction);
   wanted = glm::length(flat) * movementData.Speed() * frame;
+  lastWay = flat;
   if (dodgeFor <= 0 || glm::dot(flat, flat) < kStillTurn) return direction;
   dodgeFor -= frame;
-  // Both of two that meet head-on turn to their own right, and so pass each other.
   const Vector3 right{flat.z, 0, -flat.x};
-  return glm::normalize(flat + right);
+  return glm::normalize(flat + dodgeSide * right);
 }
 
 void TrashRobotState::Movement(Vector3 direction) {

@@ -65,7 +65,8 @@ class TrashRobotState : public core::AbstractState {
   /// A path from the robot to the point, and the first of its points to make for.
   void UpdatePath(const engine::Node& point);
   /// Walks the path one frame further: `OnPathEnd` once the last point is reached, or once the
-  /// robot is held up near it. A conversation holds the robot where it is.
+  /// robot is held up near it. Held up away from its path, it takes a new one from where it
+  /// stands. A conversation holds the robot where it is.
   void FollowPath();
   /// Rolls along `direction`, whose length is the share of its speed, and keeps to the ground.
   void Movement(engine::Vector3 direction);
@@ -78,14 +79,20 @@ class TrashRobotState : public core::AbstractState {
   int currentPointOnAIPath = 0;
 
  private:
-  /// The way to roll this frame: `direction`, or to the right of it for a while once someone has
+  /// The way to roll this frame: `direction`, or to one side of it for a while once something has
   /// held the robot up, which `isHeldUp` tells on the frame that it finds it out.
   engine::Vector3 Around(engine::Vector3 direction);
+  /// A path from the robot to `end`, and the first of its points to make for.
+  void FindPath(engine::Vector3 end);
+  /// Whether the robot stands well away from the stretch of its path that leads to its next point.
+  bool IsOffPath() const;
 
   engine::Vector3 lastPosition;  ///< Along the ground, at the last frame.
   float wanted = 0;              ///< How far it asked to roll at the last frame.
   float blockedFor = 0;          ///< Seconds it has been held up.
-  float dodgeFor = 0;            ///< Seconds left of keeping to its right.
+  float dodgeFor = 0;            ///< Seconds left of keeping to one side.
+  float dodgeSide = 1;           ///< 1 to keep to its right, -1 to its left.
+  engine::Vector3 lastWay;       ///< Along the ground, that it asked for at the last frame.
   bool isHeldUp = false;
 };
 
