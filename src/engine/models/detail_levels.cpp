@@ -114,7 +114,8 @@ class Welded {
 };
 
 std::vector<DetailLevels::Level> LevelsOf(const Geometry& geometry, int part, float scale,
-                                          Geometry& vertices) {
+                                          DetailLevels::Edges edges, Geometry& vertices) {
+  const bool keepsEdges = edges == DetailLevels::Edges::kKeep;
   const Geometry::Indices& indices = geometry.parts[part];
   if (indices.size() / 3 < kFewestTriangles) return {};
   const Welded welded(geometry, indices);
@@ -130,10 +131,12 @@ std::vector<DetailLevels::Level> LevelsOf(const Geometry& geometry, int part, fl
     Geometry::Indices simpler(indices.size());
     float error = 0;
     simpler.resize(meshopt_simplify(simpler.data(), shared.data(), shared.size(), points,
-                                    pointCount, sizeof(Vector3), wanted, mostError, 0, &error));
+                                    pointCount, sizeof(Vector3), wanted, mostError,
+                                    keepsEdges ? meshopt_SimplifyLockBorder : 0, &error));
     // Pieces made of boxes keep every corner, as moving one would turn a face on edge. Gathering
-    // the corners that lie close together serves them better, and leaves out tiny pieces.
-    if (simpler.size() > kMostKept * lastCount) {
+    // the corners that lie close together serves them better, and leaves out tiny pieces. It
+    // moves edges too, though.
+    if (simpler.size() > kMostKept * lastCount && !keepsEdges) {
       Geometry::Indices gathered(indices.size());
       float gatheredError = 0;
       gathered.resize(meshopt_simplifySloppy(gathered.data(), shared.data(), shared.size(), points,
@@ -152,13 +155,13 @@ std::vector<DetailLevels::Level> LevelsOf(const Geometry& geometry, int part, fl
 
 }  // namespace
 
-DetailLevels DetailLevels::Of(const Geometry& geometry) {
+DetailLevels DetailLevels::Of(const Geometry& geometry, Edges edges) {
   DetailLevels result;
   if (geometry.positions.empty()) return result;
   const float scale = meshopt_simplifyScale(&geometry.positions.front().x,
                                             geometry.positions.size(), sizeof(Vector3));
   for (int part = 0; part < std::ssize(geometry.parts); ++part) {
-    result.parts.push_back(LevelsOf(geometry, part, scale, result.vertices));
+    result.parts.push_back(LevelsOf(geometry, part, scale, edges, result.vertices));
   }
   while (!result.parts.empty() && result.parts.back().empty()) result.parts.pop_back();
   return result;

@@ -18,9 +18,16 @@ struct DetailLevels {
     float error = 0;            ///< How far it strays from the mesh at most, in the mesh's units.
   };
 
+  /// How the coarse copies may differ from the mesh.
+  enum class Edges : std::uint8_t {
+    kMove,  ///< Open edges may move as the rest does.
+    kKeep,  ///< Open edges stay as they are, so that a piece still meets its neighbours.
+  };
+  static constexpr Edges kKeepEdges = Edges::kKeep;
+
   /// Makes them for `geometry`, whose lists are all filled. Parts that are cheap already, and
   /// those that would lose too little or their shape, get none.
-  static DetailLevels Of(const Geometry& geometry);
+  static DetailLevels Of(const Geometry& geometry, Edges edges = Edges::kMove);
 
   /// The coarsest level of `part` that strays at most `allowedError`: 0 stands for the part itself,
   /// and 1 for the first of `parts[part]`.

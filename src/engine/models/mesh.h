@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/base/fields/fields_fwd.h"
@@ -38,6 +39,12 @@ class Mesh : public Asset {
   /// For a mesh that code makes out of others, which have their own.
   void SetDetails(DetailLevels value);
 
+  /// A wide mesh of many triangles, such as the ground, cut into pieces of its parts that are each
+  /// drawn, and coarsened, by themselves: those out of sight cost nothing, and far ones take their
+  /// coarse levels. Their edges stay where they are at every level, so that neighbours still meet.
+  /// Empty for other meshes; made the first time that they are asked for, as the details are.
+  const std::vector<std::unique_ptr<Mesh>>& Pieces() const;
+
  protected:
   void OnLoaded() override;
 
@@ -50,6 +57,8 @@ class Mesh : public Asset {
   int version = 1;
   mutable std::shared_ptr<const DetailLevels> details;
   mutable int detailsVersion = 0;
+  mutable std::vector<std::unique_ptr<Mesh>> pieces;
+  mutable int piecesVersion = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace {
 /// What has not moved for this long joins the shadows that are kept from frame to frame.
 constexpr int kFramesToSettle = 300;
 
+const std::vector<std::unique_ptr<Mesh>> kNoPieces;
+
 }  // namespace
 
 ENGINE_REGISTER(MeshRenderer);
@@ -42,15 +44,29 @@ void MeshRenderer::Submit(DrawList& list, const Camera&) {
     drawnBounds = WorldBounds();
   }
 
-  const auto& parts = mesh->GetGeometry().parts;
+  // A light map's texels follow the vertices of the whole mesh.
+  const auto& pieces = lightMap < 0 ? mesh->Pieces() : kNoPieces;
+  if (pieces.empty()) {
+    SubmitMesh(list, *mesh, shape, drawnBounds);
+    return;
+  }
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    const Mesh& piece = *pieces[index];
+    SubmitMesh(list, piece, HashOf(shape, index), piece.GetBounds().Transformed(matrix));
+  }
+}
+
+void MeshRenderer::SubmitMesh(DrawList& list, const Mesh& drawn, std::size_t shape,
+                              const Bounds& bounds) const {
+  const auto& parts = drawn.GetGeometry().parts;
   for (int part = 0; part < std::ssize(parts); ++part) {
     if (parts[part].empty()) continue;
     const Material& material = MaterialFor(part);
-    list.meshes.push_back({.mesh = mesh.Get(),
+    list.meshes.push_back({.mesh = &drawn,
                            .part = part,
                            .material = &material,
-                           .matrix = matrix,
-                           .bounds = drawnBounds,
+                           .matrix = GetNode().LocalToWorld(),
+                           .bounds = bounds,
                            .shape = HashOf(shape, part),
                            .castsShadows = castsShadows && material.CastsShadows(),
                            .isStatic = isStatic,

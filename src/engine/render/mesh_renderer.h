@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/drawable.h"
@@ -33,6 +34,8 @@ class MeshRenderer : public Drawable {
 
  private:
   std::string_view DefaultMaterial() const override { return "materials/lit"; }
+  /// Hands in the parts of `drawn`, which is the mesh or a piece of it.
+  void SubmitMesh(DrawList& list, const Mesh& drawn, std::size_t shape, const Bounds& bounds) const;
 
   Ref<Mesh> mesh;
   bool castsShadows = true;

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/models/mesh.h"
+
 namespace tests {
 namespace {
 
@@ -35,6 +39,32 @@ Geometry FlatBall(int rings, int segments) {
       const Vector3 c = at(ring + 1, segment), d = at(ring + 1, segment + 1);
       if (ring > 0) add(a, b, c);
       if (ring < rings - 1) add(b, d, c);
+    }
+  }
+  geometry.Complete();
+  return geometry;
+}
+
+/// Rolling ground of `cells` by `cells` squares of 2 by 2, with the origin at its corner, in one
+/// green part and a path of sand across it in another.
+Geometry Ground(int cells) {
+  Geometry geometry{.parts = {{}, {}}};
+  const auto height = [](float x, float z) { return std::sin(x * 0.05f) + std::cos(z * 0.07f); };
+  for (int row = 0; row <= cells; ++row) {
+    for (int column = 0; column <= cells; ++column) {
+      const float x = 2.0f * column, z = 2.0f * row;
+      geometry.positions.emplace_back(x, height(x, z), z);
+    }
+  }
+  const auto at = [&](int column, int row) { return std::uint32_t(row * (cells + 1) + column); };
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      auto& part = geometry.parts[row == cells / 2 ? 1 : 0];
+      for (const std::uint32_t index :
+           {at(column, row), at(column, row + 1), at(column + 1, row + 1), at(column, row),
+            at(column + 1, row + 1), at(column + 1, row)}) {
+        part.push_back(index);
+      }
     }
   }
   geometry.Complete();
@@ -96,6 +126,58 @@ TEST(DetailLevels, PicksTheCoarsestThatStraysLittleEnough) {
 
   EXPECT_TRUE(DetailLevels::Of(FlatBall(4, 8)).parts.empty()) << "too cheap to be worth it";
   EXPECT_FLOAT_EQ(LargestScale(glm::scale(Matrix(1), {2, -3, 1})), 3);
+}
+
+TEST(DetailLevels, WideMeshesAreCutIntoPiecesWhoseEdgesStayPut) {
+  const Mesh ground(Ground(60));
+  const auto& pieces = ground.Pieces();
+  ASSERT_GT(pieces.size(), 3u);
+  ASSERT_LE(pieces.size(), 16u) << "each piece costs a draw call";
+  const auto key = [](Vector3 point) {
+    return std::tuple(RoundToInt(point.x * 100), RoundToInt(point.y * 100),
+                      RoundToInt(point.z * 100));
+  };
+  int triangles = 0;
+  std::set<std::tuple<int, int, int>> shared;  // Where pieces meet.
+  std::set<std::tuple<int, int, int>> seen;
+  for (const auto& piece : pieces) {
+    triangles += piece->GetGeometry().TriangleCount();
+    EXPECT_EQ(piece->GetGeometry().parts.size(), 2u) << "parts keep their materials";
+    EXPECT_LT(piece->GetBounds().Size().x, ground.GetBounds().Size().x * 0.6f);
+    std::set<std::tuple<int, int, int>> own;
+    for (const Vector3& point : piece->GetGeometry().positions) own.insert(key(point));
+    for (const auto& point : own) (seen.contains(point) ? shared : seen).insert(point);
+  }
+  EXPECT_EQ(triangles, ground.GetGeometry().TriangleCount());
+  ASSERT_FALSE(shared.empty());
+
+  // Every coarse level of every piece still reaches each point on the edges between them.
+  bool isCoarsened = false;
+  for (const auto& piece : pieces) {
+    const Geometry& geometry = piece->GetGeometry();
+    const DetailLevels& details = piece->Details();
+    std::set<std::tuple<int, int, int>> edge;
+    for (const Vector3& point : geometry.positions) {
+      if (shared.contains(key(point))) edge.insert(key(point));
+    }
+    for (int part = 0; part < std::ssize(details.parts); ++part) {
+      for (int level = 1; level <= std::ssize(details.parts[part]); ++level) {
+        isCoarsened = true;
+        std::set<std::tuple<int, int, int>> kept;
+        for (const std::uint32_t index : details.IndicesOf(geometry, part, level)) {
+          kept.insert(key(details.PositionOf(geometry, index)));
+        }
+        for (const std::uint32_t index : geometry.parts[part]) {
+          const auto point = key(geometry.positions[index]);
+          if (edge.contains(point)) EXPECT_TRUE(kept.contains(point)) << "a hole";
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(isCoarsened);
+
+  EXPECT_TRUE(Mesh(Ground(12)).Pieces().empty()) << "narrow";
+  EXPECT_TRUE(Mesh(FlatBall(16, 32)).Pieces().empty());
 }
 
 }  // namespace

@@ -82,6 +82,17 @@ TEST_F(Drawing, EqualMaterialsShareACallAndUnseenMeshesTakeNone) {
   EXPECT_EQ(Renderer().DrawCalls(), 1 + kPresentingCalls);
 }
 
+TEST_F(Drawing, SpecksAreLeftOutAtTheLowestQualityOnly) {
+  // About a pixel wide at the lowest quality.
+  AddSquare({3, 0, 3}, kRed)->GetNode().SetLocalScale(Vector3(0.03f));
+  Renderer().SetQualityLevel(0);
+  Draw();
+  EXPECT_EQ(Renderer().DrawCalls(), kPresentingCalls);
+  Renderer().SetQualityLevel(Renderer::kHighestQuality);
+  Draw();
+  EXPECT_EQ(Renderer().DrawCalls(), 1 + kPresentingCalls);
+}
+
 TEST_F(Drawing, StaticMeshesAreMergedAndStillFollowChanges) {
   std::vector<std::unique_ptr<Mesh>> meshes;
   std::vector<Ref<MeshRenderer>> squares;

@@ -15,12 +15,8 @@
 namespace engine {
 namespace {
 
-/// Meshes are drawn at the coarsest of their detail levels that strays from them by at most this
-/// many pixels at their nearest.
-constexpr float kMostErrorPixels = 1;
-/// Each change of level shows in the shading of flat faces, and so a level is drawn only where the
-/// mesh looks at most this many pixels in radius, too.
-constexpr std::array<float, DetailLevels::kMost> kLargestRadii = {24, 12};
+/// The level of a mesh that is too small to be drawn at all.
+constexpr int kLeftOut = DetailLevels::kMost + 1;
 /// What lies this near the camera's pivot keeps its detail, as the eye rests there: the player's
 /// figure is made of pieces that each look small.
 constexpr float kFocusReach = 3;
@@ -45,7 +41,7 @@ float HorizonOf(const Camera& camera) {
 
 void CameraView::Draw(const gl::RenderTarget& target, const FrameExtras& extras,
                       const Quality& quality) {
-  Collect(extras, target.Size().y);
+  Collect(extras, target.Size().y, quality);
   pass = {ViewUniforms(camera, Environment::Current()), camera.WorldToClip()};
   pass.uniforms.SetVector("_TargetSize", Vector2(target.Size()));
   glEnable(GL_DEPTH_TEST);
@@ -67,7 +63,7 @@ bool CameraView::ShowsSky() const {
   return Environment::Current().sky && camera.GetBackground() == Background::Sky;
 }
 
-void CameraView::Collect(const FrameExtras& extras, int rows) {
+void CameraView::Collect(const FrameExtras& extras, int rows, const Quality& quality) {
   list.meshes.clear();
   list.triangles.clear();
   list.indirect.clear();
@@ -77,13 +73,13 @@ void CameraView::Collect(const FrameExtras& extras, int rows) {
   for (const IndirectDraw& draw : extras.indirect) {
     if (Sees(draw.layer) && camera.GetFrustum().Touches(draw.bounds)) list.indirect.push_back(draw);
   }
-  PickLevels(rows);
+  PickLevels(rows, quality);
   list.unmerged = list.meshes;
   batcher.Merge(list.meshes);
   batcher.ForgetUnused();
 }
 
-void CameraView::PickLevels(int rows) {
+void CameraView::PickLevels(int rows, const Quality& quality) {
   const Vector3 viewer = camera.GetNode().Position();
   const std::optional<Vector3> focus =
       camera.Pivot() ? std::optional(camera.Pivot()->Position()) : std::nullopt;
@@ -91,17 +87,19 @@ void CameraView::PickLevels(int rows) {
   const float pixel = 2 * camera.ViewSlope().y / static_cast<float>(std::max(rows, 1));
   levels.clear();
   for (MeshDraw& draw : list.meshes) {
-    const DetailLevels& details = draw.mesh->Details();
-    if (draw.part >= std::ssize(details.parts)) continue;
     const float radius = glm::length(draw.bounds.Size()) / 2;
     if (focus && glm::distance(draw.bounds.Center(), *focus) - radius < kFocusReach) continue;
+    const DetailLevels& details = draw.mesh->Details();
     const float distance = glm::distance(draw.bounds.Center(), viewer);
     const float scale = LargestScale(draw.matrix);
     // The level for the mesh seen from `share` of its distance.
     const auto levelAt = [&](float share) {
-      const float allowed = kMostErrorPixels * pixel * (distance * share - radius) / scale;
+      if (radius < quality.smallestRadius * pixel * distance * share) return kLeftOut;
+      const float allowed = quality.mostErrorPixels * pixel * (distance * share - radius) / scale;
       int level = details.Pick(draw.part, allowed);
-      while (level > 0 && radius > kLargestRadii[level - 1] * pixel * distance * share) --level;
+      while (level > 0 && radius > quality.largestRadii[level - 1] * pixel * distance * share) {
+        --level;
+      }
       return level;
     };
     draw.level = levelAt(1);
@@ -114,6 +112,7 @@ void CameraView::PickLevels(int rows) {
     levels.emplace(draw.shape, draw.level);
   }
   std::swap(lastLevels, levels);  // Both keep their room for the next frame.
+  std::erase_if(list.meshes, [](const MeshDraw& draw) { return draw.level == kLeftOut; });
 }
 
 void CameraView::DrawShadows(const Quality& quality) {

@@ -20,9 +20,10 @@ class CameraView {
   bool Sees(int layer) const;
   bool ShowsSky() const;
   /// Gathers what the camera may see, for a picture of `rows`.
-  void Collect(const FrameExtras& extras, int rows);
-  /// Chooses the detail level of each mesh by how large it looks.
-  void PickLevels(int rows);
+  void Collect(const FrameExtras& extras, int rows, const Quality& quality);
+  /// Chooses the detail level of each mesh by how large it looks, and leaves out those that look
+  /// too small to matter.
+  void PickLevels(int rows, const Quality& quality);
   void DrawShadows(const Quality& quality);
   void Clear() const;
   void DrawOpaque();
@@ -38,7 +39,7 @@ class CameraView {
   StaticBatcher batcher;
   std::unique_ptr<ShadowMap> shadowMap;
   std::unique_ptr<Texture> depthCopy;
-  std::unordered_map<std::size_t, int> lastLevels;  ///< Of the meshes drawn, by their shapes.
+  std::unordered_map<std::size_t, int> lastLevels;  ///< Of the meshes drawn or left out, by shape.
   std::unordered_map<std::size_t, int> levels;      ///< The same, as they are being picked.
 
   // Of the frame that is being drawn.
