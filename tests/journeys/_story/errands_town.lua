@@ -22,7 +22,7 @@ local SQUARE, SORTING, KITE = "Pip. A tidy square", "Pip. The sorting game", "Pi
 local UNASSIGNED, ACTIVE, SUCCESS, WAITING = "Unassigned", "Active", "Success", "ReturnToNPC"
 
 -- Items by their ids.
-local CARROT, CARROT_SEEDS, WOOD, PLASTIC, PLANK = 30, 40, 60, 64, 80
+local BERRIES, CARROT, CARROT_SEEDS, WOOD, PLASTIC, PLANK = 20, 30, 40, 60, 64, 80
 local BED, CARROT_CROP, RIPENING_SECONDS = "FirstBed", 1, 60
 --- Trees of the grove that the chapters leave standing, and its broken pallets, cleared for wood
 --- when the bag has too little.
@@ -30,6 +30,8 @@ local SPARE_WOOD = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree2", "Gr
   "GroveRubbish2", "GroveRubbish8" }
 --- The wood that the week's contest sells at the stall, after the errands.
 local CONTEST_WOOD = 10
+--- The friendship with Mila that her carrots errand opens at.
+local CARROTS_FRIENDSHIP = 15
 
 --- The quest's state in the saved quest log.
 local function state(name) return quest_log.state(name) or UNASSIGNED end
@@ -241,6 +243,19 @@ end
 function errands.in_town()
   quest_talk("Mila", "conversation-mila-seeds-done")
   expect_state(SEEDS, SUCCESS)
+  -- The seeds' thanks open the carrots, unless the order let expire was hers and cost the
+  -- friendship that they need: then a gift of what she likes best makes up for it.
+  if people.relation "Mila" < CARROTS_FRIENDSHIP then
+    log(("Mila's friendship is %d after the seeds"):format(people.relation "Mila"))
+    local gift
+    for _, liked in ipairs { { CARROT, "Carrot" }, { BERRIES, "Berries" } } do
+      if not gift and held(liked[1]) > 0 then gift = liked[2] end
+    end
+    expect(gift, "the bag holds nothing that Mila likes")
+    expect_equal(people.use "Mila", "NPCMenu")
+    people.give(lead.say(gift, "Items"), "conversation-mila-gift")
+    people.leave()
+  end
   expect_state(CARROTS, ACTIVE)
   talk_to_pip "conversation-pip-kite"
   wait(1)
