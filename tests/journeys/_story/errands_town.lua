@@ -12,6 +12,7 @@ local people = require "_people"
 local play = require "_play"
 local quest_log = require "_quest_log"
 local sort = require "_puzzles/sort"
+local wood = require "_story/wood"
 local work = require "_work"
 
 local errands = {}
@@ -24,10 +25,6 @@ local UNASSIGNED, ACTIVE, SUCCESS, WAITING = "Unassigned", "Active", "Success", 
 -- Items by their ids.
 local BERRIES, CARROT, CARROT_SEEDS, WOOD, PLASTIC, PLANK = 20, 30, 40, 60, 64, 80
 local BED, CARROT_CROP, RIPENING_SECONDS = "FirstBed", 1, 60
---- Trees of the grove that the chapters leave standing, and its broken pallets, cleared for wood
---- when the bag has too little.
-local SPARE_WOOD = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree2", "GroveTree3", "GroveTree4", "GroveTree6",
-  "GroveRubbish2", "GroveRubbish8" }
 --- The wood that the week's contest sells at the stall, after the errands.
 local CONTEST_WOOD = 10
 --- The friendship with Mila that her carrots errand opens at.
@@ -113,13 +110,6 @@ local function make(recipe, count)
   lead.settle(1)
 end
 
---- Fells trees of the grove until the bag holds that much wood.
-local function wood_for(count)
-  for _, tree in ipairs(SPARE_WOOD) do
-    if play.held(WOOD) >= count then return end
-    if visible(tree) then work.clear(tree) end
-  end
-end
 
 --- Buys room in the bag, for crystals, until so many of its cells are free.
 local function make_room(wanted)
@@ -277,7 +267,7 @@ local function planks()
   local wanted = 6 + (state(KITE) ~= SUCCESS and 2 or 0)
   local more = math.max(0, wanted - held(PLANK))
   if more > 0 then
-    wood_for(more + CONTEST_WOOD)
+    wood.gather(more + CONTEST_WOOD, more)
     make("plank", more)
   end
   if state(KITE) ~= SUCCESS and held(PLASTIC) < 2 then

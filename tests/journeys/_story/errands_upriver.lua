@@ -9,6 +9,7 @@ local garden = require "_garden"
 local lead = require "_story/_lead"
 local people = require "_people"
 local play = require "_play"
+local wood = require "_story/wood"
 local work = require "_work"
 
 local upriver = {}
@@ -22,14 +23,6 @@ upriver.titles = {
 local IDS = { wood = 60, stone = 61, wheat = 31, plank = 80, filter = 83, brick = 81 }
 local BED, WHEAT = "FirstBed", 2
 local BOULDERS = { "Stone2", "Stone4", "Stone5" }
---- Trees of the scene that the road leaves standing until here.
-local TREES = { "GroveTree5", "GroveTree7", "GroveTree1", "GroveTree3", "GroveTree4", "GroveTree6" }
---- What grows back in the clean grove and yard, by the kind that `usables` gives: the trees, young
---- or grown, and the branches that a dead sapling leaves; what withers of them too.
-local REGROWN = { Pine = true, Birch = true, Oak = true, DeadTree = true, Branches = true }
---- Longest that the road waits in the grove for a sapling to grow, in seconds: a new one comes
---- every minute, and the slowest, an oak, is young a minute and a half later.
-local REGROWTH_SECONDS = 240
 --- The wood that the road sells later, in the week's contest: five lots of two.
 local WOOD_TO_SELL = 10
 local WHEAT_SECONDS = 200 -- Three stages of 40 s, and the bed's soil is not yet at its best.
@@ -132,77 +125,6 @@ local function go(to)
   expect_equal(scene(), to)
 end
 
---- Where one of `regrown` stands, as a key.
-local function spot(thing) return ("%.1f %.1f"):format(thing.x, thing.z) end
-
---- What has grown back in the hollow and can be felled or picked up now, the nearest first; none
---- of the spots in `tried`.
-local function regrown(tried)
-  local here, found = position "Player", {}
-  for _, usable in ipairs(usables()) do
-    if REGROWN[usable.kind] and not tried[spot(usable)] then table.insert(found, usable) end
-  end
-  local function away(thing) return math.abs(thing.x - here.x) + math.abs(thing.z - here.z) end
-  table.sort(found, function(a, b) return away(a) < away(b) end)
-  return found
-end
-
---- Whether that one of `regrown` still stands where it stood.
-local function stands(thing)
-  for _, usable in ipairs(usables()) do
-    if usable.kind == thing.kind and math.abs(usable.x - thing.x) < 0.3 and math.abs(usable.z - thing.z) < 0.3 then
-      return true
-    end
-  end
-  return false
-end
-
---- Walks up to one of `regrown`, and holds the action button until it is felled or picked up.
-local function fell(thing)
-  if visible "RewardMenu/Collect" then lead.collect() end
-  walk_to({ thing.x, thing.y, thing.z }, 1.6)
-  wait(0.5)
-  if not visible "ActionButton" then return end
-  press "ActionButton"
-  wait_until(function() return not stands(thing) end, 12)
-  release()
-  wait(0.3)
-end
-
---- Fells trees of the hollow until the bag holds so much wood: the scene's own first, then what
---- has grown back since, and if that is not yet enough, the road waits in the grove for the
---- saplings there to grow.
-local function wood(wanted)
-  for _, tree in ipairs(TREES) do
-    if play.held(IDS.wood) >= wanted then return end
-    if visible(tree .. "/Solid") then work.clear(tree) end
-  end
-  -- A thing that is still there after a try, out of reach, is not tried again.
-  local waited, felled, tried = 0, {}, {}
-  while play.held(IDS.wood) < wanted do
-    local things = regrown(tried)
-    if #things > 0 then
-      fell(things[1])
-      if stands(things[1]) then
-        tried[spot(things[1])] = true
-      else
-        table.insert(felled, things[1].kind)
-      end
-    elseif waited < REGROWTH_SECONDS then
-      if waited == 0 then walk_to("GroveTrees/Spot1", 3) end
-      wait(10)
-      waited = waited + 10
-    else
-      break
-    end
-  end
-  if #felled > 0 or waited > 0 then
-    local grown = table.concat(felled, ", ")
-    log(("wood for %d from what has grown back: %s, after %d s in the grove"):format(wanted, grown, waited))
-  end
-  lead.settle(1)
-  expect(play.held(IDS.wood) >= wanted, "the hollow has no wood left for " .. wanted)
-end
 
 --- Free cells of the bag, so many, bought with crystals if need be.
 local function room(wanted)
@@ -287,7 +209,7 @@ function upriver.planks_in_hand()
   go "WillowHollow"
   local planks = play.held(IDS.plank)
   local count = math.max(4, 6 - planks)
-  wood(count)
+  wood.gather(count)
   make("plank", count)
   expect(play.held(IDS.plank) >= 6, "the bench made no planks for Ilya and the fuse box")
   go(from)
@@ -332,7 +254,7 @@ function upriver.ilyas_errands(chapter_title)
   end
   lead.settle(1)
   expect(play.held(IDS.stone) >= 4, "the bag holds too little stone for two bricks: " .. play.held(IDS.stone))
-  wood(2)
+  wood.gather(2)
   -- Two bricks, fired with wood. What the store room's bricks left in the fire burns out before
   -- them, so two more pieces go in first, as many as the two bricks' time wants; the rest of the
   -- wood is for the trader. The job goes on with the menu closed, and the bricks are taken from
@@ -366,7 +288,7 @@ function upriver.ilyas_errands(chapter_title)
   expect(play.held(IDS.brick) >= 2, "the kiln has fired no two bricks")
   expect_equal(state "Ilya. Bricks for the furnace", 64)
   -- The fire took some of the wood that the week's contest sells: the hollow gives it again.
-  wood(WOOD_TO_SELL)
+  wood.gather(WOOD_TO_SELL)
   lead.follow(chapter_title)
 end
 

@@ -9,6 +9,7 @@ local lead = require "_story/_lead"
 local play = require "_play"
 local site = require "_site"
 local store = require "_store"
+local wood = require "_story/wood"
 local work = require "_work"
 
 local storeroom = {}
@@ -79,6 +80,8 @@ local function fire_bricks()
   -- The bench's planks, meanwhile: what the stock wants, and two more for the Works' fuse box if
   -- the wood goes that far.
   local wanted = PLANKS - play.held(PLANK)
+  -- An order from the board may have taken planks or wood: the hollow gives what is short.
+  wood.gather(wanted)
   craft.by_hand("plank", math.max(wanted, math.min(wanted + 2, play.held(WOOD))))
   craft.open "Kiln"
   -- The boost button stays while bricks are still firing.
