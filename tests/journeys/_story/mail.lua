@@ -8,10 +8,13 @@ local lead = require "_story/_lead"
 local letters = require "_mail/letters"
 local offer = require "_mail/offer"
 local online = require "_online"
+local wood = require "_story/wood"
 
 local mail = {}
 
 local PARCEL = "Vera. The lost parcel"
+--- What the week's contest sells at the trader: five lots of two.
+local CONTEST_WOOD = 10
 
 --- The letters that have waited since Vera's chapter, read at the mailbox at home.
 function mail.read_veras_letters()
@@ -54,6 +57,9 @@ end
 --- Signed in against the game server: a week's competition among rivals, and its prize after a
 --- restart. `come_back` restarts the game as the story does.
 function mail.a_competition(come_back)
+  -- The contest buys wood. What the errands have taken, the hollow gives again.
+  if scene() == "Millbrook" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
+  wood.gather(CONTEST_WOOD)
   server.start()
   come_back()
   online.sign_in()
