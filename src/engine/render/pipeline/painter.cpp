@@ -7,6 +7,7 @@
 #include "engine/render/hash.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/shader.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,13 @@ std::string TextureDefines(const ShaderProperties& properties) {
 }
 
 }  // namespace
+
+std::optional<IndirectArguments> ClampArguments(std::span<const std::int32_t> words, int capacity) {
+  if (words.size() < kIndirectWords || words[3] != 0 || words[4] != 0) return std::nullopt;
+  return IndirectArguments{.indexCount = std::max(words[0], 0),
+                           .instanceCount = std::clamp(words[1], 0, std::max(capacity, 0)),
+                           .firstIndex = std::max(words[2], 0)};
+}
 
 std::vector<Instances> GroupInstances(std::span<const MeshDraw* const> draws,
                                       std::size_t (*keyOf)(const MeshDraw&)) {
@@ -214,9 +222,20 @@ ComputeBuffer& Painter::ClampedArguments(const IndirectDraw& draw, const Compute
   return *clampedArguments;
 }
 
+std::optional<IndirectArguments> Painter::ArgumentsAtOnce(const IndirectDraw& draw, int capacity) {
+  if (!isSoftware) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    isSoftware = name && IsSoftwareRenderer(name);
+  }
+  if (!*isSoftware) return std::nullopt;
+  return ClampArguments(draw.arguments->ReadNow(0, kIndirectWords), capacity);
+}
+
 void Painter::Draw(const Pass& pass, const IndirectDraw& draw) {
   ComputeBuffer& instances = *draw.material->GetBuffer(kInstances);
-  ComputeBuffer& arguments = ClampedArguments(draw, instances);
+  const std::optional<IndirectArguments> known = ArgumentsAtOnce(draw, instances.Count());
+  if (known && known->instanceCount == 0) return;
+  ComputeBuffer* arguments = known ? nullptr : &ClampedArguments(draw, instances);
   const gl::Program* program = Apply(pass, *draw.material, {});
   if (!program) return;
 
@@ -227,9 +246,17 @@ void Painter::Draw(const Pass& pass, const IndirectDraw& draw) {
     Feed(location, components, isInteger ? GL_INT : GL_FLOAT, instances.Stride(), offset);
     offset += components * sizeof(GLfloat);
   }
-  glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments.Upload());
-  glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
-  NoteTriangles(kTrianglesToFlush);
+  if (known) {
+    const auto* firstIndex =
+        reinterpret_cast<const void*>(static_cast<std::size_t>(known->firstIndex) * sizeof(GLuint));
+    glDrawElementsInstanced(GL_TRIANGLES, known->indexCount, GL_UNSIGNED_INT, firstIndex,
+                            known->instanceCount);
+    NoteTriangles(static_cast<std::size_t>(known->indexCount / 3) * known->instanceCount);
+  } else {
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments->Upload());
+    glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
+    NoteTriangles(kTrianglesToFlush);
+  }
 }
 
 /// A software renderer fills pixels on its other threads only once it is flushed. Flushing as we go

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +20,17 @@ using Instances = std::vector<const MeshDraw*>;
 /// to agree in what `keyOf` gives.
 std::vector<Instances> GroupInstances(std::span<const MeshDraw* const> draws,
                                       std::size_t (*keyOf)(const MeshDraw&));
+
+/// What an indirect draw asks for, read on the CPU.
+struct IndirectArguments {
+  int indexCount = 0;
+  int instanceCount = 0;  ///< No more than there is room for.
+  int firstIndex = 0;
+};
+
+/// The five words of an indirect draw, with the instances cut down to `capacity`. Empty where they
+/// name a base vertex or a first instance, which a plain instanced draw cannot take.
+std::optional<IndirectArguments> ClampArguments(std::span<const std::int32_t> words, int capacity);
 
 /// Makes the draw calls, into whichever target is bound. The material decides the shader, blending,
 /// culling and depth writes; the depth test is the caller's business.
@@ -56,6 +69,10 @@ class Painter {
   void BindMesh(const Mesh& mesh, const Geometry::Indices& indices);
   void NoteTriangles(std::size_t count);
   ComputeBuffer& ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances);
+  /// On a software renderer, the arguments of an indirect draw, read and clamped here: there a
+  /// kernel's barrier waits until every pixel drawn so far is filled, which keeps the threads that
+  /// fill them idle while this one works on vertices. A GPU clamps them itself.
+  std::optional<IndirectArguments> ArgumentsAtOnce(const IndirectDraw& draw, int capacity);
 
   gl::Handle vertexArray{gl::Handle::Kind::VertexArray};
   gl::Handle streamedVertices;
@@ -64,6 +81,7 @@ class Painter {
   MeshCache meshes;
   int drawCalls = 0;
   std::size_t unflushedTriangles = 0;
+  std::optional<bool> isSoftware;  ///< Whether the renderer is, once asked.
 };
 
 }  // namespace engine
