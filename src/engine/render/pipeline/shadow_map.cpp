@@ -62,7 +62,7 @@ bool ShadowMap::IsInView(const Bounds& caster) const {
   return view.Touches(caster.Including({caster.min + fall, caster.max + fall}));
 }
 
-void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms) {
+void ShadowMap::Draw(GpuPainter& painter, const DrawList& list, ShaderProperties& uniforms) {
   const Frustum frustum(worldToClip);
   std::vector<const MeshDraw*> standing, moving;
   std::vector<Vector4> movingAreas;
@@ -84,7 +84,7 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
   std::erase_if(indirect, [](const IndirectDraw& draw) { return !draw.material->CastsShadows(); });
   for (const IndirectDraw& draw : indirect) movingAreas.push_back(AreaOf(draw.bounds));
 
-  Painter::Pass pass{uniforms, worldToClip};
+  GpuPainter::Pass pass{uniforms, worldToClip};
   pass.uniforms.SetMatrix("_WorldToClip", worldToClip);
   glPolygonOffset(kSlopeBias, kConstantBias);
   const bool isStillNew = std::exchange(stillHash, hash) != hash;

@@ -22,7 +22,7 @@ class ShadowMap {
   /// Places the map so that it reaches about `distance` round the camera's pivot.
   void Aim(const Camera& camera, Quaternion sunRotation, float distance);
   /// Brings the map up to date, and gives `uniforms` what shaders need to read it.
-  void Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms);
+  void Draw(GpuPainter& painter, const DrawList& list, ShaderProperties& uniforms);
 
  private:
   /// Where a box lies on the map: left, bottom, right and top, from -1 to 1.
