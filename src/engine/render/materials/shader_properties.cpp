@@ -76,7 +76,8 @@ const ShaderProperties::Property* ShaderProperties::Find(PropertyId id) const {
 
 void ShaderProperties::AssignVectors(PropertyId id, std::span<const Vector4> values) {
   const auto found = properties.find(id);
-  auto* list = found == properties.end() ? nullptr : std::get_if<std::vector<Vector4>>(&found->second);
+  auto* list =
+      found == properties.end() ? nullptr : std::get_if<std::vector<Vector4>>(&found->second);
   if (!list) return Set(id, std::vector(values.begin(), values.end()));
   list->assign(values.begin(), values.end());
   hash = 0;

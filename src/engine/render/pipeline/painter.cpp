@@ -135,7 +135,7 @@ void GpuPainter::BeginFrame() {
 }
 
 const gl::Program* GpuPainter::Apply(const Pass& pass, const Material& material,
-                                  const ShaderProperties& own) {
+                                     const ShaderProperties& own) {
   const Shader& shader = *material.GetShader();
   const gl::Program* program = shader.Compiled(ProgramKey(pass.defines, material, own), [&] {
     return pass.defines + TextureDefines(material) + TextureDefines(own);
@@ -166,7 +166,7 @@ void GpuPainter::BindMesh(const Mesh& mesh, const Geometry::Indices* indices) {
 }
 
 void GpuPainter::Draw(const Pass& pass, const Instances& instances, const Material& material,
-                   const ShaderProperties& own) {
+                      const ShaderProperties& own) {
   const MeshDraw& first = *instances.front();
   localToClips.clear();
   for (const MeshDraw* draw : instances) localToClips.push_back(pass.worldToClip * draw->matrix);
@@ -206,7 +206,7 @@ void GpuPainter::Draw(const Pass& pass, const Triangles& triangles) {
 }
 
 void GpuPainter::DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws,
-                        float allowedError) {
+                           float allowedError) {
   corners.clear();
   for (const MeshDraw* draw : draws) {
     const Mesh& mesh = *draw->mesh;
@@ -260,7 +260,8 @@ void GpuPainter::CopyDepth(const Pass& pass, const Texture& depth, std::span<con
   glDepthFunc(test);
 }
 
-ComputeBuffer& GpuPainter::ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances) {
+ComputeBuffer& GpuPainter::ClampedArguments(const IndirectDraw& draw,
+                                            const ComputeBuffer& instances) {
   if (!clampedArguments) {
     clampedArguments = std::make_unique<ComputeBuffer>(kIndirectWords, sizeof(GLuint));
   }
@@ -272,7 +273,8 @@ ComputeBuffer& GpuPainter::ClampedArguments(const IndirectDraw& draw, const Comp
   return *clampedArguments;
 }
 
-std::optional<IndirectArguments> GpuPainter::ArgumentsAtOnce(const IndirectDraw& draw, int capacity) {
+std::optional<IndirectArguments> GpuPainter::ArgumentsAtOnce(const IndirectDraw& draw,
+                                                             int capacity) {
   if (!isSoftware) {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     isSoftware = name && IsSoftwareRenderer(name);

@@ -39,8 +39,8 @@ class InstanceGrouper {
   std::vector<Instances> groups;
 };
 
-/// The key by which `GpuPainter` finds a shader's program: it stands for the lines that are put before
-/// the source, which are built only the first time that a key is seen.
+/// The key by which `GpuPainter` finds a shader's program: it stands for the lines that are put
+/// before the source, which are built only the first time that a key is seen.
 std::size_t ProgramKey(const std::string& defines, const ShaderProperties& material,
                        const ShaderProperties& own);
 
