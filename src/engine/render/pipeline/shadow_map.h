@@ -44,6 +44,12 @@ class ShadowMap {
   std::optional<float> lowestGround;
   std::size_t stillHash = 0;
   std::vector<Vector4> lastMovingAreas;  ///< Where what moved was drawn in the last frame.
+
+  // Of the frame that is being drawn, in the room that the last one left.
+  std::vector<const MeshDraw*> standing, moving;
+  std::vector<Vector4> movingAreas;  ///< Where what moves is drawn in this one.
+  std::vector<IndirectDraw> indirect;
+  GpuPainter::Pass pass;
 };
 
 }  // namespace engine
