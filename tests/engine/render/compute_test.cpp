@@ -3,6 +3,7 @@
 #include "engine/render/compute/compute_shader.h"
 #include "engine/render/compute/indirect_draw.h"
 #include "engine/render/materials/texture.h"
+#include "engine/render/pipeline/painter.h"
 #include "tests/support/render_test.h"
 
 namespace tests {
@@ -81,6 +82,27 @@ TEST_F(Compute, AnAppendPastTheCapacityIsCountedButNeitherStoredNorDrawn) {
   Renderer().Finish();
   Step();
   EXPECT_THAT(count.Result(), ElementsAre(5));
+}
+
+TEST_F(Compute, ArgumentsReadAtOnceHoldWhatKernelsWroteAndAreCutToTheRoom) {
+  ComputeBuffer spots(3, 16);
+  ComputeBuffer arguments(std::vector{6, 0, 2, 0, 0});
+  Kernel scatter = shader.FindKernel("Scatter");
+  scatter.SetBuffer("_Instances", &spots);
+  spots.ResetCounter();
+  scatter.Dispatch(5);
+  spots.CopyCounterTo(arguments, 4);
+  const ComputeBuffer::Words words = arguments.ReadNow(0, 5);
+  EXPECT_THAT(words, ElementsAre(6, 5, 2, 0, 0));
+
+  const std::optional<IndirectArguments> clamped = ClampArguments(words, spots.Count());
+  ASSERT_TRUE(clamped);
+  EXPECT_EQ(clamped->indexCount, 6);
+  EXPECT_EQ(clamped->instanceCount, 3);
+  EXPECT_EQ(clamped->firstIndex, 2);
+  EXPECT_EQ(ClampArguments(std::vector{6, -4, 0, 0, 0}, 3)->instanceCount, 0);
+  EXPECT_FALSE(ClampArguments(std::vector{6, 1, 0, 8, 0}, 3)) << "a base vertex";
+  EXPECT_FALSE(ClampArguments(std::vector{6, 1}, 3)) << "too few words";
 }
 
 TEST_F(Compute, AReadBackOutlivesItsBuffer) {

@@ -44,5 +44,19 @@ TEST(TriangleSieve, KeepsWhatAnyInstanceMayShow) {
   }
 }
 
+TEST(TriangleSieve, GivesTheSameIntoRoomThatHeldMore) {
+  const TriangleSieve sieve(Triangles(), 0);
+  const Matrix view = glm::perspectiveLH_NO(1.0f, 1.0f, 0.3f, 1000.0f);
+  Geometry::Indices shown;
+  std::vector<int> marks;
+  sieve.Sift(std::array{view, glm::translate(view, {-50, 0, 0})}, true, shown, marks);
+  EXPECT_EQ(shown.size(), 12);
+  for (const Matrix& each : {view, glm::translate(view, {0, 0, -100})}) {
+    sieve.Sift(std::array{each}, false, shown, marks);
+    EXPECT_EQ(shown, sieve.Sift(std::array{each}, false));
+  }
+  EXPECT_TRUE(shown.empty()) << "all behind the viewer";
+}
+
 }  // namespace
 }  // namespace tests

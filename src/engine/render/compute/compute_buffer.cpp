@@ -1,5 +1,7 @@
 #include "engine/render/compute/compute_buffer.h"
 
+#include <cstring>
+
 #include "engine/render/gl/buffer.h"
 
 namespace engine {
@@ -90,6 +92,18 @@ Operation<ComputeBuffer::Words> ComputeBuffer::ReadBack(int byteOffset, int word
   CheckRange(byteOffset, wordCount * kWordBytes);
   const GLuint source = Upload();
   return GetSystem<ReadBacks>().Start(source, byteOffset, wordCount);
+}
+
+ComputeBuffer::Words ComputeBuffer::ReadNow(int byteOffset, int wordCount) {
+  CheckRange(byteOffset, wordCount * kWordBytes);
+  Words words(wordCount);
+  glBindBuffer(GL_COPY_READ_BUFFER, Upload());
+  if (const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, byteOffset, wordCount * kWordBytes,
+                                            GL_MAP_READ_BIT)) {
+    std::memcpy(words.data(), mapped, wordCount * kWordBytes);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+  }
+  return words;
 }
 
 unsigned ComputeBuffer::Upload() {

@@ -44,6 +44,9 @@ class ComputeBuffer : public Object {
   /// The 32-bit words from that byte on, as the GPU's work so far leaves them. They arrive in a
   /// later frame, without anyone waiting, even if the buffer is gone by then.
   Operation<Words> ReadBack(int byteOffset, int wordCount);
+  /// The same words at once. A GPU is made to finish its work so far first, and so this is only for
+  /// a software renderer, whose kernels have finished by the time they return.
+  Words ReadNow(int byteOffset, int wordCount);
 
   /// For the renderer: the GL buffers, brought up to date.
   unsigned Upload();

@@ -162,17 +162,53 @@ void Program::Use(Sources sources) const {
   }
 }
 
-void Program::Assign(const Uniform& uniform, const Property* property) {
+bool Program::IsNew(const Uniform& uniform, const auto& value) const {
+  using Value = std::decay_t<decltype(value)>;
+  if (uniform.sent) {
+    const auto* sent = std::get_if<Value>(&*uniform.sent);
+    if (sent && *sent == value) return false;
+  }
+  if (auto* sent = uniform.sent ? std::get_if<Value>(&*uniform.sent) : nullptr) {
+    *sent = value;  // Which keeps a list's room.
+  } else {
+    uniform.sent = value;
+  }
+  ++uniformsSent;
+  return true;
+}
+
+void Program::Assign(const Uniform& uniform, const Property* property) const {
   const int location = uniform.location;
   if (const auto* list = std::get_if<std::vector<Vector4>>(property)) {
+    if (!IsNew(uniform, *list)) return;
     return glUniform4fv(location, list->size(), reinterpret_cast<const float*>(list->data()));
   }
   if (IsSampler(uniform.type)) {
     const bool isCube = uniform.type == GL_SAMPLER_CUBE;
     return BindSampler(uniform.unit, ValueOf<Ref<Texture>>(property), isCube);
   }
+  if (uniform.type == GL_IMAGE_2D) {
+    glActiveTexture(GL_TEXTURE0);
+    return BindImage(uniform.unit, ValueOf<Ref<Texture>>(property));
+  }
+  if (uniform.type == GL_FLOAT_MAT4) {
+    const auto matrix = ValueOf<Matrix>(property);
+    if (IsNew(uniform, matrix)) glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0].x);
+    return;
+  }
 
   const auto vector = ValueOf<Vector4>(property);
+  switch (uniform.type) {
+    case GL_FLOAT:
+    case GL_FLOAT_VEC2:
+    case GL_FLOAT_VEC3:
+    case GL_FLOAT_VEC4:
+    case GL_INT:
+      break;
+    default:
+      throw Error("the uniform \"{}\" is of a type that cannot be set", uniform.id.Name());
+  }
+  if (!IsNew(uniform, vector)) return;
   switch (uniform.type) {
     case GL_FLOAT:
       return glUniform1f(location, vector.x);
@@ -182,15 +218,8 @@ void Program::Assign(const Uniform& uniform, const Property* property) {
       return glUniform3fv(location, 1, &vector.x);
     case GL_FLOAT_VEC4:
       return glUniform4fv(location, 1, &vector.x);
-    case GL_INT:
-      return glUniform1i(location, ToInt(vector.x));
-    case GL_IMAGE_2D:
-      glActiveTexture(GL_TEXTURE0);
-      return BindImage(uniform.unit, ValueOf<Ref<Texture>>(property));
-    case GL_FLOAT_MAT4:
-      return glUniformMatrix4fv(location, 1, GL_FALSE, &ValueOf<Matrix>(property)[0].x);
     default:
-      throw Error("the uniform \"{}\" is of a type that cannot be set", uniform.id.Name());
+      return glUniform1i(location, ToInt(vector.x));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,13 @@ class Program {
   /// Throws `Error` with the compiler's complaint.
   explicit Program(const std::vector<Stage>& stages);
 
-  /// Makes it current, with all its uniforms, textures and buffers set.
+  /// Makes it current, with all its uniforms, textures and buffers set. A uniform is sent only when
+  /// it differs from what this program was last sent, as a program keeps its uniforms; textures
+  /// and buffers, which belong to the context, are bound every time.
   void Use(Sources sources) const;
+
+  /// How many uniform values it has sent, for tests of the above.
+  int UniformsSent() const { return uniformsSent; }
 
   /// In the order of their locations.
   const std::vector<Attribute>& InstanceAttributes() const { return instanceAttributes; }
@@ -45,6 +51,8 @@ class Program {
     GLenum type;
     int location;
     int unit;  ///< Of a sampler or an image.
+    /// What it was last sent, if it is sent as a value.
+    mutable std::optional<ShaderProperties::Property> sent;
   };
 
   struct Block {
@@ -56,12 +64,15 @@ class Program {
   void FindUniforms();
   void FindBlocks();
   void FindInstanceAttributes();
-  static void Assign(const Uniform& uniform, const ShaderProperties::Property* property);
+  void Assign(const Uniform& uniform, const ShaderProperties::Property* property) const;
+  /// Whether `value` has to be sent, which it then is deemed to be.
+  bool IsNew(const Uniform& uniform, const auto& value) const;
 
   Handle handle{Handle::Kind::Program};
   std::vector<Uniform> uniforms;
   std::vector<Block> blocks;
   std::vector<Attribute> instanceAttributes;
+  mutable int uniformsSent = 0;
 };
 
 }  // namespace engine::gl

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -34,6 +35,14 @@ class Shader : public Asset {
   /// For the renderer: the program with these lines before the source. One that does not compile
   /// is logged, once and under the asset's name, and gives none.
   const gl::Program* Compiled(const std::string& defines) const;
+  /// The same by a key that stands for the lines, which `defines` builds only for a key that is
+  /// new: a draw call need not build them each time.
+  template <class Defines>
+  const gl::Program* Compiled(std::size_t key, const Defines& defines) const {
+    const auto [entry, isNew] = programsByKey.try_emplace(key);
+    if (isNew) entry->second = Compiled(defines());
+    return entry->second;
+  }
 
  protected:
   /// The words after each `#pragma keyword` of the source.
@@ -45,6 +54,7 @@ class Shader : public Asset {
   std::string source;  ///< With its includes put in.
   mutable std::unique_ptr<ShaderProperties> defaults;
   mutable std::map<std::string, std::unique_ptr<gl::Program>> programs;
+  mutable std::unordered_map<std::size_t, const gl::Program*> programsByKey;  ///< Into `programs`.
 };
 
 }  // namespace engine

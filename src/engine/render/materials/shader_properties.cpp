@@ -74,6 +74,15 @@ const ShaderProperties::Property* ShaderProperties::Find(PropertyId id) const {
   return found == properties.end() ? nullptr : &found->second;
 }
 
+void ShaderProperties::AssignVectors(PropertyId id, std::span<const Vector4> values) {
+  const auto found = properties.find(id);
+  auto* list =
+      found == properties.end() ? nullptr : std::get_if<std::vector<Vector4>>(&found->second);
+  if (!list) return Set(id, std::vector(values.begin(), values.end()));
+  list->assign(values.begin(), values.end());
+  hash = 0;
+}
+
 void ShaderProperties::Set(PropertyId id, Property value) {
   properties.insert_or_assign(id, std::move(value));
   hash = 0;

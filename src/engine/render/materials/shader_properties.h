@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -49,6 +50,8 @@ class ShaderProperties {
   }
   void SetMatrix(PropertyId id, const Matrix& value) { Set(id, value); }
   void SetVectors(PropertyId id, std::vector<Vector4> values) { Set(id, std::move(values)); }
+  /// The same into the list that is there already, which keeps its room.
+  void AssignVectors(PropertyId id, std::span<const Vector4> values);
   void SetTexture(PropertyId id, Ref<Texture> texture) { Set(id, texture); }
   void SetBuffer(PropertyId id, Ref<ComputeBuffer> buffer) { Set(id, buffer); }
   /// Sets the vector that is named as the texture is, with "Offset" after it.

@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/camera_view.h"
 
+#include <climits>
+
 #include "engine/assets/assets.h"
 #include "engine/models/mesh.h"
 #include "engine/render/camera.h"
@@ -22,6 +24,9 @@ constexpr int kLeftOut = DetailLevels::kMost + 1;
 constexpr float kFocusReach = 3;
 /// How far the distance has to go past where the level changes, as a ratio, for it to change back.
 constexpr float kLevelMargin = 1.25f;
+
+const PropertyId kLightMap = "_LightMap";
+const PropertyId kFirstLightTexel = "_FirstLightTexel";
 
 /// Draws can share a call when they have the same material, and no baked light of their own.
 std::size_t LookOf(const MeshDraw& draw) {
@@ -74,8 +79,8 @@ void CameraView::Collect(const FrameExtras& extras, int rows, const Quality& qua
     if (Sees(draw.layer) && camera.GetFrustum().Touches(draw.bounds)) list.indirect.push_back(draw);
   }
   PickLevels(rows, quality);
-  list.unmerged = list.meshes;
-  batcher.Merge(list.meshes);
+  std::swap(list.unmerged, list.meshes);
+  batcher.Merge(list.unmerged, list.meshes);
   batcher.ForgetUnused();
 }
 
@@ -104,13 +109,17 @@ void CameraView::PickLevels(int rows, const Quality& quality) {
     };
     draw.level = levelAt(1);
     // Near where it changes, the level stays as it was, so that it does not flicker back and forth.
-    const auto last = lastLevels.find(draw.shape);
-    if (last != lastLevels.end() && levelAt(1 / kLevelMargin) <= last->second &&
-        last->second <= levelAt(kLevelMargin)) {
+    const auto last = std::ranges::lower_bound(lastLevels, std::pair(draw.shape, INT_MIN));
+    if (last != lastLevels.end() && last->first == draw.shape &&
+        levelAt(1 / kLevelMargin) <= last->second && last->second <= levelAt(kLevelMargin)) {
       draw.level = last->second;
     }
-    levels.emplace(draw.shape, draw.level);
+    levels.emplace_back(draw.shape, draw.level);
   }
+  // Draws of the same shape are alike, and so at the same level.
+  std::ranges::sort(levels);
+  const auto [end, last] = std::ranges::unique(levels, {}, &std::pair<std::size_t, int>::first);
+  levels.erase(end, last);
   std::swap(lastLevels, levels);  // Both keep their room for the next frame.
   std::erase_if(list.meshes, [](const MeshDraw& draw) { return draw.level == kLeftOut; });
 }
@@ -135,14 +144,13 @@ void CameraView::Clear() const {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (keepsColor ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
-std::vector<const MeshDraw*> CameraView::VisibleMeshes(bool areOpaque) const {
+void CameraView::FindVisible(bool areOpaque) {
   const Frustum frustum = camera.GetFrustum();
-  std::vector<const MeshDraw*> visible;
+  visible.clear();
   for (const MeshDraw& draw : list.meshes) {
     const bool isOpaque = draw.material->GetBlend() == Blend::Opaque;
     if (isOpaque == areOpaque && frustum.Touches(draw.bounds)) visible.push_back(&draw);
   }
-  return visible;
 }
 
 void CameraView::DrawOpaque() {
@@ -150,24 +158,27 @@ void CameraView::DrawOpaque() {
 
   // By their far sides, so that the ground comes after all that stands on it.
   const Vector3 viewer = camera.GetNode().Position();
-  std::vector<const MeshDraw*> visible = VisibleMeshes(true);
+  FindVisible(true);
   std::ranges::stable_sort(visible, {}, [&](const MeshDraw* draw) {
     return glm::distance(draw->bounds.Center(), viewer) + glm::length(draw->bounds.Size()) / 2;
   });
-  for (const Instances& instances : GroupInstances(visible, &LookOf)) DrawLit(instances);
+  for (const Instances& instances : grouper.Group(visible, &LookOf)) DrawLit(instances);
 }
 
 void CameraView::DrawLit(const Instances& instances) {
   const Environment& environment = Environment::Current();
   const MeshDraw& first = *instances.front();
-  ShaderProperties own;
+  // Each of the two sets the same properties every time, which so keep their room.
   if (first.lightMap >= 0 && first.lightMap < std::ssize(environment.lightMaps)) {
-    own.SetTexture("_LightMap", environment.lightMaps[first.lightMap]);
-    own.SetInt("_FirstLightTexel", first.firstLightTexel);
+    lightMapped.SetTexture(kLightMap, environment.lightMaps[first.lightMap]);
+    lightMapped.SetInt(kFirstLightTexel, first.firstLightTexel);
+    painter.Draw(pass, instances, *first.material, lightMapped);
   } else if (!environment.probes.empty()) {
-    SetAmbient(own, environment, environment.ProbeAt(first.bounds.Center()));
+    SetAmbient(probeLit, environment, environment.ProbeAt(first.bounds.Center()));
+    painter.Draw(pass, instances, *first.material, probeLit);
+  } else {
+    painter.Draw(pass, instances, *first.material);
   }
-  painter.Draw(pass, instances, *first.material, own);
 }
 
 /// Below the horizon it is all haze, which clearing has painted far more cheaply.
@@ -181,15 +192,10 @@ void CameraView::DrawSky(Vector2Int size) {
 }
 
 void CameraView::DrawBlended(const gl::RenderTarget& target) {
-  struct Surface {
-    int order;
-    float distance;
-    const MeshDraw* mesh;
-    const Triangles* triangles;
-  };
   const Vector3 viewer = camera.GetNode().Position();
-  std::vector<Surface> surfaces;
-  for (const MeshDraw* draw : VisibleMeshes(false)) {
+  surfaces.clear();
+  FindVisible(false);
+  for (const MeshDraw* draw : visible) {
     surfaces.push_back(
         {draw->material->Order(), glm::distance(draw->bounds.Center(), viewer), draw});
   }
@@ -202,7 +208,12 @@ void CameraView::DrawBlended(const gl::RenderTarget& target) {
 
   if (camera.HasDepthTexture() && !surfaces.empty()) CopyDepth(target);
   for (const Surface& surface : surfaces) {
-    surface.mesh ? DrawLit({surface.mesh}) : painter.Draw(pass, *surface.triangles);
+    if (surface.mesh) {
+      single.assign(1, surface.mesh);
+      DrawLit(single);
+    } else {
+      painter.Draw(pass, *surface.triangles);
+    }
   }
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 /// room, blended surfaces from far to near, and outlines. It holds what is kept between frames.
 class CameraView {
  public:
-  CameraView(const Camera& camera, Painter& painter) : camera(camera), painter(painter) {}
+  CameraView(const Camera& camera, GpuPainter& painter) : camera(camera), painter(painter) {}
 
   void Draw(const gl::RenderTarget& target, const FrameExtras& extras, const Quality& quality);
 
@@ -32,19 +32,36 @@ class CameraView {
   void CopyDepth(const gl::RenderTarget& target);
   void DrawLit(const Instances& instances);
   void DrawOutlines();
-  std::vector<const MeshDraw*> VisibleMeshes(bool areOpaque) const;
+  /// Into `visible`.
+  void FindVisible(bool areOpaque);
 
   const Camera& camera;
-  Painter& painter;
+  GpuPainter& painter;
   StaticBatcher batcher;
   std::unique_ptr<ShadowMap> shadowMap;
   std::unique_ptr<Texture> depthCopy;
-  std::unordered_map<std::size_t, int> lastLevels;  ///< Of the meshes drawn or left out, by shape.
-  std::unordered_map<std::size_t, int> levels;      ///< The same, as they are being picked.
+  /// Of the meshes drawn or left out, by their shapes, sorted.
+  std::vector<std::pair<std::size_t, int>> lastLevels;
+  std::vector<std::pair<std::size_t, int>> levels;  ///< The same, as they are being picked.
+
+  struct Surface {
+    int order;
+    float distance;
+    const MeshDraw* mesh;
+    const Triangles* triangles;
+  };
+
+  // Room that each frame leaves to the next, so that drawing allocates nothing once it has enough.
+  std::vector<const MeshDraw*> visible;
+  std::vector<Surface> surfaces;
+  Instances single;
+  InstanceGrouper grouper;
+  ShaderProperties lightMapped;
+  ShaderProperties probeLit;
 
   // Of the frame that is being drawn.
   DrawList list;
-  Painter::Pass pass;
+  GpuPainter::Pass pass;
 };
 
 }  // namespace engine

@@ -70,7 +70,7 @@ void FramePipeline::Present(const gl::RenderTarget& window, const Quality& quali
   Material plain(LoadAsset<Shader>("shaders/engine/present"));
   Material& material = effects.empty() ? plain : *effects.back()->GetMaterial();
 
-  Painter::Pass pass;
+  GpuPainter::Pass pass;
   pass.uniforms.SetVector("_TargetSize", Vector2(window.Size()));
   pass.uniforms.SetVector("_SourceSize", Vector2(scene->color.Size()));
   if (quality.sharpens) pass.defines += "#define SHARPENS\n";
@@ -82,7 +82,7 @@ void FramePipeline::Present(const gl::RenderTarget& window, const Quality& quali
 
 void FramePipeline::DrawOnScreen(const std::vector<Triangles>& batches, Vector2Int size) {
   const Vector2 units = GetSystem<Screen>().Size();
-  Painter::Pass pass;
+  GpuPainter::Pass pass;
   pass.uniforms.SetMatrix("_WorldToClip", glm::ortho(0.0f, units.x, 0.0f, units.y));
   pass.uniforms.SetVector("_TargetSize", Vector2(size));
 

@@ -32,7 +32,7 @@ class FramePipeline {
   void Present(const gl::RenderTarget& window, const Quality& quality);
   void DrawOnScreen(const std::vector<Triangles>& batches, Vector2Int size);
 
-  Painter painter;
+  GpuPainter painter;
   std::map<Identity, CameraView> views;
   std::unique_ptr<SceneBuffers> scene;
 };

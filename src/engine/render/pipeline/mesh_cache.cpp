@@ -22,6 +22,7 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
   AddVertices(geometry, vertices);
   AddVertices(details.vertices, vertices);
   gl::Fill(copy.vertices, GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
+  copy.allIndices = {};
 
   // The sieves read only positions and triangles.
   Geometry coarse;
@@ -56,6 +57,17 @@ const GpuMesh& MeshCache::Get(const Mesh& mesh) {
 const TriangleSieve& MeshCache::Sieve(const Mesh& mesh, int part, int level) {
   const std::vector<TriangleSieve>& levels = Get(mesh).parts[part];
   return levels[std::min<std::size_t>(level, levels.size() - 1)];
+}
+
+void MeshCache::BindAllIndices(const Mesh& mesh) {
+  Get(mesh);
+  GpuMesh& copy = copies[mesh.GetIdentity()];
+  if (copy.allIndices) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.allIndices.Name());
+  } else {
+    gl::Fill(copy.allIndices, GL_ELEMENT_ARRAY_BUFFER, mesh.GetGeometry().AllIndices(),
+             GL_STATIC_DRAW);
+  }
 }
 
 void MeshCache::ForgetDestroyed() {

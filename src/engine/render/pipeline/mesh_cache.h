@@ -24,6 +24,7 @@ struct GpuMesh {
   /// For each part, a sieve for each of its detail levels, from the part itself on. Each draw sends
   /// only the indices that it needs.
   std::vector<std::vector<TriangleSieve>> parts;
+  gl::Handle allIndices;  ///< Of all parts, once an indirect draw has asked for them.
   int version = 0;
 };
 
@@ -33,6 +34,8 @@ class MeshCache {
   const GpuMesh& Get(const Mesh& mesh);
   /// The sieve of a part at a detail level, or at the coarsest that it has.
   const TriangleSieve& Sieve(const Mesh& mesh, int part, int level);
+  /// Binds the indices of all the mesh's parts as the element buffer.
+  void BindAllIndices(const Mesh& mesh);
   void ForgetDestroyed();
 
  private:

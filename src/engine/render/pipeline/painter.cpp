@@ -7,6 +7,7 @@
 #include "engine/render/hash.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/materials/shader.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -52,43 +53,93 @@ void SetBlend(Blend blend) {
                       GL_ONE_MINUS_SRC_ALPHA);
 }
 
+bool IsSetTexture(const ShaderProperties::Property& property) {
+  const auto* texture = std::get_if<Ref<Texture>>(&property);
+  return texture && *texture;
+}
+
 /// "#define HAS_Name" for each texture "_Name" that is set.
 std::string TextureDefines(const ShaderProperties& properties) {
   std::string defines;
   for (const auto& [id, property] : properties.All()) {
-    const auto* texture = std::get_if<Ref<Texture>>(&property);
-    if (texture && *texture) defines += "#define HAS" + id.Name() + "\n";
+    if (IsSetTexture(property)) defines += "#define HAS" + id.Name() + "\n";
   }
   return defines;
 }
 
+/// Goes on from `hash` with each texture that `TextureDefines` names, in its order.
+std::size_t HashTextures(std::size_t hash, const ShaderProperties& properties) {
+  for (const auto& [id, property] : properties.All()) {
+    if (IsSetTexture(property)) hash = HashOf(hash, id);
+  }
+  return hash;
+}
+
+const ShaderProperties kNoProperties;
+
 }  // namespace
+
+std::optional<IndirectArguments> ClampArguments(std::span<const std::int32_t> words, int capacity) {
+  if (words.size() < kIndirectWords || words[3] != 0 || words[4] != 0) return std::nullopt;
+  return IndirectArguments{.indexCount = std::max(words[0], 0),
+                           .instanceCount = std::clamp(words[1], 0, std::max(capacity, 0)),
+                           .firstIndex = std::max(words[2], 0)};
+}
 
 std::vector<Instances> GroupInstances(std::span<const MeshDraw* const> draws,
                                       std::size_t (*keyOf)(const MeshDraw&)) {
-  std::vector<Instances> groups;
-  std::unordered_map<std::size_t, std::size_t> groupIndices;
-  for (const MeshDraw* draw : draws) {
-    const std::size_t key =
-        HashOf(draw->mesh, draw->part, draw->level, IsMirrored(*draw), keyOf(*draw));
-    const auto [entry, isNew] = groupIndices.try_emplace(key, groups.size());
-    if (isNew) groups.emplace_back();
-    groups[entry->second].push_back(draw);
-  }
-  return groups;
+  InstanceGrouper grouper;
+  const std::span<const Instances> groups = grouper.Group(draws, keyOf);
+  return {groups.begin(), groups.end()};
 }
 
-void Painter::BeginFrame() {
+/// Sorting by key rather than looking each up in a map leaves nothing to allocate.
+std::span<const Instances> InstanceGrouper::Group(std::span<const MeshDraw* const> draws,
+                                                  std::size_t (*keyOf)(const MeshDraw&)) {
+  keyed.clear();
+  for (std::size_t index = 0; index < draws.size(); ++index) {
+    const MeshDraw& draw = *draws[index];
+    keyed.push_back(
+        {HashOf(draw.mesh, draw.part, draw.level, IsMirrored(draw), keyOf(draw)), index});
+  }
+  std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
+    return a.key != b.key ? a.key < b.key : a.index < b.index;
+  });
+  firsts.clear();
+  for (std::size_t at = 0; at < keyed.size(); ++at) {
+    if (at == 0 || keyed[at].key != keyed[at - 1].key) firsts.emplace_back(keyed[at].index, at);
+  }
+  std::ranges::sort(firsts);
+
+  if (groups.size() < firsts.size()) groups.resize(firsts.size());
+  for (std::size_t group = 0; group < firsts.size(); ++group) {
+    Instances& instances = groups[group];
+    instances.clear();
+    const std::size_t key = keyed[firsts[group].second].key;
+    for (std::size_t at = firsts[group].second; at < keyed.size() && keyed[at].key == key; ++at) {
+      instances.push_back(draws[keyed[at].index]);
+    }
+  }
+  return std::span(groups).first(firsts.size());
+}
+
+std::size_t ProgramKey(const std::string& defines, const ShaderProperties& material,
+                       const ShaderProperties& own) {
+  return HashTextures(HashTextures(std::hash<std::string>()(defines), material), own);
+}
+
+void GpuPainter::BeginFrame() {
   drawCalls = 0;
   meshes.ForgetDestroyed();
   glBindVertexArray(vertexArray.Name());
 }
 
-const gl::Program* Painter::Apply(const Pass& pass, const Material& material,
-                                  const ShaderProperties& own) {
+const gl::Program* GpuPainter::Apply(const Pass& pass, const Material& material,
+                                     const ShaderProperties& own) {
   const Shader& shader = *material.GetShader();
-  const gl::Program* program =
-      shader.Compiled(pass.defines + TextureDefines(material) + TextureDefines(own));
+  const gl::Program* program = shader.Compiled(ProgramKey(pass.defines, material, own), [&] {
+    return pass.defines + TextureDefines(material) + TextureDefines(own);
+  });
   if (!program) return nullptr;
 
   program->Use({&own, &material, &pass.uniforms, &shader.Defaults()});
@@ -100,9 +151,13 @@ const gl::Program* Painter::Apply(const Pass& pass, const Material& material,
   return program;
 }
 
-void Painter::BindMesh(const Mesh& mesh, const Geometry::Indices& indices) {
+void GpuPainter::BindMesh(const Mesh& mesh, const Geometry::Indices* indices) {
   using Vertex = GpuMesh::Vertex;
-  gl::Fill(streamedIndices, GL_ELEMENT_ARRAY_BUFFER, indices);
+  if (indices) {
+    gl::Fill(streamedIndices, GL_ELEMENT_ARRAY_BUFFER, *indices);
+  } else {
+    meshes.BindAllIndices(mesh);
+  }
   glBindBuffer(GL_ARRAY_BUFFER, meshes.Get(mesh).vertices.Name());
   Feed(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   Feed(kNormalOrExtra, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
@@ -110,18 +165,20 @@ void Painter::BindMesh(const Mesh& mesh, const Geometry::Indices& indices) {
   Feed(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
 }
 
-void Painter::Draw(const Pass& pass, const Instances& instances, const Material& material,
-                   const ShaderProperties& own) {
+void GpuPainter::Draw(const Pass& pass, const Instances& instances, const Material& material,
+                      const ShaderProperties& own) {
   const MeshDraw& first = *instances.front();
-  std::vector<Matrix> localToClips;
+  localToClips.clear();
   for (const MeshDraw* draw : instances) localToClips.push_back(pass.worldToClip * draw->matrix);
-  const Geometry::Indices indices =
-      meshes.Sieve(*first.mesh, first.part, first.level).Sift(localToClips, material.IsTwoSided());
+  meshes.Sieve(*first.mesh, first.part, first.level)
+      .Sift(localToClips, material.IsTwoSided(), shown, marks);
+  const Geometry::Indices& indices = shown;
   if (indices.empty() || !Apply(pass, material, own)) return;
-  BindMesh(*first.mesh, indices);
+  BindMesh(*first.mesh, &indices);
   if (IsMirrored(first)) glFrontFace(GL_CCW);
 
-  std::vector<InstanceRows> rows;
+  std::vector<InstanceRows>& rows = instanceRows;
+  rows.clear();
   for (const MeshDraw* draw : instances) rows.emplace_back(glm::transpose(draw->matrix));
   gl::Fill(streamedVertices, GL_ARRAY_BUFFER, rows);
   for (int row = 0; row < InstanceRows::length(); ++row) {
@@ -132,10 +189,10 @@ void Painter::Draw(const Pass& pass, const Instances& instances, const Material&
   NoteTriangles(rows.size() * indices.size() / 3);
 }
 
-void Painter::Draw(const Pass& pass, const Triangles& triangles) {
+void GpuPainter::Draw(const Pass& pass, const Triangles& triangles) {
   using Vertex = Triangles::Vertex;
-  ShaderProperties own;
-  if (triangles.texture) own.SetTexture(kMainTexture, triangles.texture);
+  if (triangles.texture) textured.SetTexture(kMainTexture, triangles.texture);
+  const ShaderProperties& own = triangles.texture ? textured : kNoProperties;
   if (triangles.indices.empty() || !Apply(pass, *triangles.material, own)) return;
   glDisable(GL_CULL_FACE);
 
@@ -148,16 +205,17 @@ void Painter::Draw(const Pass& pass, const Triangles& triangles) {
   glDrawElements(GL_TRIANGLES, triangles.indices.size(), GL_UNSIGNED_INT, nullptr);
 }
 
-void Painter::DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws,
-                        float allowedError) {
-  std::vector<Vector3> corners;
+void GpuPainter::DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws,
+                           float allowedError) {
+  corners.clear();
   for (const MeshDraw* draw : draws) {
     const Mesh& mesh = *draw->mesh;
     const DetailLevels& details = mesh.Details();
     const int level = details.Pick(draw->part, allowedError / LargestScale(draw->matrix));
     const TriangleSieve& sieve = meshes.Sieve(mesh, draw->part, level);
     const std::array localToClip = {pass.worldToClip * draw->matrix};
-    for (const std::uint32_t index : sieve.Sift(localToClip, draw->material->IsTwoSided())) {
+    sieve.Sift(localToClip, draw->material->IsTwoSided(), shown, marks);
+    for (const std::uint32_t index : shown) {
       corners.emplace_back(draw->matrix *
                            Vector4(details.PositionOf(mesh.GetGeometry(), index), 1));
     }
@@ -173,7 +231,7 @@ void Painter::DrawDepth(const Pass& pass, std::span<const MeshDraw* const> draws
   NoteTriangles(corners.size() / 3);
 }
 
-void Painter::Cover(const Pass& pass, Material& material, Ref<Texture> texture) {
+void GpuPainter::Cover(const Pass& pass, Material& material, Ref<Texture> texture) {
   // One triangle, big enough to hold the whole view.
   Draw(pass,
        Triangles{.vertices = {{{-1, -1, 1}, {0, 0}}, {{3, -1, 1}, {2, 0}}, {{-1, 3, 1}, {0, 2}}},
@@ -182,7 +240,7 @@ void Painter::Cover(const Pass& pass, Material& material, Ref<Texture> texture) 
                  .texture = texture});
 }
 
-void Painter::CopyDepth(const Pass& pass, const Texture& depth, std::span<const Vector4> areas) {
+void GpuPainter::CopyDepth(const Pass& pass, const Texture& depth, std::span<const Vector4> areas) {
   Material copy(LoadAsset<Shader>("shaders/engine/copy_depth"));
   GLint test = GL_LESS;
   glGetIntegerv(GL_DEPTH_FUNC, &test);
@@ -202,7 +260,8 @@ void Painter::CopyDepth(const Pass& pass, const Texture& depth, std::span<const 
   glDepthFunc(test);
 }
 
-ComputeBuffer& Painter::ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances) {
+ComputeBuffer& GpuPainter::ClampedArguments(const IndirectDraw& draw,
+                                            const ComputeBuffer& instances) {
   if (!clampedArguments) {
     clampedArguments = std::make_unique<ComputeBuffer>(kIndirectWords, sizeof(GLuint));
   }
@@ -214,27 +273,47 @@ ComputeBuffer& Painter::ClampedArguments(const IndirectDraw& draw, const Compute
   return *clampedArguments;
 }
 
-void Painter::Draw(const Pass& pass, const IndirectDraw& draw) {
+std::optional<IndirectArguments> GpuPainter::ArgumentsAtOnce(const IndirectDraw& draw,
+                                                             int capacity) {
+  if (!isSoftware) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    isSoftware = name && IsSoftwareRenderer(name);
+  }
+  if (!*isSoftware) return std::nullopt;
+  return ClampArguments(draw.arguments->ReadNow(0, kIndirectWords), capacity);
+}
+
+void GpuPainter::Draw(const Pass& pass, const IndirectDraw& draw) {
   ComputeBuffer& instances = *draw.material->GetBuffer(kInstances);
-  ComputeBuffer& arguments = ClampedArguments(draw, instances);
+  const std::optional<IndirectArguments> known = ArgumentsAtOnce(draw, instances.Count());
+  if (known && known->instanceCount == 0) return;
+  ComputeBuffer* arguments = known ? nullptr : &ClampedArguments(draw, instances);
   const gl::Program* program = Apply(pass, *draw.material, {});
   if (!program) return;
 
-  BindMesh(*draw.mesh, draw.mesh->GetGeometry().AllIndices());
+  BindMesh(*draw.mesh);
   glBindBuffer(GL_ARRAY_BUFFER, instances.Upload());
   std::size_t offset = 0;
   for (const auto& [location, components, isInteger] : program->InstanceAttributes()) {
     Feed(location, components, isInteger ? GL_INT : GL_FLOAT, instances.Stride(), offset);
     offset += components * sizeof(GLfloat);
   }
-  glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments.Upload());
-  glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
-  NoteTriangles(kTrianglesToFlush);
+  if (known) {
+    const auto* firstIndex =
+        reinterpret_cast<const void*>(static_cast<std::size_t>(known->firstIndex) * sizeof(GLuint));
+    glDrawElementsInstanced(GL_TRIANGLES, known->indexCount, GL_UNSIGNED_INT, firstIndex,
+                            known->instanceCount);
+    NoteTriangles(static_cast<std::size_t>(known->indexCount / 3) * known->instanceCount);
+  } else {
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments->Upload());
+    glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
+    NoteTriangles(kTrianglesToFlush);
+  }
 }
 
 /// A software renderer fills pixels on its other threads only once it is flushed. Flushing as we go
 /// lets them do that while this one is still busy with vertices.
-void Painter::NoteTriangles(std::size_t count) {
+void GpuPainter::NoteTriangles(std::size_t count) {
   unflushedTriangles += count;
   if (unflushedTriangles < kTrianglesToFlush) return;
   unflushedTriangles = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,9 +21,44 @@ using Instances = std::vector<const MeshDraw*>;
 std::vector<Instances> GroupInstances(std::span<const MeshDraw* const> draws,
                                       std::size_t (*keyOf)(const MeshDraw&));
 
+/// Does what `GroupInstances` does, frame after frame, in the room that the frames before it left.
+class InstanceGrouper {
+ public:
+  /// Valid until the next call.
+  std::span<const Instances> Group(std::span<const MeshDraw* const> draws,
+                                   std::size_t (*keyOf)(const MeshDraw&));
+
+ private:
+  struct Keyed {
+    std::size_t key;
+    std::size_t index;  ///< Among the draws.
+  };
+
+  std::vector<Keyed> keyed;
+  std::vector<std::pair<std::size_t, std::size_t>> firsts;  ///< Of each group, and where it starts.
+  std::vector<Instances> groups;
+};
+
+/// The key by which `GpuPainter` finds a shader's program: it stands for the lines that are put
+/// before the source, which are built only the first time that a key is seen.
+std::size_t ProgramKey(const std::string& defines, const ShaderProperties& material,
+                       const ShaderProperties& own);
+
+/// What an indirect draw asks for, read on the CPU.
+struct IndirectArguments {
+  int indexCount = 0;
+  int instanceCount = 0;  ///< No more than there is room for.
+  int firstIndex = 0;
+};
+
+/// The five words of an indirect draw, with the instances cut down to `capacity`. Empty where they
+/// name a base vertex or a first instance, which a plain instanced draw cannot take.
+std::optional<IndirectArguments> ClampArguments(std::span<const std::int32_t> words, int capacity);
+
 /// Makes the draw calls, into whichever target is bound. The material decides the shader, blending,
-/// culling and depth writes; the depth test is the caller's business.
-class Painter {
+/// culling and depth writes; the depth test is the caller's business. Its name has to differ from
+/// the widgets' `Painter`: two classes of one name in one namespace share their constructors.
+class GpuPainter {
  public:
   /// What all draws of a pass share.
   struct Pass {
@@ -53,9 +90,22 @@ class Painter {
 
  private:
   const gl::Program* Apply(const Pass& pass, const Material& material, const ShaderProperties& own);
-  void BindMesh(const Mesh& mesh, const Geometry::Indices& indices);
+  /// With `indices` sent along, or else all of the mesh's, which stay on the GPU.
+  void BindMesh(const Mesh& mesh, const Geometry::Indices* indices = nullptr);
   void NoteTriangles(std::size_t count);
   ComputeBuffer& ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances);
+  /// On a software renderer, the arguments of an indirect draw, read and clamped here: there a
+  /// kernel's barrier waits until every pixel drawn so far is filled, which keeps the threads that
+  /// fill them idle while this one works on vertices. A GPU clamps them itself.
+  std::optional<IndirectArguments> ArgumentsAtOnce(const IndirectDraw& draw, int capacity);
+
+  // Kept from draw to draw, so that drawing allocates nothing once it has room.
+  std::vector<Matrix> localToClips;
+  std::vector<glm::mat3x4> instanceRows;
+  Geometry::Indices shown;
+  std::vector<int> marks;
+  std::vector<Vector3> corners;
+  ShaderProperties textured;  ///< Holds only the main texture.
 
   gl::Handle vertexArray{gl::Handle::Kind::VertexArray};
   gl::Handle streamedVertices;
@@ -64,6 +114,7 @@ class Painter {
   MeshCache meshes;
   int drawCalls = 0;
   std::size_t unflushedTriangles = 0;
+  std::optional<bool> isSoftware;  ///< Whether the renderer is, once asked.
 };
 
 }  // namespace engine

@@ -62,10 +62,12 @@ bool ShadowMap::IsInView(const Bounds& caster) const {
   return view.Touches(caster.Including({caster.min + fall, caster.max + fall}));
 }
 
-void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms) {
+void ShadowMap::Draw(GpuPainter& painter, const DrawList& list, ShaderProperties& uniforms) {
   const Frustum frustum(worldToClip);
-  std::vector<const MeshDraw*> standing, moving;
-  std::vector<Vector4> movingAreas;
+  standing.clear();
+  moving.clear();
+  std::swap(lastMovingAreas, movingAreas);
+  movingAreas.clear();
   std::size_t hash = HashOf(worldToClip);
   // Merging saves nothing here, as all is drawn in one call, and its members' detail levels are
   // chosen for the view.
@@ -80,12 +82,16 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
       hash += draw.shape;
     }
   }
-  std::vector<IndirectDraw> indirect = list.indirect;
-  std::erase_if(indirect, [](const IndirectDraw& draw) { return !draw.material->CastsShadows(); });
+  indirect.clear();
+  for (const IndirectDraw& draw : list.indirect) {
+    if (draw.material->CastsShadows()) indirect.push_back(draw);
+  }
   for (const IndirectDraw& draw : indirect) movingAreas.push_back(AreaOf(draw.bounds));
 
-  Painter::Pass pass{uniforms, worldToClip};
-  pass.uniforms.SetMatrix("_WorldToClip", worldToClip);
+  pass.uniforms = uniforms;  // Into the nodes of the last frame's copy.
+  pass.worldToClip = worldToClip;
+  static const PropertyId kWorldToClip = "_WorldToClip";
+  pass.uniforms.SetMatrix(kWorldToClip, worldToClip);
   glPolygonOffset(kSlopeBias, kConstantBias);
   const bool isStillNew = std::exchange(stillHash, hash) != hash;
   if (isStillNew) {
@@ -98,10 +104,9 @@ void ShadowMap::Draw(Painter& painter, const DrawList& list, ShaderProperties& u
   }
   // The copy is taken again when the still map changes. Otherwise what moved last frame is wiped
   // out, where it was: the rest of the map holds what stands still alone already.
-  const std::vector<Vector4> movedAreas = std::exchange(lastMovingAreas, movingAreas);
-  if (isStillNew || !movedAreas.empty()) {
+  if (isStillNew || !lastMovingAreas.empty()) {
     completeTarget.Bind();
-    painter.CopyDepth(pass, still, isStillNew ? std::span<const Vector4>() : movedAreas);
+    painter.CopyDepth(pass, still, isStillNew ? std::span<const Vector4>() : lastMovingAreas);
   }
   if (!movingAreas.empty()) {
     glEnable(GL_POLYGON_OFFSET_FILL);

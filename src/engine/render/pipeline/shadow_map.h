@@ -22,7 +22,7 @@ class ShadowMap {
   /// Places the map so that it reaches about `distance` round the camera's pivot.
   void Aim(const Camera& camera, Quaternion sunRotation, float distance);
   /// Brings the map up to date, and gives `uniforms` what shaders need to read it.
-  void Draw(Painter& painter, const DrawList& list, ShaderProperties& uniforms);
+  void Draw(GpuPainter& painter, const DrawList& list, ShaderProperties& uniforms);
 
  private:
   /// Where a box lies on the map: left, bottom, right and top, from -1 to 1.
@@ -44,6 +44,12 @@ class ShadowMap {
   std::optional<float> lowestGround;
   std::size_t stillHash = 0;
   std::vector<Vector4> lastMovingAreas;  ///< Where what moved was drawn in the last frame.
+
+  // Of the frame that is being drawn, in the room that the last one left.
+  std::vector<const MeshDraw*> standing, moving;
+  std::vector<Vector4> movingAreas;  ///< Where what moves is drawn in this one.
+  std::vector<IndirectDraw> indirect;
+  GpuPainter::Pass pass;
 };
 
 }  // namespace engine

@@ -54,30 +54,48 @@ Geometry PartOf(const MeshDraw& member) {
 
 }  // namespace
 
-void StaticBatcher::Merge(std::vector<MeshDraw>& draws) {
-  std::unordered_map<const Mesh*, int> looseCopies;
-  for (const MeshDraw& draw : draws) looseCopies[draw.mesh] += !draw.isStatic && draw.part == 0;
+/// Groups by sorting rather than by maps, which leaves nothing to allocate once there is room.
+void StaticBatcher::Merge(const std::vector<MeshDraw>& draws, std::vector<MeshDraw>& merged) {
+  looseMeshes.clear();
+  for (const MeshDraw& draw : draws) {
+    if (!draw.isStatic && draw.part == 0) looseMeshes.push_back(draw.mesh);
+  }
+  std::ranges::sort(looseMeshes);
   const bool hasProbes = !Environment::Current().probes.empty();  // They light each by itself.
   const auto isWorthMerging = [&](const MeshDraw& draw) {
-    return draw.isStatic || (!hasProbes && looseCopies[draw.mesh] <= kMostLooseCopies);
+    if (draw.isStatic) return true;
+    if (hasProbes) return false;
+    return std::ranges::equal_range(looseMeshes, draw.mesh).size() <= kMostLooseCopies;
   };
 
-  std::vector<MeshDraw> result;
-  std::vector<std::vector<const MeshDraw*>> groups;  // In the order of their first members.
-  std::unordered_map<std::size_t, std::size_t> groupIndices;
-  for (const MeshDraw& draw : draws) {
-    if (!CanMerge(draw) || !isWorthMerging(draw)) {
-      result.push_back(draw);
-      continue;
+  merged.clear();
+  members.clear();
+  for (std::size_t index = 0; index < draws.size(); ++index) {
+    const MeshDraw& draw = draws[index];
+    if (CanMerge(draw) && isWorthMerging(draw)) {
+      members.push_back({GroupOf(draw), index});
+    } else {
+      merged.push_back(draw);
     }
-    const auto [entry, isNew] = groupIndices.try_emplace(GroupOf(draw), groups.size());
-    if (isNew) groups.emplace_back();
-    groups[entry->second].push_back(&draw);
   }
-  for (const auto& members : groups) {
-    result.push_back(members.size() == 1 ? *members.front() : Merged(members));
+  std::ranges::sort(members, [](const Member& a, const Member& b) {
+    return a.group != b.group ? a.group < b.group : a.index < b.index;
+  });
+  firsts.clear();
+  for (std::size_t at = 0; at < members.size(); ++at) {
+    if (at == 0 || members[at].group != members[at - 1].group) {
+      firsts.emplace_back(members[at].index, at);
+    }
   }
-  draws = std::move(result);
+  std::ranges::sort(firsts);  // In the order of their first members.
+  for (const auto& [first, start] : firsts) {
+    group.clear();
+    for (std::size_t at = start; at < members.size() && members[at].group == members[start].group;
+         ++at) {
+      group.push_back(&draws[members[at].index]);
+    }
+    merged.push_back(group.size() == 1 ? *group.front() : Merged(group));
+  }
 }
 
 MeshDraw StaticBatcher::Merged(const std::vector<const MeshDraw*>& members) {

@@ -14,8 +14,8 @@ namespace engine {
 /// of its members, so a change to any of them simply asks for another.
 class StaticBatcher {
  public:
-  /// Replaces those that it merges among `draws`.
-  void Merge(std::vector<MeshDraw>& draws);
+  /// Gives `draws` with those that it merges replaced, into `merged`.
+  void Merge(const std::vector<MeshDraw>& draws, std::vector<MeshDraw>& merged);
   /// Drops the merged meshes that nobody has asked for since the last call.
   void ForgetUnused();
 
@@ -28,6 +28,16 @@ class StaticBatcher {
   MeshDraw Merged(const std::vector<const MeshDraw*>& members);
 
   std::map<std::size_t, Batch> batches;
+
+  // Room that each frame leaves to the next.
+  std::vector<const Mesh*> looseMeshes;  ///< Sorted, each as often as it stands loose.
+  struct Member {
+    std::size_t group;
+    std::size_t index;  ///< Among the draws.
+  };
+  std::vector<Member> members;
+  std::vector<std::pair<std::size_t, std::size_t>> firsts;  ///< Of each group, and where it starts.
+  std::vector<const MeshDraw*> group;
 };
 
 }  // namespace engine

@@ -31,19 +31,26 @@ TriangleSieve::TriangleSieve(const Geometry& geometry, int part) : indices(geome
 }
 
 Geometry::Indices TriangleSieve::Sift(std::span<const Matrix> localToClips, bool isTwoSided) const {
-  std::vector<int> marks(radii.size());
+  Geometry::Indices shown;
+  std::vector<int> marks;
+  Sift(localToClips, isTwoSided, shown, marks);
+  return shown;
+}
+
+void TriangleSieve::Sift(std::span<const Matrix> localToClips, bool isTwoSided,
+                         Geometry::Indices& shown, std::vector<int>& marks) const {
+  marks.assign(radii.size(), 0);
   for (const Matrix& localToClip : localToClips) MarkShown(localToClip, isTwoSided, marks);
 
   // Every triangle is written, and the next one overwrites it unless it is marked: a branch here
   // would be guessed wrong half the time.
-  Geometry::Indices shown(indices.size());
+  shown.resize(indices.size());
   std::size_t count = 0;
   for (std::size_t triangle = 0; triangle < marks.size(); ++triangle) {
     std::copy_n(&indices[3 * triangle], 3, &shown[count]);
     count += 3 * marks[triangle];
   }
   shown.resize(count);
-  return shown;
 }
 
 /// Asks what hides a triangle, so that a matrix or a normal that is not a number hides nothing.

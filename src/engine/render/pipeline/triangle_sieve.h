@@ -19,6 +19,10 @@ class TriangleSieve {
   /// Each of `localToClips` shows one instance. Gives the indices of the triangles that any of them
   /// may show, in their order.
   Geometry::Indices Sift(std::span<const Matrix> localToClips, bool isTwoSided) const;
+  /// The same into `shown`, with `marks` to work in. Both keep their room for the next call, so
+  /// that a frame's draws allocate nothing.
+  void Sift(std::span<const Matrix> localToClips, bool isTwoSided, Geometry::Indices& shown,
+            std::vector<int>& marks) const;
 
  private:
   /// A list for each coordinate, so that the compiler can try several triangles at a time.

@@ -76,9 +76,11 @@ void SetAmbient(ShaderProperties& uniforms, const Environment& environment, Ligh
   baked.Add(LightProbe::FromAmbient(environment.ambientSky, environment.ambientEquator,
                                     environment.ambientGround),
             1);
-  std::vector<Vector4> coefficients;
-  for (const Vector3& coefficient : baked.coefficients) coefficients.emplace_back(coefficient, 0);
-  uniforms.SetVectors("_Ambient", std::move(coefficients));
+  std::array<Vector4, std::tuple_size_v<decltype(baked.coefficients)>> coefficients;
+  std::ranges::transform(baked.coefficients, coefficients.begin(),
+                         [](const Vector3& coefficient) { return Vector4(coefficient, 0); });
+  static const PropertyId ambient = "_Ambient";
+  uniforms.AssignVectors(ambient, coefficients);
 }
 
 }  // namespace engine
