@@ -11,6 +11,7 @@
 #include "game/player/player_data.h"
 #include "game/player/states/move_state.h"
 #include "game/player/states/move_to_state.h"
+#include "game/quests/dialogue/dialogue_handler.h"
 #include "tests/game/player/player_test.h"
 
 namespace player {
@@ -21,6 +22,12 @@ using engine::Vector2;
 using engine::Vector3;
 using events::ICameraHandler;
 using tests::IsNear;
+
+/// Someone who can be talked to, with a body that stands on the default layer, as people do.
+class Bystander : public engine::Component, public quests::IDialogueHandler {
+ public:
+  engine::Ref<engine::Node> CameraTargetView() const override { return &GetNode(); }
+};
 
 class PlayerMovementTest : public tests::PlayerTest {
  protected:
@@ -162,6 +169,48 @@ TEST_F(PlayerMovementTest, AMenuBorrowsTheCameraAndGivesItBack) {
   EventBus::RaiseEvent(&ICameraHandler::SetPlayer, &body, offset);
   StepSeconds(3);
   EXPECT_THAT(camera.GetNode().Position(), IsNear(offset, 0.05));
+  EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
+}
+
+TEST_F(PlayerMovementTest, AConversationGivesTheCameraBackBehindThePlayerWhoTurnedToTheSpeaker) {
+  StepSeconds(1);
+  // The speaker came up from behind, and the player turned round to them.
+  const auto speaker = Person({0, 0, -0.9f});
+  speaker->GetNode().Add<Bystander>();
+  body.SetRotation(engine::Euler(0, 180, 0));
+  EventBus::RaiseEvent(&ICameraHandler::SetTarget, &speaker->GetNode(), Vector3(0, 1.2f, -1.5f),
+                       Vector3(0, 180, 0), ICameraHandler::ShowType::Other);
+  StepSeconds(2);
+
+  EventBus::RaiseEvent(&ICameraHandler::SetPlayer, &body, player->Data()->PositionCameraPlayer());
+  const Vector3 head = body.Position() + Vector3(0, 1.5f, 0);
+  const float farthest = glm::length(player->Data()->PositionCameraPlayer() - Vector3(0, 1.5f, 0));
+  float previous = glm::distance(camera.GetNode().Position(), head);
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    const float distance = glm::distance(camera.GetNode().Position(), head);
+    if (frame > 5) ASSERT_GT(distance, previous - 0.05f) << "it closes in again at frame " << frame;
+    previous = distance;
+  }
+  const Vector3 eye = camera.GetNode().Position();
+  EXPECT_GT(eye.z, 4) << "not behind the player";
+  EXPECT_NEAR(glm::distance(eye, head), farthest, 0.05);
+  EXPECT_GT(glm::dot(camera.GetNode().Forward(), body.Forward()), 0.8f);
+  EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
+}
+
+TEST_F(PlayerMovementTest, TheCameraLooksPastPeopleAndWhatStandsBesideThePlayer) {
+  StepSeconds(1);
+  const Vector3 head = body.Position() + Vector3(0, 1.5f, 0);
+  const float farthest = glm::distance(camera.GetNode().Position(), head);
+  // A companion at the player's heels, and a thin trunk at their shoulder.
+  Person({0, 0, -0.8f})->GetNode().Add<Bystander>();
+  Box("Trunk", {0.75f, 2.5f, -0.4f}, {0.2f, 5, 0.2f});
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    ASSERT_GT(glm::distance(camera.GetNode().Position(), head), farthest - 0.05f)
+        << "pulled in at frame " << frame;
+  }
   EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/time.h"
+#include "game/quests/dialogue/dialogue_handler.h"
 
 namespace player {
 namespace {
@@ -17,6 +18,9 @@ using engine::Vector3;
 constexpr float kPullInRate = 18;
 /// How far beside the line of sight an obstacle starts the camera closing in.
 constexpr float kFeelerSpread = 0.8f;
+/// What a feeler meets nearer to the player's head than this stands beside the player, not between
+/// them and the camera: closing in ahead of it would only put the camera into the player's face.
+constexpr float kBesideThePlayer = 1.0f;
 /// Nearer to the player than this, the camera looks for more room higher up.
 constexpr float kRoomToSee = 2.2f;
 /// The swings up that are tried, in degrees, and the steepest view that any of them gives.
@@ -115,6 +119,9 @@ float CameraCollision::GetCameraDistance(const engine::Ray& view, float preferre
       .layers = layerMask,
       .skipTriggers = true,
       .accepts = [this](const engine::Collider& collider) {
+        // People step about round the player, and the one just talked to stands right before them:
+        // the camera looks past them, or it would end up in the player's face.
+        if (collider.GetNode().Get<quests::IDialogueHandler>()) return false;
         return std::ranges::count(ignoreList, &collider, &engine::Ref<engine::Collider>::Get) == 0;
       }};
 
@@ -137,7 +144,8 @@ float CameraCollision::GetSoftDistance(const engine::Ray& view, float preferredD
   float nearest = preferredDistance;
   for (const float sign : {1.0f, -1.0f}) {
     const engine::Ray feeler{view.origin + side * (sign * kFeelerSpread), view.direction};
-    nearest = std::min(nearest, GetCameraDistance(feeler, preferredDistance));
+    const float room = GetCameraDistance(feeler, preferredDistance);
+    if (room >= kBesideThePlayer) nearest = std::min(nearest, room);
   }
   return nearest;
 }

@@ -12,7 +12,8 @@ namespace player {
 
 /// Keeps the camera where it sees the player: in front of whatever stands between them, never in
 /// a wall or a piece of furniture, and swung up over the player's head when there is no room behind
-/// them. It sits on the rig.
+/// them. People, and whatever stands beside the player, never pull it into the player's face. It
+/// sits on the rig.
 class CameraCollision : public engine::Component {
  public:
   enum class CastType { Raycast, Spherecast };

@@ -95,6 +95,11 @@ void CameraController::SetTarget(Ref<Node> newTarget, Vector3 newOffset, Vector3
 void CameraController::SetPlayer(Ref<Node> player, Vector3 newOffset) {
   Follow(player, newOffset, true);
   offsetRotation = HeadingOf(*player);
+  // The player's steering turns the rig from the next frame on. Left as it was, it would swing the
+  // camera back to where it looked before: after a conversation, in which the player turned to the
+  // speaker, that is often the player's face, with the speaker in between.
+  core::EventBus::RaiseEvent<events::IPlayerControlsHandler>(
+      [this](auto& controls) { controls.ChangeCameraRotation(engine::Euler(offsetRotation)); });
 }
 
 void CameraController::SetRotation(Vector3 direction) {

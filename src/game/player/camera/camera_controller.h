@@ -26,7 +26,7 @@ class CameraController : public engine::Component, public events::ICameraHandler
   void SetTarget(engine::Ref<engine::Node> target, engine::Vector3 offset, engine::Vector3 rotation,
                  float fow, ShowType showType) override;
 
-  /// Follows the player from behind.
+  /// Follows the player from behind, and turns the player's steering there too.
   void SetPlayer(engine::Ref<engine::Node> player, engine::Vector3 offset) override;
   /// Steers it, while it follows the player.
   void SetRotation(engine::Vector3 direction) override;
