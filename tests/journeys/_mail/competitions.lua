@@ -31,6 +31,13 @@ local BOARD = PAGE .. "/Ranking/Board"
 local function pinned(place) return visible(BOARD .. "/Pinned/Row" .. place .. "/View/You") end
 local function in_list(place) return visible(BOARD .. "/List/Content/Row" .. place .. "/View/You") end
 
+--- Takes a road out of the location, and waits until the next one has loaded.
+local function take_road(road, to)
+  walk_to(road)
+  wait_until(function() return scene() == to end)
+  play.wait_for_level()
+end
+
 --- Sells five of what the trader in Millbrook buys: carrots, unless another offer is named.
 local function earn_gold(offer)
   craft.open "Trader"
