@@ -9,11 +9,8 @@
 -- person without relations can be used only then; so every opening reply of a "Quests"
 -- conversation carries a condition.
 
---- A quest as the log starts out: its data by id, and its title and description, keys of "Quests".
-local function quest(name, id, title)
-  return { name = name, state = "Unassigned",
-    fields = { ["Data ID"] = id, ["Display Name"] = title, Description = title .. "Description" } }
-end
+local scripts = require "_quest_scripts"
+local quest, about, waiting, active, paid, close = scripts.quest, scripts.about, scripts.waiting, scripts.active, scripts.paid, scripts.close
 
 local quests = {
   quest("Oskar. A better bench", 30, "SturdierBench"),
@@ -45,29 +42,9 @@ local quests = {
   quest("Ilya. The river runs clear", 63, "RiverRunsClear"),
 }
 
---- Lua of a condition or script, with each `%s` the quest's name.
-local function about(text, name) return (text:gsub("%%s", name)) end
-
---- While the quest waits to be handed in.
-local function waiting(name) return about("quest_state('%s') == 'ReturnToNPC'", name) end
 --- Only while it is also the quest that the player follows, as for a call, since the phone pays the
 --- followed quest's reward.
 local function followed(name) return waiting(name) .. about("; quest_field('%s', 'Track') == true", name) end
-local function active(name) return about("quest_state('%s') == 'Active'", name) end
-
---- A person pays the reward of the followed quest as its talk begins; any other is paid here.
-local function paid(name, id)
-  return about("if quest_field('%s', 'Track') ~= true then Reward(", name) .. id .. ") end "
-end
-
---- Hands a quest in and starts the next ones; what has started already stays as it is.
-local function close(name, ...)
-  local lines = { about("set_quest_state('%s', 'Success')", name) }
-  for _, next_quest in ipairs { ... } do
-    table.insert(lines, about("if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", next_quest))
-  end
-  return table.concat(lines, " ")
-end
 
 --- A conversation of `who`, with the player as the other side.
 local function talk(title, who, entries) return { title = title, actor = "Player", conversant = who, entries = entries } end

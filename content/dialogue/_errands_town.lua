@@ -4,13 +4,10 @@
 -- harvest, Pip's after his hello, and Vera's after all of hers, so that no errand stands in the way
 -- of a chapter. Lines are keys of strings/Dialogue.
 
-local errands = { conversations = {} }
+local scripts = require "_quest_scripts"
+local quest, about, waiting, active, done, unassigned, paid, close = scripts.quest, scripts.about, scripts.waiting, scripts.active, scripts.done, scripts.unassigned, scripts.paid, scripts.close
 
---- A quest as the log starts out: its data by id, and its title and description, keys of "Quests".
-local function quest(name, id, title)
-  return { name = name, state = "Unassigned",
-    fields = { ["Data ID"] = id, ["Display Name"] = title, Description = title .. "Description" } }
-end
+local errands = { conversations = {} }
 
 local SEEDS, CARROTS, HERBS = "Mila. Seeds to share", "Mila. Carrots for the soup", "Mila. Herbs for Vera"
 local LETTER, SHELF, UPRIVER = "Vera. A letter for Pip", "Vera. A sorting shelf", "Vera. Post upriver"
@@ -28,27 +25,6 @@ errands.quests = {
   quest(SORTING, 107, "SortingGame"),
   quest(KITE, 108, "Kite"),
 }
-
-local function about(text, name) return (text:gsub("%%s", name)) end
-local function waiting(name) return about("quest_state('%s') == 'ReturnToNPC'", name) end
-local function active(name) return about("quest_state('%s') == 'Active'", name) end
-local function done(name) return about("quest_state('%s') == 'Success'", name) end
-local function unassigned(name) return about("quest_state('%s') == 'Unassigned'", name) end
-
---- The person pays the reward of the followed quest as its talk begins; any other is paid here.
-local function paid(name, id)
-  return about("if quest_field('%s', 'Track') ~= true then Reward(", name) .. id .. ") end "
-end
-
---- Hands a quest in and starts the next one, unless it has started already.
-local function close(name, next_quest)
-  local script = about("set_quest_state('%s', 'Success')", name)
-  if next_quest then
-    script = script
-      .. about(" if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", next_quest)
-  end
-  return script
-end
 
 --- Entries of a person's line and the player's reply, from `id` on: { line, condition, script,
 --- more = a line of the person's that follows, reply = the player's answer }.

@@ -4,11 +4,8 @@
 -- people's quest talks of _chapters.lua (see `talks` below), after those of the story's chapters,
 -- so that a chapter's hand-in always comes first.
 
---- A quest as the log starts out: its data by id, and its title and description, keys of "Quests".
-local function quest(name, id, title)
-  return { name = name, state = "Unassigned",
-    fields = { ["Data ID"] = id, ["Display Name"] = title, Description = title .. "Description" } }
-end
+local scripts = require "_quest_scripts"
+local quest, about, waiting, active, paid, close = scripts.quest, scripts.about, scripts.waiting, scripts.active, scripts.paid, scripts.close
 
 local CART_TRACK, GRAIN, PLANKS = "Oskar. The cart track", "Oskar. Grain for the mill", "Oskar. Planks for the Works"
 local SEEDS = "Pixel. Seeds to keep"
@@ -23,24 +20,6 @@ local quests = {
   quest(KILN, 131, "KilnAtHome"),
   quest(BRICKS, 132, "BricksForTheFurnace"),
 }
-
-local function about(text, name) return (text:gsub("%%s", name)) end
-local function waiting(name) return about("quest_state('%s') == 'ReturnToNPC'", name) end
-local function active(name) return about("quest_state('%s') == 'Active'", name) end
-
---- A person pays the reward of the followed quest as its talk begins; any other is paid here.
-local function paid(name, id)
-  return about("if quest_field('%s', 'Track') ~= true then Reward(", name) .. id .. ") end "
-end
-
---- Hands a quest in and starts the next ones; what has started already stays as it is.
-local function close(name, ...)
-  local lines = { about("set_quest_state('%s', 'Success')", name) }
-  for _, next_quest in ipairs { ... } do
-    table.insert(lines, about("if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", next_quest))
-  end
-  return table.concat(lines, " ")
-end
 
 --- While none of the chapter's quests that this person takes in waits for it: the talk opens with
 --- such a one first, and pays it as it begins if the player follows it.

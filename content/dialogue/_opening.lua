@@ -3,12 +3,8 @@
 -- says on first walking into the hollow. Names go with quests/opening.lua and quests/side.lua; the
 -- harvest is handed in to Mila and the pond to Oskar, in _chapters.lua.
 
---- A quest as the log starts out: its data by id, and its title and description, keys of "Quests".
-local function quest(name, id, title, fields)
-  fields = fields or {}
-  fields["Data ID"], fields["Display Name"], fields.Description = id, title, title .. "Description"
-  return { name = name, state = "Unassigned", fields = fields }
-end
+local scripts = require "_quest_scripts"
+local quest = scripts.quest
 
 local opening = {
   quest("Opening. Tools", 1, "TakeTheTools", { Track = true }),

@@ -3,6 +3,7 @@
 -- first puzzles, and the errands that the people give once they know the player a little. The harvest (Mila's) and the pond (Oskar's) stay in quests/opening.lua.
 -- Their entries in the quest log, and the talks that hand them in, are in dialogue/_chapters.lua.
 
+local kit = require "quests/_kit"
 local HOLLOW, MILLBROOK = "locations/willow_hollow/location", "locations/millbrook/location"
 local YARD, HALL = "locations/works_yard/location", "locations/works_hall/location"
 local WORKBENCH, OSKARS_DOORSTEP = "BUILD_PLAYER_12", "TRIGGER_3"
@@ -20,14 +21,10 @@ for number = 0, 11 do YARD_RUBBISH[#YARD_RUBBISH + 1] = "TRASH_" .. number end
 --- asks to see as he takes the quest in (dialogue/_chapters.lua).
 local FACTORY = { goods = "filter" }
 
-local function need(list)
-  local needs = {}
-  for name, count in pairs(list) do table.insert(needs, { item = "items/" .. name, count = count }) end
-  return needs
-end
+local need = kit.need
 
 --- A person of the story, by their asset.
-local function person(name) return "characters/" .. name end
+local person = kit.person
 
 --- Oskar, climbed down at the end of his ride, steps onto his doorstep, where his film finds him.
 local function oskar_at_home()
@@ -36,16 +33,10 @@ local function oskar_at_home()
   return { NPC = person "oskar", locationData = HOLLOW, position = { spot.at[1], height, spot.at[2] }, rotation = { 0, spot.turn, 0 } }
 end
 
-local function chapter(subgroup, fields)
-  fields.group, fields.subgroup, fields.priority = "Main", subgroup, fields.id
-  return QuestData(fields)
-end
+local function chapter(subgroup, fields) return kit.quest("Main", subgroup, fields) end
 
 --- An errand of a person, which their relation opens (the person's `quests`, with `minRelation`).
-local function errand(subgroup, fields)
-  fields.group, fields.subgroup, fields.priority = "Side", subgroup, fields.id
-  return QuestData(fields)
-end
+local function errand(subgroup, fields) return kit.quest("Side", subgroup, fields) end
 
 return assets {
   -- Chapter 3: the pond is handed in to Oskar, who asks for a sturdier bench and comes to see it.

@@ -6,6 +6,7 @@
 -- launch. Their entries in the quest log, and the talks that hand them out and in, are in
 -- dialogue/_errands_town.lua.
 
+local kit = require "quests/_kit"
 local HOLLOW, MILLBROOK = "locations/willow_hollow/location", "locations/millbrook/location"
 -- The barrier on the road upriver, and the town's recycling machine.
 local ROAD_UPRIVER, RECYCLING = "TRIGGER_4", "STATIC_SCENE_130"
@@ -17,18 +18,11 @@ local function town_rubbish()
   return ids
 end
 
-local function need(list)
-  local needs = {}
-  for name, count in pairs(list) do table.insert(needs, { item = "items/" .. name, count = count }) end
-  return needs
-end
+local need = kit.need
 
-local function person(name) return "characters/" .. name end
+local person = kit.person
 
-local function errand(subgroup, fields)
-  fields.group, fields.subgroup, fields.priority = "Side", subgroup, fields.id
-  return QuestData(fields)
-end
+local function errand(subgroup, fields) return kit.quest("Side", subgroup, fields) end
 
 return assets {
   -- Mila, the herbalist: seeds from the first carrots, a basket of carrots from the next, and a

@@ -6,23 +6,17 @@
 -- None of them can be missed: what each asks for can always be had again (stone and wood from the
 -- land, wheat from the beds, bricks from the kiln), and each checks it afresh at every launch.
 
+local kit = require "quests/_kit"
 local HOLLOW, YARD = "locations/willow_hollow/location", "locations/works_yard/location"
 
 --- The boulders on the cart track below the grove: Stone2, Stone4 and Stone5 of the hollow.
 local CART_TRACK = { "STATIC_DESTRUCTION_1", "STATIC_DESTRUCTION_3", "STATIC_DESTRUCTION_4" }
 
-local function need(list)
-  local needs = {}
-  for name, count in pairs(list) do table.insert(needs, { item = "items/" .. name, count = count }) end
-  return needs
-end
+local need = kit.need
 
-local function person(name) return "characters/" .. name end
+local person = kit.person
 
-local function errand(subgroup, fields)
-  fields.group, fields.subgroup, fields.priority = "Side", subgroup, fields.id
-  return QuestData(fields)
-end
+local function errand(subgroup, fields) return kit.quest("Side", subgroup, fields) end
 
 return assets {
   -- Oskar: stone, grain and wood, each in the miller's trade.

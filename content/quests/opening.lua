@@ -9,20 +9,14 @@
 -- The harvest is handed in to Mila, and the pond to Oskar, whose chapter goes on in
 -- quests/chapters.lua.
 
+local kit = require "quests/_kit"
 local BUNKER, HOLLOW, MILLBROOK = "locations/bunker/location", "locations/willow_hollow/location",
   "locations/millbrook/location"
 
-local function need(list)
-  local needs = {}
-  for name, count in pairs(list) do table.insert(needs, { item = "items/" .. name, count = count }) end
-  return needs
-end
+local need = kit.need
 
 --- A quest of the chain "Opening", whose order is its place in the chapter.
-local function step(fields)
-  fields.group, fields.subgroup, fields.priority = "Main", "Opening", fields.id
-  return QuestData(fields)
-end
+local function step(fields) return kit.quest("Main", "Opening", fields) end
 
 --- The rubbish of the yard, as the hollow numbers it.
 local function yard_rubbish()

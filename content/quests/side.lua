@@ -3,13 +3,10 @@
 -- as the player comes to what they are about (dialogue/_opening.lua), and none can be missed:
 -- each waits for what it asks and checks it again at every launch.
 
+local kit = require "quests/_kit"
 local HOLLOW = "locations/willow_hollow/location"
 
-local function need(list)
-  local needs = {}
-  for name, count in pairs(list) do table.insert(needs, { item = "items/" .. name, count = count }) end
-  return needs
-end
+local need = kit.need
 
 local function errand(subgroup, fields)
   fields.group, fields.subgroup, fields.location = "Side", subgroup, HOLLOW
