@@ -39,6 +39,28 @@ local function is_busy(cell) return visible("InventoryMenu/" .. cell .. "/Busy")
 
 function bag.first_free() return first_cell(function(cell) return not is_busy(cell) end) end
 
+--- The free cells of the open bag.
+local function free_cells()
+  local count = 0
+  for index = 1, math.huge do
+    local cell = "Bag/Cell" .. index
+    if not visible("InventoryMenu/" .. cell) then return count end
+    if not is_busy(cell) then count = count + 1 end
+  end
+end
+
+--- Opens the bag and buys room in it, for crystals, until so many of its cells are free; then
+--- closes it.
+function bag.make_room(wanted)
+  bag.open()
+  for _ = 1, 4 do
+    if free_cells() >= wanted then break end
+    tap "InventoryMenu/BuyCells"
+    wait(1)
+  end
+  bag.close()
+end
+
 --- The first cell of the bag that holds the item of that shown name, if any does.
 function bag.find(name)
   return first_cell(function(cell)

@@ -111,24 +111,6 @@ local function make(recipe, count)
 end
 
 
---- Buys room in the bag, for crystals, until so many of its cells are free.
-local function make_room(wanted)
-  bag.open()
-  local function free()
-    local count = 0
-    for index = 1, math.huge do
-      local cell = "InventoryMenu/Bag/Cell" .. index
-      if not visible(cell) then return count end
-      if not visible(cell .. "/Busy") then count = count + 1 end
-    end
-  end
-  for _ = 1, 4 do
-    if free() >= wanted then break end
-    tap "InventoryMenu/BuyCells"
-    wait(1)
-  end
-  bag.close()
-end
 
 --- Reads a conversation to its end, taking the first reply, with a picture of each line that it
 --- shows, and gives the lines.
@@ -211,7 +193,7 @@ end
 --- Back home after the little plots: their carrots make seeds for Mila. What the town's rubbish gave
 --- may have filled the bag, and then a little room is bought, for what the grove's casket holds.
 function errands.seeds_for_mila()
-  make_room(1)
+  bag.make_room(1)
   for _ = 1, 3 do
     if held(CARROT_SEEDS) >= 6 or held(CARROT) < 1 then break end
     make("carrot_seeds", 1)
@@ -280,7 +262,7 @@ end
 --- Chapter 7, after the parcel: seeds from the stall, and at home carrots grown for Mila, and
 --- planks for Vera's shelf and Pip's kite.
 function errands.grow_for_mila()
-  make_room(2)
+  bag.make_room(2)
   -- The stall in town sells seeds, to one who has sold the carrots.
   if held(CARROT_SEEDS) + 2 * held(CARROT) < 4 then
     if scene() ~= "Millbrook" then lead.take_road("RoadToMillbrook", "Millbrook") end

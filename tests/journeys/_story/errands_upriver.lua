@@ -126,22 +126,6 @@ local function go(to)
 end
 
 
---- Free cells of the bag, so many, bought with crystals if need be.
-local function room(wanted)
-  bag.open()
-  for _ = 1, 4 do
-    local free = 0
-    for index = 1, 99 do
-      local cell = "InventoryMenu/Bag/Cell" .. index
-      if not visible(cell) then break end
-      if not visible(cell .. "/Busy") then free = free + 1 end
-    end
-    if free >= wanted then break end
-    tap "InventoryMenu/BuyCells"
-    wait(1)
-  end
-  bag.close()
-end
 
 --- Oskar, once home again, asks for his cart track to be cleared, then for wheat, and Pixel for
 --- seeds from it; all of it at home, before Vera's call is answered, which is followed again after.
@@ -156,7 +140,7 @@ function upriver.oskars_errands(call_title)
 
   talk("Oskar", "conversation-oskar-grain", true)
   lead.expect_quest(upriver.titles.grain, "box-grain")
-  room(3)
+  bag.make_room(3)
   garden.draw_water(2)
   garden.open(BED)
   garden.pour(6)
