@@ -172,6 +172,27 @@ TEST_F(PlayerMovementTest, AMenuBorrowsTheCameraAndGivesItBack) {
   EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
 }
 
+TEST_F(PlayerMovementTest, ThePlayersOwnLinesCutToTheirViewAndNeverGlideThroughThem) {
+  StepSeconds(1);
+  const engine::Ref<engine::Node> view = player->CameraTargetView();
+  EventBus::RaiseEvent(&ICameraHandler::SetTarget, view, Vector3(), Vector3(-20, 0, 0), 30.0f,
+                       ICameraHandler::ShowType::Player);
+  // A glide from behind them would have the near plane cut their body for some frames on the way.
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    ASSERT_THAT(camera.GetNode().Position(), IsNear(view->Position(), 0.01))
+        << "not there at frame " << frame;
+  }
+  // It faces them from beyond the near plane, which cuts away whatever stands in between: the
+  // player is seen whole.
+  const Vector3 eye = camera.GetNode().Position();
+  const Vector3 chest = body.Position() + Vector3(0, 1.2f, 0);
+  EXPECT_GT(glm::distance(engine::Flat(eye), engine::Flat(body.Position())),
+            camera.NearClip() + 0.5f);
+  EXPECT_GT(glm::dot(camera.GetNode().Forward(), engine::Normalized(chest - eye)), 0.9f);
+  EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
+}
+
 TEST_F(PlayerMovementTest, AConversationGivesTheCameraBackBehindThePlayerWhoTurnedToTheSpeaker) {
   StepSeconds(1);
   // The speaker came up from behind, and the player turned round to them.

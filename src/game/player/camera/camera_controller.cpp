@@ -81,6 +81,9 @@ void CameraController::SetTarget(Ref<Node> newTarget, Vector3 newOffset, Vector3
   if (showType == ShowType::Player) {
     camera->SetCullingMask(withoutNPC);
     camera->SetNearClip(kPortraitNearClip);
+    // The player's own view: a glide there would pass through their body, which the near plane
+    // would leave half cut away on the way.
+    JumpToTarget();
   } else if (showType == ShowType::Other) {
     camera->SetCullingMask(withoutPlayer);
   }
@@ -116,8 +119,10 @@ void CameraController::UpdateOffset() {
 
 void CameraController::JumpToTarget() {
   GetNode().SetPosition(target->Position());
-  GetNode().SetRotation(engine::Euler(offsetRotation));
+  const Vector3 base = isPlayer ? Vector3() : engine::EulerAngles(target->Rotation());
+  GetNode().SetRotation(engine::Euler(base + offsetRotation));
   cameraTransform->SetLocalPosition(ArmPosition());
+  cameraCollision->JumpToRoot();
 }
 
 void CameraController::SetActiveCamera(bool value) { camera->GetNode().SetActive(value); }
