@@ -67,6 +67,48 @@ function craft.by_hand(recipe, count)
   for _ = 1, count do craft.hammer() end
 end
 
+--- Makes so many at the workbench, as `by_hand` does, and takes whatever is still left on it: what
+--- an earlier batch left there first, and then the rest of these, with any reward that comes up on
+--- the way. The menu is closed after, unless it is to stay open.
+function craft.make(recipe, count, stay_open)
+  -- A quest that the goods finish says so, and hands in its reward.
+  local function take_reward()
+    for _ = 1, 20 do
+      if visible "DialogueMenu/Next" then
+        tap "DialogueMenu/Next"
+      elseif visible "RewardMenu/Collect" then
+        tap "RewardMenu/Collect"
+      else
+        return
+      end
+      wait(0.3)
+    end
+  end
+  -- With something still on it, the bench hands that over before its menu opens.
+  for _ = 1, 4 do
+    work.use "Workbench"
+    for _ = 1, 12 do
+      if visible "CraftMenu/Exit" then break end
+      wait(0.25)
+    end
+    if visible "CraftMenu/Exit" then break end
+    wait(1)
+    take_reward()
+  end
+  if visible "CraftMenu/Exit" then craft.close() end
+  wait(0.5)
+  craft.by_hand(recipe, count)
+  for _ = 1, 8 do
+    wait(0.5)
+    take_reward()
+    if visible "CraftMenu/Exit" then break end
+    if visible "ActionButton" then tap "ActionButton" end
+    wait(1.2)
+    if visible "CraftMenu/Exit" then break end
+  end
+  if not stay_open and visible "CraftMenu/Exit" then craft.close() end
+end
+
 --- In the trader's menu.
 function craft.trade(offer, count)
   craft.choose(offer, count)
