@@ -22,7 +22,9 @@ uniform vec4 _CameraFrustumPlanes[6];
 
 const float kTuftsPerArea = 2.6;  // At a density of 1.
 const float kFullDistance = 10.0;
-const float kLastDistance = 36.0;
+// Past which none grows: nearer at the lowest density, whose far blades are specks of a pixel or
+// two on its smaller picture, each of which costs as much to draw as a near one.
+float lastDistance() { return _Density < 2.0 ? 28.0 : 36.0; }
 const float kHeight = 0.42;
 const float kWidth = 0.46;
 const float kBlossomShare = 0.35;
@@ -31,7 +33,7 @@ const float kBlossomShare = 0.35;
 vec2 growthAt(vec2 place);
 
 bool isInView(vec3 center, float radius) {
-  bool isInside = distance(center, _CameraPosition) - radius < kLastDistance;
+  bool isInside = distance(center, _CameraPosition) - radius < lastDistance();
   for (int side = 0; side < 6; ++side) {
     isInside = isInside && dot(_CameraFrustumPlanes[side], vec4(center, 1.0)) > -radius;
   }
@@ -43,7 +45,8 @@ bool isInView(vec3 center, float radius) {
 float shareAt(float reach) {
   float nearness = kFullDistance / max(reach, kFullDistance);
   float kept = (1.0 + (_Density - 1.0) * nearness * nearness) / max(_Density, 1.0);
-  return nearness * nearness * kept * (1.0 - smoothstep(kLastDistance * 0.75, kLastDistance, reach));
+  float last = lastDistance();
+  return nearness * nearness * kept * (1.0 - smoothstep(last * 0.75, last, reach));
 }
 
 // `rank` is the candidate's place in its row, from 0 to 1.
