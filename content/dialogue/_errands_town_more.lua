@@ -8,15 +8,16 @@
 local scripts = require "_quest_scripts"
 local quest, about, waiting, active, done, unassigned, paid, close = scripts.quest, scripts.about, scripts.waiting, scripts.active, scripts.done, scripts.unassigned, scripts.paid, scripts.close
 
-local TOMATOES, SEEDS = "Mila. Tomatoes for the stall", "Mila. Seeds for the spring"
+local BED, TOMATOES, SEEDS = "Mila. Room for tomatoes", "Mila. Tomatoes for the stall", "Mila. Seeds for the spring"
 local PARCEL, POST = "Vera. A parcel for the mill", "Vera. Post for the Works"
 local LOOKOUT, WORD = "Pip. The view from the lookout", "Pip. A word for Mila"
 -- The last of each person's first chain.
 local HERBS, UPRIVER, KITE = "Mila. Herbs for Vera", "Vera. Post upriver", "Pip. A kite"
 
 local quests = {
-  quest(TOMATOES, 140, "TomatoesForTheStall"),
-  quest(SEEDS, 141, "SeedsForTheSpring"),
+  quest(BED, 140, "RoomForTomatoes"),
+  quest(TOMATOES, 141, "TomatoesForTheStall"),
+  quest(SEEDS, 142, "SeedsForTheSpring"),
   quest(PARCEL, 145, "ParcelForTheMill"),
   quest(POST, 146, "PostForTheWorks"),
   quest(LOOKOUT, 150, "ViewFromTheLookout"),
@@ -39,15 +40,15 @@ local function ilya_free()
 end
 
 local talks = {
-  MilaQuests = { opening = { { after = 550, ids = { 1400, 1420, 1410, 1430, 1440, 1450 } } }, entries = {
+  MilaQuests = { opening = { { after = 550, ids = { 1400, 1420, 1410, 1430, 1435, 1440, 1450 } } }, entries = {
     -- The tomatoes, which she takes; then she asks for seeds from the ones left.
     { id = 1400, line = "MilaTomatoesThanks", condition = waiting(TOMATOES), links = { 1401 },
-      script = paid(TOMATOES, 140) .. "ChangeItem('Tomato', -4) " .. close(TOMATOES, SEEDS) .. " Relation('Mila', 5)" },
+      script = paid(TOMATOES, 141) .. "ChangeItem('Tomato', -4) " .. close(TOMATOES, SEEDS) .. " Relation('Mila', 5)" },
     { id = 1401, line = "MilaSpringSeedsAsk", links = { 1402 } },
     { id = 1402, speaker = "Player", line = "ReplyGladly" },
 
     { id = 1410, line = "MilaSpringSeedsThanks", condition = waiting(SEEDS), links = { 1411 },
-      script = paid(SEEDS, 141) .. "ChangeItem('TomatoSeeds', -4) " .. close(SEEDS) .. " Relation('Mila', 5)" },
+      script = paid(SEEDS, 142) .. "ChangeItem('TomatoSeeds', -4) " .. close(SEEDS) .. " Relation('Mila', 5)" },
     { id = 1411, speaker = "Player", line = "ReplyThankYou" },
 
     -- Pip's word, passed on.
@@ -56,8 +57,11 @@ local talks = {
     { id = 1421, speaker = "Player", line = "MilaPipsWordReply", links = { 1422 } },
     { id = 1422, line = "MilaPipsWordBye" },
 
-    { id = 1430, line = "MilaTomatoesAsk", condition = after(HERBS, TOMATOES), script = start(TOMATOES), links = { 1431 } },
+    -- The bed first: the tomatoes start as it stands.
+    { id = 1430, line = "MilaTomatoesAsk", condition = after(HERBS, BED), script = start(BED), links = { 1432 } },
+    { id = 1432, line = "MilaBedAsk", links = { 1431 } },
     { id = 1431, speaker = "Player", line = "ReplyGladly" },
+    { id = 1435, line = "MilaBedTip", condition = active(BED), links = { 1441 } },
     { id = 1440, line = "MilaTomatoesTip", condition = active(TOMATOES), links = { 1441 } },
     { id = 1441, speaker = "Player", line = "ReplyOnMyWay" },
     { id = 1450, line = "MilaSpringSeedsTip", condition = active(SEEDS), links = { 1441 } },
@@ -70,8 +74,9 @@ local talks = {
     { id = 1470, line = "VeraPostWorksTip", condition = waiting(POST), links = { 1451 } },
   } },
 
-  -- The parcel, at the mill: he sends a note of his own up the road, as a neighbour would.
-  OskarQuests = { opening = { { after = 90, ids = { 1450 } } }, entries = {
+  -- The parcel, at the mill: he sends a note of his own up the road, as a neighbour would. It comes
+  -- with his other hand-ins, before his tips on what is under way.
+  OskarQuests = { opening = { { after = 50, ids = { 1450 } } }, entries = {
     { id = 1450, line = "OskarParcelThanks", condition = waiting(PARCEL), links = { 1451 },
       script = paid(PARCEL, 145) .. close(PARCEL, POST) .. " Relation('Oskar', 3) Relation('Vera', 3)" },
     { id = 1451, speaker = "Player", line = "ReplyHereYouGo", links = { 1452 } },

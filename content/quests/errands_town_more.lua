@@ -1,7 +1,7 @@
 -- The second errands of Mila, Vera and Pip, which open once each person's first chain is done
 -- (quests/errands_town.lua): the person's talk asks, and starts the first of them. Each chain is a
 -- subgroup of its own, and the next errand in it starts as the one before is handed in. None can be
--- missed: tomatoes grow again from seeds that the stall sells, the people stay where they live, and
+-- missed: planks and compost come from the land, tomatoes grow again from seeds that the stall sells, the people stay where they live, and
 -- the lookout is always there to walk up to. Their talks are in dialogue/_errands_town_more.lua.
 
 local kit = require "quests/_kit"
@@ -15,13 +15,18 @@ local need, person = kit.need, kit.person
 local function errand(subgroup, fields) return kit.quest("Side", subgroup, fields) end
 
 return assets {
-  -- Mila: the first tomatoes of the valley for her stall, and seeds from them for the town's gardens.
-  tomatoes = errand("MilaMoreErrands", { id = 140, nameQuest = "Mila. Tomatoes for the stall", questType = "FindItem",
+  -- Mila: room for tomatoes, a large bed built at home, which closes by itself as it stands; the
+  -- valley's first tomatoes from it for her stall; and seeds from them for the town's gardens.
+  bed = errand("MilaMoreErrands", { id = 140, nameQuest = "Mila. Room for tomatoes", questType = "Build",
+    location = HOLLOW, builds = { "objects/large_garden_bed" }, reward = need { gold = 40, crystal = 5 }, energy = 20,
+    nextQuestInSubgroup = "quests/errands_town_more/tomatoes" }),
+
+  tomatoes = errand("MilaMoreErrands", { id = 141, nameQuest = "Mila. Tomatoes for the stall", questType = "FindItem",
     location = HOLLOW, items = need { tomato = 4 }, npc = person "mila",
     reward = need { gold = 60, crystal = 5 }, energy = 10,
     nextQuestInSubgroup = "quests/errands_town_more/tomato_seeds" }),
 
-  tomato_seeds = errand("MilaMoreErrands", { id = 141, nameQuest = "Mila. Seeds for the spring", questType = "FindItem",
+  tomato_seeds = errand("MilaMoreErrands", { id = 142, nameQuest = "Mila. Seeds for the spring", questType = "FindItem",
     location = HOLLOW, items = need { tomato_seeds = 4 }, npc = person "mila",
     reward = need { gold = 40, crystal = 4 } }),
 

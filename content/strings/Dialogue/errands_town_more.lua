@@ -1,8 +1,16 @@
 -- The second errands of Mila, Vera and Pip: how each asks, and how each thanks.
 return {
   MilaTomatoesAsk = {
-    en = "Vera's cough is gone, she says. Now, your hollow's air is clean enough for tomatoes. Grow me four for the stall?",
-    ru = "Вера говорит, кашель как рукой сняло. А у вас в лощине воздух уже такой чистый, что вырастут помидоры. Вырастите мне четыре для прилавка?",
+    en = "Vera's cough is gone, she says. And your hollow's air is clean enough for tomatoes now!",
+    ru = "Вера говорит, кашель как рукой сняло. А у вас в лощине воздух стал такой чистый, что вырастут даже помидоры!",
+  },
+  MilaBedAsk = {
+    en = "They want room, though. Build a large garden bed at home, then grow me four for the stall.",
+    ru = "Только им нужен простор. Постройте дома большую грядку, а потом вырастите мне четыре для прилавка.",
+  },
+  MilaBedTip = {
+    en = "A large bed takes planks and compost, and your bench makes both. Compost is berries and a little wood.",
+    ru = "Для большой грядки нужны доски и компост, и то и другое делается на верстаке. Компост — это ягоды и немного дерева.",
   },
   MilaTomatoesTip = {
     en = "Tomatoes are slow and thirsty. Give the bed plenty of water, and be patient.",

@@ -1,8 +1,13 @@
 -- The second errands of Mila, Vera and Pip: a title and what to do.
 return {
+  RoomForTomatoes = { en = "Room for tomatoes", ru = "Место для помидоров" },
+  RoomForTomatoesDescription = {
+    en = "Build a large garden bed on your building plot, for Mila's tomatoes.",
+    ru = "Постройте на участке большую грядку для помидоров Милы.",
+  },
   TomatoesForTheStall = { en = "Tomatoes for the stall", ru = "Помидоры для прилавка" },
   TomatoesForTheStallDescription = {
-    en = "Grow four tomatoes in your garden bed, and bring them to Mila.",
+    en = "Grow four tomatoes in a garden bed, and bring them to Mila.",
     ru = "Вырастите на грядке четыре помидора и принесите их Миле.",
   },
   SeedsForTheSpring = { en = "Seeds for the spring", ru = "Семена к весне" },

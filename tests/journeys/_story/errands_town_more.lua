@@ -1,27 +1,38 @@
 -- The second errands of Mila, Vera and Pip on the road, once each person's first chain is done at
--- the end of chapter 7: Mila's tomatoes, grown in the hollow while Vera's parcel goes to Oskar and
--- Pip sends the player up to the lookout; Pip's word for Mila; and in the last chapter, on the way
--- up to the Works, Mila's tomato seeds made at the bench and Oskar's note to Ilya. Each is done by
--- touch, with the talks read through and a picture of every line; the errands are not followed, so
--- only the lookout, which closes by itself, shows its reward.
+-- the end of chapter 7: Mila's large bed, built at home, and her tomatoes, grown in it while Vera's
+-- parcel goes to Oskar and Pip sends the player up to the lookout; Pip's word for Mila; and in the
+-- last chapter, on the way up to the Works, Mila's tomato seeds made at the bench and Oskar's note
+-- to Ilya. Each is done by touch, with the talks read through and a picture of every line; the
+-- errands are not followed, so only the bed and the lookout, which close by themselves, show
+-- their rewards.
 local bag = require "_bag"
+local build = require "_build"
 local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
 local people = require "_people"
 local play = require "_play"
 local quest_log = require "_quest_log"
+local site = require "_site"
+local survey = require "_story/survey"
+local wood = require "_story/wood"
+local work = require "_work"
 
 local more = {}
 
-local TOMATOES, SEEDS = "Mila. Tomatoes for the stall", "Mila. Seeds for the spring"
+local BED, TOMATOES, SEEDS = "Mila. Room for tomatoes", "Mila. Tomatoes for the stall", "Mila. Seeds for the spring"
 local PARCEL, POST = "Vera. A parcel for the mill", "Vera. Post for the Works"
 local LOOKOUT, WORD = "Pip. The view from the lookout", "Pip. A word for Mila"
 local UNASSIGNED, ACTIVE, SUCCESS, WAITING = "Unassigned", "Active", "Success", "ReturnToNPC"
 
 -- Items by their ids, and the bed's crop.
-local TOMATO, TOMATO_SEEDS = 32, 42
-local BED, TOMATO_CROP = "FirstBed", 3
+local TOMATO, TOMATO_SEEDS, BERRIES, COMPOST, PLANK = 32, 42, 20, 51, 80
+local LARGE_BED, TOMATO_CROP = "LargeGardenBed", 3
+--- What the large bed takes, besides its coins.
+local BED_PLANKS, BED_COMPOST = 8, 4
+--- Free spots of the building plot for it, { x, z }, the first that takes it: clear of the kiln,
+--- the chest and the water cleaner, and of the half-built air cleaner by the road.
+local BED_SPOTS = { { -5, -16 }, { -1, -12 }, { -6, -18 } }
 local LOOKOUT_SPOT = { 28, 0, 8 }
 --- Tomatoes ripen in three stages of a minute; the bed's soil is not yet at its best.
 local RIPENING_SECONDS = 260
@@ -76,6 +87,18 @@ local function quest_talk(name, picture)
   return lines
 end
 
+--- Hands an errand in at the person's, in as many quest talks as it takes: another of theirs
+--- that waits to be handed in may come first.
+local function hand_in(name, errand, picture)
+  for _ = 1, 3 do
+    quest_talk(name, picture)
+    wait(0.5)
+    if state(errand) == SUCCESS then return end
+    picture = picture .. "-again"
+  end
+  expect_state(errand, SUCCESS)
+end
+
 --- Pip's talk, which he goes straight into.
 local function talk_to_pip(picture)
   expect_equal(people.use "Pip", "DialogueMenu")
@@ -121,10 +144,45 @@ local function usable(button)
   return false
 end
 
---- Two tomato plants in the garden bed, watered for the whole of their growing.
+--- The large bed: planks and compost made at the bench from the hollow's wood and the pond's
+--- berries, and the bed set down and raised on the building plot. It closes Mila's errand.
+local function build_the_bed()
+  local planks = math.max(0, BED_PLANKS - play.held(PLANK))
+  local batches = math.max(0, (BED_COMPOST - play.held(COMPOST) + 1) // 2)
+  log(("held: %d planks, %d compost, %d berries; %s"):format(BED_PLANKS - planks, play.held(COMPOST),
+    play.held(BERRIES), survey.money()))
+  if planks + batches > 0 then wood.gather(planks + batches) end
+  for number = 1, 4 do
+    if play.held(BERRIES) >= 2 * batches then break end
+    if visible("Bush" .. number .. "/Ripe") then work.clear("Bush" .. number) end
+  end
+  expect(play.held(BERRIES) >= 2 * batches, "the pond's bushes give too few berries for compost")
+  if planks > 0 then make("plank", planks) end
+  if batches > 0 then make("compost", batches) end
+
+  build.open { BED_SPOTS[1][1], BED_SPOTS[1][2] - 3 }
+  build.choose "large_garden_bed"
+  screenshot "build-large-bed"
+  build.take()
+  for _, spot in ipairs(BED_SPOTS) do
+    build.steer(spot)
+    tap "BuildMenu/Accept"
+    wait(0.3)
+    if not visible "BuildMenu/Accept" then break end
+  end
+  expect(not visible "BuildMenu/Accept", "no spot of the plot takes a large bed")
+  site.supply(LARGE_BED)
+  site.raise(LARGE_BED)
+  lead.collect("reward-mila-bed", 8)
+  lead.settle(1)
+  expect_state(BED, SUCCESS)
+  expect_state(TOMATOES, ACTIVE)
+end
+
+--- Two tomato plants in the large bed, watered for the whole of their growing.
 local function plant_tomatoes()
   garden.draw_water(3)
-  garden.open(BED)
+  garden.open(LARGE_BED)
   garden.pour(12)
   if visible("GardenBedMenu/Crop" .. TOMATO_CROP) then tap("GardenBedMenu/Crop" .. TOMATO_CROP) end
   wait(0.3)
@@ -140,7 +198,7 @@ end
 
 --- Picks the ripe tomatoes, as many times as the action button offers them.
 local function pick_tomatoes()
-  walk_to(BED)
+  walk_to(LARGE_BED)
   wait_until("Tomato/Ripe", RIPENING_SECONDS)
   screenshot "bed-tomatoes-ripe"
   for _ = 1, 2 * PLANTS do
@@ -152,14 +210,15 @@ local function pick_tomatoes()
   lead.settle(1)
 end
 
---- Chapter 7, in town once the first errands are done: Mila asks for tomatoes, Vera has a parcel
---- for Oskar, and Pip sends the player to the lookout. The tomatoes grow at home while the parcel
+--- Chapter 7, in town once the first errands are done: Mila asks for a large bed and tomatoes
+--- from it, Vera has a parcel for Oskar, and Pip sends the player to the lookout. The bed is built
+--- at home, and the tomatoes grow in it while the parcel
 --- goes to the mill and the river is looked at; back in town, Mila takes them, and Pip, who hears
 --- of the river, has a word for her.
 function more.second_errands()
   go "Millbrook"
   quest_talk("Mila", "conversation-mila-tomatoes")
-  expect_state(TOMATOES, ACTIVE)
+  expect_state(BED, ACTIVE)
   quest_talk("Vera", "conversation-vera-parcel")
   -- Once begun, it waits for Oskar, to whom it is taken.
   expect_state(PARCEL, WAITING)
@@ -176,7 +235,8 @@ function more.second_errands()
     lead.settle(1)
   end
   go "WillowHollow"
-  bag.make_room(2)
+  bag.make_room(3)
+  build_the_bed()
   plant_tomatoes()
 
   -- While they grow: the lookout, which closes by itself with the player's thoughts on the river.
@@ -187,8 +247,7 @@ function more.second_errands()
   lead.collect "reward-pip-lookout"
   expect_state(LOOKOUT, SUCCESS)
   -- The parcel, at Oskar's door: he sends a note of his own up to Ilya.
-  quest_talk("Oskar", "conversation-oskar-parcel")
-  expect_state(PARCEL, SUCCESS)
+  hand_in("Oskar", PARCEL, "conversation-oskar-parcel")
   expect_state(POST, WAITING)
 
   pick_tomatoes()
