@@ -48,7 +48,7 @@ local talks = {
     { id = 1402, speaker = "Player", line = "ReplyGladly" },
 
     { id = 1410, line = "MilaSpringSeedsThanks", condition = waiting(SEEDS), links = { 1411 },
-      script = paid(SEEDS, 142) .. "ChangeItem('TomatoSeeds', -4) " .. close(SEEDS) .. " Relation('Mila', 5)" },
+      script = paid(SEEDS, 142) .. "ChangeItem('TomatoSeeds', -6) " .. close(SEEDS) .. " Relation('Mila', 5)" },
     { id = 1411, speaker = "Player", line = "ReplyThankYou" },
 
     -- Pip's word, passed on.

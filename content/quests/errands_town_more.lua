@@ -27,7 +27,7 @@ return assets {
     nextQuestInSubgroup = "quests/errands_town_more/tomato_seeds" }),
 
   tomato_seeds = errand("MilaMoreErrands", { id = 142, nameQuest = "Mila. Seeds for the spring", questType = "FindItem",
-    location = HOLLOW, items = need { tomato_seeds = 4 }, npc = person "mila",
+    location = HOLLOW, items = need { tomato_seeds = 6 }, npc = person "mila",
     reward = need { gold = 40, crystal = 4 } }),
 
   -- Vera: a parcel for Oskar at the mill, and then a letter that he sends up to Ilya at the Works.

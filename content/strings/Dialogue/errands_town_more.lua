@@ -21,12 +21,12 @@ return {
     ru = "Настоящие красные помидоры! В Миллбруке их не пробовали уже много лет.",
   },
   MilaSpringSeedsAsk = {
-    en = "Don't eat the rest! Cut one open at your bench: four seeds, and every garden in town gets tomatoes next spring.",
-    ru = "Остальные не ешьте! Разрежьте один на верстаке: четыре семечка, и весной помидоры будут в каждом саду.",
+    en = "Don't eat the rest! Six seeds from them at your bench, and every garden on the street gets tomatoes next spring.",
+    ru = "Остальные не ешьте! Наберите из них на верстаке шесть семечек, и весной помидоры будут в каждом саду на улице.",
   },
   MilaSpringSeedsTip = {
-    en = "Four tomato seeds, from your bench. One tomato gives two.",
-    ru = "Четыре семечка томата, с вашего верстака. Из одного помидора выходит два.",
+    en = "Six tomato seeds, from your bench. One tomato gives two.",
+    ru = "Шесть семечек томата, с вашего верстака. Из одного помидора выходит два.",
   },
   MilaSpringSeedsThanks = {
     en = "I'll dry them on my windowsill. Come spring, the whole street will be red.",
@@ -59,7 +59,7 @@ return {
   },
   OskarParcelThanks = {
     en = "New pins for the sails, at last! Vera's a wonder. The mill will turn smooth as butter.",
-    ru = "Наконец-то новые шпильки для крыльев! Вера просто чудо. Мельница пойдёт как по маслу.",
+    ru = "Наконец-то новые шплинты для крыльев! Вера просто чудо. Мельница пойдёт как по маслу.",
   },
   OskarPostWorksAsk = {
     en = "While you're on the road: take this note up to Ilya. I owe him thanks for the well, and my knees don't do hills.",
@@ -75,7 +75,7 @@ return {
   },
   IlyaPostWorksBye = {
     en = "Then tell her the Works has an address again. That's a good feeling.",
-    ru = "Тогда передайте ей, что у завода снова есть адрес. Приятно, чёрт возьми.",
+    ru = "Тогда передайте ей, что у завода снова есть адрес. И это здорово.",
   },
 
   PipLookoutAsk = {

@@ -12,8 +12,8 @@ return {
   },
   SeedsForTheSpring = { en = "Seeds for the spring", ru = "Семена к весне" },
   SeedsForTheSpringDescription = {
-    en = "Make four tomato seeds at the workbench from tomatoes, and bring them to Mila.",
-    ru = "Сделайте на верстаке из помидоров четыре семечка и принесите их Миле.",
+    en = "Make six tomato seeds at the workbench from tomatoes, and bring them to Mila.",
+    ru = "Сделайте на верстаке из помидоров шесть семечек и принесите их Миле.",
   },
   ParcelForTheMill = { en = "A parcel for the mill", ru = "Посылка на мельницу" },
   ParcelForTheMillDescription = {

@@ -36,8 +36,10 @@ local BED_SPOTS = { { -5, -16 }, { -1, -12 }, { -6, -18 } }
 local LOOKOUT_SPOT = { 28, 0, 8 }
 --- Tomatoes ripen in three stages of a minute; the bed's soil is not yet at its best.
 local RIPENING_SECONDS = 260
---- Two plants give three or four each, at the first picking.
-local PLANTS = 2
+--- As many plants as Mila wants tomatoes: each gives three or four at the first picking.
+local PLANTS = 4
+--- The fewest that the road plants, buying seeds at the stall if the bag holds fewer.
+local FEWEST_PLANTS = 2
 
 --- The quest's state in the saved quest log.
 local function state(name) return quest_log.state(name) or UNASSIGNED end
@@ -179,19 +181,22 @@ local function build_the_bed()
   expect_state(TOMATOES, ACTIVE)
 end
 
---- Two tomato plants in the large bed, watered for the whole of their growing.
+--- Tomato plants in the large bed, as many as Mila wants tomatoes or as the seeds in the bag allow,
+--- watered for the whole of their growing.
 local function plant_tomatoes()
-  garden.draw_water(3)
+  local plants = math.min(PLANTS, play.held(TOMATO_SEEDS))
+  -- Each plant drinks a unit of water every 45 s of its three minutes: four units a plant.
+  garden.draw_water(plants)
   garden.open(LARGE_BED)
-  garden.pour(12)
+  garden.pour(4 * plants)
   if visible("GardenBedMenu/Crop" .. TOMATO_CROP) then tap("GardenBedMenu/Crop" .. TOMATO_CROP) end
   wait(0.3)
   -- The errand may have chosen tomatoes already, for as many seeds as the bag holds.
   while usable "Fewer" do tap "GardenBedMenu/Fewer" end
-  for _ = 2, PLANTS do tap "GardenBedMenu/More" end
+  for _ = 2, plants do tap "GardenBedMenu/More" end
   wait(0.3)
   screenshot "bed-tomatoes"
-  expect(visible "GardenBedMenu/Grow", "the bed will not plant two tomatoes")
+  expect(visible "GardenBedMenu/Grow", "the bed will not plant " .. plants .. " tomatoes")
   garden.plant()
   lead.settle(1)
 end
@@ -227,9 +232,9 @@ function more.second_errands()
 
   -- The stall sells tomato seeds, should the bag hold too few of those that Mila and Vera gave.
   log(("held: %d tomato seeds, %d tomatoes"):format(play.held(TOMATO_SEEDS), play.held(TOMATO)))
-  if play.held(TOMATO_SEEDS) < PLANTS then
+  if play.held(TOMATO_SEEDS) < FEWEST_PLANTS then
     craft.open "Trader"
-    craft.trade("sells_tomato_seeds", PLANTS - play.held(TOMATO_SEEDS))
+    craft.trade("sells_tomato_seeds", FEWEST_PLANTS - play.held(TOMATO_SEEDS))
     wait(1)
     craft.close()
     lead.settle(1)
@@ -252,7 +257,7 @@ function more.second_errands()
 
   pick_tomatoes()
   log(("held: %d tomatoes"):format(play.held(TOMATO)))
-  expect(play.held(TOMATO) >= 5, "two tomato plants give only " .. play.held(TOMATO))
+  expect(play.held(TOMATO) >= 3 * FEWEST_PLANTS, "the tomato plants give only " .. play.held(TOMATO))
   expect_state(TOMATOES, WAITING)
 
   go "Millbrook"
@@ -285,7 +290,7 @@ end
 function more.on_the_way_up()
   if live_state(SEEDS) ~= 64 then
     go "WillowHollow"
-    for _ = 1, 2 do
+    for _ = 1, 3 do
       make("tomato_seeds", 1)
       wait(1)
       if live_state(SEEDS) == 64 then break end
