@@ -34,8 +34,8 @@ local BED_PLANKS, BED_COMPOST = 8, 4
 --- the chest and the water cleaner, and of the half-built air cleaner by the road.
 local BED_SPOTS = { { -5, -16 }, { -1, -12 }, { -6, -18 } }
 local LOOKOUT_SPOT = { 28, 0, 8 }
---- Tomatoes ripen in three stages of a minute; the bed's soil is not yet at its best.
-local RIPENING_SECONDS = 260
+--- Tomatoes ripen in three stages of a minute, but slower while the soil is not yet at its best.
+local RIPENING_SECONDS = 400
 --- As many plants as Mila wants tomatoes: each gives three or four at the first picking.
 local PLANTS = 4
 --- The fewest that the road plants, buying seeds at the stall if the bag holds fewer.
@@ -185,10 +185,11 @@ end
 --- watered for the whole of their growing.
 local function plant_tomatoes()
   local plants = math.min(PLANTS, play.held(TOMATO_SEEDS))
-  -- Each plant drinks a unit of water every 45 s of its three minutes: four units a plant.
-  garden.draw_water(plants)
+  -- Each plant drinks a unit of water every 45 s of its growing, which is slower than its three
+  -- minutes while the soil is not at its best: twice what those would want, to be sure.
+  garden.draw_water(2 * plants)
   garden.open(LARGE_BED)
-  garden.pour(4 * plants)
+  garden.pour(8 * plants)
   if visible("GardenBedMenu/Crop" .. TOMATO_CROP) then tap("GardenBedMenu/Crop" .. TOMATO_CROP) end
   wait(0.3)
   -- The errand may have chosen tomatoes already, for as many seeds as the bag holds.
