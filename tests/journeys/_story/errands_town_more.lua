@@ -55,25 +55,10 @@ end
 --- Reads a conversation to its end, taking the first reply, with a picture of each line that it
 --- shows, and gives the lines.
 local function read(picture)
-  local lines = {}
-  wait_until("DialogueMenu/Line", 5)
-  while visible "DialogueMenu" do
-    if visible "DialogueMenu/Line" then
-      local line = text "DialogueMenu/Line"
-      if lines[#lines] ~= line then
-        table.insert(lines, line)
-        wait(0.3)
-        screenshot(("%s-%d"):format(picture, #lines))
-      end
-    end
-    if visible "DialogueMenu/Reply" then
-      tap "DialogueMenu/Reply"
-    elseif visible "DialogueMenu/Next" then
-      tap "DialogueMenu/Next"
-    end
+  return people.converse(5, function(_, _, count)
     wait(0.3)
-  end
-  return lines
+    screenshot(("%s-%d"):format(picture, count))
+  end)
 end
 
 --- A person's quest talk, from their menu, read through.
@@ -123,18 +108,9 @@ local function go(to)
   expect_equal(scene(), to)
 end
 
---- Makes so many at the workbench, one batch at a time, and takes whatever is left on it.
+--- Makes so many at the workbench, and takes whatever is left on it.
 local function make(recipe, count)
-  craft.by_hand(recipe, count)
-  for _ = 1, 8 do
-    wait(0.5)
-    if visible "RewardMenu/Collect" then lead.collect() end
-    if visible "CraftMenu/Exit" then break end
-    if visible "ActionButton" then tap "ActionButton" end
-    wait(1.2)
-    if visible "CraftMenu/Exit" then break end
-  end
-  if visible "CraftMenu/Exit" then craft.close() end
+  craft.make(recipe, count)
   lead.settle(1)
 end
 
