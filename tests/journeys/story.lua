@@ -4,6 +4,7 @@
 -- player always has something to do, and no screen shows a key in place of its text.
 local chapters = require "_story/chapters"
 local errands_town = require "_story/errands_town"
+local errands_town_more = require "_story/errands_town_more"
 local factory = require "_story/factory"
 local lead = require "_story/_lead"
 local lesson = require "_lesson"
@@ -156,8 +157,10 @@ local function road(language)
   mail.the_lost_parcel()
   errands_town.grow_for_mila()
   errands_town.back_in_town()
+  errands_town_more.second_errands()
   survey.chapter_done "7, the mail"
   mail.a_competition(come_back)
+  errands_town_more.on_the_way_up()
 
   -- The last chapter, and the end of the story: the river runs clear.
   upriver.bricks_for_the_furnace(factory.titles.clear)
