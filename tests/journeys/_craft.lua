@@ -6,10 +6,11 @@ local craft = {}
 --- Each menu's cards, from the top.
 local CARDS = {
   CraftMenu = {
-    plank = 1, filter = 2, compost = 3, carrot_seeds = 4, axe = 5, pickaxe = 6, wheat_seeds = 7,
+    plank = 1, filter = 2, compost = 3, carrot_seeds = 4, axe = 5, pickaxe = 6, wheat_seeds = 7, tomato_seeds = 8,
     charcoal = 1, brick = 2, tea = 3, bread = 4, ingot = 5, soup = 6, biofuel = 7,
   },
-  TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, buys_bread = 8, sells_carrot_seeds = 13, sells_hoverboard = 21 },
+  TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, buys_bread = 8, sells_carrot_seeds = 13, sells_tomato_seeds = 15,
+    sells_hoverboard = 21 },
 }
 
 local function shown_menu() return visible "TraderMenu" and "TraderMenu" or "CraftMenu" end
