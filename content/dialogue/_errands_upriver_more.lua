@@ -8,7 +8,7 @@ local quest, about, waiting, active, done, unassigned, paid, close = scripts.que
   scripts.active, scripts.done, scripts.unassigned, scripts.paid, scripts.close
 
 local TOMATOES, SUPPER = "Oskar. A taste of summer", "Oskar. Supper at the mill"
-local SEEDS = "Pixel. Seeds of summer"
+local SEEDS, LARGE_BED = "Pixel. Seeds of summer", "Pixel. Room to grow"
 local WORKS_TOMATOES, EMBER, ANSWER = "Ilya. Tomatoes for the night shift", "Ilya. The ember stone",
   "Ilya. An answer for Oskar"
 --- The last of each person's first errands.
@@ -18,6 +18,7 @@ local quests = {
   quest(TOMATOES, 160, "TasteOfSummer"),
   quest(SUPPER, 161, "SupperAtTheMill"),
   quest(SEEDS, 165, "SeedsOfSummer"),
+  quest(LARGE_BED, 166, "RoomToGrow"),
   quest(WORKS_TOMATOES, 170, "TomatoesForTheNightShift"),
   quest(EMBER, 171, "TheEmberStone"),
   quest(ANSWER, 172, "AnswerForOskar"),

@@ -1,12 +1,13 @@
 -- The second errands of the people upriver, which open in their talks once the first ones are
 -- done: Oskar longs for a taste of summer and asks Ilya to supper; Pixel keeps seeds back from the
--- tomatoes; and Ilya, his furnace mended, wants tomatoes for the Works too, sends the player to break
--- an ember stone in town, and gives his answer for Oskar. The talks that open and hand them in are
--- in dialogue/_errands_upriver_more.lua.
+-- tomatoes, and wants a larger bed; and Ilya, his furnace mended, wants tomatoes for the Works too,
+-- sends the player to break an ember stone in town, and gives his answer for Oskar. The talks that
+-- open and hand them in are in dialogue/_errands_upriver_more.lua.
 --
 -- None of them can be missed: tomatoes grow again from seeds that the bench makes of one, or that
--- the stall in town sells; the ember stone, once broken, counts for good, even before the errand
--- opens; and a word to carry is never lost.
+-- the stall in town sells; the large bed's planks, compost and coins come from the land, the bench
+-- and the stall (which buys tomatoes); the ember stone, once broken, counts for good, even before
+-- the errand opens; and a word to carry is never lost.
 
 local kit = require "quests/_kit"
 local HOLLOW, YARD = "locations/willow_hollow/location", "locations/works_yard/location"
@@ -31,7 +32,13 @@ return assets {
   -- Pixel, as Oskar takes the tomatoes: two seeds at home, in the bag or a chest, so that the bed
   -- can grow them again. It closes by itself.
   tomato_seeds = errand("PixelMoreErrands", { id = 165, nameQuest = "Pixel. Seeds of summer", questType = "FindItem",
-    location = HOLLOW, items = need { tomato_seeds = 2 }, reward = need { crystal = 2 }, energy = 10 }),
+    location = HOLLOW, items = need { tomato_seeds = 2 }, reward = need { crystal = 2 }, energy = 10,
+    nextQuestInSubgroup = "quests/errands_upriver_more/large_bed" }),
+
+  -- Then, with the tomatoes bearing on in the first bed, room for more: a large bed in the yard. It
+  -- closes as soon as one stands, since a building once there stays there.
+  large_bed = errand("PixelMoreErrands", { id = 166, nameQuest = "Pixel. Room to grow", questType = "Build",
+    location = HOLLOW, builds = { "objects/large_garden_bed" }, reward = need { crystal = 5 }, energy = 15 }),
 
   -- Ilya, once his bricks are in: tomatoes for the night shift, the ember stone in Millbrook on the
   -- way down, which closes by itself as it breaks, and his answer to Oskar.

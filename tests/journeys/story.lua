@@ -156,8 +156,8 @@ local function road(language)
   mail.read_veras_letters()
   mail.the_lost_parcel()
   errands_town.grow_for_mila()
-  upriver_more.oskars_tomatoes(factory.titles.clear)
   errands_town.back_in_town()
+  upriver_more.oskars_tomatoes(factory.titles.clear)
   survey.chapter_done "7, the mail"
   mail.a_competition(come_back)
 

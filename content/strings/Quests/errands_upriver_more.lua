@@ -15,6 +15,11 @@ return {
     en = "Keep two tomato seeds at home. The workbench makes two from one tomato.",
     ru = "Припасите дома два семечка помидоров. Верстак делает два из одного помидора.",
   },
+  RoomToGrow = { en = "Room to grow", ru = "Простор для грядок" },
+  RoomToGrowDescription = {
+    en = "The tomatoes bear on in the first bed. Build a large garden bed in the yard, for more.",
+    ru = "Помидоры ещё плодоносят на первой грядке. Постройте во дворе большую грядку для новых посадок.",
+  },
   TomatoesForTheNightShift = { en = "Tomatoes for the night shift", ru = "Помидоры для ночной смены" },
   TomatoesForTheNightShiftDescription = {
     en = "Bring Ilya two tomatoes for the night shift at the Works.",

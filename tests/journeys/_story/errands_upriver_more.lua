@@ -1,34 +1,46 @@
--- The second errands of Oskar, Ilya and Pixel, as the road meets them. Oskar's open at home in
--- chapter 7, once the bed is free of Mila's carrots: tomatoes from Mila's seeds, and Pixel's seeds
--- from one of them; his invitation goes up to the Works with the bricks. Ilya's open there as the
--- bricks are in: the tomatoes left, the ember stone in Millbrook on the way down, and his answer
--- at the mill, after which the road goes back up for the river. Each is followed in the quest box
--- while it is done, and the chapter's own quest is followed again after it.
+-- The second errands of Oskar, Ilya and Pixel, as the road meets them. Oskar's open at home at the
+-- end of chapter 7, once Mila's carrots are in and Vera has her planks: tomatoes from Mila's seeds,
+-- then Pixel's seeds from one of them and a large bed; Oskar's invitation goes up to the Works with
+-- the bricks. Ilya's open there as the bricks are in: the tomatoes left, the ember stone in Millbrook
+-- on the way down, and his answer at the mill, after which the road goes back up for the river.
+-- Each is followed in the quest box while it is done, and the chapter's own quest is followed again
+-- after it.
 local bag = require "_bag"
+local build = require "_build"
 local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
 local people = require "_people"
 local play = require "_play"
+local site = require "_site"
+local wood = require "_story/wood"
 local work = require "_work"
 
 local more = {}
 
 more.titles = {
-  tomatoes = "A taste of summer", supper = "Supper at the mill", seeds = "Seeds of summer",
+  tomatoes = "A taste of summer", supper = "Supper at the mill", seeds = "Seeds of summer", large_bed = "Room to grow",
   works_tomatoes = "Tomatoes for the night shift", ember = "The ember stone", answer = "An answer for Oskar",
 }
 
 local TOMATOES, SUPPER, SEEDS = "Oskar. A taste of summer", "Oskar. Supper at the mill", "Pixel. Seeds of summer"
+local LARGE_BED = "Pixel. Room to grow"
 local WORKS_TOMATOES, EMBER = "Ilya. Tomatoes for the night shift", "Ilya. The ember stone"
 local ANSWER = "Ilya. An answer for Oskar"
 local ACTIVE, DONE, WAITING = 2, 4, 64
 
-local IDS = { tomato = 32, tomato_seeds = 42, ore = 62 }
+local IDS = { gold = 1, berries = 20, tomato = 32, tomato_seeds = 42, compost = 51, wood = 60, plank = 80 }
 local BED, TOMATO = "FirstBed", 3
 --- Three stages of a minute, and some slack for the bed's water and the camera.
 local TOMATO_SECONDS = 240
 local EMBER_STONE = "Ore1"
+--- Where the large bed may go on the building plot, clear of the kiln, the pond's cleaner and the
+--- chest: the first spot free.
+local BED_SPOTS = { { -1, -17 }, { 0, -8 }, { -8, -18 }, { 1, -13 } }
+--- The large bed's price, in coins, and what its site takes.
+local BED_PRICE, BED_PLANKS, BED_COMPOST = 250, 8, 4
+--- The pond's bushes, whose berries make compost with wood.
+local BUSHES = { "Bush1", "Bush2", "Bush3", "Bush4" }
 
 --- The quest log's state of one of these, by its name there: 2 under way, 4 done, 64 to hand in.
 local function state(name)
@@ -87,6 +99,20 @@ local function talk(name, picture, rewarded, pixel_picture)
   return lines
 end
 
+--- Talks to the person until the errand is in that state: what else they have waiting, such as
+--- the planks for Oskar's mill, they take in first. The errand's reward is taken as it is handed in.
+local function talk_until(name, picture, errand, wanted)
+  for _ = 1, 3 do
+    if state(errand) == wanted then break end
+    expect_equal(people.use(name), "NPCMenu")
+    local lines = people.quest_talk(picture)
+    expect(#lines >= 1, name .. " says nothing")
+    if wanted == DONE and state(errand) == DONE then lead.collect() end
+    people.leave()
+  end
+  expect_state(errand, wanted)
+end
+
 --- Makes so many by hand at the workbench, and takes whatever is still left on it; the menu is
 --- closed after.
 local function make(recipe, count)
@@ -116,15 +142,56 @@ local function go(to)
   expect_equal(scene(), to)
 end
 
+--- Pixel's large bed, which follows the seeds: compost from berries and wood, and planks, at the
+--- bench, and the coins of the town's errands. It closes by itself as the bed stands.
+local function room_to_grow()
+  expect_state(LARGE_BED, ACTIVE)
+  follow(more.titles.large_bed, "box-large-bed")
+  local coins = play.held(IDS.gold)
+  log(("held: %d coins, %d berries, %d wood, %d planks, %d compost"):format(coins, play.held(IDS.berries),
+    play.held(IDS.wood), play.held(IDS.plank), play.held(IDS.compost)))
+  expect(coins >= BED_PRICE, "too few coins for the large bed: " .. coins)
+  bag.make_room(2)
+  local compost = play.held(IDS.compost)
+  if compost < BED_COMPOST then
+    for _, bush in ipairs(BUSHES) do
+      if play.held(IDS.berries) >= 4 then break end
+      if visible(bush) then work.clear(bush) end
+    end
+    expect(play.held(IDS.berries) >= 4, "too few berries for compost")
+  end
+  local planks = math.max(0, BED_PLANKS - play.held(IDS.plank))
+  local compost_batches = compost < BED_COMPOST and (BED_COMPOST - compost + 1) // 2 or 0
+  wood.gather(planks + compost_batches)
+  if planks > 0 then make("plank", planks) end
+  if compost_batches > 0 then make("compost", compost_batches) end
+  expect(play.held(IDS.plank) >= BED_PLANKS and play.held(IDS.compost) >= BED_COMPOST,
+    "the bench made too little for the large bed")
+
+  build.open { BED_SPOTS[1][1], BED_SPOTS[1][2] - 3 }
+  build.choose "large_garden_bed"
+  build.take()
+  for _, spot in ipairs(BED_SPOTS) do
+    build.steer(spot)
+    tap "BuildMenu/Accept"
+    wait(0.3)
+    if not visible "BuildMenu/Accept" then break end
+  end
+  expect(not visible "BuildMenu/Accept", "the building plot has no room for the large bed")
+  site.supply "LargeGardenBed"
+  site.raise "LargeGardenBed"
+  lead.settle(1)
+  expect_state(LARGE_BED, DONE)
+  screenshot "large-bed"
+end
+
 --- Chapter 7, at home once Mila's carrots are in: Oskar's tomatoes, grown from Mila's seeds (or
---- the stall's, for one who has none), and Pixel's seeds from one of them, at the bench. The plants
---- stay in the bed and bear again, for anyone who wants more.
+--- the stall's, for one who has none), then Pixel's seeds from one of them, at the bench, and the
+--- large bed. The plants stay in the bed and bear again, for anyone who wants more.
 function more.oskars_tomatoes(chapter_title)
   go "WillowHollow"
   expect_equal(state "Oskar. Planks for the Works", DONE)
-  local lines = talk("Oskar", "conversation-oskar-tomatoes")
-  expect(#lines >= 1, "Oskar does not ask for tomatoes")
-  expect_state(TOMATOES, ACTIVE)
+  talk_until("Oskar", "conversation-oskar-tomatoes", TOMATOES, ACTIVE)
   follow(more.titles.tomatoes, "box-tomatoes")
 
   local seeds = play.held(IDS.tomato_seeds)
@@ -174,15 +241,23 @@ function more.oskars_tomatoes(chapter_title)
   -- The invitation is only a word to Ilya, which waits for him at once.
   expect_state(SUPPER, WAITING)
 
-  -- Pixel's: two seeds from one tomato, at the sturdier bench. It closes by itself.
-  follow(more.titles.seeds, "box-tomato-seeds")
-  if state(SEEDS) ~= DONE then make("tomato_seeds", 1) end
+  -- Pixel's: two seeds from one tomato, at the sturdier bench. It closes by itself, at once for a
+  -- player who had seeds to spare.
+  wait(1)
+  if state(SEEDS) ~= DONE then
+    follow(more.titles.seeds, "box-tomato-seeds")
+    make("tomato_seeds", 1)
+  end
   expect_state(SEEDS, DONE)
+  log(("held: %d tomato seeds, %d tomatoes"):format(play.held(IDS.tomato_seeds), play.held(IDS.tomato)))
+  expect(play.held(IDS.tomato) >= 2, "no two tomatoes left for Ilya")
+  room_to_grow()
   lead.follow(chapter_title)
 end
 
 --- Chapter 8, in the Works' yard once the bricks are in: Oskar's invitation, then Ilya's tomatoes,
---- the ember stone in Millbrook and his answer at the mill; then back up for the river.
+--- the ember stone in Millbrook and his answer at the mill; then back up for the river. The player
+--- is signed in by now, so the guest's save tells nothing of the bag: the quest log tells it all.
 function more.ilyas_errands(chapter_title)
   go "WorksYard"
   expect_state(SUPPER, WAITING)
@@ -196,24 +271,20 @@ function more.ilyas_errands(chapter_title)
   expect(#lines >= 1, "Ilya does not ask for tomatoes")
   expect_state(WORKS_TOMATOES, WAITING)
   follow(more.titles.works_tomatoes, "box-works-tomatoes")
-  local tomatoes = play.held(IDS.tomato)
   talk("Ilya", "conversation-ilya-tomatoes-done", true)
-  expect_equal(play.held(IDS.tomato), tomatoes - 2)
+  expect_state(WORKS_TOMATOES, DONE)
   expect_state(EMBER, ACTIVE)
 
   -- The ember stone, on the way down; breaking it closes the errand and starts the answer.
   follow(more.titles.ember, "box-ember-stone")
   go "Millbrook"
-  local ore = play.held(IDS.ore)
   work.clear(EMBER_STONE)
   lead.settle(1)
   expect_state(EMBER, DONE)
-  expect(play.held(IDS.ore) > ore, "the ember stone gave no ore")
   lead.expect_quest(more.titles.answer, "box-answer")
 
   go "WillowHollow"
-  talk("Oskar", "conversation-oskar-answer", true)
-  expect_state(ANSWER, DONE)
+  talk_until("Oskar", "conversation-oskar-answer", ANSWER, DONE)
   go "WorksYard"
   lead.follow(chapter_title)
 end
