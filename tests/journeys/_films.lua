@@ -40,6 +40,7 @@ function films.watch(grace)
     wait_until(captions[middle], LONGEST)
     wait(1.5)
   end
+  expect(not visible "LoadingCanvas/Version", "the version lies over the film's bar")
   screenshot("cutscene-" .. name)
   if name == "ending" then
     wait_until(captions[#captions], LONGEST)

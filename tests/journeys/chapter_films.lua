@@ -39,12 +39,14 @@ local function watch(name, captions)
   for shot, caption in ipairs(captions) do
     wait_until(caption, 10)
     wait(2)
+    expect(not visible "LoadingCanvas/Version", "the version lies over the film's bar")
     screenshot(name .. "-" .. shot)
   end
   wait(1.5)
   screenshot(name .. "-end")
   wait_until(function() return not visible(captions[#captions]) end, 10)
   wait(0.5)
+  expect(visible "LoadingCanvas/Version", "the version does not come back after the film")
 end
 
 -- Oskar rides up to his doorstep, climbs down, steps onto it, and is handed his thanks.

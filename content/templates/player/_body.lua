@@ -45,7 +45,9 @@ local function drone()
       spinning "RotorFrontLeft" (1400), spinning "RotorFrontRight" (-1400),
       spinning "RotorBackLeft" (-1400), spinning "RotorBackRight" (1400),
     }),
-    node "DronView" { position = { 0, 0, 0 } },
+    -- The camera of its lines stands off its right side, a little below it, and looks at it: it
+    -- faces the player as it talks, and from in front the player would stand in the way.
+    node "DronView" { position = { 1.8, -0.15, 0.85 }, rotation = { 0, -115, 0 } },
     node "PathLine" { active = false,
       LineRenderer { materials = { "materials/path_glow" }, isSpline = true, width = 0.24, color = "#8AF2DEB0" },
     },
@@ -72,7 +74,9 @@ return function(template)
       SoundSource { sound = "sounds/crafting/hammer", isLooping = true, playsOnEnable = true }, SoundHandler {},
     } },
     board,
-    node "ViewPoint" { position = { 0, 1.43, 0 } },
+    -- The camera of the player's own lines stands before them and faces them, as a person's does, and
+    -- far enough out that the near plane, which cuts away whatever stands in between, leaves them whole.
+    node "ViewPoint" { position = { -0.65, HEIGHT - 0.55, 2.4 }, rotation = { 0, 180, 0 } },
     node "NeckViewPoint" { position = { 0, 1.24, 0 } },
     -- A passenger sits on the tail of the board, side on, with the legs over its edge.
     node "SitPoint" { position = { 0, 0.16, -0.42 }, rotation = { 0, 90, 0 } },

@@ -7,6 +7,8 @@ return node "CameraRig" {
     camera = ref "PlayerCamera", cameraTransform = ref "Arm",
     withoutPlayer = all_but(layers.player, layers.with_player), withoutNPC = all_but(layers.character, layers.with_player),
     crouchOffset = { 0.25, 1.12, -2.4 },
+    -- A speaker's shot comes in front of all scenery, even what the player's camera passes.
+    shotObstacles = layers.mask(layers.default, layers.ignore_rays, layers.furniture, layers.ground),
   },
   CameraCollision {
     cameraRoot = ref "Arm", cameraTransform = ref "PlayerCamera",

@@ -172,6 +172,50 @@ TEST_F(PlayerMovementTest, AMenuBorrowsTheCameraAndGivesItBack) {
   EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
 }
 
+TEST_F(PlayerMovementTest, ThePlayersOwnLinesCutToAWholeViewOfThemAndNeverGlideThroughThem) {
+  StepSeconds(1);
+  const engine::Ref<engine::Node> view = player->CameraTargetView();
+  EventBus::RaiseEvent(&ICameraHandler::SetTarget, view, Vector3(), Vector3(-20, 0, 0), 30.0f,
+                       ICameraHandler::ShowType::Player);
+  // A glide from behind them would have the near plane cut their body for some frames on the way.
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    ASSERT_THAT(camera.GetNode().Position(), IsNear(view->Position(), 0.01))
+        << "not there at frame " << frame;
+  }
+  // It faces them from beyond the near plane, which cuts away whatever stands in between: the
+  // player is seen whole.
+  const Vector3 eye = camera.GetNode().Position();
+  const Vector3 chest = body.Position() + Vector3(0, 1.2f, 0);
+  EXPECT_GT(glm::distance(engine::Flat(eye), engine::Flat(body.Position())),
+            camera.NearClip() + 0.5f);
+  EXPECT_GT(glm::dot(camera.GetNode().Forward(), engine::Normalized(chest - eye)), 0.9f);
+  EXPECT_TRUE(camera.CullingMask() & engine::MaskOf(body.Layer()));
+}
+
+TEST_F(PlayerMovementTest, ASpeakersShotComesInFrontOfTheSceneryBehindIt) {
+  const auto speaker = Person({10, 0, 0});
+  speaker->GetNode().Add<Bystander>();
+  const auto view = engine::Node::Create("ViewPoint", &speaker->GetNode());
+  view->SetLocalPosition({0, 1.05f, 2.4f});
+  view->SetLocalRotation(engine::Euler(0, 180, 0));
+  const auto frame = [&] {
+    EventBus::RaiseEvent(&ICameraHandler::SetTarget, view, Vector3(), Vector3(-20, 0, 0), 30.0f,
+                         ICameraHandler::ShowType::Other);
+    StepSeconds(2);
+    return camera.GetNode().Position();
+  };
+  EXPECT_THAT(frame(), IsNear(view->Position(), 0.05));
+
+  // A market stall's counter, which the player's own camera passes, stands where the shot would be.
+  const auto stall = Box("Stall", {10, 1, 2.2f}, {3, 2, 0.8f});
+  stall->GetNode().SetLayer(engine::kIgnoreRaysLayer);
+  const Vector3 eye = frame();
+  EXPECT_LT(eye.z, 1.8f - 0.2f);
+  EXPECT_GT(eye.z, 1);
+  EXPECT_GT(glm::dot(camera.GetNode().Forward(), -engine::kForward), 0.8f);
+}
+
 TEST_F(PlayerMovementTest, AConversationGivesTheCameraBackBehindThePlayerWhoTurnedToTheSpeaker) {
   StepSeconds(1);
   // The speaker came up from behind, and the player turned round to them.

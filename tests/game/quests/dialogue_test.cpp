@@ -9,6 +9,7 @@
 #include "game/events/message_handlers.h"
 #include "game/events/player_handlers.h"
 #include "game/events/quest_handlers.h"
+#include "game/player/drone/dron.h"
 #include "game/player/states/move_state.h"
 #include "game/player/states/phone_state.h"
 #include "game/quests/data/quest_data.h"
@@ -28,8 +29,10 @@ using testing::IsEmpty;
 /// Mila and the player, and the player thinking aloud.
 std::unique_ptr<engine::DialogueDatabase> SmallDatabase() {
   auto database = std::make_unique<engine::DialogueDatabase>();
-  database->actors = {
-      {.name = "Player", .isPlayer = true}, {.name = "PlayerDrone"}, {.name = "Mila"}};
+  database->actors = {{.name = "Player", .isPlayer = true},
+                      {.name = "PlayerDrone"},
+                      {.name = "Mila"},
+                      {.name = "Pixel"}};
   database->conversations = {
       {.title = "MilaQuests",
        .conversant = "Mila",
@@ -37,6 +40,14 @@ std::unique_ptr<engine::DialogueDatabase> SmallDatabase() {
                    {.id = 1, .line = "MilaHello", .links = {2}},
                    {.id = 2, .speaker = "PlayerDrone", .line = "Beep", .links = {3}},
                    {.id = 3, .speaker = "Player", .line = "Hello"}}},
+      {.title = "MilaAndPixel",
+       .conversant = "Mila",
+       .entries = {{.id = 0, .links = {1}}, {.id = 1, .speaker = "Pixel", .line = "Beep"}}},
+      // The drone's own talk, which names it.
+      {.title = "Dron",
+       .actor = "Player",
+       .conversant = "Pixel",
+       .entries = {{.id = 0, .links = {1}}, {.id = 1, .line = "Beep"}}},
       {.title = "PlayerQuests",
        .conversant = "Player",
        .entries = {{.id = 0, .links = {1}}, {.id = 1, .line = "Think"}}},
@@ -141,6 +152,21 @@ TEST_F(Conversations, TheBridgeOpensTheScreenFramesEachSpeakerAndGivesTheCameraB
   const std::size_t heard = audience.trace.size();
   DialogueEvents::Instance()->OnConversationLine(dialogue.Database()->conversations[0].entries[1]);
   EXPECT_EQ(audience.trace.size(), heard);
+}
+
+TEST_F(Conversations, TheDroneIsFramedWhenItChimesInOnSomebodyElsesTalk) {
+  const Ref<player::Dron> drone = player->GetDron();
+  ASSERT_TRUE(drone);
+  ASSERT_TRUE(dialogue.StartConversation("MilaAndPixel", &player->GetNode()));
+  EXPECT_EQ(audience.framed, drone->CameraTargetView());
+  // It goes about with the player, and is drawn only where the player may be.
+  EXPECT_EQ(audience.showType, ICameraHandler::ShowType::All);
+  dialogue.Conversation().End();
+
+  // And so in its own talks.
+  ASSERT_TRUE(dialogue.StartConversation("Dron", &player->GetNode(), &drone->GetNode()));
+  EXPECT_EQ(audience.framed, drone->CameraTargetView());
+  EXPECT_EQ(audience.showType, ICameraHandler::ShowType::All);
 }
 
 TEST_F(Conversations, ASpeakerWhoseNodeCannotSpeakKeepsTheCameraWhereItIs) {

@@ -113,6 +113,13 @@ void CameraCollision::UpdateCollision() {
   }
 }
 
+void CameraCollision::JumpToRoot() {
+  if (isActive) return;
+  currentDistance =
+      glm::distance(GetNode().Position() + engine::kUp * offsetY, cameraRoot->Position());
+  UpdateCollision();
+}
+
 float CameraCollision::GetCameraDistance(const engine::Ray& view, float preferredDistance) const {
   const float reach = preferredDistance + minimumDistanceFromObstacles;
   const engine::QueryFilter obstacles{

@@ -27,6 +27,9 @@ class CameraCollision : public engine::Component {
   /// Places the camera for this frame. It closes in ahead of an obstacle that nears the line of
   /// sight, jumps only as far as it must not to stand behind one, and eases back out.
   void UpdateCollision();
+  /// Puts the camera where it is heading at once, without easing: a cut. Only while obstacles do
+  /// not count.
+  void JumpToRoot();
   /// From the camera to the point that it looks past, above the rig.
   float CurrentDistance() const { return currentDistance; }
 

@@ -1,11 +1,13 @@
 #include "game/player/camera/camera_controller.h"
 
 #include "engine/base/fields/fields.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/scene/time.h"
 #include "game/core/event_bus.h"
 #include "game/player/camera/camera_collision.h"
+#include "game/quests/dialogue/dialogue_handler.h"
 
 namespace player {
 namespace {
@@ -21,7 +23,16 @@ constexpr float kPortraitNearClip = 1.7f;
 /// A wall that pushes the camera closer than this would put it into the player's head.
 constexpr float kClosestViewOfPlayer = 0.7f;
 
+/// How far a speaker's shot keeps from scenery.
+constexpr float kShotClearance = 0.25f;
+
 Vector3 HeadingOf(const Node& node) { return {0, engine::EulerAngles(node.Rotation()).y, 0}; }
+
+/// The one whose view point `point` is: its parent, when that can speak.
+Ref<Node> SpeakerOf(const Node& point) {
+  const Ref<Node> parent = point.Parent();
+  return parent && parent->Get<quests::IDialogueHandler>() ? parent : nullptr;
+}
 
 /// Trees that are nearer to the camera than `distance` open up in the middle of the view.
 void SeeThroughTrees(float distance) {
@@ -37,6 +48,7 @@ void CameraController::Describe(engine::Fields<CameraController>& fields) {
   fields.Optional("withPlayer", &CameraController::withPlayer);
   fields.Optional("withoutPlayer", &CameraController::withoutPlayer);
   fields.Optional("withoutNPC", &CameraController::withoutNPC);
+  fields.Optional("shotObstacles", &CameraController::shotObstacles);
   fields.Required("cameraTransform", &CameraController::cameraTransform);
   fields.Optional("target", &CameraController::target);
   fields.Optional("offset", &CameraController::offset);
@@ -60,6 +72,7 @@ void CameraController::Follow(Ref<Node> newTarget, Vector3 newOffset, bool isThe
   target = newTarget;
   offset = newOffset;
   isPlayer = isThePlayer;
+  speaker = !isPlayer && target ? SpeakerOf(*target) : nullptr;
   cameraCollision->SetActive(isPlayer);
   camera->SetCullingMask(withPlayer);
   camera->SetFieldOfView(kFieldOfView);
@@ -81,6 +94,11 @@ void CameraController::SetTarget(Ref<Node> newTarget, Vector3 newOffset, Vector3
   if (showType == ShowType::Player) {
     camera->SetCullingMask(withoutNPC);
     camera->SetNearClip(kPortraitNearClip);
+    // The near plane cuts away what stands between the player and the camera already.
+    speaker = nullptr;
+    // The player's own view: a glide there would pass through their body, which the near plane
+    // would leave half cut away on the way.
+    JumpToTarget();
   } else if (showType == ShowType::Other) {
     camera->SetCullingMask(withoutPlayer);
   }
@@ -116,8 +134,10 @@ void CameraController::UpdateOffset() {
 
 void CameraController::JumpToTarget() {
   GetNode().SetPosition(target->Position());
-  GetNode().SetRotation(engine::Euler(offsetRotation));
+  const Vector3 base = isPlayer ? Vector3() : engine::EulerAngles(target->Rotation());
+  GetNode().SetRotation(engine::Euler(base + offsetRotation));
   cameraTransform->SetLocalPosition(ArmPosition());
+  cameraCollision->JumpToRoot();
 }
 
 void CameraController::SetActiveCamera(bool value) { camera->GetNode().SetActive(value); }
@@ -140,12 +160,33 @@ void CameraController::LateUpdate() {
 
   // After the rig has moved, or a quick turn would swing the camera into a wall for a frame.
   cameraCollision->UpdateCollision();
+  if (speaker) KeepShotClear();
   if (isPlayer) {
     const bool isTooClose = cameraCollision->CurrentDistance() < kClosestViewOfPlayer;
     camera->SetCullingMask(isTooClose ? withoutPlayer : withPlayer);
   }
   const bool isBehindPlayer = isPlayer && camera->GetNode().IsActive();
   SeeThroughTrees(isBehindPlayer ? cameraCollision->CurrentDistance() : 0);
+}
+
+void CameraController::KeepShotClear() {
+  Node& eye = camera->GetNode();
+  const Vector3 at = speaker->Position();
+  // From the speaker, at the camera's height: a point that people's shots look up from.
+  const Vector3 from{at.x, eye.Position().y, at.z};
+  const Vector3 out = eye.Position() - from;
+  const float distance = glm::length(out);
+  if (distance <= kShotClearance) return;
+  const engine::QueryFilter scenery{.layers = shotObstacles,
+                                    .skipTriggers = true,
+                                    // People, the player and the drone are what the shot is of.
+                                    .accepts = [](const engine::Collider& collider) {
+                                      return !collider.GetNode().Get<quests::IDialogueHandler>();
+                                    }};
+  const engine::Ray view{from, out / distance};
+  if (const auto hit = engine::CastSphere(view, kShotClearance, distance, scenery)) {
+    eye.SetPosition(view.PointAt(hit->distance));
+  }
 }
 
 }  // namespace player

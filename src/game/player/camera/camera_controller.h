@@ -43,6 +43,8 @@ class CameraController : public engine::Component, public events::ICameraHandler
   void LateUpdate() override;
 
   void Follow(engine::Ref<engine::Node> newTarget, engine::Vector3 newOffset, bool isThePlayer);
+  /// On a speaker's view point, keeps the camera in front of the scenery that stands between them.
+  void KeepShotClear();
   void JumpToTarget();
   engine::Vector3 ArmPosition() const { return isPlayer && isCrouched ? crouchOffset : offset; }
 
@@ -50,8 +52,12 @@ class CameraController : public engine::Component, public events::ICameraHandler
   engine::LayerMask withPlayer = engine::kAllLayers;
   engine::LayerMask withoutPlayer = engine::kAllLayers;
   engine::LayerMask withoutNPC = engine::kAllLayers;
-  engine::Ref<engine::Node> cameraTransform;  ///< The arm.
+  engine::LayerMask shotObstacles = engine::kAllLayers;  ///< What a speaker's shot keeps out of.
+  engine::Ref<engine::Node> cameraTransform;             ///< The arm.
   engine::Ref<engine::Node> target;
+  /// Whose view point `target` is, when it is somebody's who speaks; the camera keeps between them
+  /// and whatever stands behind it.
+  engine::Ref<engine::Node> speaker;
   engine::Vector3 offset;          ///< Where the arm is heading, in the rig's space.
   engine::Vector3 crouchOffset;    ///< The same behind a player who crouches.
   engine::Vector3 offsetRotation;  ///< Euler angles.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/fields/fields.h"
 #include "engine/base/values/random.h"
 #include "engine/dialogue/conversation_trigger.h"
+#include "engine/dialogue/database.h"
 #include "engine/dialogue/dialogue.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/scene/node.h"
@@ -47,6 +49,8 @@ constexpr int kMostLinePoints = 10;
 constexpr float kLineSquaredLength = 200;
 constexpr Vector3 kLineLift{0, 1, 0};
 constexpr int kWaterPerDryGarden = 4;
+/// Its talk of the full bag, which it always has; it speaks as the conversant there.
+constexpr std::string_view kOwnTalk = "Dron";
 
 }  // namespace
 
@@ -222,9 +226,16 @@ void Dron::StartCheckGardenNatureStatus() {
   StartConversation("DronNatureGarden");
 }
 
+std::string Dron::ConversantName() const {
+  const engine::DialogueDatabase* database = engine::GetDialogue().Database();
+  const engine::DialogueConversation* talk =
+      database ? database->FindConversation(kOwnTalk) : nullptr;
+  return talk ? talk->conversant : "";
+}
+
 void Dron::StartBuildContainer() {
   engine::GetDialogue().SetVariable("DronBuildContainer", engine::Value(true));
-  StartConversation("Dron");
+  StartConversation(std::string(kOwnTalk));
 }
 
 void Dron::StartFindWater() {

@@ -45,6 +45,9 @@ class Dron : public core::AgentController,
   /// The size of the tracked target, in units: 1, or less for a small building.
   float Radius() const { return radius; }
   engine::Ref<engine::Node> CameraTargetView() const override { return cameraTargetView; }
+  /// The name that its lines go under, in its own talks and in other people's: the conversant of
+  /// its talk "Dron". Empty without one.
+  std::string ConversantName() const;
   /// Which way the walkable way to the target sets off; zero without one. It keeps the last way's
   /// direction after the target has gone.
   engine::Vector3 DirectionPath() const;

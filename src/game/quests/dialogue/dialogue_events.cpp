@@ -7,6 +7,7 @@
 #include "game/core/event_bus.h"
 #include "game/events/player_handlers.h"
 #include "game/events/quest_handlers.h"
+#include "game/player/drone/dron.h"
 #include "game/player/input/input_manager.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_data.h"
@@ -91,10 +92,16 @@ void DialogueEvents::OnConversationLine(const engine::DialogueEntry& line) {
       handler = npc;
       break;
     }
+    // The drone chimes in on other people's talks: it goes about with the player, and is nobody
+    // of the registry.
+    const Ref<player::Dron> drone = player ? player->GetDron() : nullptr;
+    if (!handler && drone && drone->ConversantName() == name) handler = drone;
     // A character who is not here: the conversation's actor stands in.
     if (!handler) handler = HandlerOn(runner.ActorNode());
   }
   if (!handler) return;
+  // The drone is drawn only by cameras that may show the player, whom it hovers beside.
+  if (handler.As<player::Dron>()) showType = ICameraHandler::ShowType::All;
 
   Ref<Node> point = handler->CameraTargetView();
   if (IsCompanionSeated()) {

@@ -61,6 +61,18 @@ void LoadingCanvas::ShowNewVersionMenu(std::string_view url) {
   if (const auto menu = Open<NewVersionMenu>()) menu->Init(url);
 }
 
+void LoadingCanvas::ShowCutscene(engine::Ref<quests::Cutscene> /*cutscene*/) {
+  SetActiveSmallPrint(false);
+}
+
+void LoadingCanvas::HideCutscene() { SetActiveSmallPrint(true); }
+
+void LoadingCanvas::SetActiveSmallPrint(bool value) {
+  for (const engine::Ref<engine::Label>& label : {version, playerID}) {
+    if (label) label->GetNode().SetActive(value);
+  }
+}
+
 engine::Routine LoadingCanvas::ShowPlayerIDAfter(engine::Wait wait) {
   co_await std::move(wait);
   ShowPlayerID(session::SaveManager::UserID());
