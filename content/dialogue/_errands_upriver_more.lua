@@ -36,7 +36,7 @@ ILYAS_CHAPTER = table.concat(ILYAS_CHAPTER, "; ")
 
 local talks = {
   OskarQuests = { opening = { { after = 250, ids = { 400, 410, 420, 430, 440 } } }, entries = {
-    -- His first errands done, he asks for tomatoes: his late wife's were the best in the valley.
+    -- His first errands done, he asks for tomatoes, such as his mother grew by the mill.
     { id = 400, line = "OskarTomatoesAsk", condition = done(OSKARS_LAST) .. "; " .. unassigned(TOMATOES), links = { 401 },
       script = start(TOMATOES) },
     { id = 401, speaker = "Player", line = "ReplyGladly" },
