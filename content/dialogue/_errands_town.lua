@@ -70,7 +70,8 @@ local joins = {
   } },
 
   VeraQuests = { exchanges = {
-    { "VeraHerbsThanks", waiting(HERBS),
+    -- Vera's friendship may open the errand before Mila has handed over the herbs.
+    { "VeraHerbsThanks", waiting(HERBS) .. "; " .. done(CARROTS),
       script = paid(HERBS, 102) .. close(HERBS) .. " Relation('Mila', 5) Relation('Vera', 3)" },
     { "VeraShelfThanks", waiting(SHELF), more = "VeraUpriverAsk", reply = "ReplyOnMyWay",
       script = paid(SHELF, 104) .. "ChangeItem('Plank', -6) " .. close(SHELF) .. " Relation('Vera', 5)" },

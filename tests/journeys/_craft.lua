@@ -15,10 +15,35 @@ local CARDS = {
 
 local function shown_menu() return visible "TraderMenu" and "TraderMenu" or "CraftMenu" end
 
---- Walks up to a station or a trader, and waits for its menu and the camera.
+--- Lets go by what the goods just taken bring: a quest that they finish says so, and hands in its
+--- reward.
+local function take_what_came()
+  for _ = 1, 20 do
+    if visible "DialogueMenu/Next" then
+      tap "DialogueMenu/Next"
+    elseif visible "RewardMenu/Collect" then
+      tap "RewardMenu/Collect"
+    else
+      return
+    end
+    wait(0.3)
+  end
+end
+
+--- Walks up to a station or a trader, and waits for its menu and the camera. A station with goods
+--- still on it hands them over at the first tap, and opens at the next.
 function craft.open(station)
-  work.use(station)
-  wait_until(function() return visible(shown_menu()) end, 5)
+  for _ = 1, 4 do
+    work.use(station)
+    for _ = 1, 12 do
+      if visible(shown_menu()) then break end
+      wait(0.25)
+    end
+    if visible(shown_menu()) then break end
+    wait(1)
+    take_what_came()
+  end
+  expect(visible(shown_menu()), station .. " opens no menu")
   wait(1)
 end
 
@@ -66,6 +91,21 @@ function craft.by_hand(recipe, count)
   craft.choose(recipe, count)
   tap "CraftMenu/Create"
   for _ = 1, count do craft.hammer() end
+end
+
+--- Makes so many at the workbench, as `by_hand` does, and takes whatever is still left on it, with
+--- any reward that comes up on the way. The menu is closed after, unless it is to stay open.
+function craft.make(recipe, count, stay_open)
+  craft.by_hand(recipe, count)
+  for _ = 1, 8 do
+    wait(0.5)
+    take_what_came()
+    if visible "CraftMenu/Exit" then break end
+    if visible "ActionButton" then tap "ActionButton" end
+    wait(1.2)
+    if visible "CraftMenu/Exit" then break end
+  end
+  if not stay_open and visible "CraftMenu/Exit" then craft.close() end
 end
 
 --- In the trader's menu.

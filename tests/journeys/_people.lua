@@ -21,14 +21,21 @@ function people.use(name)
 end
 
 --- Reads a conversation to its end, taking the first reply wherever the player has to answer, and
---- gives the lines that it showed.
-function people.converse(seconds)
+--- gives the lines that it showed. `each_line(line, speaker, count)` is called as each new line
+--- shows, with the count of lines so far.
+function people.converse(seconds, each_line)
   local lines = {}
   wait_until("DialogueMenu/Line", seconds or 5)
   while visible "DialogueMenu" do
     if visible "DialogueMenu/Line" then
       local line = text "DialogueMenu/Line"
-      if lines[#lines] ~= line then table.insert(lines, line) end
+      if lines[#lines] ~= line then
+        table.insert(lines, line)
+        if each_line then
+          local name = "DialogueMenu/Window/Words/Name"
+          each_line(line, visible(name) and text(name) or "", #lines)
+        end
+      end
     end
     if visible "DialogueMenu/Reply" then
       tap "DialogueMenu/Reply"

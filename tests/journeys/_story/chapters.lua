@@ -29,17 +29,6 @@ local function hand_in(name, picture, rewarded)
   return lines
 end
 
---- Makes so many by hand at the workbench, and takes whatever is still left on it.
-local function make(recipe, count)
-  craft.by_hand(recipe, count)
-  for _ = 1, 8 do
-    wait(0.5)
-    tap "ActionButton"
-    wait(1.2)
-    if visible "CraftMenu/Exit" then return end
-  end
-end
-
 --- Waits until a person stands within `distance` of the player.
 local function expect_near(name, distance, seconds, message)
   wait_until(function() return people.distance(position(name), position "Player") <= distance end, seconds or 10)
@@ -164,7 +153,7 @@ function chapters.upgrade_the_bench()
   work.clear "GroveTree1"
   work.clear "GroveTree2"
   work.clear "Stone1"
-  make("plank", 4)
+  craft.make("plank", 4, true)
   tap "CraftMenu/Upgrade"
   wait_until("UpgradeMenu/Confirm", 3)
   tap "UpgradeMenu/Confirm"
@@ -321,8 +310,7 @@ function chapters.deliver(order)
   end
   for id, count in pairs(ready and {} or order.items) do
     expect(RECIPES[id], "an order asks for an item that is not made by hand: " .. id)
-    make(RECIPES[id], (count + BATCH[RECIPES[id]] - 1) // BATCH[RECIPES[id]])
-    if visible "CraftMenu/Exit" then craft.close() end
+    craft.make(RECIPES[id], (count + BATCH[RECIPES[id]] - 1) // BATCH[RECIPES[id]])
   end
   lead.settle(1)
   if scene() ~= "Millbrook" and order.person ~= "Oskar" then lead.take_road("RoadToMillbrook", "Millbrook") end

@@ -85,55 +85,19 @@ local function clear(name)
   expect(not visible(name .. "/Solid"), name .. " is still there")
 end
 
---- Makes so many by hand at the workbench, and takes whatever is still left on it.
+--- Makes so many at the workbench, and lets what comes of it go by.
 local function make(recipe, count)
-  -- Whatever is still on the bench is taken first, and then its menu opens.
-  for _ = 1, 4 do
-    work.use "Workbench"
-    for _ = 1, 12 do
-      if visible "CraftMenu/Exit" then break end
-      wait(0.25)
-    end
-    if visible "CraftMenu/Exit" then break end
-    lead.settle(1)
-  end
-  if visible "CraftMenu/Exit" then craft.close() end
-  wait(0.5)
-  craft.by_hand(recipe, count)
-  for _ = 1, 8 do
-    wait(0.5)
-    tap "ActionButton"
-    wait(1.2)
-    if visible "CraftMenu/Exit" then break end
-  end
-  if visible "CraftMenu/Exit" then craft.close() end
+  craft.make(recipe, count)
   lead.settle(1)
 end
-
-
 
 --- Reads a conversation to its end, taking the first reply, with a picture of each line that it
 --- shows, and gives the lines.
 local function read(picture)
-  local lines = {}
-  wait_until("DialogueMenu/Line", 5)
-  while visible "DialogueMenu" do
-    if visible "DialogueMenu/Line" then
-      local line = text "DialogueMenu/Line"
-      if lines[#lines] ~= line then
-        table.insert(lines, line)
-        wait(0.3)
-        screenshot(("%s-%d"):format(picture, #lines))
-      end
-    end
-    if visible "DialogueMenu/Reply" then
-      tap "DialogueMenu/Reply"
-    elseif visible "DialogueMenu/Next" then
-      tap "DialogueMenu/Next"
-    end
+  return people.converse(5, function(_, _, count)
     wait(0.3)
-  end
-  return lines
+    screenshot(("%s-%d"):format(picture, count))
+  end)
 end
 
 --- A person's quest talk, from their menu.

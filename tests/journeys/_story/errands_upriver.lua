@@ -70,43 +70,22 @@ local function talk_with_pixel(name, picture, pixel_picture)
   tap "NPCMenu/Quest"
   wait_until("DialogueMenu/Line", 5)
   screenshot(picture)
-  local lines, pixel = {}, false
-  while visible "DialogueMenu" do
-    if visible "DialogueMenu/Line" then
-      local line = text "DialogueMenu/Line"
-      if lines[#lines] ~= line then table.insert(lines, line) end
-      if not pixel and text "DialogueMenu/Window/Words/Name" == lead.say("Pixel", "Dialogue") then
-        pixel = true
-        wait(0.3)
-        screenshot(pixel_picture)
-      end
-    end
-    if visible "DialogueMenu/Reply" then
-      tap "DialogueMenu/Reply"
-    elseif visible "DialogueMenu/Next" then
-      tap "DialogueMenu/Next"
-    end
+  local pixel = false
+  local lines = people.converse(5, function(_, speaker)
+    if pixel or speaker ~= lead.say("Pixel", "Dialogue") then return end
+    pixel = true
     wait(0.3)
-  end
+    screenshot(pixel_picture)
+  end)
   expect(pixel, "Pixel says nothing in " .. name .. "'s talk")
   lead.collect()
   people.leave()
   return lines
 end
 
---- Makes so many by hand at the workbench, and takes whatever is still left on it; the menu is
---- closed after.
+--- Makes so many at the workbench, and lets what comes of it go by.
 local function make(recipe, count)
-  craft.by_hand(recipe, count)
-  for _ = 1, 8 do
-    wait(0.5)
-    if visible "RewardMenu/Collect" then lead.collect() end
-    if visible "CraftMenu/Exit" then break end
-    if visible "ActionButton" then tap "ActionButton" end
-    wait(1.2)
-    if visible "CraftMenu/Exit" then break end
-  end
-  if visible "CraftMenu/Exit" then craft.close() end
+  craft.make(recipe, count)
   lead.settle(1)
 end
 

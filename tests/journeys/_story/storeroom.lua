@@ -83,6 +83,7 @@ local function fire_bricks()
   -- An order from the board may have taken planks or wood: the hollow gives what is short.
   wood.gather(wanted)
   craft.by_hand("plank", math.max(wanted, math.min(wanted + 2, play.held(WOOD))))
+  -- The kiln hands over the bricks if they are done already, and then opens.
   craft.open "Kiln"
   -- The boost button stays while bricks are still firing.
   for _ = 1, 12 do
@@ -90,7 +91,7 @@ local function fire_bricks()
     wait(10)
   end
   screenshot "kiln-bricks"
-  tap "CraftMenu/Take"
+  if visible "CraftMenu/Take" then tap "CraftMenu/Take" end
   wait(1)
   if visible "CraftMenu/Exit" then craft.close() end
   lead.settle(1)
