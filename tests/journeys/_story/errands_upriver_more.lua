@@ -67,32 +67,22 @@ local function follow(title, picture)
   lead.expect_quest(title, picture)
 end
 
---- The person's quest talk, read through line by line, with a picture of its first line and of the
---- first that Pixel says, if `pixel_picture` is given; the reward of the followed errand is taken
---- if it hands one in.
+--- The person's quest talk, read through, with a picture of its first line and of the first that
+--- Pixel says, if `pixel_picture` is given; the reward of the followed errand is taken if it hands
+--- one in.
 local function talk(name, picture, rewarded, pixel_picture)
   expect_equal(people.use(name), "NPCMenu")
   tap "NPCMenu/Quest"
   wait_until("DialogueMenu/Line", 5)
   screenshot(picture)
-  local lines, pixel = {}, false
-  while visible "DialogueMenu" do
-    if visible "DialogueMenu/Line" then
-      local line = text "DialogueMenu/Line"
-      if lines[#lines] ~= line then table.insert(lines, line) end
-      if pixel_picture and not pixel and text "DialogueMenu/Window/Words/Name" == lead.say("Pixel", "Dialogue") then
-        pixel = true
-        wait(0.3)
-        screenshot(pixel_picture)
-      end
+  local pixel = false
+  local lines = people.converse(5, function(_, speaker)
+    if pixel_picture and not pixel and speaker == lead.say("Pixel", "Dialogue") then
+      pixel = true
+      wait(0.3)
+      screenshot(pixel_picture)
     end
-    if visible "DialogueMenu/Reply" then
-      tap "DialogueMenu/Reply"
-    elseif visible "DialogueMenu/Next" then
-      tap "DialogueMenu/Next"
-    end
-    wait(0.3)
-  end
+  end)
   if pixel_picture then expect(pixel, "Pixel says nothing in " .. name .. "'s talk") end
   if rewarded then lead.collect() end
   people.leave()
@@ -113,19 +103,9 @@ local function talk_until(name, picture, errand, wanted)
   expect_state(errand, wanted)
 end
 
---- Makes so many by hand at the workbench, and takes whatever is still left on it; the menu is
---- closed after.
+--- Makes so many by hand at the workbench, and takes what comes.
 local function make(recipe, count)
-  craft.by_hand(recipe, count)
-  for _ = 1, 8 do
-    wait(0.5)
-    if visible "RewardMenu/Collect" then lead.collect() end
-    if visible "CraftMenu/Exit" then break end
-    if visible "ActionButton" then tap "ActionButton" end
-    wait(1.2)
-    if visible "CraftMenu/Exit" then break end
-  end
-  if visible "CraftMenu/Exit" then craft.close() end
+  craft.make(recipe, count)
   lead.settle(1)
 end
 
