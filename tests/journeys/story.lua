@@ -17,6 +17,7 @@ local store = require "_store"
 local storeroom = require "_story/storeroom"
 local survey = require "_story/survey"
 local upriver = require "_story/errands_upriver"
+local upriver_more = require "_story/errands_upriver_more"
 local works = require "_story/works"
 
 local LOOKOUT = { 28, 0, 8 }
@@ -158,12 +159,14 @@ local function road(language)
   errands_town.grow_for_mila()
   errands_town.back_in_town()
   errands_town_more.second_errands()
+  upriver_more.oskars_tomatoes(factory.titles.clear)
   survey.chapter_done "7, the mail"
   mail.a_competition(come_back)
   errands_town_more.on_the_way_up()
 
   -- The last chapter, and the end of the story: the river runs clear.
   upriver.bricks_for_the_furnace(factory.titles.clear)
+  upriver_more.ilyas_errands(factory.titles.clear)
   factory.the_river_runs_clear()
   survey.chapter_done "8, a contest and the river"
 end

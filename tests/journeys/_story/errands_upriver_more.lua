@@ -1,0 +1,217 @@
+-- The second errands of Oskar, Ilya and Pixel, as the road meets them. Oskar's open at home at the
+-- end of chapter 7, once Mila's carrots are in and Vera has her planks: tomatoes from Mila's seeds,
+-- then Pixel's seeds from one of them; Oskar's invitation goes up to the Works with
+-- the bricks. Ilya's open there as the bricks are in: the tomatoes left, the ember stone in Millbrook
+-- on the way down, and his answer at the mill, after which the road goes back up for the river.
+-- Each is followed in the quest box while it is done, and the chapter's own quest is followed again
+-- after it.
+local bag = require "_bag"
+local craft = require "_craft"
+local garden = require "_garden"
+local lead = require "_story/_lead"
+local people = require "_people"
+local play = require "_play"
+local work = require "_work"
+
+local more = {}
+
+more.titles = {
+  tomatoes = "A taste of summer", supper = "Supper at the mill", seeds = "Seeds of summer",
+  works_tomatoes = "Tomatoes for the night shift", ember = "The ember stone", answer = "An answer for Oskar",
+}
+
+local TOMATOES, SUPPER, SEEDS = "Oskar. A taste of summer", "Oskar. Supper at the mill", "Pixel. Seeds of summer"
+local WORKS_TOMATOES, EMBER = "Ilya. Tomatoes for the night shift", "Ilya. The ember stone"
+local ANSWER = "Ilya. An answer for Oskar"
+local ACTIVE, DONE, WAITING = 2, 4, 64
+
+local IDS = { tomato = 32, tomato_seeds = 42 }
+local BED, TOMATO = "FirstBed", 3
+--- Three stages of a minute, and some slack for the bed's water and the camera.
+local TOMATO_SECONDS = 240
+local EMBER_STONE = "Ore1"
+
+--- The quest log's state of one of these, by its name there: 2 under way, 4 done, 64 to hand in.
+local function state(name)
+  for _, quest in ipairs(quests()) do
+    if quest.name == name then return quest.state end
+  end
+end
+
+local function expect_state(name, wanted, seconds)
+  wait_until(function() return state(name) == wanted end, seconds or 5)
+  expect_equal(name .. ": " .. tostring(state(name)), name .. ": " .. wanted)
+end
+
+--- Has the quest box follow one of these errands, from the quest log's page of side quests.
+local function follow(title, picture)
+  wait(0.5)
+  if lead.quest() ~= lead.say(title) then
+    lead.open_log()
+    tap "QuestsMenu/GroupTab3"
+    wait(0.3)
+    lead.track(title)
+    lead.close_log()
+  end
+  lead.expect_quest(title, picture)
+end
+
+--- The person's quest talk, read through, with a picture of its first line and of the first that
+--- Pixel says, if `pixel_picture` is given; the reward of the followed errand is taken if it hands
+--- one in.
+local function talk(name, picture, rewarded, pixel_picture)
+  expect_equal(people.use(name), "NPCMenu")
+  tap "NPCMenu/Quest"
+  wait_until("DialogueMenu/Line", 5)
+  screenshot(picture)
+  local pixel = false
+  local lines = people.converse(5, function(_, speaker)
+    if pixel_picture and not pixel and speaker == lead.say("Pixel", "Dialogue") then
+      pixel = true
+      wait(0.3)
+      screenshot(pixel_picture)
+    end
+  end)
+  if pixel_picture then expect(pixel, "Pixel says nothing in " .. name .. "'s talk") end
+  if rewarded then lead.collect() end
+  people.leave()
+  return lines
+end
+
+--- Talks to the person until the errand is in that state: what else they have waiting, such as
+--- the planks for Oskar's mill, they take in first. The errand's reward is taken as it is handed in.
+local function talk_until(name, picture, errand, wanted)
+  for _ = 1, 3 do
+    if state(errand) == wanted then break end
+    expect_equal(people.use(name), "NPCMenu")
+    local lines = people.quest_talk(picture)
+    expect(#lines >= 1, name .. " says nothing")
+    if wanted == DONE and state(errand) == DONE then lead.collect() end
+    people.leave()
+  end
+  expect_state(errand, wanted)
+end
+
+--- Makes so many by hand at the workbench, and takes what comes.
+local function make(recipe, count)
+  craft.make(recipe, count)
+  lead.settle(1)
+end
+
+--- Travels to that location along the story's roads: the hollow, Millbrook and the Works' yard lie
+--- in a line.
+local function go(to)
+  local function take(road, next_scene) lead.take_road(road, next_scene) end
+  if scene() == to then return end
+  if scene() == "WorksHall" then take("GateToYard", "WorksYard") end
+  if scene() == "WorksYard" and to ~= "WorksYard" then take("RoadToMillbrook", "Millbrook") end
+  if scene() == "WillowHollow" and to ~= "WillowHollow" then take("RoadToMillbrook", "Millbrook") end
+  if scene() == "Millbrook" and to == "WillowHollow" then take("RoadToWillowHollow", "WillowHollow") end
+  if scene() == "Millbrook" and to == "WorksYard" then take("RoadToTheWorks", "WorksYard") end
+  expect_equal(scene(), to)
+end
+
+--- Chapter 7, at home once Mila's carrots are in: Oskar's tomatoes, grown from Mila's seeds (or
+--- the stall's, for one who has none), then Pixel's seeds from one of them, at the bench. The
+--- plants stay in the bed and bear again, for anyone who wants more.
+function more.oskars_tomatoes(chapter_title)
+  go "WillowHollow"
+  expect_equal(state "Oskar. Planks for the Works", DONE)
+  talk_until("Oskar", "conversation-oskar-tomatoes", TOMATOES, ACTIVE)
+  follow(more.titles.tomatoes, "box-tomatoes")
+
+  local seeds = play.held(IDS.tomato_seeds)
+  if seeds < 2 then
+    go "Millbrook"
+    craft.open "Trader"
+    craft.trade("sells_tomato_seeds", 2 - seeds)
+    wait(1)
+    craft.close()
+    lead.settle(1)
+    go "WillowHollow"
+  end
+  expect(play.held(IDS.tomato_seeds) >= 2, "no two tomato seeds to sow")
+  bag.make_room(2)
+  garden.draw_water(3)
+  garden.open(BED)
+  garden.pour(12)
+  if visible("GardenBedMenu/Crop" .. TOMATO) then
+    garden.choose(TOMATO, 2)
+  else
+    -- The quest has chosen tomatoes already, for as many plots as the bed has: two seeds fill two.
+    for _ = 1, 4 do
+      if visible "GardenBedMenu/Grow" then break end
+      tap "GardenBedMenu/Fewer"
+      wait(0.1)
+    end
+  end
+  screenshot "bed-tomatoes"
+  garden.plant()
+  walk_to(BED)
+  wait_until("Tomato/Ripe", TOMATO_SECONDS)
+  for _ = 1, 4 do
+    wait(0.5)
+    if not visible "ActionButton" or not visible "Tomato/Ripe" then break end
+    tap "ActionButton"
+    wait(1.6)
+  end
+  lead.settle(1)
+  local tomatoes = play.held(IDS.tomato)
+  log(("held: %d tomatoes"):format(tomatoes))
+  expect(tomatoes >= 6, "two tomato plants give no six tomatoes: " .. tomatoes)
+  expect_state(TOMATOES, WAITING)
+
+  lines = talk("Oskar", "conversation-oskar-tomatoes-done", true, "conversation-pixel-tomato-seeds")
+  expect_equal(play.held(IDS.tomato), tomatoes - 3)
+  expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines at the tomatoes")
+  -- The invitation is only a word to Ilya, which waits for him at once.
+  expect_state(SUPPER, WAITING)
+
+  -- Pixel's: two seeds from one tomato, at the sturdier bench. It closes by itself, at once for a
+  -- player who had seeds to spare.
+  wait(1)
+  if state(SEEDS) ~= DONE then
+    follow(more.titles.seeds, "box-tomato-seeds")
+    make("tomato_seeds", 1)
+  end
+  expect_state(SEEDS, DONE)
+  log(("held: %d tomato seeds, %d tomatoes"):format(play.held(IDS.tomato_seeds), play.held(IDS.tomato)))
+  expect(play.held(IDS.tomato) >= 2, "no two tomatoes left for Ilya")
+  lead.follow(chapter_title)
+end
+
+--- Chapter 8, in the Works' yard once the bricks are in: Oskar's invitation, then Ilya's tomatoes,
+--- the ember stone in Millbrook and his answer at the mill; then back up for the river. The player
+--- is signed in by now, so the guest's save tells nothing of the bag: the quest log tells it all.
+function more.ilyas_errands(chapter_title)
+  go "WorksYard"
+  expect_state(SUPPER, WAITING)
+  follow(more.titles.supper)
+  local lines = talk("Ilya", "conversation-ilya-supper", true)
+  expect(#lines >= 1, "Ilya says nothing at the invitation")
+  expect_state(SUPPER, DONE)
+
+  -- He asks for the tomatoes that the bag holds already, and takes them in the next talk.
+  lines = talk("Ilya", "conversation-ilya-tomatoes")
+  expect(#lines >= 1, "Ilya does not ask for tomatoes")
+  expect_state(WORKS_TOMATOES, WAITING)
+  follow(more.titles.works_tomatoes, "box-works-tomatoes")
+  talk("Ilya", "conversation-ilya-tomatoes-done", true)
+  expect_state(WORKS_TOMATOES, DONE)
+  expect_state(EMBER, ACTIVE)
+
+  -- The ember stone, on the way down; breaking it closes the errand and starts the answer.
+  follow(more.titles.ember, "box-ember-stone")
+  go "Millbrook"
+  work.clear(EMBER_STONE)
+  lead.settle(1)
+  expect_state(EMBER, DONE)
+  lead.expect_quest(more.titles.answer, "box-answer")
+
+  go "WillowHollow"
+  talk_until("Oskar", "conversation-oskar-answer", ANSWER, DONE)
+  go "WorksYard"
+  lead.follow(chapter_title)
+end
+
+return more
