@@ -74,22 +74,35 @@ local function talk(name, picture, rewarded, pixel_picture)
   end)
   if pixel_picture then expect(pixel, "Pixel says nothing in " .. name .. "'s talk") end
   if rewarded then lead.collect() end
+  -- One that closes by itself as the talk hands it what it asks comes up as well.
+  wait(0.5)
+  while visible "RewardMenu/Collect" do lead.collect() end
   people.leave()
   return lines
 end
 
---- Talks to the person until the errand is in that state: what else they have waiting, such as
---- the planks for Oskar's mill, they take in first. The errand's reward is taken as it is handed in.
-local function talk_until(name, picture, errand, wanted)
+--- Talks to the person until the errand is in one of those states: what else they have waiting,
+--- such as the planks for Oskar's mill, they take in first. The errand's reward is taken as it is
+--- handed in, and any that comes up meanwhile, of one that closes by itself.
+local function talk_until(name, picture, errand, ...)
+  local wanted = { ... }
+  local function reached()
+    for _, one in ipairs(wanted) do
+      if state(errand) == one then return true end
+    end
+    return false
+  end
   for _ = 1, 3 do
-    if state(errand) == wanted then break end
+    if reached() then break end
     expect_equal(people.use(name), "NPCMenu")
     local lines = people.quest_talk(picture)
     expect(#lines >= 1, name .. " says nothing")
-    if wanted == DONE and state(errand) == DONE then lead.collect() end
+    if wanted[1] == DONE and state(errand) == DONE then lead.collect() end
+    wait(0.5)
+    while visible "RewardMenu/Collect" do lead.collect() end
     people.leave()
   end
-  expect_state(errand, wanted)
+  expect(reached(), errand .. " is " .. tostring(state(errand)))
 end
 
 --- Makes so many by hand at the workbench, and takes what comes.
@@ -114,12 +127,8 @@ end
 --- Chapter 7, at home once Mila's carrots are in: Oskar's tomatoes, grown from Mila's seeds (or
 --- the stall's, for one who has none), then Pixel's seeds from one of them, at the bench. The
 --- plants stay in the bed and bear again, for anyone who wants more.
-function more.oskars_tomatoes(chapter_title)
-  go "WillowHollow"
-  expect_equal(state "Oskar. Planks for the Works", DONE)
-  talk_until("Oskar", "conversation-oskar-tomatoes", TOMATOES, ACTIVE)
-  follow(more.titles.tomatoes, "box-tomatoes")
-
+--- Two tomato plants in the first bed, from the seeds left or the stall's, grown and picked.
+local function grow_tomatoes()
   local seeds = play.held(IDS.tomato_seeds)
   if seeds < 2 then
     go "Millbrook"
@@ -156,12 +165,21 @@ function more.oskars_tomatoes(chapter_title)
     wait(1.6)
   end
   lead.settle(1)
-  local tomatoes = play.held(IDS.tomato)
-  log(("held: %d tomatoes"):format(tomatoes))
-  expect(tomatoes >= 6, "two tomato plants give no six tomatoes: " .. tomatoes)
+  log(("held: %d tomatoes"):format(play.held(IDS.tomato)))
+  expect(play.held(IDS.tomato) >= 6, "two tomato plants give no six tomatoes: " .. play.held(IDS.tomato))
+end
+
+function more.oskars_tomatoes(chapter_title)
+  go "WillowHollow"
+  expect_equal(state "Oskar. Planks for the Works", DONE)
+  -- Tomatoes left from Mila's bed answer his ask at once.
+  talk_until("Oskar", "conversation-oskar-tomatoes", TOMATOES, ACTIVE, WAITING)
+  follow(more.titles.tomatoes, "box-tomatoes")
+  if state(TOMATOES) == ACTIVE then grow_tomatoes() end
   expect_state(TOMATOES, WAITING)
 
-  lines = talk("Oskar", "conversation-oskar-tomatoes-done", true, "conversation-pixel-tomato-seeds")
+  local tomatoes = play.held(IDS.tomato)
+  local lines = talk("Oskar", "conversation-oskar-tomatoes-done", true, "conversation-pixel-tomato-seeds")
   expect_equal(play.held(IDS.tomato), tomatoes - 3)
   expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines at the tomatoes")
   -- The invitation is only a word to Ilya, which waits for him at once.
