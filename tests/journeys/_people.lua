@@ -47,6 +47,15 @@ function people.converse(seconds, each_line)
   return lines
 end
 
+--- Reads a conversation to its end as `converse` does, with a picture of each line, named after
+--- `picture` and the line's number.
+function people.read(picture)
+  return people.converse(5, function(_, _, count)
+    wait(0.3)
+    screenshot(("%s-%d"):format(picture, count))
+  end)
+end
+
 --- In the person's menu: the quest talk, then back in the menu.
 function people.quest_talk(picture)
   tap "NPCMenu/Quest"

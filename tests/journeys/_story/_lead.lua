@@ -1,5 +1,6 @@
 -- How the story leads: the quest box, the player's own words, and the rewards and the chapters'
 -- closing films that come between.
+local craft = require "_craft"
 local films = require "_films"
 local play = require "_play"
 
@@ -175,6 +176,37 @@ function lead.settle(quiet)
     end
     wait(0.25)
   end
+end
+
+--- Travels to that location along the story's roads: the hollow, Millbrook and the Works' yard lie
+--- in a line, and the hall behind the yard's gate.
+function lead.go(to)
+  if scene() == to then return end
+  if scene() == "WorksHall" then lead.take_road("GateToYard", "WorksYard") end
+  if scene() == "WorksYard" and to ~= "WorksYard" then lead.take_road("RoadToMillbrook", "Millbrook") end
+  if scene() == "WillowHollow" and to ~= "WillowHollow" then lead.take_road("RoadToMillbrook", "Millbrook") end
+  if scene() == "Millbrook" and to == "WillowHollow" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
+  if scene() == "Millbrook" and to == "WorksYard" then lead.take_road("RoadToTheWorks", "WorksYard") end
+  expect_equal(scene(), to)
+end
+
+--- Has the quest box follow an errand, from the quest log's page of side quests.
+function lead.follow_errand(title, picture)
+  wait(0.5)
+  if lead.quest() ~= lead.say(title) then
+    lead.open_log()
+    tap "QuestsMenu/GroupTab3"
+    wait(0.3)
+    lead.track(title)
+    lead.close_log()
+  end
+  lead.expect_quest(title, picture)
+end
+
+--- Makes so many at the workbench, and lets what comes of it go by.
+function lead.make(recipe, count)
+  craft.make(recipe, count)
+  lead.settle(1)
 end
 
 return lead

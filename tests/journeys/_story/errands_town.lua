@@ -85,26 +85,11 @@ local function clear(name)
   expect(not visible(name .. "/Solid"), name .. " is still there")
 end
 
---- Makes so many at the workbench, and lets what comes of it go by.
-local function make(recipe, count)
-  craft.make(recipe, count)
-  lead.settle(1)
-end
-
---- Reads a conversation to its end, taking the first reply, with a picture of each line that it
---- shows, and gives the lines.
-local function read(picture)
-  return people.converse(5, function(_, _, count)
-    wait(0.3)
-    screenshot(("%s-%d"):format(picture, count))
-  end)
-end
-
 --- A person's quest talk, from their menu.
 local function quest_talk(name, picture)
   expect_equal(people.use(name), "NPCMenu")
   tap "NPCMenu/Quest"
-  local lines = read(picture)
+  local lines = people.read(picture)
   people.leave()
   return lines
 end
@@ -112,7 +97,7 @@ end
 --- Pip's talk, which he goes straight into.
 local function talk_to_pip(picture)
   expect_equal(people.use "Pip", "DialogueMenu")
-  local lines = read(picture)
+  local lines = people.read(picture)
   lead.settle(1)
   return lines
 end
@@ -160,7 +145,7 @@ function errands.seeds_for_mila()
   bag.make_room(1)
   for _ = 1, 3 do
     if held(CARROT_SEEDS) >= 6 or held(CARROT) < 1 then break end
-    make("carrot_seeds", 1)
+    lead.make("carrot_seeds", 1)
   end
   expect_state(SEEDS, WAITING)
 end
@@ -214,7 +199,7 @@ local function planks()
   local more = math.max(0, wanted - held(PLANK))
   if more > 0 then
     wood.gather(more + CONTEST_WOOD, more)
-    make("plank", more)
+    lead.make("plank", more)
   end
   if state(KITE) ~= SUCCESS and held(PLASTIC) < 2 then
     for _, rubbish in ipairs { "GroveRubbish3", "GroveRubbish5", "GroveRubbish9" } do
@@ -239,7 +224,7 @@ function errands.grow_for_mila()
   if scene() ~= "WillowHollow" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
   log(("held: %d carrots, %d carrot seeds, %d wood"):format(held(CARROT), held(CARROT_SEEDS), held(WOOD)))
   for _ = 1, 2 do
-    if held(CARROT_SEEDS) < 4 and held(CARROT) >= 1 then make("carrot_seeds", 1) end
+    if held(CARROT_SEEDS) < 4 and held(CARROT) >= 1 then lead.make("carrot_seeds", 1) end
   end
   local seeds = math.min(held(CARROT_SEEDS), 4)
   expect(seeds >= 1 or held(CARROT) >= 10, "nothing to grow carrots from")

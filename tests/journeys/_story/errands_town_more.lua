@@ -52,20 +52,11 @@ local function expect_state(name, wanted, seconds)
   expect_equal(name .. ": " .. state(name), name .. ": " .. wanted)
 end
 
---- Reads a conversation to its end, taking the first reply, with a picture of each line that it
---- shows, and gives the lines.
-local function read(picture)
-  return people.converse(5, function(_, _, count)
-    wait(0.3)
-    screenshot(("%s-%d"):format(picture, count))
-  end)
-end
-
 --- A person's quest talk, from their menu, read through.
 local function quest_talk(name, picture)
   expect_equal(people.use(name), "NPCMenu")
   tap "NPCMenu/Quest"
-  local lines = read(picture)
+  local lines = people.read(picture)
   -- The errand that the quest box follows, if it is one of these, is paid with a pop-up.
   wait(0.5)
   if visible "RewardMenu/Collect" then lead.collect(picture .. "-reward") end
@@ -89,29 +80,9 @@ end
 --- Pip's talk, which he goes straight into.
 local function talk_to_pip(picture)
   expect_equal(people.use "Pip", "DialogueMenu")
-  local lines = read(picture)
+  local lines = people.read(picture)
   lead.settle(1)
   return lines
-end
-
---- Travels between the hollow, Millbrook and the Works' yard along the story's roads.
-local function go(to)
-  if scene() == to then return end
-  if scene() == "WorksHall" then lead.take_road("GateToYard", "WorksYard") end
-  if to == "WillowHollow" then
-    if scene() == "WorksYard" then lead.take_road("RoadToMillbrook", "Millbrook") end
-    if scene() == "Millbrook" then lead.take_road("RoadToWillowHollow", "WillowHollow") end
-  else
-    if scene() == "WillowHollow" then lead.take_road("RoadToMillbrook", "Millbrook") end
-    if to == "WorksYard" and scene() == "Millbrook" then lead.take_road("RoadToTheWorks", "WorksYard") end
-  end
-  expect_equal(scene(), to)
-end
-
---- Makes so many at the workbench, and takes whatever is left on it.
-local function make(recipe, count)
-  craft.make(recipe, count)
-  lead.settle(1)
 end
 
 --- Whether a button of the bed's menu takes a tap: one that is not usable lets it through.
@@ -135,8 +106,8 @@ local function build_the_bed()
     if visible("Bush" .. number .. "/Ripe") then work.clear("Bush" .. number) end
   end
   expect(play.held(BERRIES) >= 2 * batches, "the pond's bushes give too few berries for compost")
-  if planks > 0 then make("plank", planks) end
-  if batches > 0 then make("compost", batches) end
+  if planks > 0 then lead.make("plank", planks) end
+  if batches > 0 then lead.make("compost", batches) end
 
   build.open { BED_SPOTS[1][1], BED_SPOTS[1][2] - 3 }
   build.choose "large_garden_bed"
@@ -198,7 +169,7 @@ end
 --- goes to the mill and the river is looked at; back in town, Mila takes them, and Pip, who hears
 --- of the river, has a word for her.
 function more.second_errands()
-  go "Millbrook"
+  lead.go "Millbrook"
   quest_talk("Mila", "conversation-mila-tomatoes")
   expect_state(BED, ACTIVE)
   quest_talk("Vera", "conversation-vera-parcel")
@@ -216,7 +187,7 @@ function more.second_errands()
     craft.close()
     lead.settle(1)
   end
-  go "WillowHollow"
+  lead.go "WillowHollow"
   bag.make_room(3)
   build_the_bed()
   plant_tomatoes()
@@ -224,7 +195,7 @@ function more.second_errands()
   -- While they grow: the lookout, which closes by itself with the player's thoughts on the river.
   walk_to(LOOKOUT_SPOT, 1)
   wait_until("DialogueMenu/Line", 8)
-  local thoughts = read "conversation-lookout-river"
+  local thoughts = people.read "conversation-lookout-river"
   expect(#thoughts == 2, "the lookout gives " .. #thoughts .. " thoughts on the river")
   lead.collect "reward-pip-lookout"
   expect_state(LOOKOUT, SUCCESS)
@@ -237,7 +208,7 @@ function more.second_errands()
   expect(play.held(TOMATO) >= 3 * FEWEST_PLANTS, "the tomato plants give only " .. play.held(TOMATO))
   expect_state(TOMATOES, WAITING)
 
-  go "Millbrook"
+  lead.go "Millbrook"
   talk_to_pip "conversation-pip-word"
   expect_state(WORD, WAITING)
   local tomatoes = play.held(TOMATO)
@@ -266,18 +237,18 @@ end
 --- for Mila, from the tomatoes left, and then, in the yard, Oskar's note to Ilya.
 function more.on_the_way_up()
   if live_state(SEEDS) ~= 64 then
-    go "WillowHollow"
+    lead.go "WillowHollow"
     for _ = 1, 3 do
-      make("tomato_seeds", 1)
+      lead.make("tomato_seeds", 1)
       wait(1)
       if live_state(SEEDS) == 64 then break end
     end
     expect_live(SEEDS, 64)
   end
-  go "Millbrook"
+  lead.go "Millbrook"
   quest_talk("Mila", "conversation-mila-seeds-spring")
   expect_live(SEEDS, 4)
-  go "WorksYard"
+  lead.go "WorksYard"
   quest_talk("Ilya", "conversation-ilya-post")
   expect_live(POST, 4)
 end

@@ -40,20 +40,6 @@ local function expect_opened(name)
   expect(state(name) ~= nil, "\"" .. name .. "\" has not opened")
 end
 
---- Has the quest box follow one of these errands, from the quest log's page of side quests, which
---- is shorter than the whole log by now.
-local function follow(title, picture)
-  wait(0.5)
-  if lead.quest() ~= lead.say(title) then
-    lead.open_log()
-    tap "QuestsMenu/GroupTab3"
-    wait(0.3)
-    lead.track(title)
-    lead.close_log()
-  end
-  lead.expect_quest(title, picture)
-end
-
 --- The person's quest talk, read through, with the reward of the followed errand taken if it
 --- hands one in.
 local function talk(name, picture, rewarded)
@@ -83,36 +69,13 @@ local function talk_with_pixel(name, picture, pixel_picture)
   return lines
 end
 
---- Makes so many at the workbench, and lets what comes of it go by.
-local function make(recipe, count)
-  craft.make(recipe, count)
-  lead.settle(1)
-end
-
---- Travels to that location along the story's roads.
-local function go(to)
-  local function take(road, next_scene) lead.take_road(road, next_scene) end
-  if scene() == to then return end
-  if scene() == "WorksHall" then take("GateToYard", "WorksYard") end
-  if to == "WillowHollow" then
-    if scene() == "WorksYard" then take("RoadToMillbrook", "Millbrook") end
-    if scene() == "Millbrook" then take("RoadToWillowHollow", "WillowHollow") end
-  else
-    if scene() == "WillowHollow" then take("RoadToMillbrook", "Millbrook") end
-    if to == "WorksYard" and scene() == "Millbrook" then take("RoadToTheWorks", "WorksYard") end
-  end
-  expect_equal(scene(), to)
-end
-
-
-
 --- Oskar, once home again, asks for his cart track to be cleared, then for wheat, and Pixel for
 --- seeds from it; all of it at home, before Vera's call is answered, which is followed again after.
 function upriver.oskars_errands(call_title)
   expect_opened "Oskar. The cart track"
   local lines = talk("Oskar", "conversation-oskar-cart-track")
   expect(#lines >= 1, "Oskar does not ask for his cart track")
-  follow(upriver.titles.cart_track, "box-cart-track")
+  lead.follow_errand(upriver.titles.cart_track, "box-cart-track")
   for _, boulder in ipairs(BOULDERS) do work.clear(boulder) end
   lead.settle(1)
   expect_equal(state "Oskar. The cart track", 64)
@@ -155,10 +118,10 @@ function upriver.oskars_errands(call_title)
 
   -- Pixel's: seeds from the sheaves that are left, at the sturdier bench, two a sheaf. Seeds in
   -- the chests at home count too. It closes by itself.
-  follow(upriver.titles.seeds, "box-seeds")
+  lead.follow_errand(upriver.titles.seeds, "box-seeds")
   for _ = 1, 2 do
     if state "Pixel. Seeds to keep" == 4 then break end
-    make("wheat_seeds", 1)
+    lead.make("wheat_seeds", 1)
   end
   expect_equal(state "Pixel. Seeds to keep", 4)
   lead.follow(call_title)
@@ -169,20 +132,20 @@ end
 --- where the player was, after.
 function upriver.planks_in_hand()
   local from = scene()
-  go "WillowHollow"
+  lead.go "WillowHollow"
   local planks = play.held(IDS.plank)
   local count = math.max(4, 6 - planks)
   wood.gather(count)
-  make("plank", count)
+  lead.make("plank", count)
   expect(play.held(IDS.plank) >= 6, "the bench made no planks for Ilya and the fuse box")
-  go(from)
+  lead.go(from)
 end
 
 --- In the Works' yard, with the chapter's pipes ahead: Oskar's planks, handed to Ilya.
 function upriver.planks_for_the_works(chapter_title)
   expect_equal(state "Oskar. Planks for the Works", 64)
   local planks = play.held(IDS.plank)
-  follow(upriver.titles.planks)
+  lead.follow_errand(upriver.titles.planks)
   talk("Ilya", "conversation-ilya-planks", true)
   expect_equal(play.held(IDS.plank), planks - 4)
   expect_equal(state "Oskar. Planks for the Works", 4)
@@ -193,13 +156,13 @@ end
 --- bricks are for the Works' furnace. The filter is made at home straight away, and the kiln that
 --- the store room wanted stands there already.
 function upriver.ilyas_errands(chapter_title)
-  go "WorksYard"
+  lead.go "WorksYard"
   expect_opened "Ilya. A filter for the mill"
   local lines = talk("Ilya", "conversation-ilya-filter")
   expect(#lines >= 1, "Ilya does not ask for a filter")
-  go "WillowHollow"
-  follow(upriver.titles.filter, "box-filter")
-  if play.held(IDS.filter) < 1 then make("filter", 1) end
+  lead.go "WillowHollow"
+  lead.follow_errand(upriver.titles.filter, "box-filter")
+  if play.held(IDS.filter) < 1 then lead.make("filter", 1) end
   lead.settle(1)
   expect_equal(state "Ilya. A filter for the mill", 64)
   talk("Oskar", "conversation-oskar-filter", true)
@@ -259,9 +222,9 @@ end
 --- by now, so the guest's save tells nothing of the bag; a restart has come between, and the quest
 --- still waits for the hand-in.
 function upriver.bricks_for_the_furnace(chapter_title)
-  go "WorksYard"
+  lead.go "WorksYard"
   expect_equal(state "Ilya. Bricks for the furnace", 64)
-  follow(upriver.titles.bricks)
+  lead.follow_errand(upriver.titles.bricks)
   local lines = talk("Ilya", "conversation-ilya-bricks", true)
   expect(#lines >= 2, "Ilya says " .. #lines .. " lines at the bricks")
   expect_equal(state "Ilya. Bricks for the furnace", 4)

@@ -43,19 +43,6 @@ local function expect_state(name, wanted, seconds)
   expect_equal(name .. ": " .. tostring(state(name)), name .. ": " .. wanted)
 end
 
---- Has the quest box follow one of these errands, from the quest log's page of side quests.
-local function follow(title, picture)
-  wait(0.5)
-  if lead.quest() ~= lead.say(title) then
-    lead.open_log()
-    tap "QuestsMenu/GroupTab3"
-    wait(0.3)
-    lead.track(title)
-    lead.close_log()
-  end
-  lead.expect_quest(title, picture)
-end
-
 --- The person's quest talk, read through, with a picture of its first line and of the first that
 --- Pixel says, if `pixel_picture` is given; the reward of the followed errand is taken if it hands
 --- one in.
@@ -105,25 +92,6 @@ local function talk_until(name, picture, errand, ...)
   expect(reached(), errand .. " is " .. tostring(state(errand)))
 end
 
---- Makes so many by hand at the workbench, and takes what comes.
-local function make(recipe, count)
-  craft.make(recipe, count)
-  lead.settle(1)
-end
-
---- Travels to that location along the story's roads: the hollow, Millbrook and the Works' yard lie
---- in a line.
-local function go(to)
-  local function take(road, next_scene) lead.take_road(road, next_scene) end
-  if scene() == to then return end
-  if scene() == "WorksHall" then take("GateToYard", "WorksYard") end
-  if scene() == "WorksYard" and to ~= "WorksYard" then take("RoadToMillbrook", "Millbrook") end
-  if scene() == "WillowHollow" and to ~= "WillowHollow" then take("RoadToMillbrook", "Millbrook") end
-  if scene() == "Millbrook" and to == "WillowHollow" then take("RoadToWillowHollow", "WillowHollow") end
-  if scene() == "Millbrook" and to == "WorksYard" then take("RoadToTheWorks", "WorksYard") end
-  expect_equal(scene(), to)
-end
-
 --- Chapter 7, at home once Mila's carrots are in: Oskar's tomatoes, grown from Mila's seeds (or
 --- the stall's, for one who has none), then Pixel's seeds from one of them, at the bench. The
 --- plants stay in the bed and bear again, for anyone who wants more.
@@ -131,13 +99,13 @@ end
 local function grow_tomatoes()
   local seeds = play.held(IDS.tomato_seeds)
   if seeds < 2 then
-    go "Millbrook"
+    lead.go "Millbrook"
     craft.open "Trader"
     craft.trade("sells_tomato_seeds", 2 - seeds)
     wait(1)
     craft.close()
     lead.settle(1)
-    go "WillowHollow"
+    lead.go "WillowHollow"
   end
   expect(play.held(IDS.tomato_seeds) >= 2, "no two tomato seeds to sow")
   bag.make_room(2)
@@ -170,11 +138,11 @@ local function grow_tomatoes()
 end
 
 function more.oskars_tomatoes(chapter_title)
-  go "WillowHollow"
+  lead.go "WillowHollow"
   expect_equal(state "Oskar. Planks for the Works", DONE)
   -- Tomatoes left from Mila's bed answer his ask at once.
   talk_until("Oskar", "conversation-oskar-tomatoes", TOMATOES, ACTIVE, WAITING)
-  follow(more.titles.tomatoes, "box-tomatoes")
+  lead.follow_errand(more.titles.tomatoes, "box-tomatoes")
   if state(TOMATOES) == ACTIVE then grow_tomatoes() end
   expect_state(TOMATOES, WAITING)
 
@@ -189,8 +157,8 @@ function more.oskars_tomatoes(chapter_title)
   -- player who had seeds to spare.
   wait(1)
   if state(SEEDS) ~= DONE then
-    follow(more.titles.seeds, "box-tomato-seeds")
-    make("tomato_seeds", 1)
+    lead.follow_errand(more.titles.seeds, "box-tomato-seeds")
+    lead.make("tomato_seeds", 1)
   end
   expect_state(SEEDS, DONE)
   log(("held: %d tomato seeds, %d tomatoes"):format(play.held(IDS.tomato_seeds), play.held(IDS.tomato)))
@@ -202,9 +170,9 @@ end
 --- the ember stone in Millbrook and his answer at the mill; then back up for the river. The player
 --- is signed in by now, so the guest's save tells nothing of the bag: the quest log tells it all.
 function more.ilyas_errands(chapter_title)
-  go "WorksYard"
+  lead.go "WorksYard"
   expect_state(SUPPER, WAITING)
-  follow(more.titles.supper)
+  lead.follow_errand(more.titles.supper)
   local lines = talk("Ilya", "conversation-ilya-supper", true)
   expect(#lines >= 1, "Ilya says nothing at the invitation")
   expect_state(SUPPER, DONE)
@@ -213,22 +181,22 @@ function more.ilyas_errands(chapter_title)
   lines = talk("Ilya", "conversation-ilya-tomatoes")
   expect(#lines >= 1, "Ilya does not ask for tomatoes")
   expect_state(WORKS_TOMATOES, WAITING)
-  follow(more.titles.works_tomatoes, "box-works-tomatoes")
+  lead.follow_errand(more.titles.works_tomatoes, "box-works-tomatoes")
   talk("Ilya", "conversation-ilya-tomatoes-done", true)
   expect_state(WORKS_TOMATOES, DONE)
   expect_state(EMBER, ACTIVE)
 
   -- The ember stone, on the way down; breaking it closes the errand and starts the answer.
-  follow(more.titles.ember, "box-ember-stone")
-  go "Millbrook"
+  lead.follow_errand(more.titles.ember, "box-ember-stone")
+  lead.go "Millbrook"
   work.clear(EMBER_STONE)
   lead.settle(1)
   expect_state(EMBER, DONE)
   lead.expect_quest(more.titles.answer, "box-answer")
 
-  go "WillowHollow"
+  lead.go "WillowHollow"
   talk_until("Oskar", "conversation-oskar-answer", ANSWER, DONE)
-  go "WorksYard"
+  lead.go "WorksYard"
   lead.follow(chapter_title)
 end
 
