@@ -72,6 +72,21 @@ function garden.plant()
   wait(0.5)
 end
 
+--- Waits by `bed` until a `plant` on it (a node's name, such as "Carrot") is ripe, with a picture
+--- then if `picture` is given, and picks as long as the action button offers one, at most `most`
+--- (4) times.
+function garden.pick_ripe(bed, plant, seconds, most, picture)
+  walk_to(bed)
+  wait_until(plant .. "/Ripe", seconds)
+  if picture then screenshot(picture) end
+  for _ = 1, most or 4 do
+    wait(0.5)
+    if not visible "ActionButton" or not visible(plant .. "/Ripe") then break end
+    tap "ActionButton"
+    wait(REACH_SECONDS)
+  end
+end
+
 --- Picks so many ripe plants within reach.
 function garden.harvest(count)
   for _ = 1, count do

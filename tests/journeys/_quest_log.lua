@@ -76,6 +76,30 @@ function quest_log.state(name)
   return state and tostring(state) or nil
 end
 
+--- Waits up to `seconds` (5) for the saved quest to be in `wanted`, such as "Active"; a quest the
+--- log does not hold yet counts as "Unassigned".
+function quest_log.expect_state(name, wanted, seconds)
+  local function now() return quest_log.state(name) or "Unassigned" end
+  for _ = 1, (seconds or 5) * 4 do
+    if now() == wanted then return end
+    wait(0.25)
+  end
+  expect_equal(name .. ": " .. now(), name .. ": " .. wanted)
+end
+
+--- A quest's state in the running game's log, as a number, by name; nil before the log holds it.
+function quest_log.live_state(name)
+  for _, quest in ipairs(quests()) do
+    if quest.name == name then return quest.state end
+  end
+end
+
+--- Waits up to `seconds` (5) for the running game's log to hold the quest in `wanted`.
+function quest_log.expect_live_state(name, wanted, seconds)
+  wait_until(function() return quest_log.live_state(name) == wanted end, seconds or 5)
+  expect_equal(name .. ": " .. tostring(quest_log.live_state(name)), name .. ": " .. wanted)
+end
+
 local DATE = "%04d\u{2019}-\u{2018}%02d\u{2019}-\u{2018}%02d\u{2019}T\u{2019}%02d\u{2019}:\u{2019}%02d\u{2019}:\u{2019}%02d"
 
 --- The game's date string, `hours` from the device clock.

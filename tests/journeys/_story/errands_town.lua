@@ -32,14 +32,7 @@ local CARROTS_FRIENDSHIP = 15
 
 --- The quest's state in the saved quest log.
 local function state(name) return quest_log.state(name) or UNASSIGNED end
-
-local function expect_state(name, wanted, seconds)
-  for _ = 1, (seconds or 5) * 4 do
-    if state(name) == wanted then return end
-    wait(0.25)
-  end
-  expect_equal(name .. ": " .. state(name), name .. ": " .. wanted)
-end
+local expect_state = quest_log.expect_state
 
 --- How many of an item the bag holds, as last saved.
 local function held(item) return sort.count(item) end
@@ -235,14 +228,7 @@ function errands.grow_for_mila()
     garden.choose(CARROT_CROP, seeds)
     garden.plant()
     planks()
-    walk_to(BED)
-    wait_until("Carrot/Ripe", RIPENING_SECONDS)
-    for _ = 1, 4 do
-      wait(0.5)
-      if not visible "ActionButton" or not visible "Carrot/Ripe" then break end
-      tap "ActionButton"
-      wait(1.6)
-    end
+    garden.pick_ripe(BED, "Carrot", RIPENING_SECONDS)
     lead.settle(1)
   else
     planks()

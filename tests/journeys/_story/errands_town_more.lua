@@ -43,14 +43,7 @@ local FEWEST_PLANTS = 2
 
 --- The quest's state in the saved quest log.
 local function state(name) return quest_log.state(name) or UNASSIGNED end
-
-local function expect_state(name, wanted, seconds)
-  for _ = 1, (seconds or 5) * 4 do
-    if state(name) == wanted then return end
-    wait(0.25)
-  end
-  expect_equal(name .. ": " .. state(name), name .. ": " .. wanted)
-end
+local expect_state = quest_log.expect_state
 
 --- A person's quest talk, from their menu, read through.
 local function quest_talk(name, picture)
@@ -151,15 +144,7 @@ end
 
 --- Picks the ripe tomatoes, as many times as the action button offers them.
 local function pick_tomatoes()
-  walk_to(LARGE_BED)
-  wait_until("Tomato/Ripe", RIPENING_SECONDS)
-  screenshot "bed-tomatoes-ripe"
-  for _ = 1, 2 * PLANTS do
-    wait(0.5)
-    if not visible "ActionButton" or not visible "Tomato/Ripe" then break end
-    tap "ActionButton"
-    wait(1.6)
-  end
+  garden.pick_ripe(LARGE_BED, "Tomato", RIPENING_SECONDS, 2 * PLANTS, "bed-tomatoes-ripe")
   lead.settle(1)
 end
 

@@ -9,6 +9,7 @@ local garden = require "_garden"
 local lead = require "_story/_lead"
 local people = require "_people"
 local play = require "_play"
+local quest_log = require "_quest_log"
 local wood = require "_story/wood"
 local work = require "_work"
 
@@ -28,11 +29,7 @@ local WOOD_TO_SELL = 10
 local WHEAT_SECONDS = 200 -- Three stages of 40 s, and the bed's soil is not yet at its best.
 
 --- The quest log's state of one of these, by its name there: 2 under way, 4 done, 64 to hand in.
-local function state(name)
-  for _, quest in ipairs(quests()) do
-    if quest.name == name then return quest.state end
-  end
-end
+local state = quest_log.live_state
 
 --- Waits until the log has taken the quest up, as the friendship opens it.
 local function expect_opened(name)
@@ -98,14 +95,7 @@ function upriver.oskars_errands(call_title)
   end
   screenshot "bed-wheat"
   garden.plant()
-  walk_to(BED)
-  wait_until("Wheat/Ripe", WHEAT_SECONDS)
-  for _ = 1, 4 do
-    wait(0.5)
-    if not visible "ActionButton" or not visible "Wheat/Ripe" then break end
-    tap "ActionButton"
-    wait(1.6)
-  end
+  garden.pick_ripe(BED, "Wheat", WHEAT_SECONDS)
   lead.settle(1)
   expect(play.held(IDS.wheat) >= 7, "two sheaves of wheat give no seven")
   expect_equal(state "Oskar. Grain for the mill", 64)

@@ -11,6 +11,7 @@ local garden = require "_garden"
 local lead = require "_story/_lead"
 local people = require "_people"
 local play = require "_play"
+local quest_log = require "_quest_log"
 local work = require "_work"
 
 local more = {}
@@ -32,16 +33,8 @@ local TOMATO_SECONDS = 240
 local EMBER_STONE = "Ore1"
 
 --- The quest log's state of one of these, by its name there: 2 under way, 4 done, 64 to hand in.
-local function state(name)
-  for _, quest in ipairs(quests()) do
-    if quest.name == name then return quest.state end
-  end
-end
-
-local function expect_state(name, wanted, seconds)
-  wait_until(function() return state(name) == wanted end, seconds or 5)
-  expect_equal(name .. ": " .. tostring(state(name)), name .. ": " .. wanted)
-end
+local state = quest_log.live_state
+local expect_state = quest_log.expect_live_state
 
 --- The person's quest talk, read through, with a picture of its first line and of the first that
 --- Pixel says, if `pixel_picture` is given; the reward of the followed errand is taken if it hands
@@ -124,14 +117,7 @@ local function grow_tomatoes()
   end
   screenshot "bed-tomatoes"
   garden.plant()
-  walk_to(BED)
-  wait_until("Tomato/Ripe", TOMATO_SECONDS)
-  for _ = 1, 4 do
-    wait(0.5)
-    if not visible "ActionButton" or not visible "Tomato/Ripe" then break end
-    tap "ActionButton"
-    wait(1.6)
-  end
+  garden.pick_ripe(BED, "Tomato", TOMATO_SECONDS)
   lead.settle(1)
   log(("held: %d tomatoes"):format(play.held(IDS.tomato)))
   expect(play.held(IDS.tomato) >= 6, "two tomato plants give no six tomatoes: " .. play.held(IDS.tomato))

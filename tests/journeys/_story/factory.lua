@@ -10,6 +10,7 @@ local machines = require "_factory/machines"
 local outside = require "_factory/outside"
 local people = require "_people"
 local play = require "_play"
+local quest_log = require "_quest_log"
 local rooms = require "_factory/rooms"
 local work = require "_work"
 
@@ -26,11 +27,7 @@ local ROBOTS = 3     -- The yard's `countRobots`.
 local CHAPTER_FILMS = { "yard", "harvest", "home", "neighbours", "computer", "ending" }
 
 --- The state of a quest in the log, by its name: 2 under way, 4 done.
-local function state(name)
-  for _, quest in ipairs(quests()) do
-    if quest.name == name then return quest.state end
-  end
-end
+local state = quest_log.live_state
 
 --- Ilya's quest talk, read through, and its reward taken if one comes.
 local function talk_to_ilya(picture)

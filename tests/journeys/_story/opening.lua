@@ -190,14 +190,7 @@ function opening.grow_carrots()
   craft.by_hand("plank", 4)
   craft.by_hand("filter", 1)
 
-  walk_to(BED)
-  wait_until("Carrot/Ripe", RIPENING_SECONDS)
-  for _ = 1, 4 do
-    wait(0.5)
-    if not visible "ActionButton" or not visible "Carrot/Ripe" then break end
-    tap "ActionButton"
-    wait(1.6)
-  end
+  garden.pick_ripe(BED, "Carrot", RIPENING_SECONDS)
   -- Mila, in Millbrook, wants to see them; the quest box points the way.
   lead.settle()
   lead.expect_quest(opening.titles.harvest)

@@ -7,6 +7,7 @@ local build = require "_build"
 local craft = require "_craft"
 local lead = require "_story/_lead"
 local play = require "_play"
+local quest_log = require "_quest_log"
 local site = require "_site"
 local store = require "_store"
 local wood = require "_story/wood"
@@ -25,11 +26,7 @@ local SCRAP_SOLD = 12
 local CALL = "A call from upriver"
 
 --- The state of a quest in the log, by its name: 2 under way, 4 done.
-local function state(name)
-  for _, quest in ipairs(quests()) do
-    if quest.name == name then return quest.state end
-  end
-end
+local state = quest_log.live_state
 
 --- Waits until the save holds the quest as done.
 local function expect_done(name)
