@@ -10,7 +10,7 @@ local quest, about, waiting, active, done, unassigned, paid, close = scripts.que
 
 local RIVER_PIPES, COPPER, FURNACE_PIPES = "Ilya. Round the old outfall", "Ilya. Copper from the old pipes",
   "Ilya. Steam pipes for the furnace"
-local WHEEL, WHEEL_TURNS = "Oskar. Copper for the wheel", "Oskar. The wheel turns"
+local SAILS, SAILS_TURN = "Oskar. Copper for the sails", "Oskar. The sails turn"
 local BREAD = "Pixel. Bread for the night shift"
 --- The last of each person's second errands: Oskar's invitation, and Ilya's answer to it.
 local OSKARS_LAST, ILYAS_LAST = "Oskar. Supper at the mill", "Ilya. An answer for Oskar"
@@ -19,8 +19,8 @@ local quests = {
   quest(RIVER_PIPES, 200, "RoundTheOldOutfall"),
   quest(COPPER, 201, "CopperFromTheOldPipes"),
   quest(FURNACE_PIPES, 202, "SteamPipesForTheFurnace"),
-  quest(WHEEL, 205, "CopperForTheWheel"),
-  quest(WHEEL_TURNS, 206, "TheWheelTurns"),
+  quest(SAILS, 205, "CopperForTheSails"),
+  quest(SAILS_TURN, 206, "TheSailsTurn"),
   quest(BREAD, 210, "BreadForTheNightShift"),
 }
 
@@ -47,8 +47,8 @@ local talks = {
     { id = 2410, line = "IlyaBreadThanks", condition = waiting(BREAD) .. "; " .. ILYAS_CHAPTER, links = { 2411 },
       script = paid(BREAD, 210) .. "ChangeItem('Bread', -2) " .. close(BREAD) .. " Relation('Ilya', 3)" },
     { id = 2411, speaker = "Player", line = "ReplyGladToHelp" },
-    { id = 2420, line = "IlyaWheelThanks", condition = waiting(WHEEL_TURNS) .. "; " .. ILYAS_CHAPTER, links = { 2421 },
-      script = paid(WHEEL_TURNS, 206) .. close(WHEEL_TURNS, FURNACE_PIPES) .. " Relation('Ilya', 5) " .. LEND_PASS },
+    { id = 2420, line = "IlyaSailsThanks", condition = waiting(SAILS_TURN) .. "; " .. ILYAS_CHAPTER, links = { 2421 },
+      script = paid(SAILS_TURN, 206) .. close(SAILS_TURN, FURNACE_PIPES) .. " Relation('Ilya', 5) " .. LEND_PASS },
     { id = 2421, line = "IlyaFurnaceAsk", links = { 2422 } },
     { id = 2422, speaker = "Player", line = "ReplyGladly" },
 
@@ -63,18 +63,18 @@ local talks = {
   } },
 
   OskarQuests = { opening = { { after = 440, ids = { 2500, 2510, 2520 } } }, entries = {
-    -- The copper: the wheel is mended, Pixel thinks of the night shift, and Oskar of Ilya.
-    { id = 2500, line = "OskarWheelThanks", condition = waiting(WHEEL), links = { 2501 },
-      script = paid(WHEEL, 205) .. "ChangeItem('Ingot', -2) " .. close(WHEEL, WHEEL_TURNS) .. " Relation('Oskar', 5)" },
+    -- The copper: the sails are mended, Pixel thinks of the night shift, and Oskar of Ilya.
+    { id = 2500, line = "OskarSailsThanks", condition = waiting(SAILS), links = { 2501 },
+      script = paid(SAILS, 205) .. "ChangeItem('Ingot', -2) " .. close(SAILS, SAILS_TURN) .. " Relation('Oskar', 5)" },
     { id = 2501, speaker = "Pixel", line = "PixelBreadForTheShift", links = { 2502 }, script = start(BREAD) },
-    { id = 2502, line = "OskarWheelNews", links = { 2503 } },
+    { id = 2502, line = "OskarSailsNews", links = { 2503 } },
     { id = 2503, speaker = "Player", line = "ReplyOnMyWay" },
 
-    -- His second errands done and answered, he tells of his wheel.
-    { id = 2510, line = "OskarWheelAsk", condition = done(OSKARS_LAST) .. "; " .. done(ILYAS_LAST) .. "; "
-      .. unassigned(WHEEL), links = { 2511 }, script = start(WHEEL) },
+    -- His second errands done and answered, he tells of his sails.
+    { id = 2510, line = "OskarSailsAsk", condition = done(OSKARS_LAST) .. "; " .. done(ILYAS_LAST) .. "; "
+      .. unassigned(SAILS), links = { 2511 }, script = start(SAILS) },
     { id = 2511, speaker = "Player", line = "ReplyGladly" },
-    { id = 2520, line = "OskarWheelTip", condition = active(WHEEL), links = { 2521 } },
+    { id = 2520, line = "OskarSailsTip", condition = active(SAILS), links = { 2521 } },
     { id = 2521, speaker = "Player", line = "ReplyOnMyWay" },
   } },
 }

@@ -1,9 +1,9 @@
 -- The third errands of the people upriver, which open in their talks once the second ones are
 -- done. Ilya sends the river's last pipes round the old outfall, on a board of the hall, and gives
--- the copper of the old pipes, melted into ingots, for Oskar's mill wheel; once the wheel turns, he
--- wants the furnace's steam pipes laid. Oskar takes the copper for the wheel and sends word of it up
--- to the Works, and Pixel sends two of his loaves up with it. The talks that open and hand them in
--- are in dialogue/_errands_upriver_third.lua.
+-- the copper of the old pipes, melted into ingots, for the bearings of Oskar's sails; once they
+-- turn, he wants the furnace's steam pipes laid. Oskar takes the copper for his windmill and sends
+-- word of it up to the Works, and Pixel sends two of his loaves up with it. The talks that open and
+-- hand them in are in dialogue/_errands_upriver_third.lua.
 --
 -- None of them can be missed: a board waits until it is solved; ingots come from ore at the
 -- upgraded kiln for one who sold Ilya's, and ore from the ember stones, which grow again; bread
@@ -33,13 +33,13 @@ return assets {
     questType = "Puzzle", location = HALL, buildsGlobalID = { FURNACE_PIPES },
     reward = need { crystal = 10, gold = 40 }, energy = 20 }),
 
-  -- Oskar: copper for his wheel, then word of it carried up to the Works.
-  wheel = errand("OskarThirdErrands", { id = 205, nameQuest = "Oskar. Copper for the wheel", questType = "FindItem",
+  -- Oskar: copper for his sails, then word of it carried up to the Works.
+  sails = errand("OskarThirdErrands", { id = 205, nameQuest = "Oskar. Copper for the sails", questType = "FindItem",
     location = HOLLOW, items = need { ingot = 2 }, npc = person "oskar",
     reward = need { gold = 50, crystal = 5, bread = 2 }, energy = 10,
-    nextQuestInSubgroup = "quests/errands_upriver_third/wheel_turns" }),
+    nextQuestInSubgroup = "quests/errands_upriver_third/sails_turn" }),
 
-  wheel_turns = errand("OskarThirdErrands", { id = 206, nameQuest = "Oskar. The wheel turns", questType = "TalkNPC",
+  sails_turn = errand("OskarThirdErrands", { id = 206, nameQuest = "Oskar. The sails turn", questType = "TalkNPC",
     location = YARD, npc = person "ilya", reward = need { gold = 25, crystal = 4 } }),
 
   -- Pixel, as Oskar pays in bread: two loaves for the night shift, handed to Ilya.

@@ -9,37 +9,37 @@ return {
     ru = "Новая доска стоит сразу за воротами. На этот раз выходов три: следите за тройниками.",
   },
   IlyaCopperGive = {
-    en = "Hear that? Not a drop into the outfall. The old pipes were copper, so I melted them in the furnace. Two ingots. Oskar was grumbling about his wheel, wasn't he?",
-    ru = "Слышите? В сток ни капли. Старые трубы были медные, я переплавил их в печи. Вот два слитка. Оскар ведь ворчал про своё колесо?",
+    en = "Hear that? Not a drop into the outfall. The old pipes were copper, so I melted them in the furnace. Two ingots. Oskar's sails have been creaking for years: take them to him.",
+    ru = "Слышите? В сток ни капли. Старые трубы были медные, я переплавил их в печи. Вот два слитка. Мельница у Оскара скрипит уже который год: отнесите их ему.",
   },
-  IlyaCopperReply = { en = "He was. I'll take them down.", ru = "Ворчал. Отнесу ему." },
-  OskarWheelAsk = {
-    en = "The wheel's hub has cracked, and the old bands rusted through years ago. Copper bands would hold it. Do you know where a man finds copper these days?",
-    ru = "Ступица колеса треснула, а старые обручи давно проржавели. Медные бы удержали. Не знаете, где нынче раздобыть меди?",
+  IlyaCopperReply = { en = "I'll take them down to him.", ru = "Отнесу ему." },
+  OskarSailsAsk = {
+    en = "Hear her groan? The sails' shaft has worn its bearings through. Copper bearings would see her good for years. Do you know where a man finds copper these days?",
+    ru = "Слышите, как стонет? Вал крыльев стёр подшипники до дыр. Медные прослужили бы ещё долгие годы. Не знаете, где нынче раздобыть меди?",
   },
-  OskarWheelTip = {
+  OskarSailsTip = {
     en = "Two ingots of copper would do. Ilya knows his metals, and a good kiln melts ore, they say.",
     ru = "Хватит двух медных слитков. Илья разбирается в металле, а хорошая печь, говорят, и руду плавит.",
   },
-  OskarWheelThanks = {
-    en = "Copper! Look at it shine. There, the bands are on. Listen to her turn! Take a couple of loaves, still warm.",
-    ru = "Медь! Как блестит. Ну вот, обручи на месте. Слышите, как пошло? Возьмите пару караваев, ещё тёплые.",
+  OskarSailsThanks = {
+    en = "Copper! Look at it shine. There, the bearings are in. Listen to her turn, quiet as a cat! Take a couple of loaves, still warm.",
+    ru = "Медь! Как блестит. Ну вот, подшипники на месте. Слышите, как идёт? Тише кошки! Возьмите пару караваев, ещё тёплые.",
   },
   PixelBreadForTheShift = {
     en = "Beep! The night shift eats cold rations. Two warm loaves for Ilya? Noted!",
     ru = "Бип! Ночная смена ест сухой паёк. Два тёплых каравая для Ильи? Записал!",
   },
-  OskarWheelNews = {
-    en = "And tell Ilya the wheel turns. Tell him it's his copper that turns it.",
-    ru = "И скажите Илье, что колесо крутится. Что крутится оно на его меди.",
+  OskarSailsNews = {
+    en = "And tell Ilya the sails turn. Tell him it's his copper that turns them.",
+    ru = "И скажите Илье, что крылья крутятся. Что крутятся они на его меди.",
   },
   IlyaBreadThanks = {
     en = "Warm bread, up here? The night shift will sing. Thank Oskar for me.",
     ru = "Тёплый хлеб, да здесь? Ночная смена запоёт. Поблагодарите Оскара от меня.",
   },
-  IlyaWheelThanks = {
-    en = "It turns? Ha! Then the mill grinds again, with clean water under it.",
-    ru = "Крутится? Ха! Значит, мельница снова мелет, и вода под ней чистая.",
+  IlyaSailsThanks = {
+    en = "The sails turn? Ha! Then the mill grinds again, over a river running clean.",
+    ru = "Крылья крутятся? Ха! Значит, мельница снова мелет, а под горой течёт чистая река.",
   },
   IlyaFurnaceAsk = {
     en = "One more board, then. The furnace's steam pipes, between rooms 1 and 2. Get them right, and it burns cleaner.",

@@ -15,15 +15,15 @@ return {
     en = "Solve the pipe board between the doors of rooms 1 and 2, so that the furnace's steam runs where it should.",
     ru = "Соберите трубную доску между дверями первой и второй комнат, чтобы пар от печи шёл куда надо.",
   },
-  CopperForTheWheel = { en = "Copper for the wheel", ru = "Медь для колеса" },
-  CopperForTheWheelDescription = {
-    en = "Bring Oskar two copper ingots for his mill wheel. An upgraded kiln melts ore into them.",
-    ru = "Принесите Оскару два медных слитка для мельничного колеса. Улучшенная печь плавит их из руды.",
+  CopperForTheSails = { en = "Copper for the sails", ru = "Медь для крыльев" },
+  CopperForTheSailsDescription = {
+    en = "Bring Oskar two copper ingots for the bearings of his windmill's sails. An upgraded kiln melts ore into them.",
+    ru = "Принесите Оскару два медных слитка для подшипников мельничных крыльев. Улучшенная печь плавит их из руды.",
   },
-  TheWheelTurns = { en = "The wheel turns", ru = "Колесо крутится" },
-  TheWheelTurnsDescription = {
-    en = "Tell Ilya at the Works that Oskar's mill wheel turns again.",
-    ru = "Скажите Илье на заводе, что мельничное колесо Оскара снова крутится.",
+  TheSailsTurn = { en = "The sails turn", ru = "Крылья крутятся" },
+  TheSailsTurnDescription = {
+    en = "Tell Ilya at the Works that the sails of Oskar's windmill turn again.",
+    ru = "Скажите Илье на заводе, что крылья мельницы Оскара снова крутятся.",
   },
   BreadForTheNightShift = { en = "Bread for the night shift", ru = "Хлеб для ночной смены" },
   BreadForTheNightShiftDescription = {

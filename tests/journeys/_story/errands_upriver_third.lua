@@ -1,7 +1,7 @@
 -- The third errands of Oskar, Ilya and Pixel, as the road meets them in the last chapter, once
 -- Ilya's answer has reached Oskar and the road is back in the Works' yard: the river's last pipes
 -- on a new board of the hall, with Ilya's pass card; the copper of the old pipes, which goes down
--- to Oskar's wheel; his bread and his news, back up to Ilya; and the furnace's steam pipes on the
+-- to Oskar's windmill; his bread and his news, back up to Ilya; and the furnace's steam pipes on the
 -- other new board. Then the river. Each is followed in the quest box while it is done, and the
 -- chapter's own quest is followed again after it.
 --
@@ -16,19 +16,19 @@ local third = {}
 
 third.titles = {
   river_pipes = "Round the old outfall", copper = "Copper from the old pipes", furnace_pipes = "Steam pipes for the furnace",
-  wheel = "Copper for the wheel", wheel_turns = "The wheel turns", bread = "Bread for the night shift",
+  sails = "Copper for the sails", sails_turn = "The sails turn", bread = "Bread for the night shift",
 }
 
 local RIVER_PIPES, COPPER = "Ilya. Round the old outfall", "Ilya. Copper from the old pipes"
 local FURNACE_PIPES = "Ilya. Steam pipes for the furnace"
-local WHEEL, WHEEL_TURNS = "Oskar. Copper for the wheel", "Oskar. The wheel turns"
+local SAILS, SAILS_TURN = "Oskar. Copper for the sails", "Oskar. The sails turn"
 local BREAD = "Pixel. Bread for the night shift"
 local ACTIVE, DONE, WAITING = 2, 4, 64
 
 local HALL = 4 -- The hall's location id.
 local BOARDS = {
-  river = { name = "PipeRiver", place = "pipe_river", id = "STATIC_SCENE_14" },
-  furnace = { name = "PipeFurnace", place = "pipe_furnace", id = "STATIC_SCENE_15" },
+  river = { name = "PipeRiver", place = "pipe_river", id = "STATIC_SCENE_14", ends = 3 },
+  furnace = { name = "PipeFurnace", place = "pipe_furnace", id = "STATIC_SCENE_15", ends = 2 },
 }
 
 --- The quest log's state of one of these, by its name there: 2 under way, 4 done, 64 to hand in.
@@ -117,7 +117,7 @@ local function solve(board_info, picture)
     if piece.type == 3 then board.start = { x, y } end
     if piece.type == 4 then board.ends[#board.ends + 1] = { x, y } end
   end
-  expect_equal(#board.ends, 3)
+  expect_equal(#board.ends, board_info.ends)
   screenshot(picture)
   pipe.turn_to(board, board_info.name, pipe.solve(board))
   screenshot(picture .. "-solved")
@@ -155,25 +155,25 @@ function third.errands(chapter_title)
   talk("Ilya", "conversation-ilya-copper", true)
   expect_state(COPPER, DONE)
 
-  -- Oskar's wheel: he asks for copper that the bag holds already, and takes it in the next talk,
+  -- Oskar's sails: he asks for copper that the bag holds already, and takes it in the next talk,
   -- where Pixel thinks of the night shift.
   lead.go "WillowHollow"
-  talk_until("Oskar", "conversation-oskar-wheel", WHEEL, WAITING)
-  lead.follow_errand(third.titles.wheel, "box-wheel")
-  local lines = talk("Oskar", "conversation-oskar-wheel-done", true, "conversation-pixel-bread")
+  talk_until("Oskar", "conversation-oskar-sails", SAILS, WAITING)
+  lead.follow_errand(third.titles.sails, "box-sails")
+  local lines = talk("Oskar", "conversation-oskar-sails-done", true, "conversation-pixel-bread")
   expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines at the copper")
-  expect_state(WHEEL, DONE)
+  expect_state(SAILS, DONE)
   -- His loaves are in the bag, and his news is only a word: both wait for Ilya at once.
   expect_state(BREAD, WAITING)
-  expect_state(WHEEL_TURNS, WAITING)
+  expect_state(SAILS_TURN, WAITING)
 
   lead.go "WorksYard"
   lead.follow_errand(third.titles.bread, "box-bread")
   talk("Ilya", "conversation-ilya-bread", true)
   expect_state(BREAD, DONE)
-  lead.follow_errand(third.titles.wheel_turns, "box-wheel-turns")
-  talk("Ilya", "conversation-ilya-wheel-turns", true)
-  expect_state(WHEEL_TURNS, DONE)
+  lead.follow_errand(third.titles.sails_turn, "box-sails-turn")
+  talk("Ilya", "conversation-ilya-sails-turn", true)
+  expect_state(SAILS_TURN, DONE)
 
   -- The furnace's board, the hardest of the hall.
   expect_state(FURNACE_PIPES, ACTIVE)
