@@ -24,6 +24,7 @@ pipe.leave_in_win_check(pipe.boards[1])
 for index = 1, 2 do pipe.solve_board(pipe.boards[index], "en") end
 pipe.random_taps(pipe.boards[3], 30, "en")
 pipe.solve_board(pipe.boards[3], "en")
+for index = 4, 5 do pipe.solve_board(pipe.boards[index], "en") end
 virus.won_game()
 
 -- The virus terminals again, on a save where none is hacked.

@@ -18,6 +18,7 @@ local storeroom = require "_story/storeroom"
 local survey = require "_story/survey"
 local upriver = require "_story/errands_upriver"
 local upriver_more = require "_story/errands_upriver_more"
+local upriver_third = require "_story/errands_upriver_third"
 local works = require "_story/works"
 
 local LOOKOUT = { 28, 0, 8 }
@@ -167,6 +168,7 @@ local function road(language)
   -- The last chapter, and the end of the story: the river runs clear.
   upriver.bricks_for_the_furnace(factory.titles.clear)
   upriver_more.ilyas_errands(factory.titles.clear)
+  upriver_third.errands(factory.titles.clear)
   factory.the_river_runs_clear()
   survey.chapter_done "8, a contest and the river"
 end

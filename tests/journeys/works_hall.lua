@@ -27,7 +27,8 @@ wait(1)
 screenshot "hall-from-gate"
 
 -- Every station has a spot in front of it that the player can walk to.
-for _, name in ipairs { "pipe_tutorial", "virus_plain", "pipe_small", "virus_game", "pipe_medium", "virus_cameras", "pipe_large" } do
+for _, name in ipairs { "pipe_tutorial", "virus_plain", "pipe_small", "virus_game", "pipe_medium", "virus_cameras", "pipe_large",
+  "pipe_river", "pipe_furnace" } do
   local place = places[name]
   local turn = math.rad(place.turn)
   local x, z = place.at[1] + FRONT * math.sin(turn), place.at[2] + FRONT * math.cos(turn)

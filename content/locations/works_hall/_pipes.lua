@@ -62,4 +62,8 @@ return {
   placed(places.pipe_large, boards.generated("PipeLarge", { globalID = "STATIC_SCENE_13", size = { 6, 5 }, ends = { 2, 1 }, cell = 0.28 }) {
     PipePuzzleObject { onFinish = { call("MainRoom", "CompletelyPuzzle") } },
   }),
+  -- Ilya's last boards, once the hall runs, wider than the control room's: three ends on the river's, and
+  -- two on the furnace's, one of which wants the water twice.
+  placed(places.pipe_river, boards.generated("PipeRiver", { globalID = "STATIC_SCENE_14", size = { 7, 4 }, ends = { 1, 1, 1 }, cell = 0.28 })),
+  placed(places.pipe_furnace, boards.generated("PipeFurnace", { globalID = "STATIC_SCENE_15", size = { 7, 5 }, ends = { 2, 1 }, cell = 0.26 })),
 }

@@ -14,6 +14,10 @@ return {
   --- The main hall: the tutorial board near the gate, the plain terminal by room 3's doorway.
   pipe_tutorial = { at = { 9.1, 4.0 }, turn = 270, size = { 3, 3 } },
   virus_plain = { at = { 9.1, 21.2 }, turn = 270, size = { 3, 3 } },
+  --- The boards that send the river's last pipes round the old outfall, standing free on the way in
+  --- and facing the gate, and the furnace's steam pipes, on the west wall between rooms 1 and 2.
+  pipe_river = { at = { 3.4, 8.2 }, turn = 180, size = { 3, 3 } },
+  pipe_furnace = { at = { -9.1, 14.7 }, turn = 90, size = { 3, 3 } },
   --- Room 1.
   pipe_small = { at = { -19.1, 7 }, turn = 90, size = { 3, 3 } },
   virus_game = { at = { -15, 12.1 }, turn = 180, size = { 3, 3 } },

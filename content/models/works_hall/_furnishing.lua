@@ -39,7 +39,7 @@ furnishing.main = all(
   -- The old machines down the middle, and along the west wall.
   lathe(-2.3, 11.6, 0), lathe(2.3, 11.6, 180), generator(0, 16.4, 90), drill(-1.4, 20.4, 180), drill(1.4, 20.4, 180),
   drum(-1.6, 14.6), drum(1.7, 18.2),
-  lathe(-8.6, 15, 90), piece("works_hall/fuse_box", { -9.7, 0, 16.9 }, 90),
+  piece("works_hall/fuse_box", { -9.7, 0, 16.9 }, 90),
   piece("works_hall/cylinders", { -9.3, 0, 26.2 }, 90, { 0.5, 1.5, 1.6 }),
   drum(8.9, 16.9), drum(8.7, 19),
   -- Out of the way of what the far end is kept for, and the clock over it.

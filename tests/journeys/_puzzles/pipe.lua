@@ -12,6 +12,9 @@ pipe.boards = {
   { name = "PipeSmall", place = "pipe_small", id = "STATIC_SCENE_11" },
   { name = "PipeMedium", place = "pipe_medium", id = "STATIC_SCENE_12" },
   { name = "PipeLarge", place = "pipe_large", id = "STATIC_SCENE_13" },
+  -- Ilya's last two, in the main hall, with three ends each.
+  { name = "PipeRiver", place = "pipe_river", id = "STATIC_SCENE_14" },
+  { name = "PipeFurnace", place = "pipe_furnace", id = "STATIC_SCENE_15" },
 }
 
 -- The sides each kind opens to, unturned.
