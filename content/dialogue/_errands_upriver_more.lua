@@ -4,7 +4,7 @@
 -- errands (dialogue/_errands_upriver.lua), so that anything older is handed in first.
 
 local scripts = require "_quest_scripts"
-local quest, about, waiting, active, done, unassigned, paid, close = scripts.quest, scripts.about, scripts.waiting,
+local quest, waiting, active, done, unassigned, paid, close = scripts.quest, scripts.waiting,
   scripts.active, scripts.done, scripts.unassigned, scripts.paid, scripts.close
 
 local TOMATOES, SUPPER = "Oskar. A taste of summer", "Oskar. Supper at the mill"
@@ -23,15 +23,9 @@ local quests = {
   quest(ANSWER, 172, "AnswerForOskar"),
 }
 
---- Starts the quest, if it has not started yet.
-local function start(name) return about("if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", name) end
-
+local start = scripts.start
 --- While none of Ilya's chapter quests waits for him: those come first.
-local ILYAS_CHAPTER = {}
-for _, name in ipairs { "Ilya. Locked doors", "Ilya. Goods and waste", "Ilya. An overflow", "Ilya. The river runs clear" } do
-  table.insert(ILYAS_CHAPTER, about("quest_state('%s') ~= 'ReturnToNPC'", name))
-end
-ILYAS_CHAPTER = table.concat(ILYAS_CHAPTER, "; ")
+local ILYAS_CHAPTER = scripts.ilyas_chapter_handed_in
 
 local talks = {
   OskarQuests = { opening = { { after = 250, ids = { 400, 410, 420, 430, 440 } } }, entries = {

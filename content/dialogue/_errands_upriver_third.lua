@@ -5,7 +5,7 @@
 -- that anything older is handed in first.
 
 local scripts = require "_quest_scripts"
-local quest, about, waiting, active, done, unassigned, paid, close = scripts.quest, scripts.about, scripts.waiting,
+local quest, waiting, active, done, unassigned, paid, close = scripts.quest, scripts.waiting,
   scripts.active, scripts.done, scripts.unassigned, scripts.paid, scripts.close
 
 local RIVER_PIPES, COPPER, FURNACE_PIPES = "Ilya. Round the old outfall", "Ilya. Copper from the old pipes",
@@ -24,15 +24,9 @@ local quests = {
   quest(BREAD, 210, "BreadForTheNightShift"),
 }
 
---- Starts the quest, if it has not started yet.
-local function start(name) return about("if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", name) end
-
+local start = scripts.start
 --- While none of Ilya's chapter quests waits for him: those come first.
-local ILYAS_CHAPTER = {}
-for _, name in ipairs { "Ilya. Locked doors", "Ilya. Goods and waste", "Ilya. An overflow", "Ilya. The river runs clear" } do
-  table.insert(ILYAS_CHAPTER, about("quest_state('%s') ~= 'ReturnToNPC'", name))
-end
-ILYAS_CHAPTER = table.concat(ILYAS_CHAPTER, "; ")
+local ILYAS_CHAPTER = scripts.ilyas_chapter_handed_in
 --- The boards are in the hall, behind the guards: he lends his pass card to one who has none.
 local LEND_PASS = "if IsContains('FactoryPass') == 0 then ChangeItem('FactoryPass', 1) end"
 

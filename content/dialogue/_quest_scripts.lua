@@ -26,13 +26,23 @@ function scripts.paid(name, id)
   return about("if quest_field('%s', 'Track') ~= true then Reward(", name) .. id .. ") end "
 end
 
+--- Starts the quest, if it has not started yet.
+function scripts.start(name)
+  return about("if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", name)
+end
+
 --- Hands a quest in and starts the next ones; what has started already stays as it is.
 function scripts.close(name, ...)
   local lines = { about("set_quest_state('%s', 'Success')", name) }
-  for _, next_quest in ipairs { ... } do
-    table.insert(lines, about("if quest_state('%s') == 'Unassigned' then set_quest_state('%s', 'Active') end", next_quest))
-  end
+  for _, next_quest in ipairs { ... } do table.insert(lines, scripts.start(next_quest)) end
   return table.concat(lines, " ")
 end
+
+--- While none of Ilya's chapter quests waits for him: those come first.
+local ilyas_chapter = {}
+for _, name in ipairs { "Ilya. Locked doors", "Ilya. Goods and waste", "Ilya. An overflow", "Ilya. The river runs clear" } do
+  table.insert(ilyas_chapter, about("quest_state('%s') ~= 'ReturnToNPC'", name))
+end
+scripts.ilyas_chapter_handed_in = table.concat(ilyas_chapter, "; ")
 
 return scripts

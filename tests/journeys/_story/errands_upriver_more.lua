@@ -36,30 +36,7 @@ local EMBER_STONE = "Ore1"
 local state = quest_log.live_state
 local expect_state = quest_log.expect_live_state
 
---- The person's quest talk, read through, with a picture of its first line and of the first that
---- Pixel says, if `pixel_picture` is given; the reward of the followed errand is taken if it hands
---- one in.
-local function talk(name, picture, rewarded, pixel_picture)
-  expect_equal(people.use(name), "NPCMenu")
-  tap "NPCMenu/Quest"
-  wait_until("DialogueMenu/Line", 5)
-  screenshot(picture)
-  local pixel = false
-  local lines = people.converse(5, function(_, speaker)
-    if pixel_picture and not pixel and speaker == lead.say("Pixel", "Dialogue") then
-      pixel = true
-      wait(0.3)
-      screenshot(pixel_picture)
-    end
-  end)
-  if pixel_picture then expect(pixel, "Pixel says nothing in " .. name .. "'s talk") end
-  if rewarded then lead.collect() end
-  -- One that closes by itself as the talk hands it what it asks comes up as well.
-  wait(0.5)
-  while visible "RewardMenu/Collect" do lead.collect() end
-  people.leave()
-  return lines
-end
+local talk = people.errand_talk
 
 --- Talks to the person until the errand is in one of those states: what else they have waiting,
 --- such as the planks for Oskar's mill, they take in first. The errand's reward is taken as it is

@@ -11,6 +11,7 @@ local bag = require "_bag"
 local lead = require "_story/_lead"
 local people = require "_people"
 local pipe = require "_puzzles/pipe"
+local quest_log = require "_quest_log"
 
 local third = {}
 
@@ -32,40 +33,10 @@ local BOARDS = {
 }
 
 --- The quest log's state of one of these, by its name there: 2 under way, 4 done, 64 to hand in.
-local function state(name)
-  for _, quest in ipairs(quests()) do
-    if quest.name == name then return quest.state end
-  end
-end
+local state = quest_log.live_state
+local expect_state = quest_log.expect_live_state
 
-local function expect_state(name, wanted, seconds)
-  wait_until(function() return state(name) == wanted end, seconds or 5)
-  expect_equal(name .. ": " .. tostring(state(name)), name .. ": " .. wanted)
-end
-
---- The person's quest talk, read through, with a picture of its first line and of the first that
---- Pixel says, if `pixel_picture` is given; the reward of the followed errand is taken if it hands
---- one in, and any other that comes up.
-local function talk(name, picture, rewarded, pixel_picture)
-  expect_equal(people.use(name), "NPCMenu")
-  tap "NPCMenu/Quest"
-  wait_until("DialogueMenu/Line", 5)
-  screenshot(picture)
-  local pixel = false
-  local lines = people.converse(5, function(_, speaker)
-    if pixel_picture and not pixel and speaker == lead.say("Pixel", "Dialogue") then
-      pixel = true
-      wait(0.3)
-      screenshot(pixel_picture)
-    end
-  end)
-  if pixel_picture then expect(pixel, "Pixel says nothing in " .. name .. "'s talk") end
-  if rewarded then lead.collect() end
-  wait(0.5)
-  while visible "RewardMenu/Collect" do lead.collect() end
-  people.leave()
-  return lines
-end
+local talk = people.errand_talk
 
 --- Talks to the person until the errand is in that state: what else they have waiting, they take
 --- in first, and any reward that comes up is taken.
