@@ -39,7 +39,7 @@ return {
   },
 
   VeraJarAsk = {
-    en = "Oskar has caught a cold, and says he'll miss the supper. A jar of Mila's pumpkin soup would sort him out.",
+    en = "Oskar has caught a cold, and says he'll miss the supper. A jar of pumpkin soup would sort him out.",
     ru = "Оскар простыл и говорит, что на праздник не придёт. Банка тыквенного супа его живо поставит на ноги.",
   },
   VeraJarTip = {
@@ -81,7 +81,7 @@ return {
   },
   PipLanternThanks = {
     en = "It's huge! I'll give it pointy teeth. And one eye winking.",
-    ru = "Какая огромная! Я сделаю ей острые зубы. И один глаз подмигивает.",
+    ru = "Какая огромная! Я сделаю ей острые зубы. И чтобы один глаз подмигивал!",
   },
   PipRiddleAsk = {
     en = "Now ask Vera my riddle: round and orange, sits in the garden all summer, and gets a face in autumn. What is it?",

@@ -320,10 +320,6 @@ function third.harvest_supper(chapter_title)
   buy("sells_grow_mix", 1)
   lead.go "WillowHollow"
   lead.follow_errand("Pumpkins for the supper", "box-pumpkins")
-  -- Whatever the first bed still bears is picked first.
-  for _, crop in ipairs { "Carrot", "Wheat", "Tomato" } do
-    if visible(crop .. "/Ripe") then pick(0) end
-  end
   sow(PUMPKIN_CROP, PLANTS, BED_WATER, "Grow mix")
 
   -- While they grow: the kiln, and the jar to Oskar if the bag holds the soup already. Its fire
