@@ -12,6 +12,7 @@ local lead = require "_story/_lead"
 local lesson = require "_lesson"
 local people = require "_people"
 local play = require "_play"
+local site = require "_site"
 local wood = require "_story/wood"
 local work = require "_work"
 
@@ -182,8 +183,9 @@ local function feed(english)
     wait_until("HowMany/ItemName", 2)
     wait(0.3)
     if text "HowMany/ItemName" == name then
+      -- It offers all that the bag holds, as "x3".
       for _ = 1, 10 do
-        if text "HowMany/Amount" == "1" then break end
+        if tonumber(text("HowMany/Amount"):match "%d+") <= 1 then break end
         tap "HowMany/Minus"
         wait(0.1)
       end
@@ -270,16 +272,25 @@ local function upgrade_the_kiln()
   local bricks = math.max(0, BRICKS - held "Brick")
   if bricks > 0 then
     -- The grove's boulders and the yard's, but not the ember stone among them: its ore is for the
-    -- forge. Those broken not long ago grow again in a while, which the road waits for there.
-    for _ = 1, 8 do
-      for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
+    -- forge. They grow again only as the land is clean, so what they lack comes from the mine in
+    -- Millbrook, which digs stone by itself and keeps it until it is taken.
+    for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
+      if visible(boulder .. "/Solid") then work.clear(boulder) end
+    end
+    lead.settle(1)
+    if held "Stone" < 2 * bricks then
+      lead.go "Millbrook"
+      for turn = 1, 8 do
+        site.open("Mine", "MiningMenu")
+        if turn == 1 then screenshot "mine-stone" end
+        if visible "MiningMenu/TakeAll" then tap "MiningMenu/TakeAll" end
+        wait(0.5)
+        tap "MiningMenu/Exit"
+        lead.settle(1)
         if held "Stone" >= 2 * bricks then break end
-        if visible(boulder .. "/Solid") then work.clear(boulder) end
+        wait(30)
       end
-      lead.settle(1)
-      if held "Stone" >= 2 * bricks then break end
-      walk_to("GroveTrees/Spot1", 3)
-      wait(20)
+      lead.go "WillowHollow"
     end
     expect(held "Stone" >= 2 * bricks, "the grove gives too little stone for " .. bricks .. " bricks")
     local before = held "Brick"
