@@ -2,8 +2,8 @@
 -- person's second chain is done (quests/errands_town_more.lua): the person's talk asks, and starts
 -- the first of them. Each chain is a subgroup of its own, and the next errand in it starts as the
 -- one before is handed in. None can be missed: the stall always sells pumpkin seeds, the kiln makes
--- pumpkin soup once it is upgraded with bricks and scrap (stone grows again in the grove, and the
--- hollow's skip never runs out), carrots grow from seeds that the stall sells too, and the people
+-- pumpkin soup once it is upgraded with bricks and scrap (Millbrook's mine keeps digging stone,
+-- and the hollow's skip never runs out), carrots grow from seeds that the stall sells too, and the people
 -- stay where they live. Their talks are in dialogue/_errands_town_third.lua.
 
 local kit = require "quests/_kit"

@@ -1,10 +1,11 @@
 -- The third errands of Mila, Vera and Pip on the road, for the town's harvest supper, in the last
 -- chapter once each person's second chain is done: Mila's pumpkins, grown at home from the stall's
 -- seeds with a little grow mix, while the kiln is upgraded for soup with bricks fired from the
--- grove's stone and scrap from the skip; a pumpkin for Pip's lantern, and his riddle for Vera; then
--- pumpkin soup from the kiln, for Mila's supper and for Oskar, who has a cold, and his word back
--- to Vera. Each talk is read through with a picture of every line. The player is signed in by now,
--- so the guest's save tells nothing of the bag: the quest log and the bag's screen tell it all.
+-- grove's stone, or the mine's, and scrap from the skip; a pumpkin for Pip's lantern, and his
+-- riddle for Vera; then pumpkin soup from the kiln, for Mila's supper and for Oskar, who has a
+-- cold, and his word back to Vera. Each talk is read through with a picture of every line. The
+-- player is signed in by now, so the guest's save tells nothing of the bag: the quest log and the
+-- bag's screen tell it all.
 local bag = require "_bag"
 local craft = require "_craft"
 local garden = require "_garden"
