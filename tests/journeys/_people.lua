@@ -89,6 +89,28 @@ function people.errand_talk(name, picture, rewarded, pixel_picture)
   return lines
 end
 
+--- A person's quest talk, from their menu, read with a picture of each line, and the rewards that
+--- come up with it taken.
+function people.hear_quests(name, picture)
+  expect_equal(people.use(name), "NPCMenu")
+  tap "NPCMenu/Quest"
+  local lines = people.read(picture)
+  wait(0.5)
+  -- The errand that the quest box follows, if it hands one in, is paid with a pop-up.
+  while visible "RewardMenu/Collect" do lead.collect(picture .. "-reward") end
+  people.leave()
+  expect(#lines >= 1, name .. " says nothing in " .. picture)
+  return lines
+end
+
+--- The talk of one who goes straight into it, as Pip does, read with a picture of each line.
+function people.hear(name, picture)
+  expect_equal(people.use(name), "DialogueMenu")
+  local lines = people.read(picture)
+  lead.settle(1)
+  return lines
+end
+
 --- In the person's menu: a chat, which raises the relation once a cool-down.
 function people.chat(picture)
   tap "NPCMenu/Talk"

@@ -87,13 +87,7 @@ local function quest_talk(name, picture)
   return lines
 end
 
---- Pip's talk, which he goes straight into.
-local function talk_to_pip(picture)
-  expect_equal(people.use "Pip", "DialogueMenu")
-  local lines = people.read(picture)
-  lead.settle(1)
-  return lines
-end
+local function talk_to_pip(picture) return people.hear("Pip", picture) end
 
 --- Chapter 2, in Millbrook once everyone is met: Mila's friendship has opened her first errand,
 --- and Pip, his secret told, has errands of his own. The square is cleared over a restart, the

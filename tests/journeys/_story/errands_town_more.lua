@@ -45,18 +45,7 @@ local FEWEST_PLANTS = 2
 local function state(name) return quest_log.state(name) or UNASSIGNED end
 local expect_state = quest_log.expect_state
 
---- A person's quest talk, from their menu, read through.
-local function quest_talk(name, picture)
-  expect_equal(people.use(name), "NPCMenu")
-  tap "NPCMenu/Quest"
-  local lines = people.read(picture)
-  -- The errand that the quest box follows, if it is one of these, is paid with a pop-up.
-  wait(0.5)
-  if visible "RewardMenu/Collect" then lead.collect(picture .. "-reward") end
-  people.leave()
-  expect(#lines >= 1, name .. " says nothing in " .. picture)
-  return lines
-end
+local quest_talk = people.hear_quests
 
 --- Hands an errand in at the person's, in as many quest talks as it takes: another of theirs
 --- that waits to be handed in may come first.
@@ -70,13 +59,7 @@ local function hand_in(name, errand, picture)
   expect_state(errand, SUCCESS)
 end
 
---- Pip's talk, which he goes straight into.
-local function talk_to_pip(picture)
-  expect_equal(people.use "Pip", "DialogueMenu")
-  local lines = people.read(picture)
-  lead.settle(1)
-  return lines
-end
+local function talk_to_pip(picture) return people.hear("Pip", picture) end
 
 --- Whether a button of the bed's menu takes a tap: one that is not usable lets it through.
 local function usable(button)
