@@ -1,4 +1,5 @@
 #include "engine/platform/window/screen.h"
+#include "engine/render/lighting/environment.h"
 #include "engine/render/materials/shader.h"
 #include "engine/render/materials/texture.h"
 #include "engine/render/triangles.h"
@@ -80,6 +81,19 @@ TEST_F(Drawing, EqualMaterialsShareACallAndUnseenMeshesTakeNone) {
   Renderer().SetQualityLevel(0);
   Draw();
   EXPECT_EQ(Renderer().DrawCalls(), 1 + kPresentingCalls);
+}
+
+TEST_F(Drawing, UnderLightProbesOnlyCopiesFarApartTakeCallsOfTheirOwn) {
+  engine::Environment& air = engine::Environment::Current();
+  air.probePositions = {{4, 0, 0}, {-4, 0, 0}};
+  air.probes.resize(2);
+  for (int index = 0; index < 10; ++index) AddSquare({index * 0.1f, 0, 0}, kRed);
+  Renderer().SetQualityLevel(0);
+  Draw();
+  EXPECT_EQ(Renderer().DrawCalls(), 1 + kPresentingCalls) << "those near one another";
+  AddSquare({-3, 0, 0}, kRed);
+  Draw();
+  EXPECT_EQ(Renderer().DrawCalls(), 2 + kPresentingCalls) << "with one that stands apart";
 }
 
 TEST_F(Drawing, SpecksAreLeftOutAtTheLowestQualityOnly) {

@@ -29,9 +29,19 @@ const PropertyId kLightMap = "_LightMap";
 const PropertyId kFirstLightTexel = "_FirstLightTexel";
 
 /// Draws can share a call when they have the same material, and no baked light of their own.
+/// Under light probes, a draw takes the light of the middle of the cell of this width that its
+/// centre lies in, so that copies near one another, such as the pieces of a board, are drawn as
+/// one.
+constexpr float kProbeCell = 2;
+
+Vector3 ProbeCellOf(const MeshDraw& draw) {
+  return (glm::floor(draw.bounds.Center() / kProbeCell) + 0.5f) * kProbeCell;
+}
+
 std::size_t LookOf(const MeshDraw& draw) {
-  const bool hasOwnLight = draw.lightMap >= 0 || !Environment::Current().probes.empty();
-  return HashOf(draw.material->Fingerprint(), hasOwnLight ? &draw : nullptr);
+  if (draw.lightMap >= 0) return HashOf(draw.material->Fingerprint(), &draw);
+  if (Environment::Current().probes.empty()) return HashOf(draw.material->Fingerprint());
+  return HashOf(draw.material->Fingerprint(), ProbeCellOf(draw));
 }
 
 /// The share of the picture's height, from its bottom, that lies wholly below the horizon.
@@ -174,7 +184,7 @@ void CameraView::DrawLit(const Instances& instances) {
     lightMapped.SetInt(kFirstLightTexel, first.firstLightTexel);
     painter.Draw(pass, instances, *first.material, lightMapped);
   } else if (!environment.probes.empty()) {
-    SetAmbient(probeLit, environment, environment.ProbeAt(first.bounds.Center()));
+    SetAmbient(probeLit, environment, environment.ProbeAt(ProbeCellOf(first)));
     painter.Draw(pass, instances, *first.material, probeLit);
   } else {
     painter.Draw(pass, instances, *first.material);
