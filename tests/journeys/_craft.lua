@@ -49,6 +49,16 @@ end
 
 function craft.close() tap(shown_menu() .. "/Exit") end
 
+--- Goes to a station and takes what it has made, if it has finished; its menu, if that opens
+--- instead, is closed again.
+function craft.take_from(station)
+  walk_to(station, 1.6)
+  if visible "ActionButton" then tap "ActionButton" end
+  wait(1.5)
+  if visible "CraftMenu/Take" then tap "CraftMenu/Take" end
+  if visible "CraftMenu/Exit" then craft.close() end
+end
+
 --- Whether the menu's button takes a tap: one that is not available lets it through.
 local function available(menu, button)
   for _, widget in ipairs(widgets(button)) do

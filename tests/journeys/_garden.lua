@@ -66,6 +66,15 @@ function garden.choose(crop, count)
   for _ = 2, count do tap "GardenBedMenu/More" end
 end
 
+--- Whether a button of the bed's menu, such as "Fewer", takes a tap: one that is not usable lets
+--- it through.
+function garden.usable(button)
+  for _, widget in ipairs(widgets(button)) do
+    if widget.path:find("/GardenBedMenu/", 1, true) then return true end
+  end
+  return false
+end
+
 --- Plants what is chosen, which closes the menu.
 function garden.plant()
   tap "GardenBedMenu/Grow"

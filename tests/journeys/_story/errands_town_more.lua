@@ -61,13 +61,7 @@ end
 
 local function talk_to_pip(picture) return people.hear("Pip", picture) end
 
---- Whether a button of the bed's menu takes a tap: one that is not usable lets it through.
-local function usable(button)
-  for _, widget in ipairs(widgets(button)) do
-    if widget.path:find("/GardenBedMenu/", 1, true) then return true end
-  end
-  return false
-end
+local usable = garden.usable
 
 --- The large bed: planks and compost made at the bench from the hollow's wood and the pond's
 --- berries, and the bed set down and raised on the building plot. It closes Mila's errand.

@@ -179,13 +179,7 @@ local function feed(english)
   expect(fed, "the bag holds no " .. english .. " for the bed")
 end
 
---- Whether a button of the bed's menu takes a tap: one that is not usable lets it through.
-local function usable(button)
-  for _, widget in ipairs(widgets(button)) do
-    if widget.path:find("/GardenBedMenu/", 1, true) then return true end
-  end
-  return false
-end
+local usable = garden.usable
 
 --- Sows so many of a crop in the first bed, watered for the whole of their growing, and fed with
 --- that fertilizer if one is named.
@@ -228,11 +222,7 @@ local function fire(recipe, count, made, seconds)
   lead.settle(1)
   for _ = 1, seconds // 5 do
     wait(5)
-    walk_to("Kiln", 1.6)
-    if visible "ActionButton" then tap "ActionButton" end
-    wait(1.5)
-    if visible "CraftMenu/Take" then tap "CraftMenu/Take" end
-    if visible "CraftMenu/Exit" then craft.close() end
+    craft.take_from "Kiln"
     lead.settle(1)
     if made() then return end
   end

@@ -47,23 +47,9 @@ local function talk(name, picture, rewarded)
   return lines
 end
 
---- As `talk`, but read line by line, with a picture of the first line that Pixel puts in.
+--- As `talk`, with a picture of the first line that Pixel puts in.
 local function talk_with_pixel(name, picture, pixel_picture)
-  expect_equal(people.use(name), "NPCMenu")
-  tap "NPCMenu/Quest"
-  wait_until("DialogueMenu/Line", 5)
-  screenshot(picture)
-  local pixel = false
-  local lines = people.converse(5, function(_, speaker)
-    if pixel or speaker ~= lead.say("Pixel", "Dialogue") then return end
-    pixel = true
-    wait(0.3)
-    screenshot(pixel_picture)
-  end)
-  expect(pixel, "Pixel says nothing in " .. name .. "'s talk")
-  lead.collect()
-  people.leave()
-  return lines
+  return people.errand_talk(name, picture, true, pixel_picture)
 end
 
 --- Oskar, once home again, asks for his cart track to be cleared, then for wheat, and Pixel for
@@ -194,11 +180,7 @@ function upriver.ilyas_errands(chapter_title)
   for _ = 1, 12 do
     if play.held(IDS.brick) >= 2 then break end
     wait(5)
-    walk_to("Kiln", 1.6)
-    if visible "ActionButton" then tap "ActionButton" end
-    wait(1.5)
-    if visible "CraftMenu/Take" then tap "CraftMenu/Take" end
-    if visible "CraftMenu/Exit" then craft.close() end
+    craft.take_from "Kiln"
     lead.settle(1)
   end
   expect(play.held(IDS.brick) >= 2, "the kiln has fired no two bricks")
