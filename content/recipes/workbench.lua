@@ -14,4 +14,7 @@ return assets {
   -- On the sturdier bench.
   wheat_seeds = by_hand(106, { wheat_seeds = 2 }, { wheat = 1 }, 1),
   tomato_seeds = by_hand(107, { tomato_seeds = 2 }, { tomato = 1 }, 1),
+  -- From the Works' waste.
+  paving_slab = by_hand(108, { paving_slab = 2 }, { slag_sack = 1, stone = 1 }),
+  street_lamp = by_hand(109, { street_lamp = 1 }, { sludge_drum = 1, filter = 1, scrap = 2 }),
 }

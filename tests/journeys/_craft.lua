@@ -7,6 +7,7 @@ local craft = {}
 local CARDS = {
   CraftMenu = {
     plank = 1, filter = 2, compost = 3, carrot_seeds = 4, axe = 5, pickaxe = 6, wheat_seeds = 7, tomato_seeds = 8,
+    paving_slab = 9, street_lamp = 10,
     charcoal = 1, brick = 2, tea = 3, bread = 4, ingot = 5, soup = 6, biofuel = 7,
   },
   TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, buys_bread = 8, sells_carrot_seeds = 13,

@@ -130,6 +130,12 @@ end
 
 -- The steps that the story uses
 
+--- Walks up to the machine (`"line"`) or storage n and opens its screen, whose name is given; and
+--- closes it again, with any reward that came of what was done there. The player has to be in the
+--- hall.
+function M.open(node, menu) use(node == "line" and LINE or node, menu) end
+M.close = close
+
 --- Collects the filters from the machine. The player has to be in the hall; it ends by the machine,
 --- with its screen closed.
 function M.collect_goods()

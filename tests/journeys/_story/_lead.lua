@@ -1,8 +1,12 @@
 -- How the story leads: the quest box, the player's own words, and the rewards and the chapters'
 -- closing films that come between.
+local bag = require "_bag"
 local craft = require "_craft"
 local films = require "_films"
+local lesson = require "_lesson"
 local play = require "_play"
+local site = require "_site"
+local work = require "_work"
 
 local lead = {}
 
@@ -201,6 +205,68 @@ function lead.follow_errand(title, picture)
     lead.close_log()
   end
   lead.expect_quest(title, picture)
+end
+
+--- How many of an item, by its English name, the bag's screen shows in all its cells.
+function lead.held(english)
+  local name = lead.say(english, "Items")
+  bag.open()
+  -- A full bag shows a lesson on buying room in it, which is followed.
+  if lesson.showing() then lesson.follow(0.5) end
+  local total = 0
+  for index = 1, 200 do
+    local cell = "Bag/Cell" .. index
+    if not visible("InventoryMenu/" .. cell) then break end
+    if visible("InventoryMenu/" .. cell .. "/Busy") then
+      bag.select(cell)
+      if text "ItemPopup/ItemName" == name then
+        total = total + (visible("InventoryMenu/" .. cell .. "/CountText") and bag.count(cell) or 1)
+      end
+      bag.deselect()
+    end
+  end
+  bag.close()
+  wait(0.3)
+  return total
+end
+
+--- Stone in the bag, as many as wanted, from the hollow: the grove's boulders and the yard's, but not
+--- the ember stone among them, whose ore is for the forge. They grow again only as the land is
+--- clean, so what they lack comes from the mine in Millbrook, which digs stone by itself and keeps
+--- it until it is taken. It ends back in the hollow.
+function lead.stone(wanted)
+  lead.go "WillowHollow"
+  for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
+    if visible(boulder .. "/Solid") then work.clear(boulder) end
+  end
+  lead.settle(1)
+  if lead.held "Stone" < wanted then
+    lead.go "Millbrook"
+    for turn = 1, 8 do
+      site.open("Mine", "MiningMenu")
+      if turn == 1 then screenshot "mine-stone" end
+      if visible "MiningMenu/TakeAll" then tap "MiningMenu/TakeAll" end
+      wait(0.5)
+      tap "MiningMenu/Exit"
+      lead.settle(1)
+      if lead.held "Stone" >= wanted then break end
+      wait(30)
+    end
+    lead.go "WillowHollow"
+  end
+  expect(lead.held "Stone" >= wanted, "the grove and the mine give too little stone: " .. wanted .. " wanted")
+end
+
+--- Scrap in the bag, as many as wanted, from the hollow's skip, which never runs out.
+function lead.scrap(wanted)
+  lead.go "WillowHollow"
+  for _ = 1, wanted do
+    if lead.held "Scrap metal" >= wanted then break end
+    work.use "Skip1"
+    wait(1.5)
+    lead.settle(0.5)
+  end
+  expect(lead.held "Scrap metal" >= wanted, "the skip gives too little scrap: " .. wanted .. " wanted")
 end
 
 --- Makes so many at the workbench, and lets what comes of it go by.

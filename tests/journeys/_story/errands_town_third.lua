@@ -6,17 +6,13 @@
 -- cold, and his word back to Vera. Each talk is read through with a picture of every line. The
 -- player is signed in by now, so the guest's save tells nothing of the bag: the quest log and the
 -- bag's screen tell it all.
-local bag = require "_bag"
 local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
-local lesson = require "_lesson"
 local people = require "_people"
 local play = require "_play"
 local quest_log = require "_quest_log"
-local site = require "_site"
 local wood = require "_story/wood"
-local work = require "_work"
 
 local third = {}
 
@@ -41,28 +37,7 @@ local BRICKS, SCRAP, SOUPS = 6, 4, 3
 local state = quest_log.live_state
 local expect_state = quest_log.expect_live_state
 
---- How many of an item, by its English name, the bag's screen shows in all its cells.
-local function held(english)
-  local name = lead.say(english, "Items")
-  bag.open()
-  -- A full bag shows a lesson on buying room in it, which is followed.
-  if lesson.showing() then lesson.follow(0.5) end
-  local total = 0
-  for index = 1, 200 do
-    local cell = "Bag/Cell" .. index
-    if not visible("InventoryMenu/" .. cell) then break end
-    if visible("InventoryMenu/" .. cell .. "/Busy") then
-      bag.select(cell)
-      if text "ItemPopup/ItemName" == name then
-        total = total + (visible("InventoryMenu/" .. cell .. "/CountText") and bag.count(cell) or 1)
-      end
-      bag.deselect()
-    end
-  end
-  bag.close()
-  wait(0.3)
-  return total
-end
+local held = lead.held
 
 --- Wood for the kiln's fire, felled in the hollow as the story's wood does it, which counts the
 --- bag by the save: here the bag's screen counts it in its place.
@@ -239,38 +214,11 @@ local function upgrade_the_kiln()
   if upgraded then return end
   local bricks = math.max(0, BRICKS - held "Brick")
   if bricks > 0 then
-    -- The grove's boulders and the yard's, but not the ember stone among them: its ore is for the
-    -- forge. They grow again only as the land is clean, so what they lack comes from the mine in
-    -- Millbrook, which digs stone by itself and keeps it until it is taken.
-    for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
-      if visible(boulder .. "/Solid") then work.clear(boulder) end
-    end
-    lead.settle(1)
-    if held "Stone" < 2 * bricks then
-      lead.go "Millbrook"
-      for turn = 1, 8 do
-        site.open("Mine", "MiningMenu")
-        if turn == 1 then screenshot "mine-stone" end
-        if visible "MiningMenu/TakeAll" then tap "MiningMenu/TakeAll" end
-        wait(0.5)
-        tap "MiningMenu/Exit"
-        lead.settle(1)
-        if held "Stone" >= 2 * bricks then break end
-        wait(30)
-      end
-      lead.go "WillowHollow"
-    end
-    expect(held "Stone" >= 2 * bricks, "the grove gives too little stone for " .. bricks .. " bricks")
+    lead.stone(2 * bricks)
     local before = held "Brick"
     fire("brick", bricks, function() return held "Brick" >= before + bricks end, 240)
   end
-  for _ = 1, SCRAP do
-    if held "Scrap metal" >= SCRAP then break end
-    work.use "Skip1"
-    wait(1.5)
-    lead.settle(0.5)
-  end
-  expect(held "Scrap metal" >= SCRAP, "the skip gives no scrap")
+  lead.scrap(SCRAP)
   craft.open "Kiln"
   tap "CraftMenu/Upgrade"
   wait_until("UpgradeMenu/Confirm", 3)

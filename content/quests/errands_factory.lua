@@ -1,0 +1,38 @@
+-- Ilya's fourth errands, which open in his talk once the furnace's steam pipes are laid: goods for
+-- the valley made of the Works' own waste. Slag slabs for the road down to Millbrook, where the rain
+-- washes it out, and a street lamp for the town's square that burns the oil of the sludge; Vera's
+-- word of the lamp back to him; then a bigger skip in the hall, so that its slag overflows into the
+-- yard less often. The talks are in dialogue/_errands_factory.lua.
+--
+-- None of them can be missed: the machine fills its storages with slag and sludge as long as it
+-- runs, and makes filters; the hollow's skip never runs out of scrap, and Millbrook's mine keeps
+-- digging stone; a word to carry is never lost, and a board's upgrade waits for the player.
+
+local kit = require "quests/_kit"
+local YARD, HALL, MILLBROOK = "locations/works_yard/location", "locations/works_hall/location",
+  "locations/millbrook/location"
+--- The slag skip beside the machine (objects/factory.lua).
+local SLAG_SKIP = "STATIC_SCENE_42"
+
+local need, person = kit.need, kit.person
+
+--- The slabs and the skip are one chain, the lamp and Vera's word of it another beside it.
+local function errand(subgroup, fields) return kit.quest("Side", subgroup, fields) end
+
+return assets {
+  -- Both asked for at once, in the same talk.
+  slabs = errand("IlyaFourthErrands", { id = 240, nameQuest = "Ilya. Slabs for the road", questType = "FindItem", location = YARD,
+    items = need { paving_slab = 4 }, npc = person "ilya", reward = need { gold = 60, crystal = 6 }, energy = 15 }),
+
+  lamp = errand("IlyaFourthLamp", { id = 241, nameQuest = "Ilya. A lamp for the square", questType = "FindItem", location = MILLBROOK,
+    items = need { street_lamp = 1 }, npc = person "vera", reward = need { gold = 50, crystal = 5 }, energy = 10,
+    nextQuestInSubgroup = "quests/errands_factory/light" }),
+
+  light = errand("IlyaFourthLamp", { id = 242, nameQuest = "Ilya. Light on the square", questType = "TalkNPC", location = YARD,
+    npc = person "ilya", reward = need { gold = 20, crystal = 3 } }),
+
+  -- Started as the word is heard; it closes by itself as the skip is upgraded.
+  skip = errand("IlyaFourthErrands", { id = 243, nameQuest = "Ilya. A bigger skip", questType = "Upgrade", location = HALL,
+    buildsGlobalID = { SLAG_SKIP }, items = need { scrap = 8, stone = 6 },
+    reward = need { gold = 40, crystal = 8 }, energy = 20 }),
+}

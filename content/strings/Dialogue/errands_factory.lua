@@ -1,0 +1,43 @@
+-- What Ilya and Vera say of his fourth errands.
+return {
+  IlyaWasteAsk = {
+    en = "The furnace burns clean now. But look at what the machine throws out: sludge and slag, all day long. I'd like it to be good for something.",
+    ru = "Печь теперь горит чисто. А посмотрите, что машина выбрасывает: шлам да шлак, целый день. Хочу, чтобы и это шло в дело.",
+  },
+  IlyaWasteSlabs = {
+    en = "Slag pressed with a little stone makes good slabs. Four would mend the road down to Millbrook, where the rain washes it out.",
+    ru = "Шлак с горстью камня прессуется в хорошие плиты. Четырёх хватит, чтобы залатать дорогу в Миллбрук, там, где её размывает дождём.",
+  },
+  IlyaWasteLamp = {
+    en = "And the sludge is half old oil. Run it through a filter, and it burns in a lamp. Vera's square is dark at night.",
+    ru = "А шлам наполовину старое масло. Пропустить через фильтр, и оно горит в фонаре. На площади у Веры по ночам темно.",
+  },
+  IlyaWasteTip = {
+    en = "Slag and sludge wait in the storages by the machine. Your workbench does the rest.",
+    ru = "Шлак и шлам ждут в хранилищах у машины. Остальное сделает ваш верстак.",
+  },
+  IlyaSlabsThanks = {
+    en = "Good, solid slabs! The carts won't sink on the road any more. Slag, would you believe it.",
+    ru = "Хорошие, крепкие плиты! Теперь телеги на дороге не увязнут. И это из шлака, подумать только.",
+  },
+  VeraLampThanks = {
+    en = "A lamp? From Ilya, for the square? Oh, I'll stand it right by the post office. No more reading addresses by moonlight!",
+    ru = "Фонарь? От Ильи, для площади? Поставлю прямо у почты. Больше не придётся читать адреса при луне!",
+  },
+  VeraLampWord = {
+    en = "Tell him it's lit, and that the whole town came out to look. And that I said thank you.",
+    ru = "Скажите ему, что он горит и весь город вышел посмотреть. И что я говорю спасибо.",
+  },
+  IlyaLightThanks = {
+    en = "The whole town came out? For my lamp? Well. I'll have to make a few more.",
+    ru = "Весь город вышел? Ради моего фонаря? Ну и ну. Придётся сделать ещё парочку.",
+  },
+  IlyaSkipAsk = {
+    en = "One thing first. The slag skip fills so fast that it keeps spilling into the yard. Eight pieces of scrap and six stones would make it bigger.",
+    ru = "Но сначала вот что. Контейнер для шлака наполняется так быстро, что всё время сыплется во двор. Восемь кусков лома и шесть камней, и он станет больше.",
+  },
+  IlyaSkipTip = {
+    en = "The skip stands beside the machine in the hall. Bring scrap and stone, and upgrade it there.",
+    ru = "Контейнер стоит рядом с машиной в цеху. Принесите лом и камень и улучшите его прямо там.",
+  },
+}

@@ -1,0 +1,23 @@
+-- Ilya's fourth errands: a title and what to do.
+return {
+  SlabsForTheRoad = { en = "Slabs for the road", ru = "Плиты для дороги" },
+  SlabsForTheRoadDescription = {
+    en = "Make four slag slabs at the workbench, from the sacks in the hall's skip and a little stone, and bring them to Ilya.",
+    ru = "Сделайте на верстаке четыре шлаковые плиты из мешков, что в контейнере цеха, и немного камня, и принесите их Илье.",
+  },
+  LampForTheSquare = { en = "A lamp for the square", ru = "Фонарь для площади" },
+  LampForTheSquareDescription = {
+    en = "Make a street lamp at the workbench, from a drum of sludge, a filter and scrap, and take it to Vera in Millbrook.",
+    ru = "Сделайте на верстаке уличный фонарь из бочки шлама, фильтра и лома и отнесите его Вере в Миллбрук.",
+  },
+  LightOnTheSquare = { en = "Light on the square", ru = "Свет на площади" },
+  LightOnTheSquareDescription = {
+    en = "Tell Ilya at the Works that his lamp burns on Millbrook's square.",
+    ru = "Скажите Илье на заводе, что его фонарь горит на площади Миллбрука.",
+  },
+  BiggerSkip = { en = "A bigger skip", ru = "Контейнер побольше" },
+  BiggerSkipDescription = {
+    en = "Upgrade the slag skip in the hall with scrap and stone, so that it holds more before it overflows.",
+    ru = "Улучшите контейнер для шлака в цеху ломом и камнем, чтобы он вмещал больше и не переполнялся.",
+  },
+}

@@ -1,0 +1,157 @@
+-- Ilya's fourth errands on the road, in the last chapter once the furnace's steam pipes are laid:
+-- goods of the Works' own waste. Slag from the hall's skip and sludge from its tank, with a filter
+-- of the machine's, go down to the workbench at home with stone from the grove or the mine and
+-- scrap from the hollow's skip; four slag slabs come back up for the road, and a street lamp goes
+-- to Vera's square, whose word of it goes up to Ilya; then the skip, upgraded in the hall. Each is
+-- followed in the quest box while it is done, and the chapter's own quest is followed again after.
+--
+-- The player is signed in by now, so the guest's save tells nothing: the quest log and the bag's
+-- screen tell how things stand.
+local bag = require "_bag"
+local lead = require "_story/_lead"
+local machines = require "_factory/machines"
+local people = require "_people"
+local quest_log = require "_quest_log"
+
+local fourth = {}
+
+fourth.titles = {
+  slabs = "Slabs for the road", lamp = "A lamp for the square", light = "Light on the square",
+  skip = "A bigger skip",
+}
+
+local SLABS, LAMP = "Ilya. Slabs for the road", "Ilya. A lamp for the square"
+local LIGHT, SKIP = "Ilya. Light on the square", "Ilya. A bigger skip"
+local FURNACE_PIPES = "Ilya. Steam pipes for the furnace"
+local ACTIVE, DONE, WAITING = 2, 4, 64
+
+local TANK, SLAG_SKIP = 1, 2 -- The hall's storages, by their numbers in the kit.
+--- Two batches of two slabs, each of a sack of slag and a stone; one lamp, of a drum of sludge, a
+--- filter and two scrap; and what the skip's upgrade takes.
+local SLAB_BATCHES, SLAB_SACKS, SLAB_STONE = 2, 2, 2
+local LAMP_SCRAP = 2
+local SKIP_SCRAP, SKIP_STONE = 8, 6
+--- Long enough for the machine to roll its waste into the storages once more.
+local CYCLE = 60
+
+local state = quest_log.live_state
+local expect_state = quest_log.expect_live_state
+local held = lead.held
+local talk = people.errand_talk
+
+--- Talks to the person until the errand is in that state: what else they have waiting, they take
+--- in first, and any reward that comes up is taken.
+local function talk_until(name, picture, errand, wanted)
+  for turn = 1, 3 do
+    if state(errand) == wanted then break end
+    people.hear_quests(name, turn == 1 and picture or picture .. "-" .. turn)
+  end
+  expect_state(errand, wanted)
+end
+
+--- Into the hall with Ilya's pass card, and out again: the guard at the gate may still have a word.
+local function into_hall() lead.take_road("HallGate", "WorksHall") end
+
+local function out_of_hall()
+  lead.take_road("GateToYard", "WorksYard")
+  wait(1)
+  if visible "DialogueMenu" then people.converse() end
+end
+
+--- Empties a storage into the bag, with a look at it the first time.
+local function empty(storage, picture)
+  machines.open(storage, "FactoryStorageMenu")
+  if picture then screenshot(picture) end
+  if visible "FactoryStorageMenu/Take" then tap "FactoryStorageMenu/Take" end
+  wait(1.5)
+  machines.close "FactoryStorageMenu"
+  lead.settle(0.5)
+end
+
+--- Slag and sludge enough, from the storages, and a filter from the machine if the bag has none:
+--- a storage emptied not long ago gets more at the machine's next cycle, which the player waits
+--- for at it.
+local function fetch_waste()
+  bag.make_room(6)
+  empty(SLAG_SKIP, "storage-slag-skip")
+  empty(TANK)
+  if held "Filter" < 1 then
+    machines.open("line", "FactoryProductionMenu")
+    if visible "FactoryProductionMenu/Take" then tap "FactoryProductionMenu/Take" end
+    wait(1.5)
+    machines.close "FactoryProductionMenu"
+  end
+  for _ = 1, 3 do
+    if held "Sack of slag" >= SLAB_SACKS and held "Drum of sludge" >= 1 and held "Filter" >= 1 then break end
+    wait(CYCLE / 2)
+    empty(SLAG_SKIP)
+    empty(TANK)
+    machines.open("line", "FactoryProductionMenu")
+    if visible "FactoryProductionMenu/Take" then tap "FactoryProductionMenu/Take" end
+    wait(1.5)
+    machines.close "FactoryProductionMenu"
+  end
+  expect(held "Sack of slag" >= SLAB_SACKS, "the skip gives too little slag")
+  expect(held "Drum of sludge" >= 1, "the tank gives no sludge")
+  expect(held "Filter" >= 1, "the machine gives no filter")
+end
+
+--- The skip's upgrade, from its screen, with a picture of what it takes.
+local function upgrade_the_skip()
+  machines.open(SLAG_SKIP, "FactoryStorageMenu")
+  tap "FactoryStorageMenu/Upgrade"
+  wait_until("UpgradeMenu/Confirm", 3)
+  screenshot "skip-upgrade"
+  tap "UpgradeMenu/Confirm"
+  wait(1.5)
+  machines.close "FactoryStorageMenu"
+  lead.settle(1)
+end
+
+--- The last chapter, in the Works' yard once the furnace's pipes are laid; it ends in the yard.
+function fourth.errands(chapter_title)
+  lead.go "WorksYard"
+  expect_equal(state(FURNACE_PIPES), DONE)
+
+  -- Ilya asks for the slabs and the lamp at once, and lends his pass card.
+  talk_until("Ilya", "conversation-ilya-waste", SLABS, ACTIVE)
+  expect_state(LAMP, ACTIVE)
+  lead.follow_errand(fourth.titles.slabs, "box-slabs")
+  into_hall()
+  fetch_waste()
+  out_of_hall()
+
+  -- Down at home, with stone and scrap for the skip as well, while the way goes past them.
+  lead.stone(SLAB_STONE + SKIP_STONE)
+  lead.scrap(LAMP_SCRAP + SKIP_SCRAP)
+  lead.make("paving_slab", SLAB_BATCHES)
+  expect_state(SLABS, WAITING)
+  lead.follow_errand(fourth.titles.lamp, "box-lamp")
+  lead.make("street_lamp", 1)
+  expect_state(LAMP, WAITING)
+
+  -- The lamp for Vera's square, and her word of it.
+  lead.go "Millbrook"
+  talk("Vera", "conversation-vera-lamp", true)
+  expect_state(LAMP, DONE)
+  expect_state(LIGHT, WAITING)
+
+  -- Up to Ilya with the slabs and the word; his thanks ask for the bigger skip.
+  lead.go "WorksYard"
+  lead.follow_errand(fourth.titles.slabs)
+  talk("Ilya", "conversation-ilya-slabs", true)
+  expect_state(SLABS, DONE)
+  lead.follow_errand(fourth.titles.light, "box-light")
+  talk("Ilya", "conversation-ilya-light", true)
+  expect_state(LIGHT, DONE)
+  expect_state(SKIP, ACTIVE)
+
+  lead.follow_errand(fourth.titles.skip, "box-skip")
+  into_hall()
+  upgrade_the_skip()
+  expect_state(SKIP, DONE)
+  out_of_hall()
+  lead.follow(chapter_title)
+end
+
+return fourth
