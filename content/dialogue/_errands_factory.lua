@@ -1,7 +1,8 @@
 -- Ilya's fourth errands (quests/errands_factory.lua), as the quest log and the people tell them.
 -- His talk asks for the slabs and the lamp at once, once the furnace's steam pipes are laid; Vera
--- takes the lamp on the square and sends word back; his thanks for it ask for the bigger skip. The
--- lines are added to his quest talk after those of the third errands, and to Vera's.
+-- takes the lamp on the square and sends word back; his thanks for it ask for the bigger skip and a
+-- sort of what waste is left; and he hears that the skip holds. The lines are added to his quest
+-- talk after those of the third errands, and to Vera's.
 
 local scripts = require "_quest_scripts"
 local quest, waiting, active, done, unassigned, paid, close, start = scripts.quest, scripts.waiting,
@@ -9,6 +10,7 @@ local quest, waiting, active, done, unassigned, paid, close, start = scripts.que
 
 local SLABS, LAMP = "Ilya. Slabs for the road", "Ilya. A lamp for the square"
 local LIGHT, SKIP = "Ilya. Light on the square", "Ilya. A bigger skip"
+local SKIP_HOLDS, STATION = "Ilya. The skip holds", "Ilya. The rest to the station"
 --- The last of his third errands.
 local FURNACE_PIPES = "Ilya. Steam pipes for the furnace"
 
@@ -17,6 +19,8 @@ local quests = {
   quest(LAMP, 241, "LampForTheSquare"),
   quest(LIGHT, 242, "LightOnTheSquare"),
   quest(SKIP, 243, "BiggerSkip"),
+  quest(SKIP_HOLDS, 244, "TheSkipHolds"),
+  quest(STATION, 245, "TheRestToTheStation"),
 }
 
 local ILYAS_CHAPTER = scripts.ilyas_chapter_handed_in
@@ -24,16 +28,23 @@ local ILYAS_CHAPTER = scripts.ilyas_chapter_handed_in
 local LEND_PASS = "if IsContains('FactoryPass') == 0 then ChangeItem('FactoryPass', 1) end"
 
 local talks = {
-  IlyaQuests = { opening = { { after = 550, ids = { 2600, 2610, 2620, 2630, 2635, 2640 } } }, entries = {
+  IlyaQuests = { opening = { { after = 550, ids = { 2600, 2610, 2615, 2620, 2630, 2635, 2640, 2645 } } }, entries = {
     { id = 2600, line = "IlyaSlabsThanks", condition = waiting(SLABS) .. "; " .. ILYAS_CHAPTER, links = { 2601 },
       script = paid(SLABS, 240) .. "ChangeItem('PavingSlab', -4) " .. close(SLABS) .. " Relation('Ilya', 3)" },
     { id = 2601, speaker = "Player", line = "ReplyGladToHelp" },
 
     -- Vera's word, after which the skip is next.
     { id = 2610, line = "IlyaLightThanks", condition = waiting(LIGHT) .. "; " .. ILYAS_CHAPTER, links = { 2611 },
-      script = paid(LIGHT, 242) .. close(LIGHT, SKIP) .. " Relation('Ilya', 5) " .. LEND_PASS },
-    { id = 2611, line = "IlyaSkipAsk", links = { 2612 } },
+      script = paid(LIGHT, 242) .. close(LIGHT, SKIP, STATION) .. " Relation('Ilya', 5) " .. LEND_PASS },
+    { id = 2611, line = "IlyaSkipAsk", links = { 2613 } },
+    { id = 2613, line = "IlyaStationAsk", links = { 2612 } },
     { id = 2612, speaker = "Player", line = "ReplyGladly" },
+
+    -- The skip upgraded: the last of them, and his thanks for all.
+    { id = 2615, line = "IlyaSkipThanks", condition = waiting(SKIP_HOLDS) .. "; " .. ILYAS_CHAPTER, links = { 2616 },
+      script = paid(SKIP_HOLDS, 244) .. close(SKIP_HOLDS) .. " Relation('Ilya', 5)" },
+    { id = 2616, line = "IlyaWasteBye", links = { 2617 } },
+    { id = 2617, speaker = "Player", line = "ReplyThankYou" },
 
     -- The furnace burning clean, he thinks of what the machine throws away.
     { id = 2620, line = "IlyaWasteAsk", condition = done(FURNACE_PIPES) .. "; " .. unassigned(SLABS) .. "; "
@@ -47,6 +58,7 @@ local talks = {
       script = LEND_PASS },
     { id = 2640, line = "IlyaSkipTip", condition = active(SKIP) .. "; " .. ILYAS_CHAPTER, links = { 2622 },
       script = LEND_PASS },
+    { id = 2645, line = "IlyaStationTip", condition = active(STATION) .. "; " .. ILYAS_CHAPTER, links = { 2622 } },
   } },
 
   VeraQuests = { opening = { { after = 1470, ids = { 2650 } } }, entries = {

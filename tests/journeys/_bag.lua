@@ -49,12 +49,12 @@ local function free_cells()
   end
 end
 
---- Opens the bag and buys room in it, for crystals, until so many of its cells are free; then
---- closes it.
+--- Opens the bag and buys room in it, for crystals, until so many of its cells are free or it can
+--- grow no more; then closes it.
 function bag.make_room(wanted)
   bag.open()
   for _ = 1, 4 do
-    if free_cells() >= wanted then break end
+    if free_cells() >= wanted or not visible "InventoryMenu/BuyCells" then break end
     tap "InventoryMenu/BuyCells"
     wait(1)
   end

@@ -1,8 +1,8 @@
 -- What Ilya and Vera say of his fourth errands.
 return {
   IlyaWasteAsk = {
-    en = "The furnace burns clean now. But look at what the machine throws out: sludge and slag, all day long. I'd like it to be good for something.",
-    ru = "Печь теперь горит чисто. А посмотрите, что машина выбрасывает: шлам да шлак, целый день. Хочу, чтобы и это шло в дело.",
+    en = "The furnace burns clean now. But look at what the filter line throws out: sludge and slag, all day long. I'd like it to be good for something.",
+    ru = "Печь теперь горит чисто. А посмотрите, что выбрасывает линия фильтров: шлам да шлак, целый день. Хочу, чтобы и это шло в дело.",
   },
   IlyaWasteSlabs = {
     en = "Slag pressed with a little stone makes good slabs. Four would mend the road down to Millbrook, where the rain washes it out.",
@@ -13,8 +13,8 @@ return {
     ru = "А шлам наполовину старое масло. Пропустить через фильтр, и оно горит в фонаре. На площади у Веры по ночам темно.",
   },
   IlyaWasteTip = {
-    en = "Slag and sludge wait in the storages by the machine. Your workbench does the rest.",
-    ru = "Шлак и шлам ждут в хранилищах у машины. Остальное сделает ваш верстак.",
+    en = "The slag's in the skip and the sludge in the tank, both beside the filter line. Your workbench does the rest.",
+    ru = "Шлак в контейнере, шлам в баке, оба рядом с линией фильтров. Остальное сделает ваш верстак.",
   },
   IlyaSlabsThanks = {
     en = "Good, solid slabs! The carts won't sink on the road any more. Slag, would you believe it.",
@@ -37,7 +37,23 @@ return {
     ru = "Но сначала вот что. Контейнер для шлака наполняется так быстро, что всё время сыплется во двор. Восемь кусков лома и шесть камней, и он станет больше.",
   },
   IlyaSkipTip = {
-    en = "The skip stands beside the machine in the hall. Bring scrap and stone, and upgrade it there.",
-    ru = "Контейнер стоит рядом с машиной в цеху. Принесите лом и камень и улучшите его прямо там.",
+    en = "The skip stands beside the filter line in the hall. Bring scrap and stone, and upgrade it there.",
+    ru = "Контейнер стоит рядом с линией фильтров в цеху. Принесите лом и камень и улучшите его прямо там.",
+  },
+  IlyaStationAsk = {
+    en = "And whatever waste you've got left, take it to the recycling station down by the river. It sorts out more than you'd think.",
+    ru = "А что останется из отходов, несите на станцию переработки у реки. Она вытащит из них больше, чем кажется.",
+  },
+  IlyaStationTip = {
+    en = "The recycling station is down by the river. A sack of slag or a drum of sludge will do.",
+    ru = "Станция переработки внизу у реки. Подойдёт мешок шлака или бочка шлама.",
+  },
+  IlyaSkipThanks = {
+    en = "Bigger, is it? Then it won't spill into the yard every few minutes. The robots will be bored.",
+    ru = "Больше, говорите? Значит, не будет сыпаться во двор каждые пять минут. Роботам станет скучно.",
+  },
+  IlyaWasteBye = {
+    en = "Slabs, a lamp, a skip that holds. The Works used to take from the valley. It's nice to give something back.",
+    ru = "Плиты, фонарь, контейнер, который держит. Раньше завод только брал у долины. Приятно что-то вернуть.",
   },
 }

@@ -20,4 +20,14 @@ return {
     en = "Upgrade the slag skip in the hall with scrap and stone, so that it holds more before it overflows.",
     ru = "Улучшите контейнер для шлака в цеху ломом и камнем, чтобы он вмещал больше и не переполнялся.",
   },
+  TheSkipHolds = { en = "The skip holds", ru = "Контейнер держит" },
+  TheSkipHoldsDescription = {
+    en = "Tell Ilya in the Works' yard that the slag skip is bigger now.",
+    ru = "Скажите Илье во дворе завода, что контейнер для шлака теперь больше.",
+  },
+  TheRestToTheStation = { en = "The rest to the station", ru = "Остальное на станцию" },
+  TheRestToTheStationDescription = {
+    en = "Sort a sack of slag or a drum of sludge at the recycling station in the Works' yard.",
+    ru = "Рассортируйте мешок шлака или бочку шлама на станции переработки во дворе завода.",
+  },
 }

@@ -233,8 +233,9 @@ end
 --- Stone in the bag, as many as wanted, from the hollow: the grove's boulders and the yard's, but not
 --- the ember stone among them, whose ore is for the forge. They grow again only as the land is
 --- clean, so what they lack comes from the mine in Millbrook, which digs stone by itself and keeps
---- it until it is taken. It ends back in the hollow.
-function lead.stone(wanted)
+--- it until it is taken, with a picture of it the first time if one is named. It ends back in the
+--- hollow.
+function lead.stone(wanted, picture)
   lead.go "WillowHollow"
   for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
     if visible(boulder .. "/Solid") then work.clear(boulder) end
@@ -244,7 +245,7 @@ function lead.stone(wanted)
     lead.go "Millbrook"
     for turn = 1, 8 do
       site.open("Mine", "MiningMenu")
-      if turn == 1 then screenshot "mine-stone" end
+      if turn == 1 and picture then screenshot(picture) end
       if visible "MiningMenu/TakeAll" then tap "MiningMenu/TakeAll" end
       wait(0.5)
       tap "MiningMenu/Exit"

@@ -2,8 +2,10 @@
 -- goods of the Works' own waste. Slag from the hall's skip and sludge from its tank, with a filter
 -- of the machine's, go down to the workbench at home with stone from the grove or the mine and
 -- scrap from the hollow's skip; four slag slabs come back up for the road, and a street lamp goes
--- to Vera's square, whose word of it goes up to Ilya; then the skip, upgraded in the hall. Each is
--- followed in the quest box while it is done, and the chapter's own quest is followed again after.
+-- to Vera's square, whose word of it goes up to Ilya; then the skip, upgraded in the hall, and the
+-- waste left over sorted at the yard's recycling machine, whose goods are taken once Ilya has heard
+-- of the skip. Each is followed in the quest box while it is done, and the chapter's own quest is
+-- followed again after.
 --
 -- The player is signed in by now, so the guest's save tells nothing: the quest log and the bag's
 -- screen tell how things stand.
@@ -12,16 +14,18 @@ local lead = require "_story/_lead"
 local machines = require "_factory/machines"
 local people = require "_people"
 local quest_log = require "_quest_log"
+local sort = require "_puzzles/sort"
 
 local fourth = {}
 
 fourth.titles = {
   slabs = "Slabs for the road", lamp = "A lamp for the square", light = "Light on the square",
-  skip = "A bigger skip",
+  skip = "A bigger skip", skip_holds = "The skip holds", station = "The rest to the station",
 }
 
 local SLABS, LAMP = "Ilya. Slabs for the road", "Ilya. A lamp for the square"
 local LIGHT, SKIP = "Ilya. Light on the square", "Ilya. A bigger skip"
+local SKIP_HOLDS, STATION = "Ilya. The skip holds", "Ilya. The rest to the station"
 local FURNACE_PIPES = "Ilya. Steam pipes for the furnace"
 local ACTIVE, DONE, WAITING = 2, 4, 64
 
@@ -33,6 +37,8 @@ local LAMP_SCRAP = 2
 local SKIP_SCRAP, SKIP_STONE = 8, 6
 --- Long enough for the machine to roll its waste into the storages once more.
 local CYCLE = 60
+--- How long the recycling machine takes over a drum or a sack, with a little to spare.
+local SORT_SECONDS = 33
 
 local state = quest_log.live_state
 local expect_state = quest_log.expect_live_state
@@ -108,6 +114,38 @@ local function upgrade_the_skip()
   lead.settle(1)
 end
 
+--- The device clock, in seconds.
+local function seconds()
+  local y, m, d, hh, mm, ss = clock():match "(%d+)-(%d+)-(%d+)T(%d+):(%d+):(%d+)"
+  return os.time { year = y, month = m, day = d, hour = hh, min = mm, sec = ss, isdst = false }
+end
+
+--- Some of the waste left over goes into the yard's recycling machine, and is sorted there. Gives
+--- the clock's time as the machine takes the job.
+local function sort_the_rest()
+  sort.open()
+  screenshot "station-menu"
+  sort.choose(1)
+  screenshot "station-board"
+  sort.play_through()
+  local sorted_at = seconds()
+  sort.wait_closing()
+  -- The errand closes as the job begins, and its reward comes as the player comes away.
+  wait_until(function() return visible "Joystick" or visible "RewardMenu/Collect" end, 5)
+  lead.settle(1)
+  return sorted_at
+end
+
+--- Takes what the recycling machine has made of the job, once it is done.
+local function take_from_station(sorted_at)
+  local left = SORT_SECONDS - (seconds() - sorted_at)
+  if left > 0 then wait(left) end
+  sort.use()
+  wait(1.5)
+  if visible "GarbageSortMenu/ExitSort" then sort.leave() end
+  lead.settle(1)
+end
+
 --- The last chapter, in the Works' yard once the furnace's pipes are laid; it ends in the yard.
 function fourth.errands(chapter_title)
   lead.go "WorksYard"
@@ -122,8 +160,9 @@ function fourth.errands(chapter_title)
   out_of_hall()
 
   -- Down at home, with stone and scrap for the skip as well, while the way goes past them.
-  lead.stone(SLAB_STONE + SKIP_STONE)
+  lead.stone(SLAB_STONE + SKIP_STONE, "mine-stone-for-slabs")
   lead.scrap(LAMP_SCRAP + SKIP_SCRAP)
+  bag.make_room(3)
   lead.make("paving_slab", SLAB_BATCHES)
   expect_state(SLABS, WAITING)
   lead.follow_errand(fourth.titles.lamp, "box-lamp")
@@ -145,13 +184,27 @@ function fourth.errands(chapter_title)
   talk("Ilya", "conversation-ilya-light", true)
   expect_state(LIGHT, DONE)
   expect_state(SKIP, ACTIVE)
+  expect_state(STATION, ACTIVE)
 
+  -- The skip, upgraded with what the bag holds, and what the storages hold now taken out.
   lead.follow_errand(fourth.titles.skip, "box-skip")
   into_hall()
+  bag.make_room(4)
+  empty(SLAG_SKIP)
+  empty(TANK)
   upgrade_the_skip()
   expect_state(SKIP, DONE)
   out_of_hall()
+
+  -- The waste at the recycling machine; Ilya hears of the skip while it sorts.
+  lead.follow_errand(fourth.titles.station, "box-station")
+  local sorted_at = sort_the_rest()
+  expect_state(STATION, DONE)
+  lead.follow_errand(fourth.titles.skip_holds, "box-skip-holds")
+  talk("Ilya", "conversation-ilya-skip-holds", true)
+  expect_state(SKIP_HOLDS, DONE)
   lead.follow(chapter_title)
+  take_from_station(sorted_at)
 end
 
 return fourth

@@ -214,7 +214,7 @@ local function upgrade_the_kiln()
   if upgraded then return end
   local bricks = math.max(0, BRICKS - held "Brick")
   if bricks > 0 then
-    lead.stone(2 * bricks)
+    lead.stone(2 * bricks, "mine-stone")
     local before = held "Brick"
     fire("brick", bricks, function() return held "Brick" >= before + bricks end, 240)
   end
