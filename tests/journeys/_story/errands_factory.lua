@@ -70,6 +70,8 @@ local function empty(storage, picture)
   if picture then screenshot(picture) end
   if visible "FactoryStorageMenu/Take" then tap "FactoryStorageMenu/Take" end
   wait(1.5)
+  -- Pixel speaks up when the bag takes no more.
+  lead.settle(0.5)
   machines.close "FactoryStorageMenu"
   lead.settle(0.5)
 end
@@ -186,12 +188,11 @@ function fourth.errands(chapter_title)
   expect_state(SKIP, ACTIVE)
   expect_state(STATION, ACTIVE)
 
-  -- The skip, upgraded with what the bag holds, and what the storages hold now taken out.
+  -- The skip, upgraded with what the bag holds.
   lead.follow_errand(fourth.titles.skip, "box-skip")
   into_hall()
-  bag.make_room(4)
-  empty(SLAG_SKIP)
-  empty(TANK)
+  -- The sort wants a sack or a drum, which the bag holds still unless it went into the goods.
+  if held "Sack of slag" + held "Drum of sludge" == 0 then empty(SLAG_SKIP) end
   upgrade_the_skip()
   expect_state(SKIP, DONE)
   out_of_hall()
