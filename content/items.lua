@@ -51,8 +51,10 @@ add("ration", food { id = 21, price = 20, addEnergy = 30, timeAddEnergy = 5, use
   convertTrash = "items/plastic" })
 -- Goods of the Works' waste, made at the workbench: slabs of slag for the road down to Millbrook,
 -- and a lamp for the square that burns the oil skimmed off the sludge.
-add("paving_slab", mineral { id = 84, price = 6 })
-add("street_lamp", material { id = 85, rareItemType = "Uncommon", price = 30, maxCountOnSlot = 5 })
+-- The order board never asks for them, since their waste comes only once the Works run.
+add("paving_slab", mineral { id = 84, price = 6, useInRandomQuests = false })
+add("street_lamp", material { id = 85, rareItemType = "Uncommon", price = 30, maxCountOnSlot = 5,
+  useInRandomQuests = false })
 add("bread", food { id = 22, rareItemType = "Uncommon", price = 45, addEnergy = 40, timeAddEnergy = 8 }, sold(307))
 add("tea", food { id = 23, rareItemType = "Uncommon", price = 20, addMaxEnergy = 25, timeAddMaxEnergy = 300 })
 add("soup", food { id = 24, rareItemType = "Rare", price = 120, addEnergy = 80, timeAddEnergy = 10,

@@ -10,7 +10,7 @@ return {
   },
   IlyaWasteLamp = {
     en = "And the sludge is half old oil. Run it through a filter, and it burns in a lamp. Vera's square is dark at night.",
-    ru = "А шлам наполовину старое масло. Пропустить через фильтр, и оно горит в фонаре. На площади у Веры по ночам темно.",
+    ru = "А шлам — это наполовину старое масло. Если пропустить его через фильтр, оно горит в фонаре. На площади у Веры по ночам темно.",
   },
   IlyaWasteTip = {
     en = "The slag's in the skip and the sludge in the tank, both beside the filter line. Your workbench does the rest.",
@@ -26,7 +26,7 @@ return {
   },
   VeraLampWord = {
     en = "Tell him it's lit, and that the whole town came out to look. And that I said thank you.",
-    ru = "Скажите ему, что он горит и весь город вышел посмотреть. И что я говорю спасибо.",
+    ru = "Скажите ему, что он горит и весь город вышел посмотреть. И передайте от меня спасибо.",
   },
   IlyaLightThanks = {
     en = "The whole town came out? For my lamp? Well. I'll have to make a few more.",
@@ -52,8 +52,20 @@ return {
     en = "Bigger, is it? Then it won't spill into the yard every few minutes. The robots will be bored.",
     ru = "Больше, говорите? Значит, не будет сыпаться во двор каждые пять минут. Роботам станет скучно.",
   },
+  IlyaTankAsk = {
+    en = "Now the tank. When it spills, the sludge goes straight into the river. Four bricks from your kiln and eight scrap would make it bigger too.",
+    ru = "Теперь бак. Когда он переполняется, шлам течёт прямо в реку. Четыре кирпича из вашей печи и восемь кусков лома, и он тоже станет больше.",
+  },
+  IlyaTankTip = {
+    en = "The sludge tank stands beside the filter line, next to the skip. Bricks come out of your kiln, two stones each.",
+    ru = "Бак для шлама стоит у линии фильтров, рядом с контейнером. Кирпичи даёт ваша печь, по два камня на штуку.",
+  },
+  IlyaTankThanks = {
+    en = "The tank too? Then the river gets nothing from us but clean water. That's how it should have been from the start.",
+    ru = "И бак тоже? Значит, река теперь получает от нас только чистую воду. Так и должно было быть с самого начала.",
+  },
   IlyaWasteBye = {
-    en = "Slabs, a lamp, a skip that holds. The Works used to take from the valley. It's nice to give something back.",
-    ru = "Плиты, фонарь, контейнер, который держит. Раньше завод только брал у долины. Приятно что-то вернуть.",
+    en = "Slabs, a lamp, a skip and a tank that hold. The Works used to take from the valley. It's nice to give something back.",
+    ru = "Плиты, фонарь, надёжные контейнер и бак. Раньше завод только брал у долины. Приятно что-то вернуть.",
   },
 }

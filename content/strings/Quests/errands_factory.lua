@@ -3,7 +3,7 @@ return {
   SlabsForTheRoad = { en = "Slabs for the road", ru = "Плиты для дороги" },
   SlabsForTheRoadDescription = {
     en = "Make four slag slabs at the workbench, from the sacks in the hall's skip and a little stone, and bring them to Ilya.",
-    ru = "Сделайте на верстаке четыре шлаковые плиты из мешков, что в контейнере цеха, и немного камня, и принесите их Илье.",
+    ru = "Сделайте на верстаке четыре шлаковые плиты из шлака, что в контейнере цеха, и камня и принесите их Илье.",
   },
   LampForTheSquare = { en = "A lamp for the square", ru = "Фонарь для площади" },
   LampForTheSquareDescription = {
@@ -20,7 +20,7 @@ return {
     en = "Upgrade the slag skip in the hall with scrap and stone, so that it holds more before it overflows.",
     ru = "Улучшите контейнер для шлака в цеху ломом и камнем, чтобы он вмещал больше и не переполнялся.",
   },
-  TheSkipHolds = { en = "The skip holds", ru = "Контейнер держит" },
+  TheSkipHolds = { en = "The skip holds", ru = "Контейнер готов" },
   TheSkipHoldsDescription = {
     en = "Tell Ilya in the Works' yard that the slag skip is bigger now.",
     ru = "Скажите Илье во дворе завода, что контейнер для шлака теперь больше.",
@@ -29,5 +29,15 @@ return {
   TheRestToTheStationDescription = {
     en = "Sort a sack of slag or a drum of sludge at the recycling station in the Works' yard.",
     ru = "Рассортируйте мешок шлака или бочку шлама на станции переработки во дворе завода.",
+  },
+  BiggerTank = { en = "A bigger tank", ru = "Бак побольше" },
+  BiggerTankDescription = {
+    en = "Upgrade the sludge tank in the hall with four bricks from the kiln and eight scrap, so that less sludge runs into the river.",
+    ru = "Улучшите бак для шлама в цеху четырьмя кирпичами из печи и восемью кусками лома, чтобы в реку стекало меньше шлама.",
+  },
+  TheTankHolds = { en = "The tank holds", ru = "Бак готов" },
+  TheTankHoldsDescription = {
+    en = "Tell Ilya in the Works' yard that the sludge tank is bigger now.",
+    ru = "Скажите Илье во дворе завода, что бак для шлама теперь больше.",
   },
 }

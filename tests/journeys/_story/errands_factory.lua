@@ -4,8 +4,8 @@
 -- scrap from the hollow's skip; four slag slabs come back up for the road, and a street lamp goes
 -- to Vera's square, whose word of it goes up to Ilya; then the skip, upgraded in the hall, and the
 -- waste left over sorted at the yard's recycling machine, whose goods are taken once Ilya has heard
--- of the skip. Each is followed in the quest box while it is done, and the chapter's own quest is
--- followed again after.
+-- of the skip; and the sludge tank, with bricks fired at home. Each is followed in the quest box
+-- while it is done, and the chapter's own quest is followed again after.
 --
 -- The player is signed in by now, so the guest's save tells nothing: the quest log and the bag's
 -- screen tell how things stand.
@@ -15,17 +15,20 @@ local machines = require "_factory/machines"
 local people = require "_people"
 local quest_log = require "_quest_log"
 local sort = require "_puzzles/sort"
+local town_third = require "_story/errands_town_third"
 
 local fourth = {}
 
 fourth.titles = {
   slabs = "Slabs for the road", lamp = "A lamp for the square", light = "Light on the square",
   skip = "A bigger skip", skip_holds = "The skip holds", station = "The rest to the station",
+  tank = "A bigger tank", tank_holds = "The tank holds",
 }
 
 local SLABS, LAMP = "Ilya. Slabs for the road", "Ilya. A lamp for the square"
 local LIGHT, SKIP = "Ilya. Light on the square", "Ilya. A bigger skip"
 local SKIP_HOLDS, STATION = "Ilya. The skip holds", "Ilya. The rest to the station"
+local TANK_ERRAND, TANK_HOLDS = "Ilya. A bigger tank", "Ilya. The tank holds"
 local FURNACE_PIPES = "Ilya. Steam pipes for the furnace"
 local ACTIVE, DONE, WAITING = 2, 4, 64
 
@@ -35,6 +38,8 @@ local TANK, SLAG_SKIP = 1, 2 -- The hall's storages, by their numbers in the kit
 local SLAB_BATCHES, SLAB_SACKS, SLAB_STONE = 2, 2, 2
 local LAMP_SCRAP = 2
 local SKIP_SCRAP, SKIP_STONE = 8, 6
+--- The tank's upgrade; a brick is two stones, fired with some wood.
+local TANK_SCRAP, TANK_BRICKS, TANK_WOOD = 8, 4, 6
 --- Long enough for the machine to roll its waste into the storages once more.
 local CYCLE = 60
 --- How long the recycling machine takes over a drum or a sack, with a little to spare.
@@ -104,16 +109,26 @@ local function fetch_waste()
   expect(held "Filter" >= 1, "the machine gives no filter")
 end
 
---- The skip's upgrade, from its screen, with a picture of what it takes.
-local function upgrade_the_skip()
-  machines.open(SLAG_SKIP, "FactoryStorageMenu")
+--- A storage's upgrade, from its screen, with a picture of what it takes.
+local function upgrade(storage, picture)
+  machines.open(storage, "FactoryStorageMenu")
   tap "FactoryStorageMenu/Upgrade"
   wait_until("UpgradeMenu/Confirm", 3)
-  screenshot "skip-upgrade"
+  screenshot(picture)
   tap "UpgradeMenu/Confirm"
   wait(1.5)
   machines.close "FactoryStorageMenu"
   lead.settle(1)
+end
+
+--- Bricks for the tank, fired at home of the grove's stone or the mine's, with wood on the fire.
+local function make_bricks(wanted)
+  local bricks = math.max(0, wanted - held "Brick")
+  if bricks == 0 then return end
+  lead.stone(2 * bricks)
+  town_third.gather_wood(TANK_WOOD)
+  local before = held "Brick"
+  town_third.fire("brick", bricks, function() return held "Brick" >= before + bricks end, 240)
 end
 
 --- The device clock, in seconds.
@@ -193,7 +208,7 @@ function fourth.errands(chapter_title)
   into_hall()
   -- The sort wants a sack or a drum, which the bag holds still unless it went into the goods.
   if held "Sack of slag" + held "Drum of sludge" == 0 then empty(SLAG_SKIP) end
-  upgrade_the_skip()
+  upgrade(SLAG_SKIP, "skip-upgrade")
   expect_state(SKIP, DONE)
   out_of_hall()
 
@@ -204,8 +219,22 @@ function fourth.errands(chapter_title)
   lead.follow_errand(fourth.titles.skip_holds, "box-skip-holds")
   talk("Ilya", "conversation-ilya-skip-holds", true)
   expect_state(SKIP_HOLDS, DONE)
-  lead.follow(chapter_title)
   take_from_station(sorted_at)
+
+  -- His tank: bricks from the kiln at home, and scrap, of which the bag holds plenty by now.
+  expect_state(TANK_ERRAND, ACTIVE)
+  lead.follow_errand(fourth.titles.tank, "box-tank")
+  make_bricks(TANK_BRICKS)
+  lead.scrap(TANK_SCRAP)
+  lead.go "WorksYard"
+  into_hall()
+  upgrade(TANK, "tank-upgrade")
+  expect_state(TANK_ERRAND, DONE)
+  out_of_hall()
+  lead.follow_errand(fourth.titles.tank_holds, "box-tank-holds")
+  talk("Ilya", "conversation-ilya-tank-holds", true)
+  expect_state(TANK_HOLDS, DONE)
+  lead.follow(chapter_title)
 end
 
 return fourth

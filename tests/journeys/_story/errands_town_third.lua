@@ -303,4 +303,7 @@ function third.harvest_supper(chapter_title)
   lead.follow(chapter_title)
 end
 
+--- Ilya's tank wants bricks of the kiln as well.
+third.fire, third.gather_wood = fire, gather_wood
+
 return third
