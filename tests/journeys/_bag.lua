@@ -49,6 +49,8 @@ local function free_cells()
   end
 end
 
+bag.free_cells = free_cells
+
 --- Opens the bag and buys room in it, for crystals, until so many of its cells are free or it can
 --- grow no more; then closes it.
 function bag.make_room(wanted)

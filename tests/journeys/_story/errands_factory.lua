@@ -81,11 +81,35 @@ local function empty(storage, picture)
   lead.settle(0.5)
 end
 
+--- A bag that can grow no more is short of room for the waste, each drum or sack a cell of its own:
+--- the player eats what is single in it and can be used, until so many cells are free.
+local function snack(wanted)
+  bag.open()
+  for index = 1, 200 do
+    if bag.free_cells() >= wanted then break end
+    local cell = "Bag/Cell" .. index
+    if not visible("InventoryMenu/" .. cell) then break end
+    if visible("InventoryMenu/" .. cell .. "/Busy") and not visible("InventoryMenu/" .. cell .. "/CountText") then
+      bag.select(cell)
+      if visible "ItemPopup/Use" then
+        tap "ItemPopup/Use"
+        wait(0.5)
+      end
+      if visible "ItemPopup/ItemName" then bag.deselect() end
+      wait(0.2)
+    end
+  end
+  bag.close()
+  wait(0.3)
+  lead.settle(0.5)
+end
+
 --- Slag and sludge enough, from the storages, and a filter from the machine if the bag has none:
 --- a storage emptied not long ago gets more at the machine's next cycle, which the player waits
 --- for at it.
 local function fetch_waste()
   bag.make_room(6)
+  snack(4)
   empty(SLAG_SKIP, "storage-slag-skip")
   empty(TANK)
   if held "Filter" < 1 then
