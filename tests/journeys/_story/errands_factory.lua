@@ -118,7 +118,8 @@ local function fetch_waste()
     wait(1.5)
     machines.close "FactoryProductionMenu"
   end
-  for _ = 1, 3 do
+  -- The skip gets one sack or two a cycle.
+  for _ = 1, 8 do
     if held "Sack of slag" >= SLAB_SACKS and held "Drum of sludge" >= 1 and held "Filter" >= 1 then break end
     wait(CYCLE / 2)
     empty(SLAG_SKIP)
