@@ -1,13 +1,15 @@
 -- Vera's fourth errands, for the post, which open once her third chain is done
 -- (quests/errands_town_third.lua): her quest talk asks, and starts the first. The order board at
 -- home is made bigger, a well is dug beside the house and its first bucket drawn, water goes to the
--- post office, and a letter to Oskar brings his answer back. None can be missed: planks and bricks
+-- post office, a letter to Oskar brings his answer back, and Vera's answer goes up to Ilya, who
+-- asked whether the board takes the Works' orders. None can be missed: planks and bricks
 -- come from the hollow's wood and the mine's stone, which never run out, the well's kind is always
 -- in the build menu, and water comes from the well or the pump. Their talks are in
 -- dialogue/_errands_post.lua.
 
 local kit = require "quests/_kit"
 local HOLLOW, MILLBROOK = "locations/willow_hollow/location", "locations/millbrook/location"
+local YARD = "locations/works_yard/location"
 --- The order board by the path up into the yard.
 local BOARD = "STATIC_SCENE_90"
 
@@ -38,5 +40,9 @@ return assets {
     nextQuestInSubgroup = "quests/errands_post/reply" },
 
   reply = errand { id = 285, nameQuest = "Vera. Word from the mill", questType = "TalkNPC", location = MILLBROOK,
-    npc = person "vera", reward = need { gold = 30, crystal = 5 }, energy = 15 },
+    npc = person "vera", reward = need { gold = 30, crystal = 5 }, energy = 15,
+    nextQuestInSubgroup = "quests/errands_post/works" },
+
+  works = errand { id = 286, nameQuest = "Vera. Orders from the Works", questType = "TalkNPC", location = YARD,
+    npc = person "ilya", reward = need { gold = 35, crystal = 5 }, energy = 15 },
 }

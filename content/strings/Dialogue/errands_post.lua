@@ -29,8 +29,8 @@ return {
     ru = "Чистая, холодная и совсем не пахнет рекой! Сейчас же ставлю чайник.",
   },
   VeraMillLetterAsk = {
-    en = "Now, take this letter up to Oskar. My thanks for the flour, and news of your well: he grumbles that his own tastes of iron.",
-    ru = "А это письмо отнесите Оскару. Тут моё спасибо за муку и новость про ваш колодец: он всё ворчит, что у него вода отдаёт железом.",
+    en = "Now, take this letter up to Oskar. My thanks for the flour, and news of your well: he knows a good well when he tastes one.",
+    ru = "А это письмо отнесите Оскару. Тут моё спасибо за муку и новость про ваш колодец: Оскар в колодцах знает толк.",
   },
   VeraLetterTip = {
     en = "The letter's for Oskar, at the mill in your hollow. Mind you don't get it wet.",
@@ -41,8 +41,8 @@ return {
     ru = "Почта, да ещё сюда? Мне писем не носили с тех пор, как закрылся завод.",
   },
   OskarLetterRead = {
-    en = "Hm, hm... thanks for the flour... a well by your house... Sweet water at last! I'll come down with my buckets.",
-    ru = "Так-так... спасибо за муку... колодец у вашего дома... Наконец-то вкусная вода! Спущусь к вам с вёдрами.",
+    en = "Hm, hm... thanks for the flour... a well by your house... A second good well in the hollow! I'll come down and taste it.",
+    ru = "Так-так... спасибо за муку... колодец у вашего дома... Второй хороший колодец в лощине! Спущусь, попробую водицы.",
   },
   OskarReplyAsk = {
     en = "Tell Vera I'll answer her in person: on Sunday I'm bringing her a sack of the new flour.",
@@ -53,11 +53,31 @@ return {
     ru = "Уже с мельницы? Ну, что сказал наш ворчун?",
   },
   VeraReplyTell = {
-    en = "He's coming down with his buckets on Sunday, and bringing you a sack of flour.",
-    ru = "В воскресенье придёт с вёдрами и принесёт вам мешок муки.",
+    en = "He's coming down on Sunday to taste the well, and bringing you a sack of flour.",
+    ru = "В воскресенье спустится попробовать воду из колодца и принесёт вам мешок муки.",
   },
   VeraReplyBye = {
     en = "A whole sack! I'll have to bake, then. Thank you: the post hasn't been this busy in years.",
     ru = "Целый мешок! Придётся печь пироги. Спасибо вам: у почты давно не было столько хлопот.",
+  },
+  VeraWorksAsk = {
+    en = "One more thing. Ilya wrote to ask if your new board takes orders from the Works. Take him my answer: it does, and the post carries them.",
+    ru = "И ещё. Илья спрашивал в письме, примет ли ваша новая доска заказы с завода. Отнесите ему мой ответ: примет, а почта всё доставит.",
+  },
+  VeraWorksTip = {
+    en = "My answer's for Ilya, up the road in the Works' yard.",
+    ru = "Ответ для Ильи, вверх по дороге, во дворе завода.",
+  },
+  IlyaWorksThanks = {
+    en = "From Vera? \"The board takes your orders, the post carries them.\" Ha! The Works is in business again.",
+    ru = "От Веры? «Доска примет ваши заказы, почта доставит». Ха! Завод снова при деле.",
+  },
+  IlyaWorksReply = {
+    en = "Post your first order, and it'll be on the board by morning.",
+    ru = "Пишите первый заказ: к утру он будет на доске.",
+  },
+  IlyaWorksBye = {
+    en = "Then I'll write it tonight. Filters, I think. Everyone needs filters.",
+    ru = "Тогда напишу его сегодня же. Фильтры, пожалуй. Фильтры нужны всем.",
   },
 }

@@ -25,9 +25,14 @@ return {
     en = "Take Vera's letter to Oskar, at his mill in Willow Hollow.",
     ru = "Отнесите письмо Веры Оскару на мельницу в Ивовой лощине.",
   },
-  OskarsReply = { en = "Oskar's reply", ru = "Ответ Оскара" },
-  OskarsReplyDescription = {
+  WordFromTheMill = { en = "Word from the mill", ru = "Весточка с мельницы" },
+  WordFromTheMillDescription = {
     en = "Tell Vera, at the post office, what Oskar answered.",
     ru = "Расскажите Вере на почте, что ответил Оскар.",
+  },
+  OrdersFromTheWorks = { en = "Orders from the Works", ru = "Заказы с завода" },
+  OrdersFromTheWorksDescription = {
+    en = "Take Vera's answer up to Ilya in the Works' yard: the bigger board takes the Works' orders too.",
+    ru = "Отнесите ответ Веры Илье во двор завода: новая доска принимает и заказы с завода.",
   },
 }

@@ -1,8 +1,8 @@
 -- Vera's fourth errands on the road, for the post, in the last chapter once her third chain is
 -- done: the order board at home made bigger with planks from the bench and bricks fired from the
 -- mine's stone, a well built on the building plot beside the house and its first bucket drawn,
--- water taken to the post office, and her letter to Oskar at the mill, whose answer goes back to
--- her. What the bag holds counts by the bag's screen, as in the third errands: another chain may
+-- water taken to the post office, her letter to Oskar at the mill, whose answer goes back to her,
+-- and her answer up to Ilya in the Works' yard, where the river's last errand waits. What the bag holds counts by the bag's screen, as in the third errands: another chain may
 -- have run before this one, so what is missing is made or fetched.
 local build = require "_build"
 local craft = require "_craft"
@@ -18,6 +18,7 @@ local post = {}
 
 local BOARD, WELL, BUCKET = "Vera. A bigger board", "Vera. A well for the valley", "Vera. The first bucket"
 local WATER, LETTER, REPLY = "Vera. Water for the post", "Vera. A letter for the mill", "Vera. Word from the mill"
+local WORKS = "Vera. Orders from the Works"
 local ACTIVE, DONE, WAITING = 2, 4, 64
 
 --- The board's upgrade, and the well's site.
@@ -139,8 +140,8 @@ end
 
 --- The last chapter, once Vera's third errands are done: she asks in town for a bigger board,
 --- the stone comes from the mine, and at home the bricks fire while the planks are made; the board
---- is upgraded and the well built and drawn from; the water goes to Vera, her letter to Oskar, and
---- his answer back to her.
+--- is upgraded and the well built and drawn from; the water goes to Vera, her letter to Oskar, his
+--- answer back to her, and hers up the road to Ilya.
 function post.errands(chapter_title)
   lead.go "Millbrook"
   talk_until("Vera", "conversation-vera-board", BOARD, ACTIVE)
@@ -165,6 +166,9 @@ function post.errands(chapter_title)
   expect_state(REPLY, WAITING)
   lead.go "Millbrook"
   talk_until("Vera", "conversation-vera-reply", REPLY, DONE)
+  expect_state(WORKS, WAITING)
+  lead.go "WorksYard"
+  talk_until("Ilya", "conversation-ilya-orders", WORKS, DONE)
   lead.follow(chapter_title)
 end
 
