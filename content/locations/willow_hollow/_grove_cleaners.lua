@@ -1,19 +1,24 @@
 -- What the grove gets once Oskar's sails turn: the soil cleaner that he stakes out by the old
--- quarry, which the player supplies and raises, and an eco beacon under the birches by the path,
--- dark until the player switches it on. Both clean the grove alone.
+-- quarry and the air cleaner that Pixel pegs out in the glade, which the player supplies and
+-- raises, and an eco beacon under the birches by the path, dark until the player switches it on.
+-- They clean the grove alone.
 
 local land = require "_land"
 local places = require "_places"
 
-local site, beacon = places.grove_cleaner, places.grove_beacon
+local site, air_site, beacon = places.grove_cleaner, places.grove_air_cleaner, places.grove_beacon
 
--- Its number stands below the old air cleaner's, which the player's own buildings count on from.
+-- Their numbers stand below the old air cleaner's, which the player's own buildings count on from.
 local cleaner_site = location.object("BUILD_PLAYER_89",
   use "templates/objects/sites/SoilCleaner" { name = "GroveSoilCleanerSite", position = land.position(site.at),
     rotation = { 0, site.turn, 0 } })
+
+local air_cleaner_site = location.object("BUILD_PLAYER_88",
+  use "templates/objects/sites/AirCleaner" { name = "GroveAirCleanerSite", position = land.position(air_site.at),
+    rotation = { 0, air_site.turn, 0 } })
 
 local grove_beacon = location.object("STATIC_SCENE_22",
   use "templates/objects/gather/mini_cleaner" { name = "GroveBeacon", position = land.position(beacon.at),
     rotation = { 0, beacon.turn, 0 }, MiniClearObject { zone = ref "Grove" } })
 
-return { cleaner_site, grove_beacon }
+return { cleaner_site, air_cleaner_site, grove_beacon }

@@ -5,8 +5,16 @@ return {
     ru = "Крылья крутятся, пруд чистый... А пройдитесь по роще: воздух до сих пор першит в горле. Я разметил место у старой каменоломни под очиститель почвы. Построите?",
   },
   PixelGroveBeacon = {
-    en = "Beep! Grove: soil dirty, air dirty. There's an eco beacon under the birches by the path, lights out. Switch it on? And the last rubbish goes too!",
-    ru = "Бип! Роща: почва грязная, воздух грязный. Под берёзами у тропинки стоит экомаяк, и огни у него не горят. Включим? И последний мусор тоже уберём!",
+    en = "Beep! Grove: soil dirty, air dirty. There's an eco beacon under the birches by the path, lights out. Switch it on? And the last rubbish goes!",
+    ru = "Бип! Роща: почва грязная, воздух грязный. Под берёзами у тропинки стоит экомаяк, и огни у него не горят. Включим? И последний мусор уберём!",
+  },
+  PixelGroveAir = {
+    en = "Beep! One beacon is too slow for all that smog. An air cleaner in the glade: four planks, two bricks, two filters. I've drawn the plan!",
+    ru = "Бип! Одному маяку такой смог не осилить. Очиститель воздуха на поляне: четыре доски, два кирпича, два фильтра. План я уже начертил!",
+  },
+  OskarAirWait = {
+    en = "Your drone has pegged out a spot in the glade for its air machine. Planks, bricks and filters, it keeps telling me.",
+    ru = "Ваш дрон разметил на поляне место под свою воздушную машину. Доски, кирпичи и фильтры, твердит он мне.",
   },
   OskarGroveCleanerTip = {
     en = "Four planks, four bits of scrap from the skip and a filter. The stakes are past the old oak, where the path runs out at the quarry.",

@@ -1,13 +1,13 @@
 -- The fourth errands of Oskar and Pixel on the road, in the last chapter once Oskar's sails turn:
--- the grove behind the house made whole. Pixel's beacon is switched on first, since it cleans the
--- air slowly, and the grove's last rubbish cleared, which gives plastic for a filter; then Oskar's
--- soil cleaner is raised by the quarry and lit with charcoal fired from the grove's wood. Stone for
--- his wall comes from the quarry's boulders, or Millbrook's mine; Pixel's biofuel from wheat grown
--- at home and compost from the pond's berries, and it goes into the cleaner too. By then the grove
--- is green, and Oskar hears of it.
+-- the grove behind the house made whole. Pixel's beacon is switched on on the way in, and the
+-- grove's last rubbish cleared, which gives plastic for filters; then Oskar's soil cleaner is raised
+-- by the quarry and Pixel's air cleaner in the glade, with bricks fired from stone that comes with
+-- the stone for Oskar's wall, from the quarry's boulders or Millbrook's mine. Both are lit with
+-- charcoal fired from the grove's wood, and then with Pixel's biofuel, of wheat and compost. By
+-- then the grove is green, and Oskar hears of it.
 --
 -- The player is signed in by now, so the guest's save tells nothing: the bag's screen tells what
--- it holds, and the account's save on the server how clean the grove is.
+-- it holds, and the HUD how clean the grove is.
 local craft = require "_craft"
 local lead = require "_story/_lead"
 local people = require "_people"
@@ -21,52 +21,40 @@ local grove = {}
 
 grove.titles = {
   cleaner = "A cleaner for the grove", charcoal = "Charcoal for the cleaner", wall = "Stone for the old wall",
-  whole = "The grove made whole", beacon = "A beacon for the grove", rubbish = "The last of the rubbish",
+  whole = "The grove made whole", beacon = "A beacon for the grove", air = "Clean air for the grove",
+  rubbish = "The last of the rubbish",
   biofuel = "Fuel that lasts",
 }
 
 local CLEANER, CHARCOAL = "Oskar. A cleaner for the grove", "Oskar. Charcoal for the cleaner"
 local WALL, WHOLE = "Oskar. Stone for the old wall", "Oskar. The grove made whole"
-local BEACON, RUBBISH, BIOFUEL = "Pixel. A beacon for the grove", "Pixel. The last of the rubbish",
-  "Pixel. Fuel that lasts"
+local BEACON, AIR, RUBBISH = "Pixel. A beacon for the grove", "Pixel. Clean air for the grove",
+  "Pixel. The last of the rubbish"
+local BIOFUEL = "Pixel. Fuel that lasts"
 local ACTIVE, DONE, WAITING = 2, 4, 64
 
-local HOLLOW = 1 -- The hollow's location id.
 local WHEAT_CROP = 2
---- The site's supplies, the stone for the wall, and what two biofuel are made of.
-local PLANKS, SCRAP, STONE, WHEAT, COMPOST = 4, 4, 6, 4, 4
+--- The two sites' supplies, the stone for the wall, and what two biofuel are made of.
+local PLANKS, SCRAP, FILTERS, BRICKS, STONE, WHEAT, COMPOST = 8, 4, 3, 2, 6, 4, 4
 --- Three stages of forty seconds, and slack for the soil.
 local WHEAT_SECONDS = 240
---- Longest that the road waits in the grove, at the end, for the beacon to clear the last of its air.
-local CLEAN_AIR_SECONDS = 240
+--- Longest that the road waits in the grove, at the end, for the cleaners to clear the last of it.
+local CLEAN_SECONDS = 240
 
 local state = quest_log.live_state
 local expect_state = quest_log.expect_live_state
 local held = third.held
 
---- The grove's ground and air pollution, from 0 to 1, as the account's save holds them.
-local function grove_pollution()
-  wait(2.5)
-  local saved = server.state()
-  for _, location in ipairs(saved and saved.locations.data or {}) do
-    if location.locationID == HOLLOW then
-      for _, zone in ipairs(location.zones or {}) do
-        if zone.NameKey == "Grove" then return zone.GroundPollution, zone.AirPollution end
-      end
-    end
-  end
-  error("the account's save has no grove", 2)
+--- The grove's cleanliness of ground and air, from 0 to 100, as the HUD shows it in the grove.
+local function grove_readings(when)
+  wait(1.5)
+  local ground, air = text "ZoneView/Ground", text "ZoneView/Air"
+  log(("the grove %s: %s clean ground, %s clean air"):format(when, ground, air))
+  return tonumber(ground:match "%d+"), tonumber(air:match "%d+")
 end
 
-local function log_grove(when)
-  local ground, air = grove_pollution()
-  log(("the grove %s: ground %.3f, air %.3f"):format(when, ground, air))
-  return (ground + air) / 2
-end
-
---- In a cleaner's open menu: fills a fuel cell with all it takes of the bag's fuel of that English
---- name.
-local function load_fuel(cell, english)
+--- In a cleaner's open menu: fills a fuel cell with `count` of the bag's fuel of that English name.
+local function load_fuel(cell, english, count)
   local name = lead.say(english, "Items")
   tap("ClearBuildMenu/Fuel" .. cell)
   wait_until("FuelPicker/Cell1", 2)
@@ -78,6 +66,10 @@ local function load_fuel(cell, english)
     wait_until("FuelPicker/HowMany/ItemName", 2)
     wait(0.3)
     if text "FuelPicker/HowMany/ItemName" == name then
+      for _ = 1, 25 do
+        if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= count then break end
+        tap "FuelPicker/HowMany/Minus"
+      end
       tap "FuelPicker/HowMany/Add"
       loaded = true
     else
@@ -137,17 +129,17 @@ local function gather_stone(wanted)
   expect(held "Stone" >= wanted, "the quarry and the mine give too little stone for the wall")
 end
 
---- What the soil cleaner's site asks, made or fetched for what the bag lacks: planks from the
---- grove's wood, scrap from the skip, and a filter of plastic and scrap.
+--- What the two sites ask, made or fetched for what the bag lacks: planks from the grove's wood,
+--- scrap from the skip, filters of plastic and scrap, and bricks fired from stone.
 local function supplies()
-  local filters = held "Filter" >= 1 and 0 or 1
+  local filters = math.max(0, FILTERS - held "Filter")
   local planks = math.max(0, PLANKS - held "Plank")
   if planks > 0 then
     third.gather_wood(planks)
     lead.make("plank", planks)
   end
   local scrap = SCRAP + 2 * filters
-  for _ = 1, scrap do
+  for _ = 1, 12 do
     if held "Scrap metal" >= scrap then break end
     work.use "Skip1"
     wait(1.5)
@@ -155,9 +147,20 @@ local function supplies()
   end
   expect(held "Scrap metal" >= scrap, "the skip gives no scrap")
   if filters > 0 then
-    expect(held "Plastic" >= 3, "the bag holds no plastic for a filter")
-    lead.make("filter", 1)
+    expect(held "Plastic" >= 3 * filters, "the bag holds too little plastic for filters")
+    lead.make("filter", filters)
   end
+end
+
+--- Two bricks for the air cleaner, fired from stone with two pieces of wood on the fire; the stone
+--- for Oskar's wall is fetched with theirs.
+local function bricks()
+  local wanted = math.max(0, BRICKS - held "Brick")
+  gather_stone(2 * wanted + STONE)
+  if wanted == 0 then return end
+  third.gather_wood(2)
+  local before = held "Brick"
+  third.fire("brick", wanted, function() return held "Brick" >= before + wanted end, 120, 2)
 end
 
 --- Wheat and compost for two biofuel: wheat grown in the first bed, from seeds held or bought in
@@ -192,35 +195,43 @@ local function biofuel()
   third.fire("biofuel", 2, function() return held "Biofuel" >= 2 end, 180, 4)
 end
 
+--- Puts `count` of a fuel into a cleaner of the grove, by its node's name.
+local function feed(cleaner, cell, english, count, picture)
+  site.open(cleaner, "ClearBuildMenu")
+  load_fuel(cell, english, count)
+  if picture then screenshot(picture) end
+  tap "ClearBuildMenu/Exit"
+  lead.settle(1)
+end
+
 --- The last chapter, in the hollow once the town's harvest supper is over; it ends in the hollow.
 function grove.made_whole(chapter_title)
   lead.go "WillowHollow"
-  log_grove "as Oskar asks"
-  log(("held: %d planks, %d filters, %d plastic, %d stone, %d wheat, %d compost"):format(held "Plank",
-    held "Filter", held "Plastic", held "Stone", held "Wheat", held "Compost"))
+  log(("held: %d planks, %d filters, %d plastic, %d bricks, %d stone, %d wheat, %d compost"):format(held "Plank",
+    held "Filter", held "Plastic", held "Brick", held "Stone", held "Wheat", held "Compost"))
 
   local lines = people.errand_talk("Oskar", "conversation-oskar-grove", false, "conversation-pixel-grove")
   expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines of the grove")
   expect_state(CLEANER, ACTIVE)
   expect_state(BEACON, ACTIVE)
+  expect_state(AIR, ACTIVE)
 
-  -- Pixel's beacon, for the air, which it cleans slowly: the first thing to do.
+  -- Pixel's beacon, on the way into the grove, and the grove's last rubbish, whose bags give plastic.
   lead.follow_errand(grove.titles.beacon, "box-grove-beacon")
   work.use "GroveBeacon"
   wait_until("GroveBeacon/Lights", 3)
   screenshot "grove-beacon"
   lead.settle(1)
   expect_state(BEACON, DONE)
-
-  -- The grove's last rubbish, whose bags give plastic.
-  lead.follow_errand(grove.titles.rubbish, "box-grove-rubbish")
+  grove_readings "as the beacon lights"
+  if state(RUBBISH) ~= DONE then lead.follow_errand(grove.titles.rubbish, "box-grove-rubbish") end
   for number = 1, 9 do
     if visible("GroveRubbish" .. number) then work.clear("GroveRubbish" .. number) end
   end
   lead.settle(1)
   expect_state(RUBBISH, DONE)
 
-  -- Oskar's cleaner by the quarry.
+  -- Oskar's cleaner by the quarry, and Pixel's in the glade.
   lead.follow_errand(grove.titles.cleaner, "box-grove-cleaner")
   supplies()
   site.supply "GroveSoilCleaner"
@@ -228,22 +239,24 @@ function grove.made_whole(chapter_title)
   site.raise "GroveSoilCleaner"
   lead.settle(1)
   expect_state(CLEANER, DONE)
-
-  -- Its charcoal, two pieces fired from four of wood, with two more on the fire.
   expect_state(CHARCOAL, ACTIVE)
+  bricks()
+  lead.follow_errand(grove.titles.air, "box-grove-air")
+  site.supply "GroveAirCleaner"
+  site.raise "GroveAirCleaner"
+  lead.settle(1)
+  expect_state(AIR, DONE)
+
+  -- Charcoal for both, two pieces fired from four of wood, with two more on the fire.
+  lead.follow_errand(grove.titles.charcoal, "box-grove-charcoal")
   third.gather_wood(6)
   third.fire("charcoal", 2, function() return held "Charcoal" >= 2 end, 60, 2)
-  site.open("SoilCleaner", "ClearBuildMenu")
-  load_fuel(1, "Charcoal")
-  screenshot "grove-cleaner-lit"
-  tap "ClearBuildMenu/Exit"
-  lead.settle(1)
+  feed("SoilCleaner", 1, "Charcoal", 1, "grove-cleaner-lit")
   expect_state(CHARCOAL, DONE)
+  feed("AirCleaner", 1, "Charcoal", 1)
 
-  -- Stone for the wall, and Pixel's biofuel after it.
-  expect_state(WALL, ACTIVE)
-  lead.follow_errand(grove.titles.wall, "box-grove-wall")
-  gather_stone(STONE)
+  -- Stone for the wall, fetched with the bricks' own, and Pixel's biofuel after it.
+  expect_state(WALL, WAITING)
   lines = people.errand_talk("Oskar", "conversation-oskar-wall", true, "conversation-pixel-biofuel")
   expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines at the stone")
   expect_state(WALL, DONE)
@@ -252,22 +265,22 @@ function grove.made_whole(chapter_title)
   if held "Biofuel" < 2 then biofuel() end
   lead.settle(1)
   expect_state(BIOFUEL, DONE)
-  site.open("SoilCleaner", "ClearBuildMenu")
-  load_fuel(2, "Biofuel")
-  tap "ClearBuildMenu/Exit"
-  lead.settle(1)
+  feed("SoilCleaner", 2, "Biofuel", 1)
+  feed("AirCleaner", 2, "Biofuel", 1)
 
-  -- The grove green: the beacon has cleared the last of its air by now, or soon.
+  -- The grove green: the cleaners have cleared the last of it by now, or soon.
   expect_state(WHOLE, WAITING)
-  walk_to({ 10.5, 0, 20.5 }, 1.5)
-  local waited = 0
-  while log_grove "at the end" > 0.02 and waited < CLEAN_AIR_SECONDS do
+  walk_to("GroveTrees/Spot1", 3)
+  local waited, ground, air = 0, grove_readings "at the end"
+  while (ground < 97 or air < 97) and waited < CLEAN_SECONDS do
     wait(20)
     waited = waited + 20
+    ground, air = grove_readings "as it clears"
   end
-  log(("the road waited %d s in the grove for its air"):format(waited))
-  expect(log_grove "as it is seen" < 0.05, "the grove is still polluted")
-  play.look_along(0)
+  log(("the road waited %d s in the grove"):format(waited))
+  expect(ground >= 95 and air >= 95, "the grove is still polluted")
+  -- Towards the old oak in the glade.
+  play.look_along(60)
   wait(1)
   screenshot "grove-whole"
 
