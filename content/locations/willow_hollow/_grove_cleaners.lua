@@ -1,7 +1,7 @@
 -- What the grove gets once Oskar's sails turn: the soil cleaner that he stakes out by the old
 -- quarry and the air cleaner that Pixel pegs out in the glade, which the player supplies and
 -- raises, and an eco beacon under the birches by the path, dark until the player switches it on.
--- They clean the grove alone.
+-- They clean the grove alone. The sites are staked out only as their errands are asked for.
 
 local land = require "_land"
 local places = require "_places"
@@ -21,4 +21,18 @@ local grove_beacon = location.object("STATIC_SCENE_22",
   use "templates/objects/gather/mini_cleaner" { name = "GroveBeacon", position = land.position(beacon.at),
     rotation = { 0, beacon.turn, 0 }, MiniClearObject { zone = ref "Grove" } })
 
-return { cleaner_site, air_cleaner_site, grove_beacon }
+--- Hidden until its errand is asked for; then it stays, and so does what is built on it.
+local function staked(name, quest, site_node)
+  local shown = { call(name .. "/Staked", "SetActive", true) }
+  return node(name) {
+    QuestLogicObject { questData = quest,
+      logics = { { State = "Active", OnChangeState = shown }, { State = "Success", OnChangeState = shown } } },
+    node "Staked" { active = false, site_node },
+  }
+end
+
+return {
+  staked("GroveCleanerStakes", "quests/errands_grove/cleaner", cleaner_site),
+  staked("GroveAirCleanerStakes", "quests/errands_grove/air", air_cleaner_site),
+  grove_beacon,
+}
