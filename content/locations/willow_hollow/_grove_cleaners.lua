@@ -1,7 +1,7 @@
 -- What the grove gets once Oskar's sails turn: the soil cleaner that he stakes out by the old
 -- quarry and the air cleaner that Pixel pegs out in the glade, which the player supplies and
 -- raises, and an eco beacon under the birches by the path, dark until the player switches it on.
--- They clean the grove alone. The sites are staked out only as their errands are asked for.
+-- They clean the grove alone. The sites are staked out only once the sails turn.
 
 local land = require "_land"
 local places = require "_places"
@@ -21,18 +21,15 @@ local grove_beacon = location.object("STATIC_SCENE_22",
   use "templates/objects/gather/mini_cleaner" { name = "GroveBeacon", position = land.position(beacon.at),
     rotation = { 0, beacon.turn, 0 }, MiniClearObject { zone = ref "Grove" } })
 
---- Hidden until its errand is asked for; then it stays, and so does what is built on it.
-local function staked(name, quest, site_node)
-  local shown = { call(name .. "/Staked", "SetActive", true) }
+--- Hidden until Oskar's sails turn, when he and Pixel have the grove in mind; then it stays, and so
+--- does what is built on it. It stands before they ask, since its errand takes a site that is not
+--- there for one that is built.
+local function staked(name, site_node)
   return node(name) {
-    QuestLogicObject { questData = quest,
-      logics = { { State = "Active", OnChangeState = shown }, { State = "Success", OnChangeState = shown } } },
+    QuestLogicObject { questData = "quests/errands_upriver_third/sails_turn",
+      logics = { { State = "Success", OnChangeState = { call(name .. "/Staked", "SetActive", true) } } } },
     node "Staked" { active = false, site_node },
   }
 end
 
-return {
-  staked("GroveCleanerStakes", "quests/errands_grove/cleaner", cleaner_site),
-  staked("GroveAirCleanerStakes", "quests/errands_grove/air", air_cleaner_site),
-  grove_beacon,
-}
+return { staked("GroveCleanerStakes", cleaner_site), staked("GroveAirCleanerStakes", air_cleaner_site), grove_beacon }

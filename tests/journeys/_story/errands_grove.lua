@@ -239,21 +239,21 @@ function grove.made_whole(chapter_title)
   site.raise "GroveSoilCleaner"
   lead.settle(1)
   expect_state(CLEANER, DONE)
+
+  -- Charcoal for both, two pieces fired from four of wood, with two more on the fire; the soil
+  -- cleaner burns the first while the air cleaner's bricks are fired.
   expect_state(CHARCOAL, ACTIVE)
+  third.gather_wood(6)
+  third.fire("charcoal", 2, function() return held "Charcoal" >= 2 end, 60, 2)
+  feed("SoilCleaner", 1, "Charcoal", 1, "grove-cleaner-lit")
+  expect_state(CHARCOAL, DONE)
   bricks()
   lead.follow_errand(grove.titles.air, "box-grove-air")
   site.supply "GroveAirCleaner"
   site.raise "GroveAirCleaner"
   lead.settle(1)
   expect_state(AIR, DONE)
-
-  -- Charcoal for both, two pieces fired from four of wood, with two more on the fire.
-  lead.follow_errand(grove.titles.charcoal, "box-grove-charcoal")
-  third.gather_wood(6)
-  third.fire("charcoal", 2, function() return held "Charcoal" >= 2 end, 60, 2)
-  feed("SoilCleaner", 1, "Charcoal", 1, "grove-cleaner-lit")
-  expect_state(CHARCOAL, DONE)
-  feed("AirCleaner", 1, "Charcoal", 1)
+  feed("AirCleaner", 1, "Charcoal", 1, "grove-air-cleaner-lit")
 
   -- Stone for the wall, fetched with the bricks' own, and Pixel's biofuel after it.
   expect_state(WALL, WAITING)
