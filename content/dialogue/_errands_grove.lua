@@ -9,8 +9,7 @@ local quest, waiting, active, done, unassigned, paid, close, start = scripts.que
 
 local CLEANER, CHARCOAL = "Oskar. A cleaner for the grove", "Oskar. Charcoal for the cleaner"
 local WALL, WHOLE = "Oskar. Stone for the old wall", "Oskar. The grove made whole"
-local BEACON, AIR, RUBBISH = "Pixel. A beacon for the grove", "Pixel. Clean air for the grove",
-  "Pixel. The last of the rubbish"
+local BEACON, RUBBISH = "Pixel. A beacon for the grove", "Pixel. The last of the rubbish"
 local BIOFUEL = "Pixel. Fuel that lasts"
 --- The last of Oskar's third errands: word of his sails, carried up to Ilya.
 local SAILS_TURN = "Oskar. The sails turn"
@@ -23,11 +22,10 @@ local quests = {
   quest(BEACON, 225, "BeaconForTheGrove"),
   quest(BIOFUEL, 226, "FuelThatLasts"),
   quest(RUBBISH, 227, "LastOfTheRubbish"),
-  quest(AIR, 228, "CleanAirForTheGrove"),
 }
 
 local talks = {
-  OskarQuests = { opening = { { after = 2520, ids = { 2600, 2610, 2620, 2630, 2640, 2650, 2660, 2670, 2680 } } }, entries = {
+  OskarQuests = { opening = { { after = 2520, ids = { 2600, 2610, 2620, 2630, 2640, 2650, 2660, 2670 } } }, entries = {
     -- The grove green again: Pixel reads it out, and Oskar thinks of the old oak.
     { id = 2600, line = "OskarGroveWhole", condition = waiting(WHOLE), links = { 2601 },
       script = paid(WHOLE, 223) .. close(WHOLE) .. " Relation('Oskar', 10)" },
@@ -45,9 +43,8 @@ local talks = {
     -- His third errands done, he asks for the grove, and Pixel names what it lacks.
     { id = 2620, line = "OskarGroveAsk", condition = done(SAILS_TURN) .. "; " .. unassigned(CLEANER), links = { 2621 },
       script = start(CLEANER) },
-    { id = 2621, speaker = "Pixel", line = "PixelGroveBeacon", links = { 2622 }, links = { 2623 },
+    { id = 2621, speaker = "Pixel", line = "PixelGroveBeacon", links = { 2622 }, links = { 2622 },
       script = start(BEACON) .. " " .. start(RUBBISH) },
-    { id = 2623, speaker = "Pixel", line = "PixelGroveAir", links = { 2622 }, script = start(AIR) },
     { id = 2622, speaker = "Player", line = "ReplyOnMyWay" },
 
     { id = 2630, line = "OskarGroveCleanerTip", condition = active(CLEANER), links = { 2622 } },
@@ -55,7 +52,6 @@ local talks = {
     { id = 2650, line = "OskarWallAsk", condition = active(WALL), links = { 2622 } },
     { id = 2660, line = "OskarBiofuelWait", condition = active(BIOFUEL), links = { 2622 } },
     { id = 2670, line = "OskarBeaconWait", condition = active(BEACON), links = { 2622 } },
-    { id = 2680, line = "OskarAirWait", condition = active(AIR), links = { 2622 } },
   } },
 }
 

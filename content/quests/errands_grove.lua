@@ -1,19 +1,18 @@
 -- The fourth errands of Oskar and Pixel, which open in Oskar's talk once his sails turn: the grove
 -- behind the house made whole. Oskar has staked out a soil cleaner by the old quarry, which wants
 -- charcoal from the kiln once it stands, and stone for the grove's tumbled wall; Pixel switches on
--- the grove's dark eco beacon, wants an air cleaner raised in the glade and the last of the
--- rubbish cleared, and then biofuel, which burns longer than charcoal.
+-- the grove's dark eco beacon, wants the last of the rubbish cleared, and then biofuel, which burns longer than charcoal.
 -- Once the grove is green, Oskar hears of it. The talks are in dialogue/_errands_grove.lua.
 --
--- None of them can be missed: the sites and the beacon wait where they stand; wood for charcoal
+-- None of them can be missed: the site and the beacon wait where they stand; wood for charcoal
 -- grows again in the clean grove, stone comes back to the quarry and out of Millbrook's mine, and
 -- wheat and compost for biofuel are grown and made at home.
 
 local kit = require "quests/_kit"
 local HOLLOW = "locations/willow_hollow/location"
---- The soil cleaner's site by the quarry, the air cleaner's in the glade, and the eco beacon under
---- the grove's birches (locations/willow_hollow/_grove_cleaners.lua).
-local GROVE_SITE, AIR_SITE, GROVE_BEACON = "BUILD_PLAYER_89", "BUILD_PLAYER_88", "STATIC_SCENE_22"
+--- The soil cleaner's site by the quarry, and the eco beacon under the grove's birches
+--- (locations/willow_hollow/_grove_cleaners.lua).
+local GROVE_SITE, GROVE_BEACON = "BUILD_PLAYER_89", "STATIC_SCENE_22"
 
 local need, person = kit.need, kit.person
 
@@ -46,10 +45,6 @@ return assets {
   -- Pixel: the beacon, which closes by itself as it lights; the rubbish; and biofuel, once two are in the bag.
   beacon = errand("PixelGroveErrands", { id = 225, nameQuest = "Pixel. A beacon for the grove", questType = "Interact",
     location = HOLLOW, buildsGlobalID = { GROVE_BEACON }, reward = need { crystal = 4 }, energy = 10 }),
-
-  -- The air cleaner in the glade, which closes by itself as it stands.
-  air = errand("PixelGroveErrands", { id = 228, nameQuest = "Pixel. Clean air for the grove", questType = "Foundation",
-    location = HOLLOW, buildsGlobalID = { AIR_SITE }, reward = need { gold = 40, crystal = 5 }, energy = 15 }),
 
   -- What rubbish the road has left in the grove; it closes by itself once the last is gone.
   rubbish = errand("PixelGroveErrands", { id = 227, nameQuest = "Pixel. The last of the rubbish", questType = "Destruction",

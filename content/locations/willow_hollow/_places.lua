@@ -46,8 +46,6 @@ local places = {
   welcome = { at = { 14.5, -10.5 }, turn = 200, size = { 3, 2 } },
   --- Where Oskar stakes out a soil cleaner for the grove, by the old quarry.
   grove_cleaner = { at = { 22, 20 }, turn = 270, size = { 3, 3 } },
-  --- Where Pixel pegs out an air cleaner, in the grove's glade.
-  grove_air_cleaner = { at = { 14, 18 }, turn = 0, size = { 3, 3 } },
   --- The grove's eco beacon, under the birches by the path.
   grove_beacon = { at = { -3.8, 19.8 }, turn = 120, size = { 2, 2 } },
 }

@@ -8,14 +8,6 @@ return {
     en = "Beep! Grove: soil dirty, air dirty. There's an eco beacon under the birches by the path, lights out. Switch it on? And the last rubbish goes!",
     ru = "Бип! Роща: почва грязная, воздух грязный. Под берёзами у тропинки стоит экомаяк, и огни у него не горят. Включим? И последний мусор уберём!",
   },
-  PixelGroveAir = {
-    en = "Beep! One beacon is too slow for all that smog. An air cleaner in the glade: four planks, two bricks, two filters. I've drawn the plan!",
-    ru = "Бип! Одному маяку такой смог не осилить. Очиститель воздуха на поляне: четыре доски, два кирпича, два фильтра. План я уже начертил!",
-  },
-  OskarAirWait = {
-    en = "Your drone has pegged out a spot in the glade for its air machine. Planks, bricks and filters, it keeps telling me.",
-    ru = "Ваш дрон разметил на поляне место под свою воздушную машину. Доски, кирпичи и фильтры, твердит он мне.",
-  },
   OskarGroveCleanerTip = {
     en = "Four planks, four bits of scrap from the skip and a filter. The stakes are past the old oak, where the path runs out at the quarry.",
     ru = "Четыре доски, четыре куска железа из контейнера и фильтр. Колышки стоят за старым дубом, где тропинка упирается в каменоломню.",
@@ -53,8 +45,8 @@ return {
     ru = "Можете не рассказывать. Я утром поднялся туда, а там снова пахнет сосной. Стоял как дурак и дышал.",
   },
   PixelGroveClean = {
-    en = "Beep! Grove: soil clean, air clean. Saplings: growing. Butterflies: one, two... lots!",
-    ru = "Бип! Роща: почва чистая, воздух чистый. Саженцы: растут. Бабочки: одна, две... много!",
+    en = "Beep! Grove: soil clean, air clearing. Saplings: growing. Butterflies: one, two... lots!",
+    ru = "Бип! Роща: почва чистая, воздух очищается. Саженцы: растут. Бабочки: одна, две... много!",
   },
   OskarGroveOak = {
     en = "The old oak has new leaves at the top. Sixty years I've known it. Thank you, both of you.",

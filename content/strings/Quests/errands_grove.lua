@@ -25,11 +25,6 @@ return {
     en = "Switch on the eco beacon under the birches by the grove's path, to clean its air.",
     ru = "Включите экомаяк под берёзами у тропинки в роще, чтобы он очищал воздух.",
   },
-  CleanAirForTheGrove = { en = "Clean air for the grove", ru = "Чистый воздух для рощи" },
-  CleanAirForTheGroveDescription = {
-    en = "Build the air cleaner that Pixel has pegged out in the grove's glade: four planks, two bricks and two filters. Then light it.",
-    ru = "Постройте очиститель воздуха на поляне в роще, там, где его разметил Пиксель: четыре доски, два кирпича и два фильтра. Потом разожгите его.",
-  },
   LastOfTheRubbish = { en = "The last of the rubbish", ru = "Последний мусор" },
   LastOfTheRubbishDescription = {
     en = "Clear what rubbish is still left in the grove.",

@@ -1,10 +1,9 @@
 -- The fourth errands of Oskar and Pixel on the road, in the last chapter once Oskar's sails turn:
 -- the grove behind the house made whole. Pixel's beacon is switched on on the way in, and the
--- grove's last rubbish cleared, which gives plastic for filters; then Oskar's soil cleaner is raised
--- by the quarry and Pixel's air cleaner in the glade, with bricks fired from stone that comes with
--- the stone for Oskar's wall, from the quarry's boulders or Millbrook's mine. Both are lit with
--- charcoal fired from the grove's wood, and then with Pixel's biofuel, of wheat and compost. By
--- then the grove is green, and Oskar hears of it.
+-- grove's last rubbish cleared, which gives plastic for a filter; then Oskar's soil cleaner is raised
+-- by the quarry and lit with charcoal fired from the grove's wood. Stone for his wall comes from
+-- the quarry's boulders or Millbrook's mine, and Pixel's biofuel, of wheat and compost, goes into
+-- the cleaner too. By then the grove is green, and Oskar hears of it.
 --
 -- The player is signed in by now, so the guest's save tells nothing: the bag's screen tells what
 -- it holds, and the HUD how clean the grove is.
@@ -21,24 +20,22 @@ local grove = {}
 
 grove.titles = {
   cleaner = "A cleaner for the grove", charcoal = "Charcoal for the cleaner", wall = "Stone for the old wall",
-  whole = "The grove made whole", beacon = "A beacon for the grove", air = "Clean air for the grove",
-  rubbish = "The last of the rubbish",
+  whole = "The grove made whole", beacon = "A beacon for the grove", rubbish = "The last of the rubbish",
   biofuel = "Fuel that lasts",
 }
 
 local CLEANER, CHARCOAL = "Oskar. A cleaner for the grove", "Oskar. Charcoal for the cleaner"
 local WALL, WHOLE = "Oskar. Stone for the old wall", "Oskar. The grove made whole"
-local BEACON, AIR, RUBBISH = "Pixel. A beacon for the grove", "Pixel. Clean air for the grove",
-  "Pixel. The last of the rubbish"
+local BEACON, RUBBISH = "Pixel. A beacon for the grove", "Pixel. The last of the rubbish"
 local BIOFUEL = "Pixel. Fuel that lasts"
 local ACTIVE, DONE, WAITING = 2, 4, 64
 
 local WHEAT_CROP = 2
---- The two sites' supplies, the stone for the wall, and what two biofuel are made of.
-local PLANKS, SCRAP, FILTERS, BRICKS, STONE, WHEAT, COMPOST = 8, 4, 3, 2, 6, 4, 4
+--- The site's supplies, the stone for the wall, and what two biofuel are made of.
+local PLANKS, SCRAP, FILTERS, STONE, WHEAT, COMPOST = 4, 4, 1, 6, 4, 4
 --- Three stages of forty seconds, and slack for the soil.
 local WHEAT_SECONDS = 240
---- Longest that the road waits in the grove, at the end, for the cleaners to clear the last of it.
+--- Longest that the road waits in the grove, at the end, for the cleaner and the beacon.
 local CLEAN_SECONDS = 240
 
 local state = quest_log.live_state
@@ -129,8 +126,8 @@ local function gather_stone(wanted)
   expect(held "Stone" >= wanted, "the quarry and the mine give too little stone for the wall")
 end
 
---- What the two sites ask, made or fetched for what the bag lacks: planks from the grove's wood,
---- scrap from the skip, filters of plastic and scrap, and bricks fired from stone.
+--- What the site asks, made or fetched for what the bag lacks: planks from the grove's wood, scrap
+--- from the skip, and a filter of plastic and scrap.
 local function supplies()
   local filters = math.max(0, FILTERS - held "Filter")
   local planks = math.max(0, PLANKS - held "Plank")
@@ -150,17 +147,6 @@ local function supplies()
     expect(held "Plastic" >= 3 * filters, "the bag holds too little plastic for filters")
     lead.make("filter", filters)
   end
-end
-
---- Two bricks for the air cleaner, fired from stone with two pieces of wood on the fire; the stone
---- for Oskar's wall is fetched with theirs.
-local function bricks()
-  local wanted = math.max(0, BRICKS - held "Brick")
-  gather_stone(2 * wanted + STONE)
-  if wanted == 0 then return end
-  third.gather_wood(2)
-  local before = held "Brick"
-  third.fire("brick", wanted, function() return held "Brick" >= before + wanted end, 120, 2)
 end
 
 --- Wheat and compost for two biofuel: wheat grown in the first bed, from seeds held or bought in
@@ -214,7 +200,6 @@ function grove.made_whole(chapter_title)
   expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines of the grove")
   expect_state(CLEANER, ACTIVE)
   expect_state(BEACON, ACTIVE)
-  expect_state(AIR, ACTIVE)
 
   -- Pixel's beacon, on the way into the grove, and the grove's last rubbish, whose bags give plastic.
   lead.follow_errand(grove.titles.beacon, "box-grove-beacon")
@@ -231,7 +216,7 @@ function grove.made_whole(chapter_title)
   lead.settle(1)
   expect_state(RUBBISH, DONE)
 
-  -- Oskar's cleaner by the quarry, and Pixel's in the glade.
+  -- Oskar's cleaner by the quarry.
   lead.follow_errand(grove.titles.cleaner, "box-grove-cleaner")
   supplies()
   site.supply "GroveSoilCleaner"
@@ -240,22 +225,16 @@ function grove.made_whole(chapter_title)
   lead.settle(1)
   expect_state(CLEANER, DONE)
 
-  -- Charcoal for both, two pieces fired from four of wood, with two more on the fire; the soil
-  -- cleaner burns the first while the air cleaner's bricks are fired.
+  -- Its charcoal, two pieces fired from four of wood, with two more on the fire.
   expect_state(CHARCOAL, ACTIVE)
   third.gather_wood(6)
   third.fire("charcoal", 2, function() return held "Charcoal" >= 2 end, 60, 2)
-  feed("SoilCleaner", 1, "Charcoal", 1, "grove-cleaner-lit")
+  feed("SoilCleaner", 1, "Charcoal", 2, "grove-cleaner-lit")
   expect_state(CHARCOAL, DONE)
-  bricks()
-  lead.follow_errand(grove.titles.air, "box-grove-air")
-  site.supply "GroveAirCleaner"
-  site.raise "GroveAirCleaner"
-  lead.settle(1)
-  expect_state(AIR, DONE)
-  feed("AirCleaner", 1, "Charcoal", 1, "grove-air-cleaner-lit")
 
-  -- Stone for the wall, fetched with the bricks' own, and Pixel's biofuel after it.
+  -- Stone for the wall, and Pixel's biofuel after it.
+  lead.follow_errand(grove.titles.wall, "box-grove-wall")
+  gather_stone(STONE)
   expect_state(WALL, WAITING)
   lines = people.errand_talk("Oskar", "conversation-oskar-wall", true, "conversation-pixel-biofuel")
   expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines at the stone")
@@ -265,20 +244,19 @@ function grove.made_whole(chapter_title)
   if held "Biofuel" < 2 then biofuel() end
   lead.settle(1)
   expect_state(BIOFUEL, DONE)
-  feed("SoilCleaner", 2, "Biofuel", 1)
-  feed("AirCleaner", 2, "Biofuel", 1)
+  feed("SoilCleaner", 2, "Biofuel", 2)
 
-  -- The grove green: the cleaners have cleared the last of it by now, or soon.
+  -- The grove green: its ground clean, and its air well on the way.
   expect_state(WHOLE, WAITING)
   walk_to("GroveTrees/Spot1", 3)
   local waited, ground, air = 0, grove_readings "at the end"
-  while (ground < 97 or air < 97) and waited < CLEAN_SECONDS do
+  while (ground < 97 or air < 60) and waited < CLEAN_SECONDS do
     wait(20)
     waited = waited + 20
     ground, air = grove_readings "as it clears"
   end
   log(("the road waited %d s in the grove"):format(waited))
-  expect(ground >= 95 and air >= 95, "the grove is still polluted")
+  expect(ground >= 95 and air >= 60, "the grove is still polluted")
   -- Towards the old oak in the glade.
   play.look_along(60)
   wait(1)
