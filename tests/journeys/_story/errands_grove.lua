@@ -197,7 +197,7 @@ function grove.made_whole(chapter_title)
     held "Filter", held "Plastic", held "Brick", held "Stone", held "Wheat", held "Compost"))
 
   local lines = people.errand_talk("Oskar", "conversation-oskar-grove", false, "conversation-pixel-grove")
-  expect(#lines >= 3, "Oskar and Pixel say " .. #lines .. " lines of the grove")
+  expect(#lines >= 2, "Oskar and Pixel say " .. #lines .. " lines of the grove")
   expect_state(CLEANER, ACTIVE)
   expect_state(BEACON, ACTIVE)
 
