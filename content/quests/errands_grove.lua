@@ -26,13 +26,15 @@ end
 local function errand(subgroup, fields) return kit.quest("Side", subgroup, fields) end
 
 return assets {
-  -- Oskar: the site, which closes by itself as the cleaner stands, and again as it burns.
+  -- Oskar: the site, which closes by itself as the cleaner stands, and its charcoal.
   cleaner = errand("OskarGroveErrands", { id = 220, nameQuest = "Oskar. A cleaner for the grove", questType = "Foundation",
     location = HOLLOW, buildsGlobalID = { GROVE_SITE }, reward = need { gold = 40, crystal = 5 }, energy = 15,
     nextQuestInSubgroup = "quests/errands_grove/charcoal" }),
 
-  charcoal = errand("OskarGroveErrands", { id = 221, nameQuest = "Oskar. Charcoal for the cleaner", questType = "Interact",
-    location = HOLLOW, buildsGlobalID = { GROVE_SITE }, reward = need { gold = 20, crystal = 4 }, energy = 10,
+  -- Closes by itself once the bag holds the charcoal: the drone's own errand of fuel for the
+  -- cleaner, which it names as the cleaner stands, would take the place of one about lighting it.
+  charcoal = errand("OskarGroveErrands", { id = 221, nameQuest = "Oskar. Charcoal for the cleaner", questType = "FindItem",
+    location = HOLLOW, items = need { charcoal = 2 }, reward = need { gold = 20, crystal = 4 }, energy = 10,
     nextQuestInSubgroup = "quests/errands_grove/wall" }),
 
   wall = errand("OskarGroveErrands", { id = 222, nameQuest = "Oskar. Stone for the old wall", questType = "FindItem",

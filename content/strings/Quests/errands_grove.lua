@@ -7,8 +7,8 @@ return {
   },
   CharcoalForTheCleaner = { en = "Charcoal for the cleaner", ru = "Уголь для очистителя" },
   CharcoalForTheCleanerDescription = {
-    en = "Fire charcoal from wood in the kiln, and light the grove's soil cleaner with it.",
-    ru = "Выжгите в печи уголь из дров и разожгите им очиститель почвы в роще.",
+    en = "Fire two charcoal from wood in the kiln, to light the grove's soil cleaner with.",
+    ru = "Выжгите в печи два угля из дров, чтобы разжечь ими очиститель почвы в роще.",
   },
   StoneForTheOldWall = { en = "Stone for the old wall", ru = "Камень для старой ограды" },
   StoneForTheOldWallDescription = {

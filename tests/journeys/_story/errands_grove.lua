@@ -229,8 +229,9 @@ function grove.made_whole(chapter_title)
   expect_state(CHARCOAL, ACTIVE)
   third.gather_wood(6)
   third.fire("charcoal", 2, function() return held "Charcoal" >= 2 end, 60, 2)
-  feed("SoilCleaner", 1, "Charcoal", 2, "grove-cleaner-lit")
+  lead.settle(1)
   expect_state(CHARCOAL, DONE)
+  feed("SoilCleaner", 1, "Charcoal", 2, "grove-cleaner-lit")
 
   -- Stone for the wall, and Pixel's biofuel after it.
   lead.follow_errand(grove.titles.wall, "box-grove-wall")
