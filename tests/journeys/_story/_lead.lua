@@ -230,22 +230,22 @@ function lead.held(english)
   return total
 end
 
---- Stone in the bag, as many as wanted, from the hollow: the grove's boulders and the yard's, but not
---- the ember stone among them, whose ore is for the forge. They grow again only as the land is
+--- Stone in the bag, as many as wanted: in the hollow, the grove's boulders and the yard's first, but
+--- not the ember stone among them, whose ore is for the forge. They grow again only as the land is
 --- clean, so what they lack comes from the mine in Millbrook, which digs stone by itself and keeps
---- it until it is taken, with a picture of it the first time if one is named. It ends back in the
---- hollow.
+--- it until it is taken, with a picture of it the first time. It ends in the hollow.
 function lead.stone(wanted, picture)
-  lead.go "WillowHollow"
-  for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
-    if visible(boulder .. "/Solid") then work.clear(boulder) end
+  if scene() == "WillowHollow" then
+    for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
+      if visible(boulder .. "/Solid") then work.clear(boulder) end
+    end
+    lead.settle(1)
   end
-  lead.settle(1)
   if lead.held "Stone" < wanted then
     lead.go "Millbrook"
-    for turn = 1, 8 do
+    for turn = 1, 10 do
       site.open("Mine", "MiningMenu")
-      if turn == 1 and picture then screenshot(picture) end
+      if turn == 1 then screenshot(picture or "mine-stone") end
       if visible "MiningMenu/TakeAll" then tap "MiningMenu/TakeAll" end
       wait(0.5)
       tap "MiningMenu/Exit"
@@ -253,9 +253,9 @@ function lead.stone(wanted, picture)
       if lead.held "Stone" >= wanted then break end
       wait(30)
     end
-    lead.go "WillowHollow"
   end
-  expect(lead.held "Stone" >= wanted, "the grove and the mine give too little stone: " .. wanted .. " wanted")
+  lead.go "WillowHollow"
+  expect(lead.held "Stone" >= wanted, "the hollow and the mine give too little stone for " .. wanted)
 end
 
 --- Scrap in the bag, as many as wanted, from the hollow's skip, which never runs out.

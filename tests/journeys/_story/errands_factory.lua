@@ -15,6 +15,7 @@ local machines = require "_factory/machines"
 local people = require "_people"
 local quest_log = require "_quest_log"
 local sort = require "_puzzles/sort"
+local store = require "_store"
 local town_third = require "_story/errands_town_third"
 
 local fourth = {}
@@ -44,6 +45,8 @@ local TANK_SCRAP, TANK_BRICKS, TANK_WOOD = 8, 4, 6
 local CYCLE = 60
 --- How long the recycling machine takes over a drum or a sack, with a little to spare.
 local SORT_SECONDS = 33
+--- Cells for the waste, a cell each, and for the goods and bricks that come of it.
+local ROOM = 8
 
 local state = quest_log.live_state
 local expect_state = quest_log.expect_live_state
@@ -81,26 +84,60 @@ local function empty(storage, picture)
   lead.settle(0.5)
 end
 
---- A bag that can grow no more is short of room for the waste, each drum or sack a cell of its own:
---- the player eats what is single in it and can be used, until so many cells are free.
-local function snack(wanted)
-  bag.open()
+--- What the chain's goods and the steps to them want in the bag, by their English names: the rest
+--- may wait at home.
+local KEEP = { "Stone", "Scrap metal", "Sack of slag", "Drum of sludge", "Filter", "Brick", "Wood",
+  "Slag slab", "Street lamp", "Factory pass", "Axe", "Pickaxe", "Hoverboard", "Overalls" }
+
+local function free_in_storage()
+  local free = 0
   for index = 1, 200 do
-    if bag.free_cells() >= wanted then break end
-    local cell = "Bag/Cell" .. index
-    if not visible("InventoryMenu/" .. cell) then break end
-    if visible("InventoryMenu/" .. cell .. "/Busy") and not visible("InventoryMenu/" .. cell .. "/CountText") then
-      bag.select(cell)
-      if visible "ItemPopup/Use" then
-        tap "ItemPopup/Use"
-        wait(0.5)
-      end
-      if visible "ItemPopup/ItemName" then bag.deselect() end
-      wait(0.2)
-    end
+    local cell = "StorageMenu/Bag/Cell" .. index
+    if not visible(cell) then break end
+    if not visible(cell .. "/Busy") then free = free + 1 end
   end
+  return free
+end
+
+--- A bag that can grow no more is short of room for the waste, each drum or sack a cell of its own:
+--- in the house, what the chain does not want goes into the dresser, or the stock, until so many
+--- cells are free. It starts and ends in the hollow.
+local function put_away(wanted)
+  bag.make_room(wanted)
+  bag.open()
+  local free = bag.free_cells()
   bag.close()
-  wait(0.3)
+  if free >= wanted then return end
+  local keep = {}
+  for _, english in ipairs(KEEP) do keep[lead.say(english, "Items")] = true end
+  store.go_in()
+  for _, container in ipairs { "Dresser", "Stock" } do
+    store.open(container)
+    if container == "Dresser" then screenshot "dresser-put-away" end
+    for index = 1, 200 do
+      if free_in_storage() >= wanted then break end
+      local cell = "StorageMenu/Bag/Cell" .. index
+      if not visible(cell) then break end
+      if visible(cell .. "/Busy") then
+        tap(cell)
+        wait_until("ItemPopup/ItemName", 3)
+        if visible "ItemPopup/ItemName" and not keep[text "ItemPopup/ItemName"] and visible "ItemPopup/Add" then
+          tap "ItemPopup/Add"
+          wait(0.4)
+        end
+        if visible "ItemPopup/ItemName" then tap { 10, 10 } end
+        wait(0.2)
+        -- A storage that takes no more says so; the player reads it and goes on.
+        lead.settle(0.3)
+        if not visible "StorageMenu/Exit" then store.open(container) end
+      end
+    end
+    free = free_in_storage()
+    store.close()
+    wait(0.3)
+    if free >= wanted then break end
+  end
+  store.go_out()
   lead.settle(0.5)
 end
 
@@ -108,8 +145,6 @@ end
 --- a storage emptied not long ago gets more at the machine's next cycle, which the player waits
 --- for at it.
 local function fetch_waste()
-  bag.make_room(6)
-  snack(4)
   empty(SLAG_SKIP, "storage-slag-skip")
   empty(TANK)
   if held "Filter" < 1 then
@@ -150,7 +185,8 @@ end
 local function make_bricks(wanted)
   local bricks = math.max(0, wanted - held "Brick")
   if bricks == 0 then return end
-  lead.stone(2 * bricks)
+  lead.go "WillowHollow"
+  lead.stone(2 * bricks, "mine-stone-for-bricks")
   town_third.gather_wood(TANK_WOOD)
   local before = held "Brick"
   town_third.fire("brick", bricks, function() return held "Brick" >= before + bricks end, 240)
@@ -197,14 +233,18 @@ function fourth.errands(chapter_title)
   talk_until("Ilya", "conversation-ilya-waste", SLABS, ACTIVE)
   expect_state(LAMP, ACTIVE)
   lead.follow_errand(fourth.titles.slabs, "box-slabs")
+
+  -- Down at home first, for stone and scrap, the skip's as well, and room in the bag for the waste.
+  lead.go "WillowHollow"
+  lead.stone(SLAB_STONE + SKIP_STONE, "mine-stone-for-slabs")
+  lead.scrap(LAMP_SCRAP + SKIP_SCRAP)
+  put_away(ROOM)
+  lead.go "WorksYard"
   into_hall()
   fetch_waste()
   out_of_hall()
 
-  -- Down at home, with stone and scrap for the skip as well, while the way goes past them.
-  lead.stone(SLAB_STONE + SKIP_STONE, "mine-stone-for-slabs")
-  lead.scrap(LAMP_SCRAP + SKIP_SCRAP)
-  bag.make_room(3)
+  lead.go "WillowHollow"
   lead.make("paving_slab", SLAB_BATCHES)
   expect_state(SLABS, WAITING)
   lead.follow_errand(fourth.titles.lamp, "box-lamp")

@@ -181,12 +181,17 @@ local function sow(crop, plants, water, fertilize)
 end
 
 --- Fires so many of a recipe in the kiln, with wood on the fire, and takes them as they are done,
---- until `made()` says that they are all in hand.
-local function fire(recipe, count, made, seconds)
+--- until `made()` says that they are all in hand. At most `fuel` pieces go on the fire, if given,
+--- as for charcoal, which is made of the wood too.
+local function fire(recipe, count, made, seconds, fuel)
   craft.open "Kiln"
   tap "CraftMenu/Fuel1"
   tap "FuelPicker/Cell1"
   wait_until "FuelPicker/HowMany/Add"
+  for _ = 1, fuel and 25 or 0 do
+    if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= fuel then break end
+    tap "FuelPicker/HowMany/Minus"
+  end
   tap "FuelPicker/HowMany/Add"
   wait(0.3)
   craft.choose(recipe, count)
@@ -303,7 +308,7 @@ function third.harvest_supper(chapter_title)
   lead.follow(chapter_title)
 end
 
---- Ilya's tank wants bricks of the kiln as well.
-third.fire, third.gather_wood = fire, gather_wood
+--- What the later errands of the road share with these.
+third.gather_wood, third.fire, third.sow, third.pick = gather_wood, fire, sow, pick
 
 return third
