@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/loading.h"
 #include "engine/dialogue/dialogue.h"
@@ -64,19 +65,20 @@ TEST_F(HollowNatureTest, TheDroneSendsANewPlayerToClearTheYardAndSeeToTheCleaner
     EXPECT_THAT(pile->GetNode().Name(), StartsWith("YardRubbish"));
   }
 
-  // The air cleaner's site waits for its goods, and the other two kinds are missing.
+  // The yard's air cleaner site and the grove's soil cleaner site wait for their goods, and the
+  // water cleaner is missing.
   const core::AllObjectData& kinds = *core::ItemManager::GetAllObjectData();
-  EXPECT_EQ(quests[1].QuestType, core::QuestType::Foundation);
-  ASSERT_THAT(quests[1].BuildsGlobalID, SizeIs(1));
-  const auto site = objects::InteractiveObject::Find(quests[1].BuildsGlobalID[0])
-                        .As<objects::InteractiveGameObject>();
-  ASSERT_TRUE(site);
-  EXPECT_EQ(site->Data(), kinds.AirClearBuild());
-  const int missing[] = {kinds.WaterClearBuild()->ID(), kinds.GroundClearBuild()->ID()};
+  const std::array sites = {kinds.AirClearBuild(), kinds.GroundClearBuild()};
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(quests[i + 2].QuestType, core::QuestType::Build);
-    EXPECT_THAT(quests[i + 2].BuildsID, ElementsAre(missing[i]));
+    EXPECT_EQ(quests[i + 1].QuestType, core::QuestType::Foundation);
+    ASSERT_THAT(quests[i + 1].BuildsGlobalID, SizeIs(1));
+    const auto site = objects::InteractiveObject::Find(quests[i + 1].BuildsGlobalID[0])
+                          .As<objects::InteractiveGameObject>();
+    ASSERT_TRUE(site);
+    EXPECT_EQ(site->Data(), sites[i]);
   }
+  EXPECT_EQ(quests[3].QuestType, core::QuestType::Build);
+  EXPECT_THAT(quests[3].BuildsID, ElementsAre(kinds.WaterClearBuild()->ID()));
 }
 
 }  // namespace

@@ -188,6 +188,12 @@ local function fire(recipe, count, made, seconds, fuel)
   tap "CraftMenu/Fuel1"
   tap "FuelPicker/Cell1"
   wait_until "FuelPicker/HowMany/Add"
+  -- What the kiln handed over as it opened may close a quest, whose reward comes up over the menu.
+  wait(0.5)
+  while visible "RewardMenu/Collect" do
+    tap "RewardMenu/Collect"
+    wait(0.5)
+  end
   for _ = 1, fuel and 25 or 0 do
     if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= fuel then break end
     tap "FuelPicker/HowMany/Minus"

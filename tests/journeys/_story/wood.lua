@@ -51,8 +51,11 @@ local function fell(thing)
   wait(0.5)
   if not visible "ActionButton" then return end
   press "ActionButton"
-  wait_until(function() return not stands(thing) end, 12)
+  -- A station that stands nearer, such as a cleaner beside the spot, takes the button and opens
+  -- its menu instead: that is closed again, and the thing left for another.
+  wait_until(function() return not stands(thing) or visible "ClearBuildMenu" end, 12)
   release()
+  if visible "ClearBuildMenu" then tap "ClearBuildMenu/Exit" end
   wait(0.3)
 end
 
