@@ -181,6 +181,26 @@ local function upgrade(storage, picture)
   lead.settle(1)
 end
 
+--- Stands at the kiln on its side away from the nearest other thing that takes the button, such
+--- as a well built on the plot beside it since, so that the button is the kiln's.
+local function by_the_kiln()
+  local kiln, other, nearest
+  for _, usable in ipairs(usables()) do
+    if usable.name == "Kiln" then kiln = usable end
+  end
+  if not kiln then return end
+  for _, usable in ipairs(usables()) do
+    local dx, dz = usable.x - kiln.x, usable.z - kiln.z
+    local distance = math.sqrt(dx * dx + dz * dz)
+    if usable.name ~= "Kiln" and distance > 0.1 and distance < 6 and (not nearest or distance < nearest) then
+      other, nearest = { dx = dx / distance, dz = dz / distance }, distance
+    end
+  end
+  if not other then return end
+  walk_to({ kiln.x - other.dx, kiln.y, kiln.z - other.dz }, 0.3)
+  wait(0.3)
+end
+
 --- Bricks for the tank, fired at home of the grove's stone or the mine's, with wood on the fire.
 local function make_bricks(wanted)
   local bricks = math.max(0, wanted - held "Brick")
@@ -188,6 +208,7 @@ local function make_bricks(wanted)
   lead.go "WillowHollow"
   lead.stone(2 * bricks, "mine-stone-for-bricks")
   town_third.gather_wood(TANK_WOOD)
+  by_the_kiln()
   local before = held "Brick"
   town_third.fire("brick", bricks, function() return held "Brick" >= before + bricks end, 240)
 end
