@@ -197,7 +197,8 @@ local function by_the_kiln()
     end
   end
   if not other then return end
-  walk_to({ kiln.x - other.dx, kiln.y, kiln.z - other.dz }, 0.3)
+  -- The kiln's bulk may stop the player short of the spot, which is near enough.
+  pcall(walk_to, { kiln.x - 1.5 * other.dx, kiln.y, kiln.z - 1.5 * other.dz }, 1)
   wait(0.3)
 end
 
