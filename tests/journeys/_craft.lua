@@ -10,7 +10,7 @@ local CARDS = {
     charcoal = 1, brick = 2, tea = 3, bread = 4, ingot = 5, soup = 6, biofuel = 7,
   },
   TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, buys_bread = 8, sells_carrot_seeds = 13,
-    sells_tomato_seeds = 15, sells_pumpkin_seeds = 16, sells_grow_mix = 17, sells_hoverboard = 21 },
+    sells_wheat_seeds = 14, sells_tomato_seeds = 15, sells_pumpkin_seeds = 16, sells_grow_mix = 17, sells_hoverboard = 21 },
 }
 
 local function shown_menu() return visible "TraderMenu" and "TraderMenu" or "CraftMenu" end

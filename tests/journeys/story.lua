@@ -6,6 +6,7 @@ local chapters = require "_story/chapters"
 local errands_town = require "_story/errands_town"
 local errands_town_more = require "_story/errands_town_more"
 local errands_town_third = require "_story/errands_town_third"
+local errands_herbs = require "_story/errands_herbs"
 local factory = require "_story/factory"
 local lead = require "_story/_lead"
 local lesson = require "_lesson"
@@ -171,6 +172,7 @@ local function road(language)
   upriver_more.ilyas_errands(factory.titles.clear)
   upriver_third.errands(factory.titles.clear)
   errands_town_third.harvest_supper(factory.titles.clear)
+  errands_herbs.errands(factory.titles.clear)
   factory.the_river_runs_clear()
   survey.chapter_done "8, a contest and the river"
 end

@@ -355,4 +355,7 @@ function third.harvest_supper(chapter_title)
   lead.follow(chapter_title)
 end
 
+-- What the errands after the supper do the same way.
+third.held, third.gather_wood, third.buy, third.fire = held, gather_wood, buy, fire
+
 return third
