@@ -1,8 +1,8 @@
 -- Pip's and Mila's errands of the herbs (quests/errands_herbs.lua), as the quest log and the two
 -- tell them. Pip asks for the first once his third chain is done; each next one starts as the one
--- before is handed in, and Mila's word for Pip once both the wheat and the teas are in. The lines
--- are added to their quest talks after those of the harvest supper. Lines are keys of
--- strings/Dialogue.
+-- before is handed in, and Mila's word for Pip once both the wheat and the teas are in, which she
+-- gives at the talk after. The lines are added to their quest talks after those of the harvest
+-- supper. Lines are keys of strings/Dialogue.
 
 local scripts = require "_quest_scripts"
 local quest, about, waiting, active, done, unassigned, paid, close = scripts.quest, scripts.about, scripts.waiting, scripts.active, scripts.done, scripts.unassigned, scripts.paid, scripts.close
@@ -33,7 +33,7 @@ local function word_once(other) return about("if quest_state('%s') == 'Success' 
 
 local talks = {
   -- After the harvest supper's: the hand-ins first, then the tips.
-  MilaQuests = { opening = { { after = 1840, ids = { 2600, 2630, 2640, 2650, 2670, 2610, 2620, 2680, 2690 } } }, entries = {
+  MilaQuests = { opening = { { after = 1840, ids = { 2600, 2630, 2640, 2650, 2660, 2610, 2620, 2680, 2690 } } }, entries = {
     { id = 2600, line = "MilaHerbTeaThanks", condition = waiting(TEA), links = { 2601 },
       script = paid(TEA, 260) .. "ChangeItem('Tea', -1) " .. close(TEA, PUMP) .. " Relation('Mila', 5)" },
     { id = 2601, line = "MilaHerbTeaPip", links = { 2602 } },
@@ -52,16 +52,15 @@ local talks = {
     { id = 2633, line = "MilaLessonTeaAsk", links = { 2634 } },
     { id = 2634, speaker = "Player", line = "ReplyGladly" },
 
-    { id = 2640, line = "MilaWheatThanks", condition = waiting(WHEAT), links = { 2660, 2641 },
+    { id = 2640, line = "MilaWheatThanks", condition = waiting(WHEAT), links = { 2641 },
       script = paid(WHEAT, 264) .. "ChangeItem('Wheat', -5) " .. close(WHEAT) .. " " .. word_once(LESSON_TEA) .. " Relation('Mila', 5)" },
     { id = 2641, speaker = "Player", line = "ReplyThankYou" },
-    { id = 2650, line = "MilaLessonTeaThanks", condition = waiting(LESSON_TEA), links = { 2660, 2641 },
+    { id = 2650, line = "MilaLessonTeaThanks", condition = waiting(LESSON_TEA), links = { 2641 },
       script = paid(LESSON_TEA, 265) .. "ChangeItem('Tea', -2) " .. close(LESSON_TEA) .. " " .. word_once(WHEAT) .. " Relation('Mila', 5)" },
 
-    -- Both in: her word for Pip.
+    -- Both in: her word for Pip, at the next talk, and at every one until it is told.
     { id = 2660, line = "MilaWordAsk", condition = waiting(WORD), links = { 2661 } },
     { id = 2661, speaker = "Player", line = "ReplyOnMyWay" },
-    { id = 2670, line = "MilaWordTip", condition = waiting(WORD), links = { 2661 } },
     { id = 2680, line = "MilaWheatTip", condition = active(WHEAT), links = { 2611 } },
     { id = 2690, line = "MilaLessonTeaTip", condition = active(LESSON_TEA), links = { 2611 } },
   } },

@@ -101,10 +101,6 @@ return {
     en = "He's earned it. Tell Pip that, come spring, he'll have a bed of his own beside my herbs.",
     ru = "Он заслужил. Передайте Пипу: весной у него будет своя грядка рядом с моими травами.",
   },
-  MilaWordTip = {
-    en = "Go on, tell Pip about his bed. I want to hear him from here.",
-    ru = "Ну же, расскажите Пипу про грядку. Хочу услышать его отсюда.",
-  },
   PipWordHello = {
     en = "You've got that face again. Is it about the wheat? Did Auntie say something?",
     ru = "У вас опять такое лицо. Это про пшеницу? Тётя что-то сказала?",

@@ -221,6 +221,8 @@ function herbs.errands(chapter_title)
   talk_to_mila_until("conversation-mila-lesson", WORD, WAITING)
   expect_state(WHEAT, DONE)
   expect_state(LESSON_TEA, DONE)
+  -- With both in, she has her word for Pip.
+  quest_talk("Mila", "conversation-mila-word")
   talk_to_pip "conversation-pip-word"
   expect_state(WORD, DONE)
   lead.follow(chapter_title)
