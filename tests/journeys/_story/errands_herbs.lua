@@ -7,7 +7,8 @@
 --
 -- The player is signed in by now, so the guest's save tells nothing of the bag, and berries and
 -- tea are food, which may sit in the quick slots rather than the bag: the quest log tells how the
--- errands stand, and the berries are counted as they are picked, at the fewest a bush gives.
+-- errands stand, and the kiln's card of tea how many berries are held.
+local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
 local people = require "_people"
@@ -34,6 +35,8 @@ local CARROT_SECONDS, WHEAT_SECONDS = 90, 150
 local PER_BUSH, PER_TEA = 3, 4
 --- How long a picked bush takes to ripen again.
 local BUSH_SECONDS = 75
+--- The kiln's card of berry tea.
+local TEA_CARD = 3
 
 local state = quest_log.live_state
 local expect_state = quest_log.expect_live_state
@@ -41,13 +44,21 @@ local quest_talk = people.hear_quests
 
 local function talk_to_pip(picture) return people.hear("Pip", picture) end
 
---- Berries picked and not yet brewed, at the fewest that they can be.
-local berries = 0
+--- The berries that the bag and the quick slots hold, as the kiln's card of tea counts them.
+local function berries_held()
+  craft.open "Kiln"
+  craft.choose "tea"
+  local held = tonumber(text("CraftMenu/Card" .. TEA_CARD .. "/Input1/CountText"):match "^(%d+)")
+  craft.close()
+  lead.settle(1)
+  return held
+end
 
---- Picks the pond's ripe bushes until the berries picked make so many teas; one that is not ripe
---- yet is waited for, for as long as a bush takes.
+--- Picks the pond's ripe bushes until the berries held make so many teas; while none is ripe, it
+--- is waited for, for as long as a bush takes.
 local function pick_berries(teas)
-  local waited = 0
+  local berries, waited = berries_held(), 0
+  log(("held: %d berries"):format(berries))
   while berries < PER_TEA * teas do
     local picked = false
     for number = 1, 4 do
@@ -72,7 +83,6 @@ local function brew(teas, errand)
   pick_berries(teas)
   garden.draw_water(1)
   third.fire("tea", teas, function() return state(errand) == WAITING end, 30 * teas + 45)
-  berries = berries - PER_TEA * teas
 end
 
 --- Sows so many seeds of the crop in the garden zone's plots, in one dug for the purpose if the
@@ -167,7 +177,6 @@ end
 --- news for her; she wants wheat and two teas, which grow and brew at home side by side; and her
 --- word goes back to Pip.
 function herbs.errands(chapter_title)
-  berries = 0
   lead.go "Millbrook"
   talk_to_pip "conversation-pip-herb-tea"
   -- It waits for Mila at once if the bag holds a tea already.
@@ -191,9 +200,9 @@ function herbs.errands(chapter_title)
   expect_state(PUMP, DONE)
   expect(state(PATCH) == ACTIVE or state(PATCH) == WAITING, "Mila's patch for Pip has not begun")
   lead.follow_errand("Pip's first patch", "box-patch")
-  -- While they grow: the bushes for the lesson's teas, and wood for the kiln's fire.
-  pick_berries(2)
+  -- While they grow: wood for the kiln's fire, and the bushes for the lesson's teas.
   third.gather_wood(6)
+  pick_berries(2)
   harvest(CARROT, PATCH, CARROT_SECONDS)
 
   lead.go "Millbrook"
