@@ -39,11 +39,11 @@ return {
   },
   PipPumpTip = {
     en = "Auntie says seedlings only drink pump water. They're fussier than me!",
-    ru = "Тётя говорит, рассада пьёт только воду из колонки. Привереды похуже меня!",
+    ru = "Тётя говорит, рассада пьёт только воду из колонки. Привередливее меня!",
   },
   PipPatchTip = {
     en = "Is my patch up yet? I'd dig it myself, but I'm not allowed up the road on my own.",
-    ru = "Моя грядка уже взошла? Я бы сам вскопал, да одного меня по дороге не пускают.",
+    ru = "На моей грядке уже взошло? Я бы сам вскопал, да одного меня по дороге не пускают.",
   },
   PipPatchThanks = {
     en = "Are these from my patch? Mine? Really mine?",

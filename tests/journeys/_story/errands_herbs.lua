@@ -60,6 +60,9 @@ local function pick_berries(teas)
   local berries, waited = berries_held(), 0
   log(("held: %d berries"):format(berries))
   while berries < PER_TEA * teas do
+    -- The bushes are looked at from the pond's edge: from the yard they are out of sight.
+    walk_to "Bush1"
+    wait(0.5)
     local picked = false
     for number = 1, 4 do
       if berries >= PER_TEA * teas then break end
