@@ -235,7 +235,7 @@ function herbs.errands(chapter_title)
   expect_state(LESSON_TEA, DONE)
   -- With both in, she has her word for Pip.
   quest_talk("Mila", "conversation-mila-word")
-  talk_to_pip "conversation-pip-word"
+  talk_to_pip "conversation-pip-bed"
   expect_state(WORD, DONE)
   lead.follow(chapter_title)
 end
