@@ -6,6 +6,8 @@ local errands_town_more = require "_errands_town_more"
 local errands_upriver_more = require "_errands_upriver_more"
 local errands_upriver_third = require "_errands_upriver_third"
 local errands_town_third = require "_errands_town_third"
+local errands_post = require "_errands_post"
+local errands_grove = require "_errands_grove"
 local errands_herbs = require "_errands_herbs"
 local opening = require "_opening"
 local people = require "_people"
@@ -33,7 +35,7 @@ local conversations = {
 }
 local quests = {}
 for _, part in ipairs { opening, chapters, pixel, robots, errands_town, errands_upriver, errands_town_more, errands_upriver_more,
-  errands_upriver_third, errands_town_third, errands_herbs } do
+  errands_upriver_third, errands_town_third, errands_grove, errands_post, errands_herbs } do
   for _, conversation in ipairs(part.conversations) do table.insert(conversations, conversation) end
   for _, quest in ipairs(part.quests or {}) do table.insert(quests, quest) end
 end
@@ -43,7 +45,7 @@ errands_town.join(conversations)
 --- it may open with, each put in among its first links right after the link that `after` names, or
 --- before them all for `after` 0.
 for _, part in ipairs { errands_upriver, errands_town_more, errands_upriver_more, errands_upriver_third,
-  errands_town_third, errands_herbs } do
+  errands_town_third, errands_grove, errands_post, errands_herbs } do
   for title, added in pairs(part.talks or {}) do
     local found
     for _, conversation in ipairs(conversations) do

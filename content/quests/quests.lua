@@ -28,6 +28,8 @@ for _, name in ipairs(from("quests/errands_town_more", { "bed", "tomatoes", "tom
 for _, name in ipairs(from("quests/errands_upriver_more", { "tomatoes", "supper", "tomato_seeds", "works_tomatoes", "ember_stone", "answer" })) do table.insert(quests, name) end
 for _, name in ipairs(from("quests/errands_upriver_third", { "river_pipes", "copper", "furnace_pipes", "sails", "sails_turn", "bread" })) do table.insert(quests, name) end
 for _, name in ipairs(from("quests/errands_town_third", { "pumpkins", "soup", "jar", "mend", "lantern", "riddle" })) do table.insert(quests, name) end
+for _, name in ipairs(from("quests/errands_grove", { "cleaner", "charcoal", "wall", "whole", "beacon", "rubbish", "biofuel" })) do table.insert(quests, name) end
+for _, name in ipairs(from("quests/errands_post", { "board", "well", "bucket", "water", "letter", "reply", "works" })) do table.insert(quests, name) end
 for _, name in ipairs(from("quests/errands_herbs", { "tea", "pump", "patch", "news", "wheat", "lesson_tea", "word" })) do table.insert(quests, name) end
 
 return QuestsData {

@@ -21,6 +21,7 @@ return location.scene "WillowHollow" { data = "locations/willow_hollow/location"
   require "locations/willow_hollow/_travel",
   require "locations/willow_hollow/_lookout",
   require "locations/willow_hollow/_story",
+  require "locations/willow_hollow/_grove_cleaners",
   require "locations/willow_hollow/_zones",
   require "locations/willow_hollow/_crafting",
   require "locations/willow_hollow/_orders",

@@ -5,7 +5,9 @@
 local chapters = require "_story/chapters"
 local errands_town = require "_story/errands_town"
 local errands_town_more = require "_story/errands_town_more"
+local errands_post = require "_story/errands_post"
 local errands_town_third = require "_story/errands_town_third"
+local errands_grove = require "_story/errands_grove"
 local errands_herbs = require "_story/errands_herbs"
 local factory = require "_story/factory"
 local lead = require "_story/_lead"
@@ -167,14 +169,17 @@ local function road(language)
   mail.a_competition(come_back)
   errands_town_more.on_the_way_up()
 
-  -- The last chapter, and the end of the story: the river runs clear.
+  -- The last two chapters, and the end of the story: the river runs clear.
   upriver.bricks_for_the_furnace(factory.titles.clear)
   upriver_more.ilyas_errands(factory.titles.clear)
   upriver_third.errands(factory.titles.clear)
   errands_town_third.harvest_supper(factory.titles.clear)
+  survey.chapter_done "8, a contest and the harvest supper"
+  errands_grove.made_whole(factory.titles.clear)
+  errands_post.errands(factory.titles.clear)
   errands_herbs.errands(factory.titles.clear)
   factory.the_river_runs_clear()
-  survey.chapter_done "8, a contest and the river"
+  survey.chapter_done "9, the grove, the post and the river"
 end
 
 --- The road meets every kind of quest, every way that one closes, and the phone.

@@ -44,6 +44,10 @@ local places = {
   oskar_at_home = { at = { -19.5, 13.2 }, turn = 195 },
   --- What the yard gains once it is clean.
   welcome = { at = { 14.5, -10.5 }, turn = 200, size = { 3, 2 } },
+  --- Where Oskar stakes out a soil cleaner for the grove, by the old quarry.
+  grove_cleaner = { at = { 22, 20 }, turn = 270, size = { 3, 3 } },
+  --- The grove's eco beacon, under the birches by the path.
+  grove_beacon = { at = { -3.8, 19.8 }, turn = 120, size = { 2, 2 } },
 }
 
 --- Spots { x, z } for what is gathered.

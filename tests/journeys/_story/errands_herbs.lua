@@ -33,8 +33,9 @@ local WHEAT_CROP = { entry = 2, node = "Wheat", water = 3 }
 local CARROT_SECONDS, WHEAT_SECONDS = 90, 150
 --- The fewest berries that a ripe bush gives, and what a tea takes.
 local PER_BUSH, PER_TEA = 3, 4
---- How long a picked bush takes to ripen again.
-local BUSH_SECONDS = 75
+--- The longest wait for a ripe bush at the pond: one grows back each minute where there is room,
+--- and ripens in a minute and a quarter; with some to spare.
+local REGROW_SECONDS = 210
 --- The kiln's card of berry tea.
 local TEA_CARD = 3
 
@@ -54,26 +55,21 @@ local function berries_held()
   return held
 end
 
---- Picks the pond's ripe bushes until the berries held make so many teas; while none is ripe, it
---- is waited for, for as long as a bush takes.
+--- Picks the pond's ripe bushes until the berries held make so many teas. Picked bushes go, and
+--- others grow back in their places, a minute apart, each ripe a minute and a quarter later: while
+--- none is ripe, the road waits at the pond for as long as that takes.
 local function pick_berries(teas)
   local berries, waited = berries_held(), 0
   log(("held: %d berries"):format(berries))
   while berries < PER_TEA * teas do
-    -- The bushes are looked at from the pond's edge: from the yard they are out of sight.
-    walk_to "Bush1"
-    wait(0.5)
-    local picked = false
-    for number = 1, 4 do
-      if berries >= PER_TEA * teas then break end
-      if visible("Bush" .. number .. "/Ripe") then
-        work.clear("Bush" .. number)
-        berries = berries + PER_BUSH
-        picked = true
-      end
+    local picked = work.pick_berries((PER_TEA * teas - berries + PER_BUSH - 1) // PER_BUSH)
+    local before = berries
+    if picked > 0 then
+      berries = berries_held()
+      log(("picked %d bushes, held: %d berries"):format(picked, berries))
     end
-    if not picked then
-      expect(waited < BUSH_SECONDS + 15, "the pond's bushes ripen no more berries")
+    if berries <= before then
+      expect(waited < REGROW_SECONDS, "the pond's bushes ripen no more berries")
       wait(5)
       waited = waited + 5
     end

@@ -206,12 +206,17 @@ local function sow(crop, plants, water, fertilize)
 end
 
 --- Fires so many of a recipe in the kiln, with wood on the fire, and takes them as they are done,
---- until `made()` says that they are all in hand.
-local function fire(recipe, count, made, seconds)
+--- until `made()` says that they are all in hand. At most `fuel` pieces go on the fire, if given,
+--- as for charcoal, which is made of the wood too.
+local function fire(recipe, count, made, seconds, fuel)
   craft.open "Kiln"
   tap "CraftMenu/Fuel1"
   tap "FuelPicker/Cell1"
   wait_until "FuelPicker/HowMany/Add"
+  for _ = 1, fuel and 25 or 0 do
+    if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= fuel then break end
+    tap "FuelPicker/HowMany/Minus"
+  end
   tap "FuelPicker/HowMany/Add"
   wait(0.3)
   craft.choose(recipe, count)
@@ -229,6 +234,34 @@ local function fire(recipe, count, made, seconds)
   expect(false, "the kiln has fired no " .. count .. " " .. recipe)
 end
 
+--- Stone until the bag holds so much, and back home: the grove's boulders and the yard's, but not
+--- the ember stone among them, whose ore is for the forge. They grow again only as the land is
+--- clean, so what they lack comes from the mine in Millbrook, which digs stone by itself and keeps
+--- it until it is taken.
+local function quarry(wanted, picture)
+  if scene() == "WillowHollow" then
+    for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
+      if visible(boulder .. "/Solid") then work.clear(boulder) end
+    end
+    lead.settle(1)
+  end
+  if held "Stone" < wanted then
+    lead.go "Millbrook"
+    for turn = 1, 10 do
+      site.open("Mine", "MiningMenu")
+      if turn == 1 then screenshot(picture or "mine-stone") end
+      if visible "MiningMenu/TakeAll" then tap "MiningMenu/TakeAll" end
+      wait(0.5)
+      tap "MiningMenu/Exit"
+      lead.settle(1)
+      if held "Stone" >= wanted then break end
+      wait(30)
+    end
+  end
+  lead.go "WillowHollow"
+  expect(held "Stone" >= wanted, "the hollow and the mine give too little stone for " .. wanted)
+end
+
 --- The kiln burns hotter for soup: six bricks, fired from the grove's stone, and four pieces of
 --- scrap from the skip. One that is upgraded already, for the forge's sake, is left as it is.
 local function upgrade_the_kiln()
@@ -239,28 +272,7 @@ local function upgrade_the_kiln()
   if upgraded then return end
   local bricks = math.max(0, BRICKS - held "Brick")
   if bricks > 0 then
-    -- The grove's boulders and the yard's, but not the ember stone among them: its ore is for the
-    -- forge. They grow again only as the land is clean, so what they lack comes from the mine in
-    -- Millbrook, which digs stone by itself and keeps it until it is taken.
-    for _, boulder in ipairs { "Stone1", "Stone2", "Stone4", "Stone5", "YardStone1", "YardStone2" } do
-      if visible(boulder .. "/Solid") then work.clear(boulder) end
-    end
-    lead.settle(1)
-    if held "Stone" < 2 * bricks then
-      lead.go "Millbrook"
-      for turn = 1, 8 do
-        site.open("Mine", "MiningMenu")
-        if turn == 1 then screenshot "mine-stone" end
-        if visible "MiningMenu/TakeAll" then tap "MiningMenu/TakeAll" end
-        wait(0.5)
-        tap "MiningMenu/Exit"
-        lead.settle(1)
-        if held "Stone" >= 2 * bricks then break end
-        wait(30)
-      end
-      lead.go "WillowHollow"
-    end
-    expect(held "Stone" >= 2 * bricks, "the grove gives too little stone for " .. bricks .. " bricks")
+    quarry(2 * bricks)
     local before = held "Brick"
     fire("brick", bricks, function() return held "Brick" >= before + bricks end, 240)
   end
@@ -355,7 +367,8 @@ function third.harvest_supper(chapter_title)
   lead.follow(chapter_title)
 end
 
--- What the errands after the supper do the same way.
-third.held, third.gather_wood, third.buy, third.fire = held, gather_wood, buy, fire
+--- What the later errands of the road share with these.
+third.held, third.gather_wood, third.fire, third.quarry = held, gather_wood, fire, quarry
+third.sow, third.pick, third.buy = sow, pick, buy
 
 return third
