@@ -83,13 +83,15 @@ function work.pick_berries(most)
     if picked >= most then break end
     take_what_came()
     lesson.clear_the_way()
-    walk_to(spot, 3)
+    pcall(walk_to, spot, 3)
     wait(0.5)
     for _ = 1, 5 do
       local path = picked < most and ripe_bush()
       if not path then break end
       local at = position(path)
-      walk_to { at.x, at.y, at.z }
+      -- Up to the bush, not into it: the action button walks the rest of the way. A bush in the
+      -- way of another stops the walk short, which is near enough.
+      pcall(walk_to, { at.x, at.y, at.z }, 1.3)
       wait(0.5)
       press "ActionButton"
       -- A picked bush sinks into the ground and goes; then another may be the first that is ripe.
