@@ -93,6 +93,11 @@ function work.pick_berries(most)
       -- way of another stops the walk short, which is near enough.
       pcall(walk_to, { at.x, at.y, at.z }, 1.3)
       wait(0.5)
+      -- A gift that came up meanwhile, such as a loaf, covers the button.
+      take_what_came()
+      lesson.clear_the_way()
+      wait(0.3)
+      if not visible "ActionButton" then break end
       press "ActionButton"
       -- A picked bush sinks into the ground and goes; then another may be the first that is ripe.
       for _ = 1, LONGEST_JOB * 10 do
