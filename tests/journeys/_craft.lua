@@ -40,6 +40,16 @@ function craft.open(station)
       wait(0.25)
     end
     if visible(shown_menu()) then break end
+    if visible "MiningMenu/Exit" then
+      -- A well or a mine stands nearer on this side, and opened instead: the station is come at
+      -- from its other side.
+      tap "MiningMenu/Exit"
+      wait(0.5)
+      local me, at = position "Player", position(station)
+      local dx, dz = at.x - me.x, at.z - me.z
+      local length = math.max(0.1, math.sqrt(dx * dx + dz * dz))
+      pcall(walk_to, { at.x + dx / length * 1.8, 0, at.z + dz / length * 1.8 }, 0.5)
+    end
     wait(1)
     take_what_came()
   end
