@@ -217,6 +217,11 @@ local function fire(recipe, count, made, seconds, fuel)
     if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= fuel then break end
     tap "FuelPicker/HowMany/Minus"
   end
+  -- A reward that has come up meanwhile covers the picker.
+  if visible "RewardMenu/Collect" then
+    tap "RewardMenu/Collect"
+    wait_until(function() return not visible "RewardMenu" end, 3)
+  end
   tap "FuelPicker/HowMany/Add"
   wait(0.3)
   craft.choose(recipe, count)
