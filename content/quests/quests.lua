@@ -32,6 +32,7 @@ for _, name in ipairs(from("quests/errands_grove", { "cleaner", "charcoal", "wal
 for _, name in ipairs(from("quests/errands_post", { "board", "well", "bucket", "water", "letter", "reply", "works" })) do table.insert(quests, name) end
 for _, name in ipairs(from("quests/errands_factory", { "slabs", "lamp", "light", "skip", "skip_holds", "station", "tank",
   "tank_holds" })) do table.insert(quests, name) end
+for _, name in ipairs(from("quests/errands_herbs", { "tea", "pump", "patch", "news", "wheat", "lesson_tea", "word" })) do table.insert(quests, name) end
 
 return QuestsData {
   questSettings = {

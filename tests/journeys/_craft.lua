@@ -11,7 +11,7 @@ local CARDS = {
     charcoal = 1, brick = 2, tea = 3, bread = 4, ingot = 5, soup = 6, biofuel = 7,
   },
   TraderMenu = { buys_carrot = 1, buys_wood = 6, buys_scrap = 7, buys_bread = 8, sells_carrot_seeds = 13,
-    sells_tomato_seeds = 15, sells_pumpkin_seeds = 16, sells_grow_mix = 17, sells_hoverboard = 21 },
+    sells_wheat_seeds = 14, sells_tomato_seeds = 15, sells_pumpkin_seeds = 16, sells_grow_mix = 17, sells_hoverboard = 21 },
 }
 
 local function shown_menu() return visible "TraderMenu" and "TraderMenu" or "CraftMenu" end
@@ -41,6 +41,16 @@ function craft.open(station)
       wait(0.25)
     end
     if visible(shown_menu()) then break end
+    if visible "MiningMenu/Exit" then
+      -- A well or a mine stands nearer on this side, and opened instead: the station is come at
+      -- from its other side.
+      tap "MiningMenu/Exit"
+      wait(0.5)
+      local me, at = position "Player", position(station)
+      local dx, dz = at.x - me.x, at.z - me.z
+      local length = math.max(0.1, math.sqrt(dx * dx + dz * dz))
+      pcall(walk_to, { at.x + dx / length * 1.8, 0, at.z + dz / length * 1.8 }, 0.5)
+    end
     wait(1)
     take_what_came()
   end

@@ -29,6 +29,17 @@ function plots.choose(tool)
   wait(0.1)
 end
 
+--- Takes the seed tool with the crop of that place in the strip above it, as the plot's crops are
+--- listed: 1 is the carrot, 2 wheat.
+function plots.seed(entry)
+  plots.choose "Seed"
+  tap "GardenMenu/Seed/Choose/Toggle"
+  wait_until("GardenMenu/Seed/Choose/Strip/Entry" .. entry, 2)
+  wait(0.3)
+  tap("GardenMenu/Seed/Choose/Strip/Entry" .. entry)
+  wait(0.3)
+end
+
 --- What a tool's button counts: seeds, water, fertilizer or crystals held.
 function plots.count(tool) return tonumber(text("GardenMenu/" .. tool .. "/CountText")) end
 

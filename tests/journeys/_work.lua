@@ -63,4 +63,55 @@ function work.pollution(zone)
   return (saved.GroundPollution + saved.AirPollution) / 2
 end
 
+--- Where the pond's berry bushes grow, in two clusters: south of the pond and north of it. The
+--- first ones have names of their own, but those that grow back, or come back with a save, take
+--- the kind's name, so a ripe bush is found by its kind.
+local BUSH_SPOTS = { { -20, 0, -16 }, { -14, 0, 15 } }
+local RIPE_BUSHES = { "Bush1/Ripe", "Bush2/Ripe", "Bush3/Ripe", "Bush4/Ripe", "BerryBush/Ripe" }
+
+local function ripe_bush()
+  for _, path in ipairs(RIPE_BUSHES) do
+    if visible(path) then return path end
+  end
+end
+
+--- Picks up to `most` of the pond's ripe berry bushes, one by one; each cluster is looked at from
+--- near by. Gives how many were picked.
+function work.pick_berries(most)
+  local picked = 0
+  for _, spot in ipairs(BUSH_SPOTS) do
+    if picked >= most then break end
+    take_what_came()
+    lesson.clear_the_way()
+    pcall(walk_to, spot, 3)
+    wait(0.5)
+    for _ = 1, 5 do
+      local path = picked < most and ripe_bush()
+      if not path then break end
+      local at = position(path)
+      -- Up to the bush, not into it: the action button walks the rest of the way. A bush in the
+      -- way of another stops the walk short, which is near enough.
+      pcall(walk_to, { at.x, at.y, at.z }, 1.3)
+      wait(0.5)
+      -- A gift that came up meanwhile, such as a loaf, covers the button.
+      take_what_came()
+      lesson.clear_the_way()
+      wait(0.3)
+      if not visible "ActionButton" then break end
+      press "ActionButton"
+      -- A picked bush sinks into the ground and goes; then another may be the first that is ripe.
+      for _ = 1, LONGEST_JOB * 10 do
+        if not visible(path) then break end
+        local now = position(path)
+        if math.abs(now.x - at.x) + math.abs(now.y - at.y) + math.abs(now.z - at.z) > 0.2 then break end
+        wait(0.1)
+      end
+      release()
+      wait(0.3)
+      picked = picked + 1
+    end
+  end
+  return picked
+end
+
 return work

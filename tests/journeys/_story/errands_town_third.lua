@@ -198,6 +198,11 @@ local function fire(recipe, count, made, seconds, fuel)
     if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= fuel then break end
     tap "FuelPicker/HowMany/Minus"
   end
+  -- A reward that has come up meanwhile covers the picker.
+  if visible "RewardMenu/Collect" then
+    tap "RewardMenu/Collect"
+    wait_until(function() return not visible "RewardMenu" end, 3)
+  end
   tap "FuelPicker/HowMany/Add"
   wait(0.3)
   craft.choose(recipe, count)
@@ -315,6 +320,6 @@ function third.harvest_supper(chapter_title)
 end
 
 --- What the later errands of the road share with these.
-third.gather_wood, third.fire, third.sow, third.pick = gather_wood, fire, sow, pick
+third.gather_wood, third.fire, third.sow, third.pick, third.buy = gather_wood, fire, sow, pick, buy
 
 return third
