@@ -324,4 +324,8 @@ function fourth.errands(chapter_title)
   lead.follow(chapter_title)
 end
 
+--- What the later errands of the road share with these.
+fourth.into_hall, fourth.out_of_hall, fourth.empty, fourth.SLAG_SKIP = into_hall, out_of_hall, empty, SLAG_SKIP
+fourth.make_bricks, fourth.sort_the_rest, fourth.take_from_station = make_bricks, sort_the_rest, take_from_station
+
 return fourth

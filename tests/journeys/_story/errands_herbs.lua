@@ -236,4 +236,7 @@ function herbs.errands(chapter_title)
   lead.follow(chapter_title)
 end
 
+--- What the later errands of the road share with these.
+herbs.sow, herbs.harvest, herbs.CARROT = sow, harvest, CARROT
+
 return herbs

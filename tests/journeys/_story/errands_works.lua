@@ -1,0 +1,144 @@
+-- Ilya's and Pixel's fifth errands on the road, in the last chapter once the tank holds and the
+-- grove is green: the old trash robot by the charger, mended and put to work for the valley. Ilya
+-- asks for its parts, and Pixel for a round to map and carrots to grow for him. A sack of slag for
+-- the robot's lesson comes from the hall's skip, if the bag holds no waste to sort; carrot seeds
+-- come from the stall on the way down; at home the carrots go into the garden corner's plots, and
+-- while they grow the board goes up to the lookout for the round, and scrap and bricks are made.
+-- Back in the yard, the sort is the robot's lesson; the three hand-ins go to Ilya while it sorts,
+-- and his word for Vera goes down to town.
+--
+-- The player is signed in by now, so the quest log and the bag's screen tell how things stand,
+-- never the guest's save; and another chain of the chapter may have run before, so what the bag
+-- holds decides what is made or fetched.
+local bag = require "_bag"
+local fourth = require "_story/errands_factory"
+local herbs = require "_story/errands_herbs"
+local lead = require "_story/_lead"
+local people = require "_people"
+local quest_log = require "_quest_log"
+local third = require "_story/errands_town_third"
+
+local works = {}
+
+works.titles = {
+  parts = "Parts for an old robot", round = "A round for the robot", lesson = "What goes where",
+  mapped = "The round is mapped", carrots = "Carrots for Ilya", road = "A robot on the road",
+}
+
+local PARTS, ROUND = "Ilya. Parts for an old robot", "Pixel. A round for the robot"
+local LESSON, MAPPED = "Pixel. What goes where", "Pixel. The round is mapped"
+local CARROTS, ROAD = "Pixel. Carrots for Ilya", "Ilya. A robot on the road"
+local TANK_HOLDS = "Ilya. The tank holds"
+local ACTIVE, DONE, WAITING = 2, 4, 64
+
+--- What the parts take, and the carrots: two seeds give three carrots or more.
+local PART_SCRAP, PART_BRICKS, CARROT_SEEDS = 6, 2, 2
+--- Three stages of twenty seconds for a carrot, with slack.
+local CARROT_SECONDS = 90
+local LOOKOUT_SPOT = { 28, 0, 8 }
+
+local state = quest_log.live_state
+local expect_state = quest_log.expect_live_state
+local held = lead.held
+
+--- Talks to Ilya until the errand is in that state: what else he has waiting, he takes in first,
+--- and any reward that comes up is taken.
+local function talk_until(picture, errand, wanted)
+  for turn = 1, 4 do
+    if state(errand) == wanted then break end
+    people.hear_quests("Ilya", turn == 1 and picture or picture .. "-" .. turn)
+  end
+  expect_state(errand, wanted)
+end
+
+--- A sack of slag from the hall's skip, unless the bag holds waste to sort already.
+local function waste_to_sort()
+  if held "Sack of slag" + held "Drum of sludge" > 0 then return end
+  bag.make_room(2)
+  fourth.into_hall()
+  fourth.empty(fourth.SLAG_SKIP, "storage-slag-for-the-robot")
+  fourth.out_of_hall()
+  expect(held "Sack of slag" > 0, "the hall's skip gives no slag to sort")
+end
+
+--- Up to the lookout on the hoverboard, as Ilya says, and the last steps on foot; Pixel maps the
+--- round there, and the errand closes by itself.
+local function ride_to_the_lookout()
+  -- The board goes into its slot by itself, unless the slot holds one already.
+  bag.open()
+  local cell = bag.find(lead.say("Hoverboard", "Items"))
+  if cell then bag.act(cell, "Equip") end
+  bag.close()
+  wait(0.3)
+  tap "SprintButton"
+  wait(0.3)
+  local riding = visible "Player/Hoverboard"
+  log("on the board to the lookout: " .. tostring(riding))
+  pcall(walk_to, LOOKOUT_SPOT, 3)
+  if riding then screenshot "board-to-the-lookout" end
+  if visible "SprintButton" and visible "Player/Hoverboard" then tap "SprintButton" end
+  wait(0.5)
+  if not visible "DialogueMenu/Line" then walk_to(LOOKOUT_SPOT, 1) end
+  wait_until("DialogueMenu/Line", 8)
+  local lines = people.read "conversation-lookout-round"
+  expect(#lines == 2, "Pixel says " .. #lines .. " lines at the lookout")
+  lead.settle(1)
+  -- The talk may have stopped the board short: the player steps off for the work at home.
+  if visible "Player/Hoverboard" and visible "SprintButton" then tap "SprintButton" end
+  wait(0.3)
+  expect_state(ROUND, DONE)
+end
+
+--- The last chapter, once Ilya's tank holds; it ends in Millbrook, at the post office.
+function works.errands(chapter_title)
+  lead.go "WorksYard"
+  expect_equal(state(TANK_HOLDS), DONE)
+
+  -- Ilya asks for the parts, and Pixel chimes in with the round and the carrots.
+  talk_until("conversation-ilya-robot", PARTS, ACTIVE)
+  expect_state(ROUND, ACTIVE)
+  expect_state(CARROTS, ACTIVE)
+  lead.follow_errand(works.titles.parts, "box-robot-parts")
+  waste_to_sort()
+
+  -- Seeds on the way down, unless the bag holds them.
+  lead.go "Millbrook"
+  local seeds = held "Carrot seeds"
+  if seeds < CARROT_SEEDS then third.buy("sells_carrot_seeds", CARROT_SEEDS - seeds) end
+
+  lead.go "WillowHollow"
+  lead.follow_errand(works.titles.carrots, "box-carrots-for-ilya")
+  herbs.sow(herbs.CARROT, CARROT_SEEDS, "plots-carrots-for-ilya")
+  -- While they grow: the round, and the parts.
+  lead.follow_errand(works.titles.round, "box-robot-round")
+  ride_to_the_lookout()
+  expect_state(LESSON, ACTIVE)
+  lead.follow_errand(works.titles.parts)
+  lead.scrap(PART_SCRAP)
+  fourth.make_bricks(PART_BRICKS)
+  expect_state(PARTS, WAITING)
+  herbs.harvest(herbs.CARROT, CARROTS, CARROT_SECONDS)
+
+  -- The robot's lesson at the yard's recycling machine; the hand-ins while it sorts.
+  lead.go "WorksYard"
+  lead.follow_errand(works.titles.lesson, "box-robot-lesson")
+  local sorted_at = fourth.sort_the_rest()
+  expect_state(LESSON, DONE)
+  expect_state(MAPPED, WAITING)
+  lead.follow_errand(works.titles.parts)
+  talk_until("conversation-ilya-robot-parts", ROAD, WAITING)
+  expect_state(PARTS, DONE)
+  expect_state(MAPPED, DONE)
+  expect_state(CARROTS, DONE)
+  fourth.take_from_station(sorted_at)
+  people.hear_quests("Ilya", "conversation-ilya-robot-road")
+
+  -- His word for Vera.
+  lead.go "Millbrook"
+  lead.follow_errand(works.titles.road, "box-robot-road")
+  people.errand_talk("Vera", "conversation-vera-robot", true)
+  expect_state(ROAD, DONE)
+  lead.follow(chapter_title)
+end
+
+return works
