@@ -38,7 +38,7 @@ return {
   },
   IlyaLessonTip = {
     en = "A sack from the slag skip in the hall, sorted at the recycling station out here. Pixel says the robot learns by watching.",
-    ru = "Мешок из контейнера для шлака в цехе, и рассортировать его на станции здесь, во дворе. Пиксель говорит, робот учится, глядя на вас.",
+    ru = "Мешок из контейнера для шлака в цехе, а рассортировать его на станции переработки здесь, во дворе. Пиксель говорит, робот учится, глядя на вас.",
   },
   IlyaCarrotsTip = {
     en = "The carrots? The stall in Millbrook sells the seeds, I hear. Not that I'm waiting for them.",

@@ -12,8 +12,8 @@ return {
   },
   WhatGoesWhere = { en = "What goes where", ru = "Что куда" },
   WhatGoesWhereDescription = {
-    en = "Sort a sack of slag or a drum of sludge from the hall at the Works' recycling station, so that the robot learns by watching.",
-    ru = "Рассортируйте мешок шлака или бочку шлама из цеха на сортировочной станции у завода: робот учится, глядя на вас.",
+    en = "Sort a sack of slag or a drum of sludge from the hall at the recycling station in the Works' yard, so that the robot learns by watching.",
+    ru = "Рассортируйте мешок шлака или бочку шлама из цеха на станции переработки во дворе завода: робот учится, глядя на вас.",
   },
   TheRoundIsMapped = { en = "The round is mapped", ru = "Маршрут готов" },
   TheRoundIsMappedDescription = {

@@ -41,6 +41,9 @@ local state = quest_log.live_state
 local expect_state = quest_log.expect_live_state
 local held = lead.held
 
+--- Under way, or waiting to be handed in already.
+local function started(errand) return state(errand) == ACTIVE or state(errand) == WAITING end
+
 --- Talks to Ilya until the errand is in that state: what else he has waiting, he takes in first,
 --- and any reward that comes up is taken.
 local function talk_until(picture, errand, wanted)
@@ -94,30 +97,40 @@ function works.errands(chapter_title)
   lead.go "WorksYard"
   expect_equal(state(TANK_HOLDS), DONE)
 
-  -- Ilya asks for the parts, and Pixel chimes in with the round and the carrots.
-  talk_until("conversation-ilya-robot", PARTS, ACTIVE)
+  -- Ilya asks for the parts, and Pixel chimes in with the round and the carrots. What the bag
+  -- holds already may be enough for the parts or the carrots, which then wait for him at once.
+  people.hear_quests("Ilya", "conversation-ilya-robot")
   expect_state(ROUND, ACTIVE)
-  expect_state(CARROTS, ACTIVE)
+  expect(started(PARTS), "Ilya asks for no parts")
+  expect(started(CARROTS), "Pixel asks for no carrots")
   lead.follow_errand(works.titles.parts, "box-robot-parts")
   waste_to_sort()
 
   -- Seeds on the way down, unless the bag holds them.
+  local grow = state(CARROTS) == ACTIVE
   lead.go "Millbrook"
-  local seeds = held "Carrot seeds"
-  if seeds < CARROT_SEEDS then third.buy("sells_carrot_seeds", CARROT_SEEDS - seeds) end
+  if grow then
+    local seeds = held "Carrot seeds"
+    if seeds < CARROT_SEEDS then third.buy("sells_carrot_seeds", CARROT_SEEDS - seeds) end
+  end
 
   lead.go "WillowHollow"
-  lead.follow_errand(works.titles.carrots, "box-carrots-for-ilya")
-  herbs.sow(herbs.CARROT, CARROT_SEEDS, "plots-carrots-for-ilya")
+  if grow then
+    lead.follow_errand(works.titles.carrots, "box-carrots-for-ilya")
+    herbs.sow(herbs.CARROT, CARROT_SEEDS, "plots-carrots-for-ilya")
+  end
   -- While they grow: the round, and the parts.
   lead.follow_errand(works.titles.round, "box-robot-round")
   ride_to_the_lookout()
   expect_state(LESSON, ACTIVE)
-  lead.follow_errand(works.titles.parts)
-  lead.scrap(PART_SCRAP)
-  fourth.make_bricks(PART_BRICKS)
+  if state(PARTS) == ACTIVE then
+    lead.follow_errand(works.titles.parts)
+    lead.scrap(PART_SCRAP)
+    fourth.make_bricks(PART_BRICKS)
+  end
   expect_state(PARTS, WAITING)
-  herbs.harvest(herbs.CARROT, CARROTS, CARROT_SECONDS)
+  if grow then herbs.harvest(herbs.CARROT, CARROTS, CARROT_SECONDS) end
+  expect_state(CARROTS, WAITING)
 
   -- The robot's lesson at the yard's recycling machine; the hand-ins while it sorts.
   lead.go "WorksYard"
