@@ -2,7 +2,7 @@
 -- them: the old trash robot by its charger, mended and set to work for the valley. Ilya asks for its
 -- parts once his tank holds and the grove is green, and Pixel chimes in with a round to map and
 -- carrots to grow; the parts, the round and the carrots are handed in to him in any order, and
--- once all three are in, his word for Vera follows at the next talk. The lines are added to his
+-- once all three are in, his word for Vera and a lamp for her follow at the next talk. The lines are added to his
 -- quest talk and to Vera's.
 
 local scripts = require "_quest_scripts"
@@ -12,6 +12,7 @@ local quest, waiting, active, done, unassigned, paid, close, start = scripts.que
 local PARTS, ROUND = "Ilya. Parts for an old robot", "Pixel. A round for the robot"
 local LESSON, MAPPED = "Pixel. What goes where", "Pixel. The round is mapped"
 local CARROTS, ROAD = "Pixel. Carrots for Ilya", "Ilya. A robot on the road"
+local LAMP = "Ilya. A lamp at the turning"
 --- The last of Ilya's fourth errands, and of Pixel's.
 local TANK_HOLDS, GROVE_WHOLE = "Ilya. The tank holds", "Oskar. The grove made whole"
 
@@ -22,24 +23,25 @@ local quests = {
   quest(MAPPED, 303, "TheRoundIsMapped"),
   quest(CARROTS, 304, "CarrotsForIlya"),
   quest(ROAD, 305, "ARobotOnTheRoad"),
+  quest(LAMP, 306, "ALampAtTheTurning"),
 }
 
 local ILYAS_CHAPTER = scripts.ilyas_chapter_handed_in
 
---- The word for Vera starts once the other two hand-ins are in as well.
+--- The word for Vera and her lamp start once the other two hand-ins are in as well.
 local function road_once(first, second)
   return scripts.about("if quest_state('%s') == 'Success' and ", first)
-    .. scripts.about("quest_state('%s') == 'Success' then ", second) .. start(ROAD) .. " end"
+    .. scripts.about("quest_state('%s') == 'Success' then ", second) .. start(ROAD) .. " " .. start(LAMP) .. " end"
 end
 
 --- A condition of his talk, once his chapter's own quests are seen to.
 local function his(condition) return condition .. "; " .. ILYAS_CHAPTER end
 
 local talks = {
-  IlyaQuests = { opening = { { after = 550, ids = { 3000, 3010, 3020, 3030, 3040, 3050, 3060, 3070, 3080 } } }, entries = {
+  IlyaQuests = { opening = { { after = 550, ids = { 3000, 3010, 3020, 3030, 3040, 3050, 3060, 3070, 3080, 3085 } } }, entries = {
     -- The hand-ins first, in whatever order they come.
     { id = 3000, line = "IlyaPartsThanks", condition = his(waiting(PARTS)), links = { 3001 },
-      script = paid(PARTS, 300) .. "ChangeItem('Scrap', -6) ChangeItem('Brick', -2) " .. close(PARTS) .. " "
+      script = paid(PARTS, 300) .. "ChangeItem('Scrap', -6) ChangeItem('Brick', -4) " .. close(PARTS) .. " "
         .. road_once(MAPPED, CARROTS) .. " Relation('Ilya', 5)" },
     { id = 3001, line = "IlyaPartsHum", links = { 3002 } },
     { id = 3002, speaker = "Player", line = "ReplyThankYou" },
@@ -53,8 +55,10 @@ local talks = {
         .. " Relation('Ilya', 5)" },
     { id = 3021, speaker = "Pixel", line = "PixelCarrotsTold", links = { 3002 } },
 
-    -- All three in: his word for Vera, at the next talk and at every one until it is told.
-    { id = 3030, line = "IlyaRoadAsk", condition = his(waiting(ROAD)), links = { 3031 } },
+    -- All three in: his word for Vera and her lamp, at the next talk and at every one until the
+    -- word is told.
+    { id = 3030, line = "IlyaRoadAsk", condition = his(waiting(ROAD)), links = { 3032 } },
+    { id = 3032, line = "IlyaLampAsk", links = { 3031 } },
     { id = 3031, speaker = "Player", line = "ReplyOnMyWay" },
 
     -- The tank holding and the grove green, he thinks of the robot by the charger.
@@ -70,6 +74,7 @@ local talks = {
     { id = 3060, line = "IlyaRoundTip", condition = his(active(ROUND)), links = { 3031 } },
     { id = 3070, line = "IlyaLessonTip", condition = his(active(LESSON)), links = { 3031 } },
     { id = 3080, line = "IlyaCarrotsTip", condition = his(active(CARROTS)), links = { 3031 } },
+    { id = 3085, line = "IlyaLampTip", condition = his(active(LAMP)), links = { 3031 } },
   } },
 
   -- At the lookout, as the round is mapped there.
@@ -78,12 +83,17 @@ local talks = {
     { id = 3101, speaker = "Pixel", line = "PixelLookoutMapped" },
   } },
 
-  VeraQuests = { opening = { { after = 1470, ids = { 3150 } } }, entries = {
+  VeraQuests = { opening = { { after = 1470, ids = { 3150, 3160 } } }, entries = {
     { id = 3150, line = "VeraRobotHello", condition = waiting(ROAD), links = { 3151 },
       script = paid(ROAD, 305) .. close(ROAD) .. " Relation('Vera', 3) Relation('Ilya', 3)" },
     { id = 3151, speaker = "Player", line = "VeraRobotReply", links = { 3152 } },
     { id = 3152, line = "VeraRobotJoy", links = { 3153 } },
     { id = 3153, speaker = "Player", line = "ReplyBye" },
+
+    { id = 3160, line = "VeraRobotLampThanks", condition = waiting(LAMP), links = { 3161 },
+      script = paid(LAMP, 306) .. "ChangeItem('StreetLamp', -1) " .. close(LAMP) .. " Relation('Vera', 3)" },
+    { id = 3161, speaker = "Player", line = "ReplyHereYouGo", links = { 3162 } },
+    { id = 3162, line = "VeraRobotLampSpot", links = { 3153 } },
   } },
 }
 

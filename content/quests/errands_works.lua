@@ -3,12 +3,13 @@
 -- put to work for the valley. Ilya wants scrap and bricks for its shell; Pixel maps it a round from
 -- the hollow's lookout, teaches it what goes where by sorting a sack of slag at the yard's
 -- recycling station, and grows Ilya a few carrots under the drone's eye, since he lives on tins;
--- then Pixel's round goes back to Ilya, and last his word goes down to Vera: the robot will sweep
--- the road to town. The talks are in dialogue/_errands_works.lua.
+-- then Pixel's round goes back to Ilya, and last his word goes down to Vera, that the robot will
+-- sweep the road to town, with a street lamp for the town end of it, where it turns before dawn. The talks are in dialogue/_errands_works.lua.
 --
 -- None of them can be missed: the hollow's skip never runs out of scrap, the kiln fires bricks of
 -- stone from the grove or the mine, the lookout stands where it stood, the hall's skip fills with
--- slag as long as the line runs, the stall sells carrot seeds, and the two stay where they live.
+-- slag and its tank with sludge as long as the line runs, and the line makes filters; the stall
+-- sells carrot seeds, and the two stay where they live.
 
 local kit = require "quests/_kit"
 local HOLLOW, YARD, MILLBROOK = "locations/willow_hollow/location", "locations/works_yard/location",
@@ -19,13 +20,13 @@ local LOOKOUT, YARD_RECYCLING = "TRIGGER_1", "STATIC_SCENE_10"
 local need, person = kit.need, kit.person
 
 --- Ilya's parts, Pixel's round with the lesson of the sort and its word back, and the carrots are
---- three chains side by side; Ilya's word to Vera follows once all are in.
+--- three chains side by side; Ilya's word to Vera and the lamp follow once all are in.
 local function errand(subgroup, fields) return kit.quest("Side", subgroup, fields) end
 
 return assets {
   -- All three asked for at once, in the same talk.
   parts = errand("WorksFifthParts", { id = 300, nameQuest = "Ilya. Parts for an old robot", questType = "FindItem",
-    location = YARD, items = need { scrap = 6, brick = 2 }, npc = person "ilya",
+    location = YARD, items = need { scrap = 6, brick = 4 }, npc = person "ilya",
     reward = need { gold = 45, crystal = 6 }, energy = 15 }),
 
   -- Pixel: the round, which closes by itself at the lookout; then the sort, which closes as it
@@ -45,6 +46,11 @@ return assets {
     location = HOLLOW, items = need { carrot = 3 }, npc = person "ilya",
     reward = need { gold = 40, crystal = 5 }, energy = 15 }),
 
+  -- Both asked for at once, once the three are in.
   road = errand("WorksFifthParts", { id = 305, nameQuest = "Ilya. A robot on the road", questType = "TalkNPC",
     location = MILLBROOK, npc = person "vera", reward = need { gold = 40, crystal = 6 }, energy = 20 }),
+
+  lamp = errand("WorksFifthLamp", { id = 306, nameQuest = "Ilya. A lamp at the turning", questType = "FindItem",
+    location = MILLBROOK, items = need { street_lamp = 1 }, npc = person "vera",
+    reward = need { gold = 50, crystal = 6 }, energy = 15 }),
 }

@@ -5,8 +5,8 @@ return {
     ru = "Видите робота-уборщика у зарядки, того, что с мхом на крышке? Он там приржавел много лет назад. Хочу починить его и пустить работать на всю долину.",
   },
   IlyaRobotParts = {
-    en = "Six pieces of scrap for new wheels, and two bricks for a plate over its belly. Your kiln fires those.",
-    ru = "Шесть кусков лома на новые колёса и два кирпича, чтобы закрыть ему брюхо. Их обжигает ваша печь.",
+    en = "Six pieces of scrap for new wheels, and four bricks for plates over its belly. Your kiln fires those.",
+    ru = "Шесть кусков лома на новые колёса и четыре кирпича, чтобы закрыть ему брюхо. Их обжигает ваша печь.",
   },
   PixelRobotRound = {
     en = "Beep! A robot needs a round. From the lookout over the hollow I can see the whole valley. I'll map it one there!",
@@ -21,8 +21,8 @@ return {
     ru = "Консервы — отличная еда. ...Хотя от морковки я бы, пожалуй, не отказался.",
   },
   IlyaPartsTip = {
-    en = "Scrap from the skip in your hollow, bricks from your kiln. Six and two, that's all it wants.",
-    ru = "Лом из контейнера у вас в лощине, кирпичи из вашей печи. Шесть и два, больше ему ничего не нужно.",
+    en = "Scrap from the skip in your hollow, bricks from your kiln. Six and four, that's all it wants.",
+    ru = "Лом из контейнера у вас в лощине, кирпичи из вашей печи. Шесть и четыре, больше ему ничего не нужно.",
   },
   PixelLookoutRound = {
     en = "Beep! The whole valley from up here: the hollow, the road, Millbrook, the Works' chimney far away...",
@@ -83,5 +83,21 @@ return {
   VeraRobotJoy = {
     en = "Then tell Ilya it can stop at the post for a drop of oil any morning. Or whatever it is robots like.",
     ru = "Тогда передайте Илье: пусть заезжает на почту за капелькой масла. Или что там роботы любят.",
+  },
+  IlyaLampAsk = {
+    en = "And it turns round at the town end before dawn, in the dark. A lamp there, like Vera's: a drum of sludge, a filter and two scrap.",
+    ru = "И разворачивается он в конце дороги у города ещё затемно. Поставить бы там фонарь, как у Веры: бочка шлама, фильтр и два куска лома.",
+  },
+  IlyaLampTip = {
+    en = "Sludge from the tank in the hall, a filter off the line, and your workbench does the rest. Same as the first lamp.",
+    ru = "Шлам из бака в цехе, фильтр с линии, а остальное сделает ваш верстак. Всё как с первым фонарём.",
+  },
+  VeraRobotLampThanks = {
+    en = "Another of Ilya's lamps? For the end of the road, where the robot turns?",
+    ru = "Ещё один фонарь от Ильи? В конец дороги, где робот разворачивается?",
+  },
+  VeraRobotLampSpot = {
+    en = "Then it'll see its way, and so will anyone walking home late from the mill. I'll have it put up tonight.",
+    ru = "Значит, и робот дорогу увидит, и всякий, кто поздно возвращается с мельницы. Сегодня же поставим.",
   },
 }

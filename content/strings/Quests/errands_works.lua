@@ -2,8 +2,8 @@
 return {
   PartsForAnOldRobot = { en = "Parts for an old robot", ru = "Детали для старого робота" },
   PartsForAnOldRobotDescription = {
-    en = "Bring Ilya six pieces of scrap for the trash robot's wheels and two bricks, fired in your kiln, for its shell.",
-    ru = "Принесите Илье шесть кусков лома на колёса робота-уборщика и два кирпича из вашей печи ему на корпус.",
+    en = "Bring Ilya six pieces of scrap for the trash robot's wheels and four bricks, fired in your kiln, for its shell.",
+    ru = "Принесите Илье шесть кусков лома на колёса робота-уборщика и четыре кирпича из вашей печи ему на корпус.",
   },
   ARoundForTheRobot = { en = "A round for the robot", ru = "Маршрут для робота" },
   ARoundForTheRobotDescription = {
@@ -29,5 +29,10 @@ return {
   ARobotOnTheRoadDescription = {
     en = "Tell Vera, at the post office in Millbrook, that Ilya's robot will sweep the road to town every morning.",
     ru = "Предупредите Веру на почте в Миллбруке, что робот Ильи будет каждое утро подметать дорогу в город.",
+  },
+  ALampAtTheTurning = { en = "A lamp at the turning", ru = "Фонарь на развороте" },
+  ALampAtTheTurningDescription = {
+    en = "Make a street lamp at the workbench, of a drum of sludge from the hall, a filter and two scrap, and bring it to Vera for the town end of the road.",
+    ru = "Соберите на верстаке фонарь из бочки шлама из цеха, фильтра и двух кусков лома и отнесите его Вере: он встанет в конце дороги у города.",
   },
 }

@@ -325,7 +325,8 @@ function fourth.errands(chapter_title)
 end
 
 --- What the later errands of the road share with these.
-fourth.into_hall, fourth.out_of_hall, fourth.empty, fourth.SLAG_SKIP = into_hall, out_of_hall, empty, SLAG_SKIP
+fourth.into_hall, fourth.out_of_hall, fourth.empty = into_hall, out_of_hall, empty
+fourth.TANK, fourth.SLAG_SKIP, fourth.CYCLE = TANK, SLAG_SKIP, CYCLE
 fourth.make_bricks, fourth.sort_the_rest, fourth.take_from_station = make_bricks, sort_the_rest, take_from_station
 
 return fourth

@@ -4,13 +4,14 @@
 -- the robot's lesson comes from the hall's skip, if the bag holds no waste to sort; carrot seeds
 -- come from the stall on the way down; at home the carrots go into the garden corner's plots, and
 -- while they grow the board goes up to the lookout for the round, and scrap and bricks are made.
--- Back in the yard, the sort is the robot's lesson; the three hand-ins go to Ilya while it sorts,
--- and his word for Vera goes down to town.
+-- Back in the yard, the sort is the robot's lesson; the three hand-ins go to Ilya while it sorts;
+-- and his word for Vera goes down to town, with a street lamp made at home of the hall's sludge.
 --
 -- The player is signed in by now, so the quest log and the bag's screen tell how things stand,
 -- never the guest's save; and another chain of the chapter may have run before, so what the bag
 -- holds decides what is made or fetched.
 local bag = require "_bag"
+local machines = require "_factory/machines"
 local fourth = require "_story/errands_factory"
 local herbs = require "_story/errands_herbs"
 local lead = require "_story/_lead"
@@ -23,16 +24,20 @@ local works = {}
 works.titles = {
   parts = "Parts for an old robot", round = "A round for the robot", lesson = "What goes where",
   mapped = "The round is mapped", carrots = "Carrots for Ilya", road = "A robot on the road",
+  lamp = "A lamp at the turning",
 }
 
 local PARTS, ROUND = "Ilya. Parts for an old robot", "Pixel. A round for the robot"
 local LESSON, MAPPED = "Pixel. What goes where", "Pixel. The round is mapped"
 local CARROTS, ROAD = "Pixel. Carrots for Ilya", "Ilya. A robot on the road"
+local LAMP = "Ilya. A lamp at the turning"
 local TANK_HOLDS = "Ilya. The tank holds"
 local ACTIVE, DONE, WAITING = 2, 4, 64
 
 --- What the parts take, and the carrots: two seeds give three carrots or more.
-local PART_SCRAP, PART_BRICKS, CARROT_SEEDS = 6, 2, 2
+local PART_SCRAP, PART_BRICKS, CARROT_SEEDS = 6, 4, 2
+--- A street lamp is a drum of sludge, a filter and two scrap.
+local LAMP_SCRAP = 2
 --- Three stages of twenty seconds for a carrot, with slack.
 local CARROT_SECONDS = 90
 local LOOKOUT_SPOT = { 28, 0, 8 }
@@ -62,6 +67,28 @@ local function waste_to_sort()
   fourth.empty(fourth.SLAG_SKIP, "storage-slag-for-the-robot")
   fourth.out_of_hall()
   expect(held "Sack of slag" > 0, "the hall's skip gives no slag to sort")
+end
+
+--- A drum of sludge from the hall's tank and a filter off its line, unless the bag holds them: what
+--- was taken not long ago comes again at the machine's next cycle, which the player waits for.
+local function lamp_waste()
+  if held "Drum of sludge" >= 1 and held "Filter" >= 1 then return end
+  bag.make_room(2)
+  fourth.into_hall()
+  for turn = 1, 4 do
+    if held "Drum of sludge" < 1 then fourth.empty(fourth.TANK, turn == 1 and "storage-sludge-for-the-lamp" or nil) end
+    if held "Filter" < 1 then
+      machines.open("line", "FactoryProductionMenu")
+      if visible "FactoryProductionMenu/Take" then tap "FactoryProductionMenu/Take" end
+      wait(1.5)
+      machines.close "FactoryProductionMenu"
+    end
+    if held "Drum of sludge" >= 1 and held "Filter" >= 1 then break end
+    wait(fourth.CYCLE / 2)
+  end
+  fourth.out_of_hall()
+  expect(held "Drum of sludge" >= 1, "the tank gives no sludge")
+  expect(held "Filter" >= 1, "the line gives no filter")
 end
 
 --- Up to the lookout on the hoverboard, as Ilya says, and the last steps on foot; Pixel maps the
@@ -145,12 +172,25 @@ function works.errands(chapter_title)
   expect_state(CARROTS, DONE)
   fourth.take_from_station(sorted_at)
   people.hear_quests("Ilya", "conversation-ilya-robot-road")
+  expect(started(LAMP), "Ilya asks for no lamp")
 
-  -- His word for Vera.
+  -- The lamp for the town end of the road, of the hall's waste, made at home.
+  if state(LAMP) == ACTIVE then
+    lead.follow_errand(works.titles.lamp, "box-robot-lamp")
+    lamp_waste()
+    lead.scrap(LAMP_SCRAP)
+    lead.make("street_lamp", 1)
+  end
+  expect_state(LAMP, WAITING)
+
+  -- His word for Vera, and the lamp.
   lead.go "Millbrook"
   lead.follow_errand(works.titles.road, "box-robot-road")
   people.errand_talk("Vera", "conversation-vera-robot", true)
   expect_state(ROAD, DONE)
+  lead.follow_errand(works.titles.lamp)
+  people.errand_talk("Vera", "conversation-vera-robot-lamp", true)
+  expect_state(LAMP, DONE)
   lead.follow(chapter_title)
 end
 
