@@ -82,11 +82,11 @@ function fair.errands(chapter_title)
   expect(#thoughts == 2, "the stone gives " .. #thoughts .. " thoughts")
   lead.collect "reward-fair-stone"
   expect_state(STONE, DONE)
-  -- The mine beside it digs the hearth's stone; the road ends at home.
+  -- The mine beside it digs the hearth's stone, on the way home to the bench.
+  lead.follow_errand("Stalls for the fair", "box-fair-stalls")
   lead.stone(STONES, "mine-stone-fair")
 
   -- Planks at the bench, one for Oskar besides, and wood for the kiln's fire later.
-  lead.follow_errand("Stalls for the fair", "box-fair-stalls")
   local planks = math.max(0, PLANKS - held "Plank")
   third.gather_wood(planks + 6)
   if planks > 0 then lead.make("plank", planks) end
@@ -104,7 +104,10 @@ function fair.errands(chapter_title)
   befriend_oskar()
   talk_until("Oskar", "conversation-oskar-fair", HEARTH, WAITING)
   -- The teas, from the berries picked.
-  if state(TEA) == ACTIVE then herbs.brew(2, TEA) end
+  if state(TEA) == ACTIVE then
+    lead.follow_errand("A tea table", "box-fair-tea")
+    herbs.brew(2, TEA)
+  end
   expect_state(TEA, WAITING)
 
   lead.go "Millbrook"
