@@ -33,6 +33,14 @@ local expect_state = quest_log.expect_live_state
 local quest_talk = people.hear_quests
 local held = lead.held
 
+--- A friendship as the account's save last had it, for the log: the player is signed in by now,
+--- so the guest's save tells nothing.
+local function friendship(name)
+  local ok, saved = pcall(server.state)
+  local value = ok and saved and saved.quests and saved.quests.value:match("'" .. name .. "Relation':(%-?%d+)")
+  return tonumber(value) or -1
+end
+
 --- Talks to the person until the errand is in that state: what else they have waiting they take
 --- in first.
 local function talk_until(name, picture, errand, wanted)
@@ -47,7 +55,7 @@ end
 --- At the mill: a chat, if one raises the friendship now, and a plank, which Oskar likes, until
 --- he is friend enough to come; the errand closes by itself as he is.
 local function befriend_oskar()
-  log(("Oskar's friendship: %d of %d"):format(people.relation "Oskar", OSKARS_FRIENDSHIP))
+  log(("Oskar's friendship: %d of %d"):format(friendship "Oskar", OSKARS_FRIENDSHIP))
   if state(FRIEND) == DONE then return end
   expect_equal(people.use "Oskar", "NPCMenu")
   screenshot "oskar-menu-fair"
@@ -61,15 +69,14 @@ local function befriend_oskar()
   lead.settle(1)
   while visible "RewardMenu/Collect" do lead.collect "reward-fair-friend" end
   if visible "NPCMenu/Leave" then people.leave() end
-  log(("Oskar's friendship: %d"):format(people.relation "Oskar"))
+  log(("Oskar's friendship: %d"):format(friendship "Oskar"))
   expect_state(FRIEND, DONE)
 end
 
 --- The last chapter, after Pip's herbs: the fair on Millbrook's square, made ready.
 function fair.errands(chapter_title)
   lead.go "Millbrook"
-  log(("friendships: Vera %d, Mila %d, Oskar %d"):format(people.relation "Vera", people.relation "Mila",
-    people.relation "Oskar"))
+  log(("friendships: Vera %d, Mila %d, Oskar %d"):format(friendship "Vera", friendship "Mila", friendship "Oskar"))
   talk_until("Vera", "conversation-vera-fair", STALLS, ACTIVE)
   people.hear("Pip", "conversation-pip-fair-stone")
   expect_state(STONE, ACTIVE)
