@@ -40,7 +40,7 @@ return assets {
 
   -- Vera: Oskar a good enough friend to come down; it closes by itself once he is.
   friend = errand("VeraFairErrands", { id = 323, nameQuest = "Vera. A friend at the mill", questType = "RelationNPC",
-    location = MILLBROOK, npcRelation = person "oskar", needRelation = 100,
+    location = MILLBROOK, npcRelation = person "oskar", needRelation = 80,
     reward = need { gold = 30, crystal = 5 }, energy = 15 }),
 
   -- Oskar: stone for a hearth on the square, handed to Vera, who has it built.

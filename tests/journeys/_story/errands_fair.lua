@@ -24,7 +24,7 @@ local ACTIVE, DONE, WAITING = 2, 4, 64
 --- Six planks for the stalls and one for Oskar; six stones for the hearth; two grow mix for prizes.
 local PLANKS, STONES, PRIZE_MIX = 7, 6, 2
 --- The friendship that brings Oskar down to the fair.
-local OSKARS_FRIENDSHIP = 100
+local OSKARS_FRIENDSHIP = 80
 --- Before the stone that shatters, on the square's side (locations/millbrook/_fair.lua).
 local STONE_SPOT = { 22.5, 0, 7 }
 
