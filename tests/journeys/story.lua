@@ -10,6 +10,7 @@ local errands_town_third = require "_story/errands_town_third"
 local errands_grove = require "_story/errands_grove"
 local errands_factory = require "_story/errands_factory"
 local errands_herbs = require "_story/errands_herbs"
+local errands_fair = require "_story/errands_fair"
 local factory = require "_story/factory"
 local lead = require "_story/_lead"
 local lesson = require "_lesson"
@@ -180,6 +181,7 @@ local function road(language)
   errands_post.errands(factory.titles.clear)
   errands_factory.errands(factory.titles.clear)
   errands_herbs.errands(factory.titles.clear)
+  errands_fair.errands(factory.titles.clear)
   factory.the_river_runs_clear()
   survey.chapter_done "9, the grove, the post and the river"
 end

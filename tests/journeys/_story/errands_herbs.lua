@@ -236,4 +236,6 @@ function herbs.errands(chapter_title)
   lead.follow(chapter_title)
 end
 
+herbs.pick_berries, herbs.brew = pick_berries, brew
+
 return herbs
