@@ -10,6 +10,7 @@ local errands_post = require "_errands_post"
 local errands_grove = require "_errands_grove"
 local errands_factory = require "_errands_factory"
 local errands_herbs = require "_errands_herbs"
+local errands_fair = require "_errands_fair"
 local errands_works = require "_errands_works"
 local opening = require "_opening"
 local people = require "_people"
@@ -37,7 +38,7 @@ local conversations = {
 }
 local quests = {}
 for _, part in ipairs { opening, chapters, pixel, robots, errands_town, errands_upriver, errands_town_more, errands_upriver_more,
-  errands_upriver_third, errands_town_third, errands_grove, errands_post, errands_factory, errands_herbs, errands_works } do
+  errands_upriver_third, errands_town_third, errands_grove, errands_post, errands_factory, errands_herbs, errands_fair, errands_works } do
   for _, conversation in ipairs(part.conversations) do table.insert(conversations, conversation) end
   for _, quest in ipairs(part.quests or {}) do table.insert(quests, quest) end
 end
@@ -47,7 +48,7 @@ errands_town.join(conversations)
 --- it may open with, each put in among its first links right after the link that `after` names, or
 --- before them all for `after` 0.
 for _, part in ipairs { errands_upriver, errands_town_more, errands_upriver_more, errands_upriver_third,
-  errands_town_third, errands_grove, errands_post, errands_factory, errands_herbs, errands_works } do
+  errands_town_third, errands_grove, errands_post, errands_factory, errands_herbs, errands_fair, errands_works } do
   for title, added in pairs(part.talks or {}) do
     local found
     for _, conversation in ipairs(conversations) do

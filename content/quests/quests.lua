@@ -33,6 +33,7 @@ for _, name in ipairs(from("quests/errands_post", { "board", "well", "bucket", "
 for _, name in ipairs(from("quests/errands_factory", { "slabs", "lamp", "light", "skip", "skip_holds", "station", "tank",
   "tank_holds" })) do table.insert(quests, name) end
 for _, name in ipairs(from("quests/errands_herbs", { "tea", "pump", "patch", "news", "wheat", "lesson_tea", "word" })) do table.insert(quests, name) end
+for _, name in ipairs(from("quests/errands_fair", { "stalls", "stone", "tea", "friend", "hearth", "prizes", "opens" })) do table.insert(quests, name) end
 for _, name in ipairs(from("quests/errands_works", { "parts", "round", "lesson", "mapped", "carrots", "road", "lamp" })) do table.insert(quests, name) end
 
 return QuestsData {

@@ -18,6 +18,7 @@ return location.scene "Millbrook" { data = "locations/millbrook/location", size 
   require "locations/millbrook/_trade",
   require "locations/millbrook/_recycling",
   require "locations/millbrook/_road",
+  require "locations/millbrook/_fair",
   require "locations/millbrook/_story",
   require "locations/millbrook/_people",
   -- The films that close the chapters which end here.

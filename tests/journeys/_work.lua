@@ -13,6 +13,16 @@ local function take_what_came()
   wait_until(function() return not visible "RewardMenu" end, 3)
 end
 
+--- Whether that one of `usables()` still stands where it stood.
+function work.stands(thing)
+  for _, usable in ipairs(usables()) do
+    if usable.kind == thing.kind and math.abs(usable.x - thing.x) < 0.3 and math.abs(usable.z - thing.z) < 0.3 then
+      return true
+    end
+  end
+  return false
+end
+
 --- Walks up to a thing, and taps the action button.
 function work.use(name)
   take_what_came()

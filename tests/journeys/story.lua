@@ -10,6 +10,7 @@ local errands_town_third = require "_story/errands_town_third"
 local errands_grove = require "_story/errands_grove"
 local errands_factory = require "_story/errands_factory"
 local errands_herbs = require "_story/errands_herbs"
+local errands_fair = require "_story/errands_fair"
 local errands_works = require "_story/errands_works"
 local factory = require "_story/factory"
 local lead = require "_story/_lead"
@@ -171,7 +172,7 @@ local function road(language)
   mail.a_competition(come_back)
   errands_town_more.on_the_way_up()
 
-  -- The last two chapters, and the end of the story: the river runs clear.
+  -- The last three chapters, and the end of the story: the river runs clear.
   upriver.bricks_for_the_furnace(factory.titles.clear)
   upriver_more.ilyas_errands(factory.titles.clear)
   upriver_third.errands(factory.titles.clear)
@@ -179,11 +180,13 @@ local function road(language)
   survey.chapter_done "8, a contest and the harvest supper"
   errands_grove.made_whole(factory.titles.clear)
   errands_post.errands(factory.titles.clear)
+  survey.chapter_done "9, the grove and the post"
   errands_factory.errands(factory.titles.clear)
   errands_herbs.errands(factory.titles.clear)
+  errands_fair.errands(factory.titles.clear)
   errands_works.errands(factory.titles.clear)
   factory.the_river_runs_clear()
-  survey.chapter_done "9, the grove, the post and the river"
+  survey.chapter_done "10, the Works' waste, the herbs, the fair, the robot and the river"
 end
 
 --- The road meets every kind of quest, every way that one closes, and the phone.

@@ -10,6 +10,7 @@
 local craft = require "_craft"
 local lead = require "_story/_lead"
 local people = require "_people"
+local picker = require "_picker"
 local play = require "_play"
 local quest_log = require "_quest_log"
 local site = require "_site"
@@ -55,38 +56,8 @@ local function load_fuel(cell, english, count)
   local name = lead.say(english, "Items")
   tap("ClearBuildMenu/Fuel" .. cell)
   wait_until("FuelPicker/Cell1", 2)
-  local loaded = false
-  for index = 1, 8 do
-    local picked = "FuelPicker/Cell" .. index
-    if loaded or not visible(picked) then break end
-    tap(picked)
-    wait_until("FuelPicker/HowMany/ItemName", 2)
-    wait(0.3)
-    if text "FuelPicker/HowMany/ItemName" == name then
-      for _ = 1, 25 do
-        if tonumber(text("FuelPicker/HowMany/Amount"):match "%d+") <= count then break end
-        tap "FuelPicker/HowMany/Minus"
-      end
-      tap "FuelPicker/HowMany/Add"
-      loaded = true
-    else
-      tap "FuelPicker/HowMany/ClosePopup"
-    end
-    wait(0.4)
-  end
-  if visible "FuelPicker/ClosePicker" then tap "FuelPicker/ClosePicker" end
-  wait(0.3)
+  local loaded = picker.put("FuelPicker", "FuelPicker/HowMany", name, count)
   expect(loaded, "the bag holds no " .. english .. " for the cleaner")
-end
-
---- Whether that one of `usables()` still stands where it stood.
-local function stands(thing)
-  for _, usable in ipairs(usables()) do
-    if usable.kind == thing.kind and math.abs(usable.x - thing.x) < 0.3 and math.abs(usable.z - thing.z) < 0.3 then
-      return true
-    end
-  end
-  return false
 end
 
 --- Stone: the quarry's boulders, those of the scene and what has grown back, but not the ember
@@ -103,7 +74,7 @@ local function gather_stone(wanted)
       wait(0.5)
       if visible "ActionButton" then
         press "ActionButton"
-        wait_until(function() return not stands(usable) end, 12)
+        wait_until(function() return not work.stands(usable) end, 12)
         release()
         wait(0.3)
       end

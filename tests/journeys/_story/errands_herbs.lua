@@ -238,5 +238,6 @@ end
 
 --- What the later errands of the road share with these.
 herbs.sow, herbs.harvest, herbs.CARROT = sow, harvest, CARROT
+herbs.pick_berries, herbs.brew = pick_berries, brew
 
 return herbs

@@ -10,6 +10,7 @@ local craft = require "_craft"
 local garden = require "_garden"
 local lead = require "_story/_lead"
 local people = require "_people"
+local picker = require "_picker"
 local play = require "_play"
 local quest_log = require "_quest_log"
 local wood = require "_story/wood"
@@ -128,29 +129,7 @@ local function feed(english)
   local name = lead.say(english, "Items")
   tap "GardenBedMenu/Fertilizer/Cell1"
   wait_until("ItemPicker/Cell1", 2)
-  local fed = false
-  for index = 1, 8 do
-    local cell = "ItemPicker/Cell" .. index
-    if fed or not visible(cell) then break end
-    tap(cell)
-    wait_until("HowMany/ItemName", 2)
-    wait(0.3)
-    if text "HowMany/ItemName" == name then
-      -- It offers all that the bag holds, as "x3".
-      for _ = 1, 10 do
-        if tonumber(text("HowMany/Amount"):match "%d+") <= 1 then break end
-        tap "HowMany/Minus"
-        wait(0.1)
-      end
-      tap "HowMany/Add"
-      fed = true
-    else
-      tap "HowMany/ClosePopup"
-    end
-    wait(0.5)
-  end
-  if visible "ItemPicker/ClosePicker" then tap "ItemPicker/ClosePicker" end
-  wait(0.3)
+  local fed = picker.put("ItemPicker", "HowMany", name, 1)
   expect(fed, "the bag holds no " .. english .. " for the bed")
 end
 

@@ -34,16 +34,6 @@ local function regrown(tried)
   return found
 end
 
---- Whether that one of `regrown` still stands where it stood.
-local function stands(thing)
-  for _, usable in ipairs(usables()) do
-    if usable.kind == thing.kind and math.abs(usable.x - thing.x) < 0.3 and math.abs(usable.z - thing.z) < 0.3 then
-      return true
-    end
-  end
-  return false
-end
-
 --- Walks up to one of `regrown`, and holds the action button until it is felled or picked up.
 local function fell(thing)
   if visible "RewardMenu/Collect" then lead.collect() end
@@ -53,7 +43,7 @@ local function fell(thing)
   press "ActionButton"
   -- A station that stands nearer, such as a cleaner beside the spot, takes the button and opens
   -- its menu instead: that is closed again, and the thing left for another.
-  wait_until(function() return not stands(thing) or visible "ClearBuildMenu" end, 12)
+  wait_until(function() return not work.stands(thing) or visible "ClearBuildMenu" end, 12)
   release()
   if visible "ClearBuildMenu" then tap "ClearBuildMenu/Exit" end
   wait(0.3)
@@ -78,7 +68,7 @@ function wood.gather(wanted, needed)
     local things = regrown(tried)
     if #things > 0 then
       fell(things[1])
-      if stands(things[1]) then
+      if work.stands(things[1]) then
         tried[spot(things[1])] = true
       else
         table.insert(felled, things[1].kind)
