@@ -6,6 +6,7 @@ local films = require "_films"
 local lesson = require "_lesson"
 local play = require "_play"
 local site = require "_site"
+local store = require "_store"
 local work = require "_work"
 
 local lead = {}
@@ -268,6 +269,59 @@ function lead.scrap(wanted)
     lead.settle(0.5)
   end
   expect(lead.held "Scrap metal" >= wanted, "the skip gives too little scrap: " .. wanted .. " wanted")
+end
+
+local function free_in_storage()
+  local free = 0
+  for index = 1, 200 do
+    local cell = "StorageMenu/Bag/Cell" .. index
+    if not visible(cell) then break end
+    if not visible(cell .. "/Busy") then free = free + 1 end
+  end
+  return free
+end
+
+--- Room in the bag for so many more kinds of thing, each a cell of its own: bought for crystals, and,
+--- in a bag that can grow no more, made in the house, where what is not in `keep` (English names)
+--- goes into the dresser, or the stock, until so many cells are free. It starts and ends in the
+--- hollow.
+function lead.put_away(wanted, keep_names)
+  bag.make_room(wanted)
+  bag.open()
+  local free = bag.free_cells()
+  bag.close()
+  if free >= wanted then return end
+  local keep = {}
+  for _, english in ipairs(keep_names) do keep[lead.say(english, "Items")] = true end
+  store.go_in()
+  for _, container in ipairs { "Dresser", "Stock" } do
+    store.open(container)
+    if container == "Dresser" then screenshot "dresser-put-away" end
+    for index = 1, 200 do
+      if free_in_storage() >= wanted then break end
+      local cell = "StorageMenu/Bag/Cell" .. index
+      if not visible(cell) then break end
+      if visible(cell .. "/Busy") then
+        tap(cell)
+        wait_until("ItemPopup/ItemName", 3)
+        if visible "ItemPopup/ItemName" and not keep[text "ItemPopup/ItemName"] and visible "ItemPopup/Add" then
+          tap "ItemPopup/Add"
+          wait(0.4)
+        end
+        if visible "ItemPopup/ItemName" then tap { 10, 10 } end
+        wait(0.2)
+        -- A storage that takes no more says so; the player reads it and goes on.
+        lead.settle(0.3)
+        if not visible "StorageMenu/Exit" then store.open(container) end
+      end
+    end
+    free = free_in_storage()
+    store.close()
+    wait(0.3)
+    if free >= wanted then break end
+  end
+  store.go_out()
+  lead.settle(0.5)
 end
 
 --- Makes so many at the workbench, and lets what comes of it go by.

@@ -9,13 +9,11 @@
 --
 -- The player is signed in by now, so the guest's save tells nothing: the quest log and the bag's
 -- screen tell how things stand.
-local bag = require "_bag"
 local lead = require "_story/_lead"
 local machines = require "_factory/machines"
 local people = require "_people"
 local quest_log = require "_quest_log"
 local sort = require "_puzzles/sort"
-local store = require "_store"
 local town_third = require "_story/errands_town_third"
 
 local fourth = {}
@@ -88,58 +86,6 @@ end
 --- may wait at home.
 local KEEP = { "Stone", "Scrap metal", "Sack of slag", "Drum of sludge", "Filter", "Brick", "Wood",
   "Slag slab", "Street lamp", "Factory pass", "Axe", "Pickaxe", "Hoverboard", "Overalls" }
-
-local function free_in_storage()
-  local free = 0
-  for index = 1, 200 do
-    local cell = "StorageMenu/Bag/Cell" .. index
-    if not visible(cell) then break end
-    if not visible(cell .. "/Busy") then free = free + 1 end
-  end
-  return free
-end
-
---- A bag that can grow no more is short of room for the waste, each drum or sack a cell of its own:
---- in the house, what the chain does not want goes into the dresser, or the stock, until so many
---- cells are free. It starts and ends in the hollow.
-local function put_away(wanted)
-  bag.make_room(wanted)
-  bag.open()
-  local free = bag.free_cells()
-  bag.close()
-  if free >= wanted then return end
-  local keep = {}
-  for _, english in ipairs(KEEP) do keep[lead.say(english, "Items")] = true end
-  store.go_in()
-  for _, container in ipairs { "Dresser", "Stock" } do
-    store.open(container)
-    if container == "Dresser" then screenshot "dresser-put-away" end
-    for index = 1, 200 do
-      if free_in_storage() >= wanted then break end
-      local cell = "StorageMenu/Bag/Cell" .. index
-      if not visible(cell) then break end
-      if visible(cell .. "/Busy") then
-        tap(cell)
-        wait_until("ItemPopup/ItemName", 3)
-        if visible "ItemPopup/ItemName" and not keep[text "ItemPopup/ItemName"] and visible "ItemPopup/Add" then
-          tap "ItemPopup/Add"
-          wait(0.4)
-        end
-        if visible "ItemPopup/ItemName" then tap { 10, 10 } end
-        wait(0.2)
-        -- A storage that takes no more says so; the player reads it and goes on.
-        lead.settle(0.3)
-        if not visible "StorageMenu/Exit" then store.open(container) end
-      end
-    end
-    free = free_in_storage()
-    store.close()
-    wait(0.3)
-    if free >= wanted then break end
-  end
-  store.go_out()
-  lead.settle(0.5)
-end
 
 --- Slag and sludge enough, from the storages, and a filter from the machine if the bag has none:
 --- a storage emptied not long ago gets more at the machine's next cycle, which the player waits
@@ -260,7 +206,7 @@ function fourth.errands(chapter_title)
   lead.go "WillowHollow"
   lead.stone(SLAB_STONE + SKIP_STONE, "mine-stone-for-slabs")
   lead.scrap(LAMP_SCRAP + SKIP_SCRAP)
-  put_away(ROOM)
+  lead.put_away(ROOM, KEEP)
   lead.go "WorksYard"
   into_hall()
   fetch_waste()

@@ -25,6 +25,10 @@ local ACTIVE, DONE, WAITING = 2, 4, 64
 local PLANKS, STONES, PRIZE_MIX = 7, 6, 2
 --- The friendship that brings Oskar down to the fair.
 local OSKARS_FRIENDSHIP = 80
+--- What the fair's errands and the steps to them want in the bag, by their English names, when the
+--- bag is too full for the wood and the planks: the rest may wait at home.
+local KEEP = { "Stone", "Plank", "Wood", "Berries", "Water", "Berry tea", "Grow mix", "Scrap metal", "Brick",
+  "Sack of slag", "Drum of sludge", "Filter", "Carrot", "Factory pass", "Axe", "Pickaxe", "Hoverboard", "Overalls" }
 --- Before the stone that shatters, on the square's side (locations/millbrook/_fair.lua).
 local STONE_SPOT = { 22.5, 0, 7 }
 
@@ -95,6 +99,7 @@ function fair.errands(chapter_title)
 
   -- Planks at the bench, one for Oskar besides, and wood for the kiln's fire later.
   local planks = math.max(0, PLANKS - held "Plank")
+  lead.put_away(3, KEEP)
   third.gather_wood(planks + 6)
   if planks > 0 then lead.make("plank", planks) end
   expect(held "Plank" >= PLANKS, "the bench made too few planks")
