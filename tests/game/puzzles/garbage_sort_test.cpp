@@ -205,6 +205,19 @@ TEST_F(GarbageSortTest, ATapChoosesAndASecondPoursTheRunOnTop) {
   EXPECT_FALSE(board->CurrentContainer()) << "an empty tube is no choice";
 }
 
+// A deal may put a whole set of one kind in a tube: it is sorted already, or the game could never
+// end, since a finished tube takes no taps.
+TEST_F(GarbageSortTest, ATubeDealtWholeIsSortedAlready) {
+  EnterWithStation();
+  const Ref<Container> tube = Tube(0);
+  int finished = 0;
+  tube->Init(std::vector<Ref<GarbageData>>(Container::kPiecesOfAKind, board->Kinds().front()),
+             Container::kPiecesOfAKind, nullptr, [&](const Ref<Container>&) { ++finished; });
+  StepSeconds(2);
+  EXPECT_TRUE(tube->IsFinished());
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(GarbageSortTest, UndosAfterTheThirdCostEnergy) {
   EnterWithStation();
   Play();

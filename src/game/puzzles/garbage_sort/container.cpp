@@ -102,6 +102,8 @@ engine::Routine Container::Deal(std::vector<Ref<GarbageData>> dealt) {
     StartRoutine(Fall(view, index));
     co_await engine::Seconds(kDealGap);
   }
+  // A tube may be dealt whole already: it counts as sorted, or the game would never end.
+  FinishIfWhole();
   UpdateVisual();
   co_await engine::Seconds(kDealSettle);
   isInitialize = true;
@@ -274,17 +276,22 @@ engine::Routine Container::IEDestroy(Ref<Node> effect, float time) {
 
 Ref<Node> Container::AddGarbage(Ref<GarbageView> garbage) {
   garbageViews.push_back(garbage);
-  const int kind = garbageViews.front()->Data()->ID();
-  if (CountGarbages() == kPiecesOfAKind &&
-      std::ranges::all_of(garbageViews, [kind](const Ref<GarbageView>& piece) {
-        return piece->Data()->ID() == kind;
-      })) {
-    isFinished = true;
-    if (onFinish) onFinish(this);
-  }
+  FinishIfWhole();
   UpdateVisual();
   const std::size_t index = std::min(garbageViews.size() - 1, points.size() - 1);
   return points[index];
+}
+
+void Container::FinishIfWhole() {
+  if (isFinished || CountGarbages() != kPiecesOfAKind) return;
+  const int kind = garbageViews.front()->Data()->ID();
+  if (!std::ranges::all_of(garbageViews, [kind](const Ref<GarbageView>& piece) {
+        return piece->Data()->ID() == kind;
+      })) {
+    return;
+  }
+  isFinished = true;
+  if (onFinish) onFinish(this);
 }
 
 void Container::RemoveGarbage(Ref<GarbageView> garbage) {

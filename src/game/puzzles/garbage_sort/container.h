@@ -89,6 +89,8 @@ class Container : public engine::Component, public engine::ClickHandler {
   void OnPointerClick(const engine::PointerEvent& event) override;
 
  private:
+  /// Finishes the container once it holds a whole set of one kind, whether poured or dealt so.
+  void FinishIfWhole();
   engine::Routine Deal(std::vector<engine::Ref<GarbageData>> dealt);
   engine::Routine Fall(engine::Ref<GarbageView> garbage, int index);
   engine::Routine Transfer(engine::Ref<GarbageView> garbage, engine::Ref<Container> target);
