@@ -2,6 +2,7 @@
 -- names: "Mila", "Oskar", "Vera", "Ilya", "Pip".
 local films = require "_films"
 local lead = require "_story/_lead"
+local quest_log = require "_quest_log"
 
 local people = {}
 
@@ -101,6 +102,16 @@ function people.hear_quests(name, picture)
   people.leave()
   expect(#lines >= 1, name .. " says nothing in " .. picture)
   return lines
+end
+
+--- Hears the person's quest talk, with pictures, until the errand is in that state, at most so many
+--- times (3 by default): what else they have waiting, they take in first.
+function people.talk_until(name, picture, errand, wanted, turns)
+  for turn = 1, turns or 3 do
+    if quest_log.live_state(errand) == wanted then break end
+    people.hear_quests(name, turn == 1 and picture or picture .. "-" .. turn)
+  end
+  quest_log.expect_live_state(errand, wanted)
 end
 
 --- The talk of one who goes straight into it, as Pip does, read with a picture of each line.

@@ -51,15 +51,7 @@ local expect_state = quest_log.expect_live_state
 local held = lead.held
 local talk = people.errand_talk
 
---- Talks to the person until the errand is in that state: what else they have waiting, they take
---- in first, and any reward that comes up is taken.
-local function talk_until(name, picture, errand, wanted)
-  for turn = 1, 3 do
-    if state(errand) == wanted then break end
-    people.hear_quests(name, turn == 1 and picture or picture .. "-" .. turn)
-  end
-  expect_state(errand, wanted)
-end
+local talk_until = people.talk_until
 
 --- Into the hall with Ilya's pass card, and out again: the guard at the gate may still have a word.
 local function into_hall() lead.take_road("HallGate", "WorksHall") end

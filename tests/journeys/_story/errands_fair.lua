@@ -45,16 +45,7 @@ local function friendship(name)
   return tonumber(value) or -1
 end
 
---- Talks to the person until the errand is in that state: what else they have waiting they take
---- in first.
-local function talk_until(name, picture, errand, wanted)
-  for turn = 1, 3 do
-    if state(errand) == wanted then return end
-    quest_talk(name, turn == 1 and picture or picture .. "-" .. turn)
-    wait(0.5)
-  end
-  expect_state(errand, wanted)
-end
+local talk_until = people.talk_until
 
 --- At the mill: a chat, if one raises the friendship now, and a plank, which Oskar likes, until
 --- he is friend enough to come; the errand closes by itself as he is.

@@ -31,18 +31,7 @@ local WELL_SPOTS = { { -1, -8 }, { -8, -7 }, { -2, -13 }, { -9, -14 }, { -13, -8
 local WELL_SECONDS = 90
 
 local state, expect_state, held = quest_log.live_state, quest_log.expect_live_state, lead.held
-
-local quest_talk = people.hear_quests
-
---- Talks to the person until the errand is in that state: what else they have waiting they may
---- take in first.
-local function talk_until(name, picture, errand, wanted)
-  for turn = 1, 3 do
-    if state(errand) == wanted then return end
-    quest_talk(name, turn == 1 and picture or picture .. "-" .. turn)
-  end
-  expect_state(errand, wanted)
-end
+local talk_until = people.talk_until
 
 --- Planks for the board and the well, made at the bench, and bricks for the board, fired in the
 --- kiln from the stone in hand with the wood that is left on its fire.

@@ -58,16 +58,7 @@ local quest_talk = people.hear_quests
 
 local function talk_to_pip(picture) return people.hear("Pip", picture) end
 
---- Talks to the person until the errand is in that state: what else they have waiting they may
---- take in first.
-local function talk_until(name, picture, errand, wanted)
-  for turn = 1, 3 do
-    if state(errand) == wanted then return end
-    quest_talk(name, turn == 1 and picture or picture .. "-" .. turn)
-    wait(0.5)
-  end
-  expect_state(errand, wanted)
-end
+local talk_until = people.talk_until
 
 --- Buys so many of an offer at the stall in town.
 local function buy(offer, count)

@@ -49,15 +49,8 @@ local held = lead.held
 --- Under way, or waiting to be handed in already.
 local function started(errand) return state(errand) == ACTIVE or state(errand) == WAITING end
 
---- Talks to Ilya until the errand is in that state: what else he has waiting, he takes in first,
---- and any reward that comes up is taken.
-local function talk_until(picture, errand, wanted)
-  for turn = 1, 4 do
-    if state(errand) == wanted then break end
-    people.hear_quests("Ilya", turn == 1 and picture or picture .. "-" .. turn)
-  end
-  expect_state(errand, wanted)
-end
+--- Ilya takes in first what else he has waiting.
+local function talk_until(picture, errand, wanted) people.talk_until("Ilya", picture, errand, wanted, 4) end
 
 --- A sack of slag from the hall's skip, unless the bag holds waste to sort already.
 local function waste_to_sort()
