@@ -98,6 +98,36 @@ TEST_F(Lighting, ShadowsHoldWhileTheCameraTurnsAndFallFromWhatMovesOutOfView) {
   }
 }
 
+/// The map of what stands still is drawn again only when it has to be, and not each time the pivot
+/// wanders to and fro about the middle between two of the map's places, as a player walking about
+/// does all the time. Drawing it takes calls of its own.
+TEST_F(Lighting, TheStillShadowsAreNotDrawnAgainAsThePivotWandersAboutTheMiddleOfAStep) {
+  const auto sun = AddLight({}, {45, 90, 0});
+  const float step = 2 * Environment::Current().shadowDistance / 8;
+  const Vector3 side = sun->GetNode().Rotation() * kRight * step;
+  AddSquare(side * 0.5f + Vector3(0, 1, 0), kWhite);
+  const auto pivot = Node::Create("Pivot");
+  camera->SetPivot(pivot);
+  camera->GetNode().SetParent(pivot);
+  camera->GetNode().SetLocalPosition({0, 20, 0});
+
+  pivot->SetPosition(side * 0.55f);
+  StepSeconds(10);
+  Draw();
+  Draw();
+  const int settled = Renderer().DrawCalls();
+  for (const float share : {0.45f, 0.55f, 0.4f, 0.6f, 0.45f}) {
+    pivot->SetPosition(side * share);
+    Draw();
+    EXPECT_EQ(Renderer().DrawCalls(), settled) << "at " << share << " of a step";
+  }
+  pivot->SetPosition(side * 2.0f);
+  Draw();
+  const int moved = Renderer().DrawCalls();
+  Draw();
+  EXPECT_GT(moved, Renderer().DrawCalls()) << "once it has gone further";
+}
+
 TEST_F(Lighting, HazeHidesWhatIsFar) {
   air.fogColor = kGreen;
   air.fogStart = 1;

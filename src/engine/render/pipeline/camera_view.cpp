@@ -90,7 +90,10 @@ void CameraView::Collect(const FrameExtras& extras, int rows, const Quality& qua
   }
   PickLevels(rows, quality);
   std::swap(list.unmerged, list.meshes);
-  batcher.Merge(list.unmerged, list.meshes);
+  shown.clear();
+  std::ranges::copy_if(list.unmerged, std::back_inserter(shown),
+                       [](const MeshDraw& draw) { return draw.level != kLeftOut; });
+  batcher.Merge(shown, list.meshes);
   batcher.ForgetUnused();
 }
 
@@ -131,7 +134,6 @@ void CameraView::PickLevels(int rows, const Quality& quality) {
   const auto [end, last] = std::ranges::unique(levels, {}, &std::pair<std::size_t, int>::first);
   levels.erase(end, last);
   std::swap(lastLevels, levels);  // Both keep their room for the next frame.
-  std::erase_if(list.meshes, [](const MeshDraw& draw) { return draw.level == kLeftOut; });
 }
 
 void CameraView::DrawShadows(const Quality& quality) {

@@ -21,8 +21,8 @@ class CameraView {
   bool ShowsSky() const;
   /// Gathers what the camera may see, for a picture of `rows`.
   void Collect(const FrameExtras& extras, int rows, const Quality& quality);
-  /// Chooses the detail level of each mesh by how large it looks, and leaves out those that look
-  /// too small to matter.
+  /// Chooses the detail level of each mesh by how large it looks, and marks those that look too
+  /// small to matter as left out.
   void PickLevels(int rows, const Quality& quality);
   void DrawShadows(const Quality& quality);
   void Clear() const;
@@ -53,6 +53,7 @@ class CameraView {
 
   // Room that each frame leaves to the next, so that drawing allocates nothing once it has enough.
   std::vector<const MeshDraw*> visible;
+  std::vector<MeshDraw> shown;  ///< The meshes as handed in, less those too small to be drawn.
   std::vector<Surface> surfaces;
   Instances single;
   InstanceGrouper grouper;

@@ -33,7 +33,9 @@ struct TrianglesDraw {
 class DrawList {
  public:
   std::vector<MeshDraw> meshes;
-  /// The meshes as they were handed in, before those that stand still were merged.
+  /// The meshes as they were handed in, before those that stand still were merged, and with those
+  /// that look too small for the view still among them: their shadows are the shadow map's to
+  /// judge, so that it need not be drawn again whenever the camera swings.
   std::vector<MeshDraw> unmerged;
   std::vector<TrianglesDraw> triangles;
   std::vector<IndirectDraw> indirect;

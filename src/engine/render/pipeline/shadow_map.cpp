@@ -10,6 +10,10 @@ namespace {
 /// The map moves by this share of its width at a time: a whole number of texels, so that the edges
 /// of shadows stay where they are.
 constexpr float kStepShare = 1.0f / 8;
+/// It moves once the pivot is this many steps away from its middle along any of its axes, which
+/// is further than the next step's middle: a pivot that wanders about halfway between two steps
+/// does not have the map drawn again at each crossing.
+constexpr float kStepsToMove = 0.75f;
 /// Casters count this far towards the sun and away from it.
 constexpr float kReach = 120;
 constexpr float kSlopeBias = 2, kConstantBias = 4;
@@ -19,6 +23,8 @@ constexpr float kFallBelow = 4;
 constexpr float kLowestSun = 0.15f;
 /// Casters are drawn at detail levels that stray from them by up to this many texels.
 constexpr float kMostErrorTexels = 1;
+/// Casters less than this many texels in radius are left out.
+constexpr float kSmallestCasterTexels = 1;
 
 TextureSettings SettingsFor(int size, TextureFormat format) {
   return {.size = Vector2Int(size), .format = format};
@@ -44,7 +50,12 @@ void ShadowMap::Aim(const Camera& camera, Quaternion sunRotation, float distance
   const float width = 2 * std::max(distance, 1.0f);
   const float step = width * kStepShare;
   const Quaternion toSun = glm::inverse(sunRotation);
-  const Vector3 center = glm::round(toSun * pivot / step) * step;
+  const Vector3 steps = toSun * pivot / step;
+  if (step != centerStep ||
+      glm::any(glm::greaterThan(glm::abs(steps - center / step), Vector3(kStepsToMove)))) {
+    center = glm::round(steps) * step;
+    centerStep = step;
+  }
 
   const Vector3 extent(width / 2, width / 2, kReach);
   worldToClip =
@@ -73,6 +84,7 @@ void ShadowMap::Draw(GpuPainter& painter, const DrawList& list, ShaderProperties
   // chosen for the view.
   for (const MeshDraw& draw : list.unmerged) {
     if (!draw.castsShadows || !frustum.Touches(draw.bounds)) continue;
+    if (glm::length(draw.bounds.Size()) < 2 * kSmallestCasterTexels * texelWidth) continue;
     if (draw.isMoving) {
       if (!IsInView(draw.bounds)) continue;
       moving.push_back(&draw);

@@ -36,6 +36,8 @@ class ShadowMap {
   gl::RenderTarget stillTarget{nullptr, &still};
   gl::RenderTarget completeTarget{nullptr, &complete};
   Matrix worldToClip;
+  Vector3 center{0};        ///< Of the map, along the sun's axes.
+  float centerStep = 0;     ///< The step that `center` is a whole number of.
   float texelWidth = 0;     ///< In the world.
   Frustum view{Matrix(1)};  ///< The camera's.
   Vector3 towardsSun;
