@@ -15,7 +15,9 @@ uniform vec3 _SunLight;
 uniform float _ShadowStrength;
 uniform mat4 _WorldToShadow;
 uniform vec4 _Ambient[9];
-const int kPointLights = 6;  // Those that are missing are black: a loop of fixed length is the faster.
+// Those that are missing are black: a loop of fixed length is the faster. Where none reaches the
+// view, POINT_LIGHTS is not defined, which saves the loop.
+const int kPointLights = 6;
 uniform vec4 _PointLightPlaces[kPointLights];  // The position, and one over the range.
 uniform vec4 _PointLightColors[kPointLights];
 uniform sampler2D _LightMap;
@@ -34,6 +36,7 @@ float facing(vec3 normal, vec3 toLight) { return max(dot(normal, toLight) * 0.88
 
 vec3 pointLights(vec3 position, vec3 normal) {
   vec3 light = vec3(0.0);
+#ifdef POINT_LIGHTS
   for (int index = 0; index < kPointLights; ++index) {
     vec3 toLight = _PointLightPlaces[index].xyz - position;
     float reach = length(toLight) + 1e-4;
@@ -41,6 +44,7 @@ vec3 pointLights(vec3 position, vec3 normal) {
     float falloff = clamp((1.0 - share) * 5.0, 0.0, 1.0) / (1.0 + 25.0 * share * share);
     light += _PointLightColors[index].rgb * falloff * facing(normal, toLight / reach);
   }
+#endif
   return light;
 }
 

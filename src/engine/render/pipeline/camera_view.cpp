@@ -57,7 +57,8 @@ float HorizonOf(const Camera& camera) {
 void CameraView::Draw(const gl::RenderTarget& target, const FrameExtras& extras,
                       const Quality& quality) {
   Collect(extras, target.Size().y, quality);
-  pass = {ViewUniforms(camera, Environment::Current()), camera.WorldToClip()};
+  pass = {.worldToClip = camera.WorldToClip()};
+  pass.uniforms = ViewUniforms(camera, Environment::Current(), pass.defines);
   pass.uniforms.SetVector("_TargetSize", Vector2(target.Size()));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxPointLights = 6;
+/// A triangle that is partly in view is lit at its corners, which may lie this far out of it.
+constexpr float kCornersOutOfView = 4;
 /// The shaders' clock starts again after this many seconds, before a float gets too coarse.
 constexpr double kClockPeriod = 3600;
 
@@ -21,11 +23,17 @@ void SetCamera(ShaderProperties& uniforms, const Camera& camera) {
   uniforms.SetVector("_ClipRange", Vector2(camera.NearClip(), camera.FarClip()));
 }
 
-void SetPointLights(ShaderProperties& uniforms, Vector3 viewer) {
+/// The nearest of those that reach what the camera sees. Gives how many there are.
+std::size_t SetPointLights(ShaderProperties& uniforms, const Camera& camera) {
+  const Vector3 viewer = camera.GetNode().Position();
+  const Frustum view = camera.GetFrustum();
   std::vector<Light*> lights = Light::Enabled();
-  std::erase_if(lights, [](const Light* light) {
-    return light->Type() != LightType::Point || light->IsBaked() || !(light->Range() > 0);
+  std::erase_if(lights, [&](const Light* light) {
+    return light->Type() != LightType::Point || light->IsBaked() || !(light->Range() > 0) ||
+           !view.Touches(Bounds::Around(light->GetNode().Position(),
+                                        Vector3(2 * (light->Range() + kCornersOutOfView))));
   });
+  const std::size_t count = lights.size();
   std::ranges::stable_sort(lights, {}, [&](const Light* light) {
     return glm::distance(light->GetNode().Position(), viewer) - light->Range();
   });
@@ -40,6 +48,7 @@ void SetPointLights(ShaderProperties& uniforms, Vector3 viewer) {
   colors.resize(kMaxPointLights, Vector4(0));
   uniforms.SetVectors("_PointLightPlaces", std::move(places));
   uniforms.SetVectors("_PointLightColors", std::move(colors));
+  return count;
 }
 
 }  // namespace
@@ -53,12 +62,14 @@ const Light* FindSun() {
   return sun;
 }
 
-ShaderProperties ViewUniforms(const Camera& camera, const Environment& environment) {
+ShaderProperties ViewUniforms(const Camera& camera, const Environment& environment,
+                              std::string& defines) {
   ShaderProperties uniforms = environment.globals;
   uniforms.SetFloat("_Time", std::fmod(GameTime(), kClockPeriod));
   SetCamera(uniforms, camera);
   SetAmbient(uniforms, environment, {});
-  SetPointLights(uniforms, camera.GetNode().Position());
+  // Each shader is compiled once more the first time that a lamp comes into view.
+  if (SetPointLights(uniforms, camera) > 0) defines += "#define POINT_LIGHTS\n";
 
   uniforms.SetColor("_FogColor", environment.fogColor);
   const float fogDepth = std::max(environment.fogEnd - environment.fogStart, 1.0f);
