@@ -91,10 +91,7 @@ void CameraView::Collect(const FrameExtras& extras, int rows, const Quality& qua
   }
   PickLevels(rows, quality);
   std::swap(list.unmerged, list.meshes);
-  shown.clear();
-  std::ranges::copy_if(list.unmerged, std::back_inserter(shown),
-                       [](const MeshDraw& draw) { return draw.level != kLeftOut; });
-  batcher.Merge(shown, list.meshes);
+  batcher.Merge(list.unmerged, list.meshes);
   batcher.ForgetUnused();
 }
 
@@ -129,6 +126,7 @@ void CameraView::PickLevels(int rows, const Quality& quality) {
       draw.level = last->second;
     }
     levels.emplace_back(draw.shape, draw.level);
+    draw.isLeftOut = draw.level == kLeftOut;
   }
   // Draws of the same shape are alike, and so at the same level.
   std::ranges::sort(levels);

@@ -53,7 +53,6 @@ class CameraView {
 
   // Room that each frame leaves to the next, so that drawing allocates nothing once it has enough.
   std::vector<const MeshDraw*> visible;
-  std::vector<MeshDraw> shown;  ///< The meshes as handed in, less those too small to be drawn.
   std::vector<Surface> surfaces;
   Instances single;
   InstanceGrouper grouper;

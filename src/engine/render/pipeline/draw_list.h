@@ -20,6 +20,7 @@ struct MeshDraw {
   bool castsShadows = false;
   bool isStatic = false;
   bool isMoving = false;
+  bool isLeftOut = false;  ///< As it looks too small to be drawn in the view.
   int lightMap = -1;
   int firstLightTexel = 0;
 };

@@ -58,7 +58,7 @@ Geometry PartOf(const MeshDraw& member) {
 void StaticBatcher::Merge(const std::vector<MeshDraw>& draws, std::vector<MeshDraw>& merged) {
   looseMeshes.clear();
   for (const MeshDraw& draw : draws) {
-    if (!draw.isStatic && draw.part == 0) looseMeshes.push_back(draw.mesh);
+    if (!draw.isStatic && draw.part == 0 && !draw.isLeftOut) looseMeshes.push_back(draw.mesh);
   }
   std::ranges::sort(looseMeshes);
   const bool hasProbes = !Environment::Current().probes.empty();  // They light each by itself.
@@ -72,6 +72,7 @@ void StaticBatcher::Merge(const std::vector<MeshDraw>& draws, std::vector<MeshDr
   members.clear();
   for (std::size_t index = 0; index < draws.size(); ++index) {
     const MeshDraw& draw = draws[index];
+    if (draw.isLeftOut) continue;
     if (CanMerge(draw) && isWorthMerging(draw)) {
       members.push_back({GroupOf(draw), index});
     } else {

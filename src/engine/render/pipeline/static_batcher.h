@@ -14,7 +14,8 @@ namespace engine {
 /// of its members, so a change to any of them simply asks for another.
 class StaticBatcher {
  public:
-  /// Gives `draws` with those that it merges replaced, into `merged`.
+  /// Gives `draws` with those that it merges replaced, and those left out of the view left out,
+  /// into `merged`.
   void Merge(const std::vector<MeshDraw>& draws, std::vector<MeshDraw>& merged);
   /// Drops the merged meshes that nobody has asked for since the last call.
   void ForgetUnused();
