@@ -27,9 +27,6 @@ float coverOf(vec2 offset, vec2 size, float radius, float raggedness) {
 
 float raggednessAt(vec2 point) { return patchesAt(point * 0.11); }
 
-// Grass ducks under the camera, where one blade would fill the picture.
-float duckingAt(vec2 point, vec2 camera) { return smoothstep(1.0, 4.0, distance(point, camera)); }
-
 // The threads go round again for the texels beyond the last whole group.
 void paint() {
   ivec2 size = imageSize(_Texture), first = ivec2(gl_GlobalInvocationID.xy);

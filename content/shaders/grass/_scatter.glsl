@@ -32,6 +32,13 @@ const float kBlossomShare = 0.35;
 // What the including file knows of a place: the grass's height and the land's cleanness, from 0 to 1.
 vec2 growthAt(vec2 place);
 
+// Grass ducks under the camera, where one blade would fill the picture: within a few texels of
+// `map`, which the grass's height is read from.
+float duckingOver(sampler2D map, vec2 place) {
+  vec2 offset = (toMap(place) - toMap(_CameraPosition.xz)) * vec2(textureSize(map, 0));
+  return smoothstep(1.0, 4.0, length(offset));
+}
+
 bool isInView(vec3 center, float radius) {
   bool isInside = distance(center, _CameraPosition) - radius < lastDistance();
   for (int side = 0; side < 6; ++side) {

@@ -5,4 +5,7 @@
 
 uniform sampler2D _GrassCollidersMask;
 
-vec2 growthAt(vec2 place) { return readMap(_GrassCollidersMask, place).rg * vec2(maskAt(place), 1.0); }
+vec2 growthAt(vec2 place) {
+  vec2 stamped = readMap(_GrassCollidersMask, place).rg;
+  return vec2(min(stamped.x, duckingOver(_GrassCollidersMask, place)) * maskAt(place), stamped.y);
+}

@@ -6,7 +6,6 @@
 
 struct Stamp { float x, y, z, width, depth, radius, height, dirt; };
 BUFFER(2, _Instances, Stamp, stamps);
-uniform vec3 _PlayerPosition;
 uniform vec2 _TextureSize;
 
 // A group first gathers the stamps that reach its own texels, so that no texel has to try them all.
@@ -30,7 +29,7 @@ void gatherNearby() {
 }
 
 vec2 paintAt(vec2 point) {
-  vec2 growth = vec2(duckingAt(point, toMap(_PlayerPosition.xz) * _TextureSize), 1.0);
+  vec2 growth = vec2(1.0);
   float raggedness = raggednessAt(point);
   for (int slot = 0; slot < min(nearbyCount, kMostNearby); ++slot) {
     Stamp stamp = stamps[nearby[slot]];

@@ -7,5 +7,6 @@ uniform sampler2D _DirtMask;
 uniform sampler2D _ColliderMask;
 
 vec2 growthAt(vec2 place) {
-  return readMap(_DirtMask, place).rg * vec2(maskAt(place) * readMap(_ColliderMask, place).r, 1.0);
+  float stamped = min(readMap(_ColliderMask, place).r, duckingOver(_ColliderMask, place));
+  return readMap(_DirtMask, place).rg * vec2(maskAt(place) * stamped, 1.0);
 }

@@ -5,13 +5,12 @@
 
 struct Stamp { float x, y, width, depth, radius; };
 BUFFER(2, _Instances, Stamp, stamps);
-uniform vec2 _PlayerPosition;
 
 // The map is read blended, which would let grass creep in by this much.
 const float kMargin = 1.0;
 
 vec2 paintAt(vec2 point) {
-  float height = duckingAt(point, _PlayerPosition);
+  float height = 1.0;
   for (int index = 0; index < _Count; ++index) {
     Stamp stamp = stamps[index];
     vec2 offset = point - vec2(stamp.x, stamp.y);

@@ -140,6 +140,35 @@ TEST_F(Ground, WhereStampsOverlapTheLowestHeightAndTheHighestDirtHold) {
   EXPECT_THAT(Tufts(*grass->Buffer()), Each(Not(IsNear(Vector3(5, 0.625, 0), 0.6f))));
 }
 
+TEST_F(Ground, GrassDucksUnderTheCameraWhereverItGoesAndStampsArePaintedAgainAsTheyMove) {
+  land->GenerateHeigtmapGrass(
+      Mesh(Geometry{.positions = {{-8, 0, -8}, {-8, 0, 8}, {8, 0, 8}, {8, 0, -8}},
+                    .parts = {{0, 1, 2, 0, 2, 3}}}));
+  const auto grass = PlaceTerrain();
+  const auto stamp = Place(R"({"position": [5, 0, 0], "components": [
+    {"$type": "GrassCollider", "radius": 1, "height": 0, "grassDirt": 0}]})");
+  Draw();
+  const auto tuftsNear = [&](Vector3 place, float reach) {
+    return std::ranges::count_if(Tufts(*grass->Buffer()), [&](Vector3 foot) {
+      return glm::distance(Vector2(foot.x, foot.z), Vector2(place.x, place.z)) < reach;
+    });
+  };
+  const Vector3 first(0, 10, 0), second(-4, 10, 2);
+  for (const auto& [camera, away] : {std::pair(first, second), std::pair(second, first)}) {
+    this->camera->GetNode().SetPosition(camera);
+    Draw();
+    EXPECT_EQ(tuftsNear(camera, 0.5f), 0) << "under the camera at " << camera.x;
+    EXPECT_GT(tuftsNear(away, 1), 0) << "where the camera has gone from, at " << away.x;
+  }
+  EXPECT_EQ(DirtMaskAt(0, 0).r, 1) << "the map has no dent of its own";
+  EXPECT_LT(DirtMaskAt(5, 0).r, 0.01f);
+
+  stamp->SetPosition({-5, 0, 0});
+  Draw();
+  EXPECT_LT(DirtMaskAt(-5, 0).r, 0.01f);
+  EXPECT_EQ(DirtMaskAt(5, 0).r, 1);
+}
+
 TEST_F(Ground, GrassCanFollowTheHeightMapInsteadOfTheMesh) {
   terrain_system::GrassDistribution distribution;
   Codec<terrain_system::GrassDistribution>::Read(

@@ -8,7 +8,6 @@ namespace {
 const engine::PropertyId kTexture = "_Texture";
 const engine::PropertyId kInstances = "_Instances";
 const engine::PropertyId kCount = "_Count";
-const engine::PropertyId kPlayerPosition = "_PlayerPosition";
 
 constexpr int kGroupSide = 8;  ///< In texels.
 
@@ -24,9 +23,10 @@ void MapPainter::Prepare(std::string_view kernelName, std::unique_ptr<engine::Te
   kernel.SetTexture(kTexture, texture.get());
 }
 
-void MapPainter::Paint(engine::Vector3 viewer) {
+void MapPainter::Paint() {
+  if (isPainted) return;
+  isPainted = true;
   const engine::Vector2Int groups = Texture()->Size() / kGroupSide;
-  kernel.SetVector(kPlayerPosition, viewer);
   kernel.SetBuffer(kInstances, buffer.get());
   kernel.SetInt(kCount, buffer->Count());
   kernel.Dispatch(groups.x, groups.y);
@@ -35,6 +35,7 @@ void MapPainter::Paint(engine::Vector3 viewer) {
 void MapPainter::Dispose() {
   buffer.reset();
   texture.reset();
+  lastRecords.clear();
 }
 
 }  // namespace world

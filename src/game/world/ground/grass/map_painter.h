@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -10,16 +11,26 @@
 
 namespace world {
 
-/// Paints a ground map with a kernel, from a list of records that may change every frame.
+/// Paints a ground map with a kernel, from a list of records that may change every frame. It paints
+/// again only when they do: the records are the map's only input.
 class MapPainter {
  public:
   static void Describe(engine::Fields<MapPainter>& fields);
 
   engine::Ref<engine::Texture> Texture() const { return texture.get(); }
 
-  /// Hands the records to the GPU. Their buffer is made anew only when their number changes.
+  /// Hands the records to the GPU, if they have changed. Their buffer is made anew only when their
+  /// number changes.
   template <class Record>
   void Resize(const std::vector<Record>& dirtDetails) {
+    const std::size_t bytes = dirtDetails.size() * sizeof(Record);
+    if (buffer && bytes == lastRecords.size() &&
+        std::memcmp(dirtDetails.data(), lastRecords.data(), bytes) == 0) {
+      return;
+    }
+    lastRecords.resize(bytes);
+    std::memcpy(lastRecords.data(), dirtDetails.data(), bytes);
+    isPainted = false;
     if (buffer && buffer->Count() == std::ssize(dirtDetails)) return buffer->Write(dirtDetails);
     buffer = std::make_unique<engine::ComputeBuffer>(dirtDetails);
   }
@@ -28,8 +39,8 @@ class MapPainter {
 
  protected:
   void Prepare(std::string_view kernelName, std::unique_ptr<engine::Texture> map);
-  /// `viewer` is the camera's position, in whatever space the kernel takes it.
-  void Paint(engine::Vector3 viewer);
+  /// Unless nothing has changed since it last did.
+  void Paint();
 
   engine::Kernel kernel;
 
@@ -37,6 +48,8 @@ class MapPainter {
   engine::Ref<engine::ComputeShader> computeShader;
   std::unique_ptr<engine::Texture> texture;
   std::unique_ptr<engine::ComputeBuffer> buffer;
+  std::vector<std::byte> lastRecords;  ///< As they were handed to the GPU.
+  bool isPainted = false;
 };
 
 }  // namespace world

@@ -33,10 +33,9 @@ void HeightGrassDistribution::Initialize(const std::vector<GrassDetailInstance>&
   kernel.SetVector(kTextureSize, engine::Vector2(textureSize));
 }
 
-void HeightGrassDistribution::Distribute(engine::Vector3 position,
-                                         const std::vector<GrassDetailInstance>& dirtDetails) {
+void HeightGrassDistribution::Distribute(const std::vector<GrassDetailInstance>& dirtDetails) {
   Resize(dirtDetails);
-  Paint(position);
+  Paint();
 }
 
 void GrassDistributionOnMesh::Distribute(DetailInstanceBuffer& buffer,

@@ -12,14 +12,13 @@ namespace world::terrain_system {
 
 class TerrainData;
 
-/// Paints the stamps, and a dent under the camera, into a map of heights and dirt.
+/// Paints the stamps into a map of heights and dirt.
 class HeightGrassDistribution : public MapPainter {
  public:
   void Initialize(const std::vector<GrassDetailInstance>& dirtDetails,
                   engine::Vector2Int textureSize, engine::Vector3 centerWorld,
                   engine::Vector3 sizeWorld);
-  /// `position` is the camera's, in the world.
-  void Distribute(engine::Vector3 position, const std::vector<GrassDetailInstance>& dirtDetails);
+  void Distribute(const std::vector<GrassDetailInstance>& dirtDetails);
 };
 
 /// Scatters grass over the terrain's mesh, shaped by that map.

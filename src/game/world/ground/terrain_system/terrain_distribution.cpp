@@ -43,7 +43,7 @@ void TerrainDistribution::Draw(const engine::Camera& camera) {
     buffer = instancedRenderer.CreateBuffer(data.TextureSize().x * data.TextureSize().y);
   }
 
-  heightGrassDistribution.Distribute(camera.GetNode().Position(), Stamps());
+  heightGrassDistribution.Distribute(Stamps());
   const auto stamped = heightGrassDistribution.Texture();
   ShareDirt(stamped, data.Bounds());
   grassDistributionOnMesh.Distribute(*buffer, GetNode().LocalToWorld(), camera, stamped);

@@ -4,7 +4,6 @@
 #include "engine/models/mesh.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/world/ground/tile_shader/utility.h"
 
 namespace world::tile_shader {
 
@@ -41,19 +40,16 @@ void Details::OnDestroy() {
   GrassDriver::OnDestroy();
 }
 
-void Details::PaintMaps(const engine::Camera& camera) {
-  const engine::Vector2 viewer =
-      utility::WorldToTextureCoord(camera.GetNode().Position(), centerWorld, worldSize);
-  heightGrassDistribution.Distribute(viewer,
-                                     TileGrassCollider::GetDirtDetails(centerWorld, worldSize));
-  dirtDistribution.Distribute(viewer, Dirt::GetDirtDetails(centerWorld, worldSize),
+void Details::PaintMaps() {
+  heightGrassDistribution.Distribute(TileGrassCollider::GetDirtDetails(centerWorld, worldSize));
+  dirtDistribution.Distribute(Dirt::GetDirtDetails(centerWorld, worldSize),
                               meshRenderer->OwnMaterial());
 }
 
 void Details::Draw(const engine::Camera& camera) {
   if (!isInitialize) return;
   const auto bounds = engine::Bounds::Around(centerWorld, worldSize);
-  PaintMaps(camera);
+  PaintMaps();
   ShareDirt(DirtTexture(), bounds);
   if (!IsGrassWanted()) return;
 

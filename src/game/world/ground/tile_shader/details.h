@@ -25,7 +25,7 @@ class Details : public GrassDriver {
  private:
   void OnDestroy() override;
   void Draw(const engine::Camera& camera) override;
-  void PaintMaps(const engine::Camera& camera);
+  void PaintMaps();
 
   Distribution distribution;
   DirtDistribution dirtDistribution;

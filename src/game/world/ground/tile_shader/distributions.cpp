@@ -24,11 +24,10 @@ void DirtDistribution::Initialize(engine::Vector3 size,
   Resize(dirtDetails);
 }
 
-void DirtDistribution::Distribute(engine::Vector2 position,
-                                  const std::vector<DirtDetailInstance>& dirtDetails,
+void DirtDistribution::Distribute(const std::vector<DirtDetailInstance>& dirtDetails,
                                   engine::Material& tileMaterial) {
   Resize(dirtDetails);
-  Paint({position, 0});
+  Paint();
   tileMaterial.SetTexture(kGroundDirtMask, Texture());
 }
 
@@ -38,10 +37,9 @@ void HeightGrassDistribution::Initialize(engine::Vector3 size,
   Resize(dirtDetails);
 }
 
-void HeightGrassDistribution::Distribute(engine::Vector2 position,
-                                         const std::vector<GrassDetailInstance>& dirtDetails) {
+void HeightGrassDistribution::Distribute(const std::vector<GrassDetailInstance>& dirtDetails) {
   Resize(dirtDetails);
-  Paint({position, 0});
+  Paint();
 }
 
 void Distribution::Distribute(DetailInstanceBuffer& buffer, engine::Ref<engine::Texture> dirtMask,

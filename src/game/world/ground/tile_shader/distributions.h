@@ -20,15 +20,15 @@ namespace world::tile_shader {
 class DirtDistribution : public MapPainter {
  public:
   void Initialize(engine::Vector3 size, const std::vector<DirtDetailInstance>& dirtDetails);
-  void Distribute(engine::Vector2 position, const std::vector<DirtDetailInstance>& dirtDetails,
+  void Distribute(const std::vector<DirtDetailInstance>& dirtDetails,
                   engine::Material& tileMaterial);
 };
 
-/// Paints the stamps, and a dent under the camera, into a map of heights.
+/// Paints the stamps into a map of heights.
 class HeightGrassDistribution : public MapPainter {
  public:
   void Initialize(engine::Vector3 size, const std::vector<GrassDetailInstance>& dirtDetails);
-  void Distribute(engine::Vector2 position, const std::vector<GrassDetailInstance>& dirtDetails);
+  void Distribute(const std::vector<GrassDetailInstance>& dirtDetails);
 };
 
 /// Scatters grass over the merged tiles, shaped by those two maps.
