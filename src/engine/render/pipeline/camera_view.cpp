@@ -246,23 +246,44 @@ void CameraView::CopyDepth(const gl::RenderTarget& target) {
 }
 
 /// Marks each object's silhouette in the stencil, and draws a swollen copy outside the mark.
+///
+/// A software renderer makes its code for a shader and the states around it at their first draw,
+/// which for these takes some 80 ms: a stutter the first time that anything is outlined. So the
+/// first frame that draws a mesh also goes through the passes once, with the mesh out of sight.
 void CameraView::DrawOutlines() {
-  if (Outline::Enabled().empty()) return;
+  const bool isWarmUp = !areOutlinesReady && !list.meshes.empty();
+  if (Outline::Enabled().empty() && !isWarmUp) return;
   Material material(LoadAsset<Shader>("shaders/engine/outline"), Blend::Alpha);
   material.SetTwoSided(true);
   glEnable(GL_STENCIL_TEST);
   int mark = 0;
+  if (isWarmUp) {
+    glStencilFunc(GL_NOTEQUAL, ++mark, 0xFF);
+    DrawOutlinePasses(material, {}, 1, kBlack, list.meshes.front().mesh);
+    areOutlinesReady = true;
+  }
   for (Outline* outline : Outline::Enabled()) {
     const std::vector<MeshDraw> hulls = outline->Hulls(camera.CullingMask());
     glStencilFunc(GL_NOTEQUAL, ++mark, 0xFF);
-    for (const float width : {0.0f, outline->Width()}) {
-      material.SetFloat("_Width", width);
-      material.SetColor("_Color", width > 0 ? outline->GetColor() : kBlack.WithAlpha(0));
-      glStencilOp(GL_KEEP, width > 0 ? GL_KEEP : GL_REPLACE, GL_REPLACE);
-      for (const MeshDraw& hull : hulls) painter.Draw(pass, {&hull}, material);
-    }
+    DrawOutlinePasses(material, hulls, outline->Width(), outline->GetColor());
   }
   glDisable(GL_STENCIL_TEST);
+}
+
+/// The silhouette's mark, and then the swollen copy. With `unseen`, it draws that mesh shrunk to a
+/// point behind the camera in place of the hulls.
+void CameraView::DrawOutlinePasses(Material& material, std::span<const MeshDraw> hulls, float width,
+                                   Color color, const Mesh* unseen) {
+  for (const float passWidth : {0.0f, width}) {
+    material.SetFloat("_Width", passWidth);
+    material.SetColor("_Color", passWidth > 0 ? color : kBlack.WithAlpha(0));
+    glStencilOp(GL_KEEP, passWidth > 0 ? GL_KEEP : GL_REPLACE, GL_REPLACE);
+    if (unseen) {
+      const Node& eye = camera.GetNode();
+      painter.DrawUnseen(pass, *unseen, material, eye.Position() - eye.Forward());
+    }
+    for (const MeshDraw& hull : hulls) painter.Draw(pass, {&hull}, material);
+  }
 }
 
 }  // namespace engine

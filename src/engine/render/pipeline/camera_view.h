@@ -32,6 +32,8 @@ class CameraView {
   void CopyDepth(const gl::RenderTarget& target);
   void DrawLit(const Instances& instances);
   void DrawOutlines();
+  void DrawOutlinePasses(Material& material, std::span<const MeshDraw> hulls, float width,
+                         Color color, const Mesh* unseen = nullptr);
   /// Into `visible`.
   void FindVisible(bool areOpaque);
 
@@ -40,6 +42,7 @@ class CameraView {
   StaticBatcher batcher;
   std::unique_ptr<ShadowMap> shadowMap;
   std::unique_ptr<Texture> depthCopy;
+  bool areOutlinesReady = false;
   /// Of the meshes drawn or left out, by their shapes, sorted.
   std::vector<std::pair<std::size_t, int>> lastLevels;
   std::vector<std::pair<std::size_t, int>> levels;  ///< The same, as they are being picked.

@@ -189,6 +189,24 @@ void GpuPainter::Draw(const Pass& pass, const Instances& instances, const Materi
   NoteTriangles(rows.size() * indices.size() / 3);
 }
 
+void GpuPainter::DrawUnseen(const Pass& pass, const Mesh& mesh, const Material& material,
+                            Vector3 point) {
+  const Geometry::Indices& part = mesh.GetGeometry().parts.at(0);
+  if (part.size() < 3 || !Apply(pass, material, {})) return;
+  --drawCalls;  // It shows nothing.
+  const Geometry::Indices triangle(part.begin(), part.begin() + 3);
+  BindMesh(mesh, &triangle);
+  // Each vertex lands on the point, whatever its place in the mesh.
+  const InstanceRows rows(Vector4(0, 0, 0, point.x), Vector4(0, 0, 0, point.y),
+                          Vector4(0, 0, 0, point.z));
+  gl::Fill(streamedVertices, GL_ARRAY_BUFFER, std::vector{rows});
+  for (int row = 0; row < InstanceRows::length(); ++row) {
+    Feed(gl::kFirstInstanceLocation + row, 4, GL_FLOAT, sizeof(InstanceRows),
+         row * sizeof(Vector4));
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+}
+
 void GpuPainter::Draw(const Pass& pass, const Triangles& triangles) {
   using Vertex = Triangles::Vertex;
   if (triangles.texture) textured.SetTexture(kMainTexture, triangles.texture);

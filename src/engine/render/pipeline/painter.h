@@ -75,6 +75,9 @@ class GpuPainter {
             const ShaderProperties& own = {});
   void Draw(const Pass& pass, const Triangles& triangles);
   void Draw(const Pass& pass, const IndirectDraw& draw);
+  /// Draws one triangle of `mesh` shrunk to `point`, which is out of sight, so that a software
+  /// renderer makes ready its code for the material's shader and the states around it.
+  void DrawUnseen(const Pass& pass, const Mesh& mesh, const Material& material, Vector3 point);
 
   /// Draws only the depth of any number of meshes, in one call. Each is drawn at the coarsest of
   /// its detail levels that strays at most `allowedError` in the world.
