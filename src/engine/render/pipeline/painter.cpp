@@ -177,16 +177,20 @@ void GpuPainter::Draw(const Pass& pass, const Instances& instances, const Materi
   BindMesh(*first.mesh, &indices);
   if (IsMirrored(first)) glFrontFace(GL_CCW);
 
-  std::vector<InstanceRows>& rows = instanceRows;
-  rows.clear();
-  for (const MeshDraw* draw : instances) rows.emplace_back(glm::transpose(draw->matrix));
-  gl::Fill(streamedVertices, GL_ARRAY_BUFFER, rows);
+  instanceRows.clear();
+  for (const MeshDraw* draw : instances) instanceRows.emplace_back(glm::transpose(draw->matrix));
+  FeedInstanceRows();
+  glDrawElementsInstanced(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr,
+                          instanceRows.size());
+  NoteTriangles(instanceRows.size() * indices.size() / 3);
+}
+
+void GpuPainter::FeedInstanceRows() {
+  gl::Fill(streamedVertices, GL_ARRAY_BUFFER, instanceRows);
   for (int row = 0; row < InstanceRows::length(); ++row) {
     Feed(gl::kFirstInstanceLocation + row, 4, GL_FLOAT, sizeof(InstanceRows),
          row * sizeof(Vector4));
   }
-  glDrawElementsInstanced(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr, rows.size());
-  NoteTriangles(rows.size() * indices.size() / 3);
 }
 
 void GpuPainter::DrawUnseen(const Pass& pass, const Mesh& mesh, const Material& material,
@@ -197,13 +201,9 @@ void GpuPainter::DrawUnseen(const Pass& pass, const Mesh& mesh, const Material& 
   const Geometry::Indices triangle(part.begin(), part.begin() + 3);
   BindMesh(mesh, &triangle);
   // Each vertex lands on the point, whatever its place in the mesh.
-  const InstanceRows rows(Vector4(0, 0, 0, point.x), Vector4(0, 0, 0, point.y),
-                          Vector4(0, 0, 0, point.z));
-  gl::Fill(streamedVertices, GL_ARRAY_BUFFER, std::vector{rows});
-  for (int row = 0; row < InstanceRows::length(); ++row) {
-    Feed(gl::kFirstInstanceLocation + row, 4, GL_FLOAT, sizeof(InstanceRows),
-         row * sizeof(Vector4));
-  }
+  instanceRows.assign(1, InstanceRows(Vector4(0, 0, 0, point.x), Vector4(0, 0, 0, point.y),
+                                      Vector4(0, 0, 0, point.z)));
+  FeedInstanceRows();
   glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
 }
 

@@ -95,6 +95,8 @@ class GpuPainter {
   const gl::Program* Apply(const Pass& pass, const Material& material, const ShaderProperties& own);
   /// With `indices` sent along, or else all of the mesh's, which stay on the GPU.
   void BindMesh(const Mesh& mesh, const Geometry::Indices* indices = nullptr);
+  /// Sends `instanceRows`, and feeds them to the instance locations.
+  void FeedInstanceRows();
   void NoteTriangles(std::size_t count);
   ComputeBuffer& ClampedArguments(const IndirectDraw& draw, const ComputeBuffer& instances);
   /// On a software renderer, the arguments of an indirect draw, read and clamped here: there a
